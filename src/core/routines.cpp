@@ -1,0 +1,53 @@
+#include "core/routines.h"
+
+#include <unordered_map>
+
+#include "core/text_edit.h"
+
+namespace vovevez {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+ToolkitRoutine plain(const char* name, void (*routine)())
+{
+    return {name, [routine](const Args&) { routine(); }, 0};
+}
+
+std::vector<ToolkitRoutine> buildTable()
+{
+    return {
+        // text edits
+        plain("delBLANKS", delBLANKS),
+        plain("delKHR", delKHR),
+        plain("delSLASHES", delSLASHES),
+        plain("changeCHR", changeCHR),
+        {"REPLACE", [](const Args& a) { REPLACE(a.at(0), a.at(1)); }, 2},
+        plain("replaceCHR", replaceCHR),
+        plain("blank2PLUS", blank2PLUS),
+        plain("PLUS", PLUS),
+        plain("firstPLUS", firstPLUS),
+    };
+}
+
+}  // namespace
+
+const std::vector<ToolkitRoutine>& toolkitRoutines()
+{
+    static const std::vector<ToolkitRoutine> table = buildTable();
+    return table;
+}
+
+const ToolkitRoutine* findToolkitRoutine(const std::string& name)
+{
+    static const std::unordered_map<std::string, const ToolkitRoutine*> byName = [] {
+        std::unordered_map<std::string, const ToolkitRoutine*> map;
+        for (const auto& routine : toolkitRoutines()) map.emplace(routine.name, &routine);
+        return map;
+    }();
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
+}
+
+}  // namespace vovevez
