@@ -5,6 +5,10 @@
 // sets the named shared variables, runs the toolkit routine, prints `v` on the first line and then
 // every variable named with --show as NAME=value. Unknown names are an error (exit 2); a run-time
 // failure of the routine prints its number and text (exit 1).
+//
+//   vovevez-probe filter TEXT
+//
+// is the short form of `run FILTER v=TEXT`: it prints the cleaned text.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -20,7 +24,8 @@ using namespace vovevez;
 
 int usage()
 {
-    std::cerr << "usage: vovevez-probe run ROUTINE [name=value ...] [--arg TEXT ...] [--show NAME ...]\n";
+    std::cerr << "usage: vovevez-probe run ROUTINE [name=value ...] [--arg TEXT ...] [--show NAME ...]\n"
+                 "       vovevez-probe filter TEXT\n";
     return 2;
 }
 
@@ -121,5 +126,9 @@ int main(int argc, char* argv[])
     const std::string command = args[0];
     args.erase(args.begin());
     if (command == "run") return runRoutine(args);
+    if (command == "filter") {
+        if (args.size() != 1) return usage();
+        return runRoutine({"FILTER", "v=" + args[0]});
+    }
     return usage();
 }

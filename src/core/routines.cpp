@@ -2,6 +2,9 @@
 
 #include <unordered_map>
 
+#include "core/comparison_form.h"
+#include "core/filter.h"
+#include "core/number_format.h"
 #include "core/text_edit.h"
 
 namespace vovevez {
@@ -28,6 +31,30 @@ std::vector<ToolkitRoutine> buildTable()
         plain("blank2PLUS", blank2PLUS),
         plain("PLUS", PLUS),
         plain("firstPLUS", firstPLUS),
+        // math-text clean-up and comparison form
+        plain("FILTER", FILTER),
+        plain("ansTOcpt", ansTOcpt),
+        plain("ToCPT", ToCPT),
+        plain("getAnsCpt", getAnsCpt),
+        // number rounding and formatting
+        plain("tenTH", tenTH),
+        plain("hundredTH", hundredTH),
+        plain("thousandTH", thousandTH),
+        plain("TENthousandth", TENthousandth),
+        plain("MILLIONth", MILLIONth),
+        plain("WHOLE", WHOLE),
+        plain("TEN", TEN),
+        plain("HUNDRED", HUNDRED),
+        plain("THOUSAND", THOUSAND),
+        plain("TenTHOUSAND", TenTHOUSAND),
+        plain("HundredTHOUSAND", HundredTHOUSAND),
+        plain("TRUNKexp", TRUNKexp),
+        plain("TRIMit", TRIMit),
+        plain("trimZEROS", trimZEROS),
+        plain("money", money),
+        plain("Percent", Percent),
+        plain("SCItoDEC", SCItoDEC),
+        plain("ADDcommas", ADDcommas),
     };
 }
 

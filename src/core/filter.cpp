@@ -1,0 +1,201 @@
+// FILTER: the whole-text pass, the split into parts and the rule-language helpers. The side pass
+// that cleans each part is in filter_side_pass.cpp.
+#include "core/filter.h"
+
+#include <algorithm>
+
+#include "core/comparison_form.h"
+#include "core/filter_rules.h"
+#include "core/text_edit.h"
+#include "platform/runtime.h"
+
+namespace vovevez {
+
+namespace cleanup {
+
+std::int32_t find(const std::string& pattern, std::int32_t from)
+{
+    where = (from < 1) ? 0 : platform::InStr(from, v, pattern);
+    return where;
+}
+
+bool startsWith(const std::string& pattern) { return v.compare(0, pattern.size(), pattern) == 0; }
+
+bool endsWith(const std::string& pattern)
+{
+    return v.size() >= pattern.size() && v.compare(v.size() - pattern.size(), pattern.size(), pattern) == 0;
+}
+
+void blank(std::int32_t p, std::int32_t count)
+{
+    for (std::int32_t n = p; n < p + count; ++n)
+        if (n >= 1 && n <= platform::Len(v)) v[static_cast<std::size_t>(n - 1)] = ' ';
+}
+
+void cut(std::int32_t p, std::int32_t count)
+{
+    if (p < 1 || p > platform::Len(v)) return;
+    v.erase(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(count));
+}
+
+void insertAt(std::int32_t p, const std::string& text)
+{
+    if (p < 1 || p > platform::Len(v) + 1) return;
+    v.insert(static_cast<std::size_t>(p - 1), text);
+}
+
+void closeUp() { delBLANKS(); }
+
+}  // namespace cleanup
+
+namespace {
+
+using namespace cleanup;
+
+// A blank between a whole number and a fraction is the gap of a mixed number: it becomes the
+// comparison form's separator (a hard blank) before the blanks are closed up, so that "2 1/3"
+// cleans to 2`1/3 and stays apart from the improper fraction 21/3. Further blanks of the same
+// gap are closed up as usual.
+void markMixedNumbers()
+{
+    for (std::int32_t p = 1; p <= platform::Len(v); ++p)
+        if (at(p) == ' ' && isMixedNumberGap(v, p))
+            v[static_cast<std::size_t>(p - 1)] = kMixedNumberSeparator;
+}
+
+bool relationBefore(std::int32_t p) { return isRelation(at(p - 1)); }
+
+// A relation sign, "\" or "/" stands before position p.
+bool barOrRelationBefore(std::int32_t p) { return isRelation(at(p - 1)) || isOneOf(at(p - 1), "\\/"); }
+
+// The whole-text pass: each rule once, in order, over the whole incoming text.
+void wholeTextPass()
+{
+    markMixedNumbers();
+
+    // A "+" right after the only "\" of the text (the start of a denominator).
+    if (std::count(v.begin(), v.end(), '\\') == 1) {
+        const std::int32_t p = find("\\");
+        if (at(p + 1) == '+') blank(p + 1);
+    }
+    // The number text of 1 before a letter is a coefficient 1.
+    every(" 1", [](std::int32_t p) { return platform::Len(v) >= 3 && letterExcept(at(p + 2), "DR"); },
+          [](std::int32_t p) { cut(p + 1); });
+    // A leading zero term.
+    if (startsWith("0+")) {
+        blank(1, 2);
+        closeUp();
+    }
+    if (startsWith("0-")) {
+        cut(1);
+        closeUp();
+    }
+    // A leading "+".
+    if (startsWith("+") && platform::Len(v) > 1) cut(1);
+    // A zero term before a relation sign; the blanks so far are closed up in any case.
+    if (const std::int32_t p = find("+0"); p > 0 && isRelation(at(p + 2))) blank(p, 2);
+    closeUp();
+    // A zero coefficient takes its letter with it.
+    every("+0", [](std::int32_t p) { return letterExcept(at(p + 2), "RD"); },
+          [](std::int32_t p) { blank(p, 3); });
+    // The sign after a logarithm becomes a hard blank.
+    for (const char* name : {"log+", "ln+"}) {
+        const std::string pattern = name;
+        every(pattern, [&pattern](std::int32_t p) {
+            v[static_cast<std::size_t>(p - 1) + pattern.size() - 1] = kHardBlank;
+            closeUp();
+        });
+    }
+    // A zero term right after a relation sign; again closed up in any case.
+    if (const std::int32_t p = find("+0"); p > 1 && relationBefore(p)) blank(p);
+    closeUp();
+    // A "+" opening a colour span at the start of a side (colour spans are live only while
+    // Color is set).
+    if (!Color.empty()) {
+        every("R+", [](std::int32_t p) { return p == 1 || barOrRelationBefore(p); },
+              [](std::int32_t p) {
+                  blank(p + 1);
+                  closeUp();
+              });
+    }
+    // A "+" after a colour span that closes right after a relation sign or a fraction bar.
+    every("D+", barOrRelationBefore, [](std::int32_t p) {
+        blank(p + 1);
+        closeUp();
+    });
+    // Zero terms inside parentheses.
+    every("(+0)", [](std::int32_t p) {
+        cut(p + 1);
+        closeUp();
+    });
+    every("+0)", [](std::int32_t p) {
+        blank(p, 2);
+        closeUp();
+    });
+    // Signs of raised exponents 0 and 1.
+    every(std::string{kSuperscriptOn} + "+0", [](std::int32_t p) { cut(p + 1); });
+    every(std::string{kSuperscriptOn} + "+1", [](std::int32_t p) { cut(p + 1); });
+    // The sign of an exponent 0.
+    every("^{+0}", [](std::int32_t p) {
+        blank(p + 2);
+        closeUp();
+    });
+    // No zero before a decimal point at the start or after a sign.
+    if (startsWith("0.")) {
+        blank(1);
+        closeUp();
+    }
+    for (const char* pattern : {"+0.", "-0."}) {
+        every(pattern, [](std::int32_t p) {
+            blank(p + 1);
+            closeUp();
+        });
+    }
+    // A trailing zero term.
+    if (endsWith("-0")) cut(platform::Len(v) - 1, 2);
+    // What the rules blanked goes; from here on the text holds no blank.
+    closeUp();
+}
+
+// The side pass on one part held in `part`; an empty part stays empty.
+void cleanPart(std::string& part)
+{
+    v = part;
+    if (!v.empty()) sidePass();
+    part = v;
+}
+
+}  // namespace
+
+void FILTER()
+{
+    if (v.size() <= 1) return;
+
+    wholeTextPass();
+
+    const std::int32_t bar = platform::InStr(v, "\\/\\");
+    const std::int32_t equals = platform::InStr(v, "=");
+    if (bar > 0) {
+        // A two-line fraction "\" numerator "\/\" denominator "\": the outer "\" are dropped and
+        // each line is cleaned by itself.
+        const std::int32_t length = platform::Len(v);
+        leftSIDE = platform::Mid(v, 2, std::max(0, bar - 2));
+        rightSIDE = platform::Mid(v, bar + 3, std::max(0, length - bar - 3));
+        cleanPart(leftSIDE);
+        cleanPart(rightSIDE);
+        v = "\\" + leftSIDE + "\\/\\" + rightSIDE + "\\";
+    } else if (equals > 0 && equals < platform::Len(v)) {
+        // An equation: each side of the first "=" is cleaned by itself.
+        leftSIDE = platform::Left(v, equals - 1);
+        rightSIDE = platform::Mid(v, equals + 1);
+        cleanPart(leftSIDE);
+        cleanPart(rightSIDE);
+        v = leftSIDE + "=" + rightSIDE;
+    } else {
+        sidePass();
+    }
+
+    KEEPparen.clear();
+}
+
+}  // namespace vovevez

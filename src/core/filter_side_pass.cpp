@@ -1,0 +1,340 @@
+// The side pass of FILTER: the rules that clean one numerator, denominator, side of an equation
+// or whole text. They remove signs that a bracket, a relation sign or a fraction bar makes
+// needless, coefficients and exponents 1, exponents 0 (unless ZEROexp is "yes"), empty exponent
+// and radical marks, and parentheses that change nothing. Each rule runs once, in order.
+#include <string>
+
+#include "core/filter_rules.h"
+#include "platform/runtime.h"
+
+namespace vovevez::cleanup {
+
+namespace {
+
+using platform::InStr;
+using platform::Len;
+using platform::Mid;
+
+const std::string kRaisedOne = {kSuperscriptOn, '1', kSuperscriptOff};
+const std::string kRaisedZero = {kSuperscriptOn, '0', kSuperscriptOff};
+
+// A group "(" ... ")" that holds no sign, digit or capital letter (codes 42 to 90) is taken
+// out of its parentheses, (x)(y) giving xy. The rule always looks at the first "(" and stops at
+// the first group that does not qualify; function names f(x), g(x), h(x) and a group raised to
+// the power 0 keep their parentheses.
+void letterGroups()
+{
+    for (;;) {
+        const std::int32_t p = find("(");
+        if (p == 0) return;
+        if (p > 1) {
+            const std::string name = Mid(v, p - 1, 4);
+            if (name == "f(x)" || name == "g(x)" || name == "h(x)") return;
+        }
+        const std::int32_t q = find(")", p + 1);
+        if (q == 0 || q == p + 1) return;
+        if (at(q + 1) == kSuperscriptOn && at(q + 2) == '0') return;
+        if (at(q + 1) == '^' && at(q + 2) == '{' && at(q + 3) == '0') return;
+        for (std::int32_t n = p + 1; n < q; ++n)
+            if (at(n) >= 42 && at(n) <= 90) return;
+        blank(p);
+        blank(q);
+        closeUp();
+    }
+}
+
+// A power with exponent 0. A lone power (its base stands alone between signs or the
+// ends of the text) equals 1; a power that is a factor of a longer term is removed. A mark with
+// no base before it (at the very start) cannot be simplified: it is passed over and the search
+// goes on after it, so the loop always ends. An emptied text reads "1".
+void zeroExponents(const std::string& mark)
+{
+    std::int32_t from = 1;  // in the text without the padding blanks
+    for (;;) {
+        v = " " + v + " ";
+        const std::int32_t p = find(mark, from + 1);
+        if (p == 0) break;
+        if (p == 2) {  // the character before the mark is the leading padding blank
+            from = p;
+            closeUp();
+            continue;
+        }
+        const std::int32_t base = p - 1;
+        const std::int32_t after = p + Len(mark);
+        const bool lonePower = isOneOf(at(base - 1), " +-") && isOneOf(at(after), "+- ");
+        v = platform::Left(v, base - 1) + (lonePower ? "1" : "") + Mid(v, after);
+        closeUp();
+    }
+    closeUp();
+    if (v.empty()) v = "1";
+}
+
+// Doubled parentheses lose their outer pair, ((x+1)) giving (x+1).
+void doubledParentheses()
+{
+    for (;;) {
+        const std::int32_t p = find("((");
+        const std::int32_t q = find("))");
+        if (p == 0 || q == 0) return;
+        blank(p);
+        blank(q);
+        closeUp();
+    }
+}
+
+// A "+" after "\" goes, up to the first "\+\".
+void signsAfterBackslash()
+{
+    std::int32_t from = 1;
+    for (;;) {
+        const std::int32_t p = find("\\+", from);
+        if (p == 0 || at(p + 2) == '\\') return;
+        blank(p + 1);
+        from = p + 1;
+    }
+}
+
+// A leading group followed by "+", "-" or "/" loses its parentheses.
+void leadingGroup()
+{
+    if (at(1) != '(') return;
+    const std::int32_t q = find(")");
+    if (q >= 3 && isOneOf(at(q + 1), "+-/")) {
+        blank(1);
+        blank(q);
+    }
+}
+
+// One character in parentheses before an exponent, (x)^{2} giving x^{2}.
+void singleCharacterBases()
+{
+    std::int32_t from = 1;
+    for (;;) {
+        const std::int32_t p = find("(", from);
+        if (p == 0) return;
+        const std::int32_t q = find(")^{", p);
+        if (q == 0) return;
+        if (q == p + 2) {
+            blank(p);
+            blank(q);
+        } else {
+            from = p + 1;
+        }
+    }
+}
+
+// A group after "+" that ends a term loses its parentheses, and the "+" too when the group
+// starts with a sign: 3+(x-2) gives 3+x-2, a+(-3)+b gives a-3+b. A group that is a factor keeps
+// them; a blank after its "+" moves the search on.
+void groupsAfterPlus()
+{
+    closeUp();
+    for (;;) {
+        const std::int32_t p = find("+(");
+        if (p == 0) return;
+        const std::int32_t q = find(")", p + 1);
+        if (q == 0) return;
+        if (isOneOf(at(q + 1), "+-=") || q == Len(v)) {
+            const bool signedGroup = isOneOf(at(p + 2), "-+");
+            blank(p + 1);
+            blank(q);
+            if (signedGroup) blank(p);
+        } else {
+            insertAt(p + 1, " ");
+        }
+    }
+}
+
+// A group after "-" loses its parentheses unless it holds a sign (which the "-" would
+// change); a kept group gets a blank after its "-" so that the search moves on.
+void groupsAfterMinus()
+{
+    for (;;) {
+        const std::int32_t p = find("-(");
+        if (p == 0) return;
+        const std::int32_t q = find(")", p + 1);
+        if (q == 0) return;
+        bool holdsSign = false;
+        for (std::int32_t n = p + 1; n <= q; ++n) holdsSign = holdsSign || isOneOf(at(n), "+-");
+        if (holdsSign) {
+            insertAt(p + 1, " ");
+        } else {
+            blank(p + 1);
+            blank(q);
+        }
+    }
+}
+
+// After the first "/(", a group that runs to the end of the text is the whole denominator
+// and needs no parentheses: a/(b+c) gives a/b+c.
+void groupAfterSlash()
+{
+    const std::int32_t p = find("/(");
+    if (p == 0) return;
+    v9 = platform::Left(v, p - 1);
+    v = Mid(v, p + 1);
+    closeUp();
+    if (find(")") == Len(v)) {
+        blank(1);
+        blank(Len(v));
+    }
+    v = v9 + "/" + v;
+}
+
+// "((" whose inner group holds one character: the outer "(" and the inner ")" go, so the
+// inner "(" pairs with the outer ")": (a+b)((x)+1) gives (a+b)(x+1).
+void innerSingleCharacterGroups()
+{
+    for (;;) {
+        const std::int32_t p = find("((");
+        if (p == 0) return;
+        if (at(p + 3) == ')') {
+            blank(p);
+            blank(p + 3);
+        } else {
+            insertAt(p + 1, " ");
+        }
+    }
+}
+
+// Parentheses around the whole text, with no group or list inside.
+void enclosingParentheses()
+{
+    const std::int32_t length = Len(v);
+    if (length < 2 || at(1) != '(' || at(length) != ')') return;
+    const std::string inside = v.substr(1, static_cast<std::size_t>(length - 2));
+    if (inside.find_first_of("(),") != std::string::npos) return;
+    blank(1);
+    blank(length);
+    closeUp();
+}
+
+// An exponent in parentheses, x^{(a+b)} giving x^{a+b}. A group that cannot be treated
+// (no ")}" after it, or a ")" inside) is passed over and later groups are still looked at.
+void exponentGroups()
+{
+    std::int32_t from = 1;
+    for (;;) {
+        const std::int32_t p = find("^{(", from);
+        if (p == 0) return;
+        const std::int32_t q = find(")}", p + 3);
+        if (q > 0 && Mid(v, p + 3, q - p - 3).find(')') == std::string::npos) {
+            blank(p + 2);
+            blank(q);
+            closeUp();
+        } else {
+            from = p + 1;
+        }
+    }
+}
+
+// One more doubled pair, when nothing but plain text lies between "((" and "))".
+void lastDoubledPair()
+{
+    const std::int32_t p = find("((");
+    const std::int32_t q = find("))");
+    if (p == 0 || q == 0 || q < p + 2) return;
+    const std::string inside = Mid(v, p + 2, q - p - 2);
+    if (inside.find_first_of("()") != std::string::npos) return;
+    blank(p);
+    blank(q);
+    closeUp();
+}
+
+bool noNumberBefore(std::int32_t p) { return !isDigit(at(p - 1)) && at(p - 1) != '.'; }
+
+void cutSecond(std::int32_t p) { cut(p + 1); }
+
+}  // namespace
+
+void sidePass()
+{
+    const auto followedByLetterExcept = [](std::int32_t offset, const char* excluded) {
+        return [offset, excluded](std::int32_t p) { return letterExcept(at(p + offset), excluded); };
+    };
+    const auto blankAndCloseUp = [](std::int32_t count) {
+        return [count](std::int32_t p) {
+            blank(p, count);
+            closeUp();
+        };
+    };
+
+    closeUp();
+
+    // Exponents 1, unless the section keeps a raised 1.
+    every("^{1}", blankAndCloseUp(4));
+    every("^{+1}", blankAndCloseUp(5));
+    if (ONEexp != "yes") every(kRaisedOne, blankAndCloseUp(3));
+
+    // A coefficient 1 before a leading group, then groups of letters.
+    if (startsWith("1(") && Len(v) > 2) cut(1);
+    letterGroups();
+    closeUp();
+
+    // Exponents 0, unless the section keeps them.
+    if (ZEROexp != "yes") {
+        zeroExponents("^{0}");
+        zeroExponents(kRaisedZero);
+    }
+    doubledParentheses();
+
+    // Needless signs after a list comma and a "", and a leading "+" or coefficient 1.
+    if (const std::int32_t p = find(",+"); p > 0) cut(p + 1);
+    if (const std::int32_t p = find("\\+1"); p > 0 && letterExcept(at(p + 3), "RD")) blank(p + 1, 2);
+    signsAfterBackslash();
+    if (startsWith("+")) cut(1);
+    if (Len(v) > 1 && at(1) == '1' && letterExcept(at(2), "RDLG")) cut(1);
+
+    // No "+" after an opening bracket, a raise or lower mark, or a relation sign.
+    every("{+", cutSecond);
+    every("(+", cutSecond);
+    every("(R+", [](std::int32_t p) { cut(p + 2); });
+    for (const char mark : {kSuperscriptOn, kSubscriptOn, kSubscriptOff})
+        every(std::string{mark, '+'}, cutSecond);
+    every(std::string{kSubscriptOff} + "R+", [](std::int32_t p) { blank(p + 2); });
+    every("[+", cutSecond);
+    for (const char sign : kRelationSigns) every(std::string{sign, '+'}, cutSecond);
+
+    // No coefficient 1 before a letter or a bracket.
+    for (const char* pattern : {"(1", "{1", "R1", "[1"})
+        every(pattern, followedByLetterExcept(2, "RD"), cutSecond);
+    for (const char sign : kRelationSigns)
+        every(std::string{sign, '1'}, followedByLetterExcept(2, "RDGL"), cutSecond);
+    every("+1", followedByLetterExcept(2, "DR"), cutSecond);
+    every(std::string{kSuperscriptOn, '1'}, followedByLetterExcept(2, "DR"), cutSecond);
+    every("-1", followedByLetterExcept(2, "DRLG"), cutSecond);
+    every(std::string{kPlusMinus, '1'}, followedByLetterExcept(2, "DR"), cutSecond);
+    for (const char* pattern : {"-1(", "-1{", "-1[", "+1(", "+1{"}) every(pattern, cutSecond);
+    every("1(", noNumberBefore, [](std::int32_t p) { blank(p); });
+    closeUp();
+    every(std::string{kPlusMinus} + "1s", cutSecond);
+    every(std::string{kPlusMinus} + "1[", cutSecond);
+    every("+1[", cutSecond);
+    every("/+1", followedByLetterExcept(3, ""), [](std::int32_t p) { cut(p + 1, 2); });
+    every("/+", cutSecond);
+
+    // Empty exponent and radical marks, and a coefficient 1 before a radical.
+    if (endsWith("^{")) cut(Len(v) - 1, 2);
+    if (endsWith("sqr[")) cut(Len(v) - 3, 4);
+    every("sqr[\\", [](std::int32_t p) { cut(p, 4); });
+    every("^{\\", [](std::int32_t p) { cut(p, 2); });
+    if (startsWith("1[")) cut(1);
+
+    // Parentheses that change nothing.
+    leadingGroup();
+    singleCharacterBases();
+    if (KEEPparen.empty()) groupsAfterPlus();
+    groupsAfterMinus();
+    groupAfterSlash();
+    innerSingleCharacterGroups();
+    closeUp();
+    enclosingParentheses();
+    every("1(", noNumberBefore, [](std::int32_t p) { cut(p); });
+    exponentGroups();
+    lastDoubledPair();
+
+    // A "1" goes between every "\" and a "/" right after it.
+    every("\\/", [](std::int32_t p) { insertAt(p + 1, "1"); });
+}
+
+}  // namespace vovevez::cleanup
