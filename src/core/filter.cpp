@@ -73,7 +73,7 @@ void wholeTextPass()
 {
     markMixedNumbers();
 
-    // A "+" right after the only "\" of the text (the start of a denominator).
+    // A "+" right after the only "\" of the text.
     if (std::count(v.begin(), v.end(), '\\') == 1) {
         const std::int32_t p = find("\\");
         if (at(p + 1) == '+') blank(p + 1);
