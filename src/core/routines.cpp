@@ -5,7 +5,12 @@
 #include "core/comparison_form.h"
 #include "core/filter.h"
 #include "core/number_format.h"
+#include "core/fractions.h"
+#include "core/number_words.h"
+#include "core/points_lines.h"
+#include "core/polynomials.h"
 #include "core/text_edit.h"
+#include "platform/runtime.h"
 
 namespace vovevez {
 
@@ -55,6 +60,32 @@ std::vector<ToolkitRoutine> buildTable()
         plain("Percent", Percent),
         plain("SCItoDEC", SCItoDEC),
         plain("ADDcommas", ADDcommas),
+        // number words
+        plain("NumToText", NumToText),
+        // fractions, factors and multiples
+        plain("findLCD", findLCD),
+        plain("FindLCD3", FindLCD3),
+        plain("findGCD2", findGCD2),
+        plain("findGCD3", findGCD3),
+        plain("nocf", nocf),
+        plain("nocfs", nocfs),
+        plain("noxcfs3terms", noxcfs3terms),
+        plain("REDUCEit", REDUCEit),
+        {"getMAX", [](const Args& a) { getMAX(platform::Val(a.at(0)), platform::Val(a.at(1))); }, 2},
+        {"getMIN", [](const Args& a) { getMIN(platform::Val(a.at(0)), platform::Val(a.at(1))); }, 2},
+        // polynomial builders
+        plain("makebino", makebino),
+        plain("makepoly", makepoly),
+        plain("makeTRINOMIAL", makeTRINOMIAL),
+        plain("makeXYpoly", makeXYpoly),
+        plain("mixupPOLY", mixupPOLY),
+        // points and line equations
+        plain("getEQaxby", getEQaxby),
+        plain("getEQmxb", getEQmxb),
+        plain("findSLOPEyint", findSLOPEyint),
+        plain("GETxy", GETxy),
+        plain("makepoint", makepoint),
+        plain("replaceXY", replaceXY),
     };
 }
 
