@@ -18,6 +18,10 @@ using platform::Mid;
 const std::string kRaisedOne = {kSuperscriptOn, '1', kSuperscriptOff};
 const std::string kRaisedZero = {kSuperscriptOn, '0', kSuperscriptOff};
 
+// True when the group closing at q carries an exponent: (xy)^{2} is not xy^{2}, so a group of
+// more than one character keeps its parentheses before a power.
+bool raisesGroup(std::int32_t q) { return at(q + 1) == kSuperscriptOn || at(q + 1) == '^'; }
+
 // A group "(" ... ")" that holds no sign, digit or capital letter (codes 42 to 90) is taken
 // out of its parentheses, (x)(y) giving xy. The rule always looks at the first "(" and stops at
 // the first group that does not qualify; function names f(x), g(x), h(x) and a group raised to
@@ -35,6 +39,7 @@ void letterGroups()
         if (q == 0 || q == p + 1) return;
         if (at(q + 1) == kSuperscriptOn && at(q + 2) == '0') return;
         if (at(q + 1) == '^' && at(q + 2) == '{' && at(q + 3) == '0') return;
+        if (q > p + 2 && raisesGroup(q)) return;
         for (std::int32_t n = p + 1; n < q; ++n)
             if (at(n) >= 42 && at(n) <= 90) return;
         blank(p);
@@ -59,7 +64,19 @@ void zeroExponents(const std::string& mark)
             closeUp();
             continue;
         }
-        const std::int32_t base = p - 1;
+        // The base is the character before the mark, or the whole group when that is ")":
+        // (x+1)^{0} goes as one piece, never leaving a lone "(" behind.
+        std::int32_t base = p - 1;
+        if (at(base) == ')') {
+            int depth = 0;
+            for (std::int32_t n = base; n >= 1; --n) {
+                if (at(n) == ')') ++depth;
+                if (at(n) == '(' && --depth == 0) {
+                    base = n;
+                    break;
+                }
+            }
+        }
         const std::int32_t after = p + Len(mark);
         const bool lonePower = isOneOf(at(base - 1), " +-") && isOneOf(at(after), "+- ");
         v = platform::Left(v, base - 1) + (lonePower ? "1" : "") + Mid(v, after);
@@ -156,7 +173,7 @@ void groupsAfterMinus()
         if (q == 0) return;
         bool holdsSign = false;
         for (std::int32_t n = p + 1; n <= q; ++n) holdsSign = holdsSign || isOneOf(at(n), "+-");
-        if (holdsSign) {
+        if (holdsSign || (q > p + 3 && raisesGroup(q))) {
             insertAt(p + 1, " ");
         } else {
             blank(p + 1);

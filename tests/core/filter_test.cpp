@@ -154,6 +154,22 @@ TEST_F(FilterTest, SidePassParentheses)
     });
 }
 
+// A group raised to a power is not the product of its letters raised: (xy)^2 is x^2y^2, never
+// xy^2, so the parentheses stay; a zero power takes its whole group with it.
+TEST_F(FilterTest, PowersOfGroupsKeepTheirParentheses)
+{
+    expectCleaned({
+        {"(xy)^{2}", "(xy)^{2}"},
+        {"(xy)" + kUp + "2" + kDown, "(xy)" + kUp + "2" + kDown},
+        {"3-(2x)^{2}", "3-(2x)^{2}"},
+        {"(x)^{2}", "x^{2}"},
+        {"(x)(y)^{2}", "xy^{2}"},
+        {"(x+1)^{0}", "1"},
+        {"3(x+1)^{0}", "3"},
+        {"(x)^{0}+2", "1+2"},
+    });
+}
+
 TEST_F(FilterTest, KeepParenLastsOneCall)
 {
     KEEPparen = "yes";
