@@ -1,0 +1,45 @@
+#include "platform/os_services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <memory>
+
+#include "platform/runtime.h"
+
+namespace vovevez::platform {
+
+bool acquireSingleInstance(const std::string& name)
+{
+    static std::unique_ptr<QLockFile> lock;
+    if (lock) return true;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    QDir().mkpath(folder);
+    auto candidate = std::make_unique<QLockFile>(folder + "/" + QString::fromStdString(name) + ".lock");
+    candidate->setStaleLockTime(0);  // a lock left by a crashed copy is taken over
+    if (!candidate->tryLock(0)) return false;
+    lock = std::move(candidate);
+    return true;
+}
+
+std::string programPath()
+{
+    QString path = QCoreApplication::applicationFilePath();
+    if (path.isEmpty()) path = QFileInfo("/proc/self/exe").canonicalFilePath();
+    return path.toStdString();
+}
+
+std::string fileDateText(const std::string& path)
+{
+    const QFileInfo info(QString::fromStdString(path));
+    if (!info.exists()) raiseError(53);
+    return info.lastModified().toString("MM-dd-yyyy").toStdString();
+}
+
+std::optional<OsVersionRecord> queryOsVersion() { return std::nullopt; }
+
+}  // namespace vovevez::platform

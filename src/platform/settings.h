@@ -1,0 +1,22 @@
+// Installation settings: values an installation chooses once (the sign-in mode, the master
+// entry, the hosts of the online features). They live in one settings file with compiled-in
+// defaults; tests set them through the same functions.
+#pragma once
+
+#include <string>
+
+namespace vovevez::platform {
+
+// The value of a setting, or its compiled-in default when the installation does not set it.
+std::string setting(const std::string& key);
+// Writes a setting (into the user-level file; an installation-wide file is read as fallback).
+void setSetting(const std::string& key, const std::string& value);
+// Forgets every installation value, so the defaults hold again.
+void clearSettings();
+// Makes the settings live in the given file instead of the installation's (tests).
+void useSettingsFile(const std::string& path);
+
+// Keys.
+inline constexpr const char* kSignInMode = "signin/mode";  // "standalone" or "network"
+
+}  // namespace vovevez::platform
