@@ -125,6 +125,7 @@ void resetSharedState()
     rs.reset();
     rsCLASSLIST.reset();
     rsCLASSES.reset();
+    textbookConnection.reset();
 }
 
 }  // namespace vovevez

@@ -184,6 +184,9 @@ inline std::shared_ptr<platform::Connection> cnn;
 inline std::shared_ptr<platform::Recordset> rs;
 inline std::shared_ptr<platform::Recordset> rsCLASSLIST;
 inline std::shared_ptr<platform::Recordset> rsCLASSES;
+// The textbook database's own connection, opened read-only when first needed: `cnn` stays on the
+// class database, so grade writes never reach the textbook file.
+inline std::shared_ptr<platform::Connection> textbookConnection;
 
 // ---------------------------------------------------------------------------------------------
 // Access by name (probe, tests).

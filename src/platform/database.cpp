@@ -1,0 +1,627 @@
+#include "platform/database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/database_internal.h"
+#include "platform/text_codec.h"
+
+namespace vovevez::platform {
+
+namespace detail {
+
+const QString kDescriptions = QString::fromLatin1(kDescriptionsTable);
+
+// Physical files of databases being created (final path -> scratch path), and how many
+// connections are open on each physical file.
+QHash<QString, QString>& pendingCreations()
+{
+    static QHash<QString, QString> map;
+    return map;
+}
+
+QHash<QString, int>& openConnections()
+{
+    static QHash<QString, int> counts;
+    return counts;
+}
+
+QString absolutePath(const std::string& fileName) { return QFileInfo(toUnicode(fileName)).absoluteFilePath(); }
+
+QString physicalPath(const QString& finalPath) { return pendingCreations().value(finalPath, finalPath); }
+
+struct ConnectionText {
+    std::string dataSource;
+    bool readOnly = false;
+};
+
+ConnectionText parseConnectionText(const std::string& text)
+{
+    ConnectionText parsed;
+    for (const QString& part : toUnicode(text).split(u';')) {
+        const qsizetype equals = part.indexOf(u'=');
+        if (equals < 0) continue;
+        const QString key = part.left(equals).trimmed();
+        const QString value = part.mid(equals + 1).trimmed();
+        if (key.compare(u"Data Source", Qt::CaseInsensitive) == 0) parsed.dataSource = fromUnicode(value);
+        if (key.compare(u"Mode", Qt::CaseInsensitive) == 0) parsed.readOnly = value.compare(u"Read", Qt::CaseInsensitive) == 0;
+    }
+    return parsed;
+}
+
+QString quoteIdentifier(QString name)
+{
+    name.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + name + u'"';
+}
+
+// The engine's message without the table names it may quote (a grade table is named by the
+// member's first password).
+std::string scrubbed(QString text, const QStringList& hidden)
+{
+    for (const QString& name : hidden)
+        if (!name.isEmpty()) text.replace(name, QStringLiteral("<table>"), Qt::CaseInsensitive);
+    return fromUnicode(text);
+}
+
+[[noreturn]] void engineFailure(const char* what, const QSqlError& error, const QStringList& hidden)
+{
+    QString detail = error.databaseText();
+    if (detail.isEmpty()) detail = error.text();
+    raiseError(errDatabase, std::string(what) + ": " + scrubbed(detail, hidden));
+}
+
+QSqlQuery execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params, const char* what,
+                  const QStringList& hidden)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) engineFailure(what, query.lastError(), hidden);
+    for (const QVariant& value : params) query.addBindValue(value);
+    if (!query.exec()) engineFailure(what, query.lastError(), hidden);
+    return query;
+}
+
+const QString& descriptionsTableSql()
+{
+    static const QString sql = QStringLiteral(
+                                   "CREATE TABLE IF NOT EXISTS %1 (\"TableName\" TEXT NOT NULL, "
+                                   "\"ColumnName\" TEXT NOT NULL, \"Description\" TEXT NOT NULL, "
+                                   "PRIMARY KEY (\"TableName\", \"ColumnName\"))")
+                                   .arg(quoteIdentifier(kDescriptions));
+    return sql;
+}
+
+bool isReservedName(const QString& name)
+{
+    return name.startsWith(QStringLiteral("sqlite_"), Qt::CaseInsensitive) ||
+           name.compare(kDescriptions, Qt::CaseInsensitive) == 0;
+}
+
+bool hasDescriptionsTable(const QSqlDatabase& db)
+{
+    QSqlQuery query = execute(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                              {kDescriptions}, "reading the table list");
+    return query.next();
+}
+
+// The user tables of the file, in order of name without regard to case.
+QStringList storedTables(const QSqlDatabase& db)
+{
+    QSqlQuery query = execute(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {},
+                              "reading the table list");
+    QStringList names;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (!isReservedName(name)) names << name;
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int blind = a.compare(b, Qt::CaseInsensitive);
+        return blind != 0 ? blind < 0 : a < b;
+    });
+    return names;
+}
+
+std::optional<QString> findStoredTable(const QSqlDatabase& db, const QString& wanted)
+{
+    for (const QString& stored : storedTables(db))
+        if (stored.compare(wanted, Qt::CaseInsensitive) == 0) return stored;
+    return std::nullopt;
+}
+
+bool isControlByte(unsigned char byte)
+{
+    // Below the blank, DEL, and the bytes the code page leaves undefined.
+    return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
+           byte == 0x9D;
+}
+
+QString checkedTableName(const Connection& connection, const std::string& name, TableNameUse use, int maxLength)
+{
+    if (name.empty()) raiseError(errDatabase, "A table name is empty.");
+    if (static_cast<int>(name.size()) > maxLength)
+        raiseError(errDatabase, "A table name is longer than its column allows.");
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (isControlByte(byte)) raiseError(errDatabase, "A table name holds a control character.");
+        if (c == '\'' || c == '"' || c == '`') raiseError(errDatabase, "A table name holds a quote.");
+    }
+    const QString wanted = toUnicode(name);
+    if (isReservedName(wanted)) raiseError(errDatabase, "A table name is reserved for the database itself.");
+
+    const std::optional<QString> stored = findStoredTable(ConnectionAccess::database(connection), wanted);
+    if (use == TableNameUse::New) {
+        if (stored) raiseError(errDatabase, "A table of that name exists already.");
+        return wanted;
+    }
+    if (!stored) raiseError(errItemNotFound, "No table of that name exists.");
+    return *stored;
+}
+
+std::vector<TableColumn> tableColumns(const QSqlDatabase& db, const QString& table)
+{
+    QSqlQuery query = execute(db, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table},
+                              "reading a table's columns", {table});
+    std::vector<TableColumn> columns;
+    while (query.next()) columns.push_back({query.value(0).toString(), query.value(1).toString()});
+    return columns;
+}
+
+QString storedColumn(const QSqlDatabase& db, const QString& table, const std::string& column)
+{
+    const QString wanted = toUnicode(column);
+    for (const TableColumn& c : tableColumns(db, table))
+        if (c.name.compare(wanted, Qt::CaseInsensitive) == 0) return c.name;
+    raiseError(errItemNotFound, "No column of that name exists.");
+}
+
+// The regular expression of a LIKE pattern, matched against the whole text, case ignored.
+QString likeRegex(const QString& pattern)
+{
+    QString rx = QStringLiteral("(?is)\\A");
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar ch = pattern.at(i);
+        if (ch == u'%') {
+            rx += QStringLiteral(".*");
+        } else if (ch == u'_') {
+            rx += u'.';
+        } else if (ch == u'[') {
+            const qsizetype close = pattern.indexOf(u']', i + 1);
+            if (close < 0) raiseError(errDatabase, "A LIKE pattern leaves a bracket open.");
+            QString body = pattern.mid(i + 1, close - i - 1);
+            i = close;
+            const bool negated = body.size() > 1 && body.at(0) == u'!';
+            if (negated) body.remove(0, 1);
+            if (body.isEmpty()) continue;  // "[]" stands for no character at all
+            rx += negated ? QStringLiteral("[^") : QStringLiteral("[");
+            for (qsizetype k = 0; k < body.size(); ++k) {
+                const QChar member = body.at(k);
+                if (member == u'-' && k > 0 && k + 1 < body.size())
+                    rx += u'-';
+                else if (member.isLetterOrNumber())
+                    rx += member;
+                else
+                    rx += u'\\' + QString(member);
+            }
+            rx += u']';
+        } else {
+            rx += QRegularExpression::escape(QString(ch));
+        }
+    }
+    return rx + QStringLiteral("\\z");
+}
+
+// Equal as the engine compared texts: letter case and trailing blanks ignored on both sides.
+QString textEqualsRegex(const std::string& value)
+{
+    QString text = toUnicode(value);
+    while (text.endsWith(u' ')) text.chop(1);
+    return QStringLiteral("(?i)\\A") + QRegularExpression::escape(text) + QStringLiteral(" *\\z");
+}
+
+QVariant numberParameter(const Variant& value)
+{
+    if (value.isEmpty()) return {};
+    const double x = value.num();
+    if (x == std::floor(x) && std::fabs(x) < 9e15) return QVariant(static_cast<qlonglong>(x));
+    return QVariant(x);
+}
+
+Variant fromStored(const QVariant& value)
+{
+    if (value.isNull()) return {};
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        return Variant(static_cast<double>(value.toLongLong()));
+    case QMetaType::Double:
+        return Variant(value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return Variant(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+    default:
+        return Variant(fromUnicode(value.toString()));
+    }
+}
+
+// A scratch Qt connection for work outside any Connection object (creating a file).
+class ScratchDatabase {
+public:
+    explicit ScratchDatabase(const QString& path)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+            db.setDatabaseName(path);
+            if (!db.open()) {
+                const QSqlError error = db.lastError();
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(kName);
+                engineFailure("creating the database file", error, {});
+            }
+        }
+    }
+    ~ScratchDatabase()
+    {
+        QSqlDatabase::database(kName, false).close();
+        QSqlDatabase::removeDatabase(kName);
+    }
+    QSqlDatabase database() const { return QSqlDatabase::database(kName, false); }
+
+private:
+    static inline const QString kName = QStringLiteral("vovevez-new-file");
+};
+
+}  // namespace detail
+
+using namespace detail;
+
+
+// ---------------------------------------------------------------------------------------------
+std::string quotedTableName(const Connection& connection, const std::string& name, TableNameUse use, int maxLength)
+{
+    return fromUnicode(quoteIdentifier(checkedTableName(connection, name, use, maxLength)));
+}
+
+std::string likePatternToRegex(const std::string& pattern) { return fromUnicode(likeRegex(toUnicode(pattern))); }
+
+// ---------------------------------------------------------------------------------------------
+Connection::Connection()
+{
+    static long counter = 0;
+    qtName_ = "vovevez-connection-" + std::to_string(++counter);
+}
+
+Connection::~Connection()
+{
+    try {
+        if (open_) Close();
+    } catch (...) {
+        // Releasing the object must not fail; the handle is gone either way.
+    }
+}
+
+void Connection::Open(const std::string& connectionText)
+{
+    if (open_) raiseError(errObjectOpen, "Operation is not allowed when the object is open.");
+    const ConnectionText parsed = parseConnectionText(connectionText);
+    if (parsed.dataSource.empty()) raiseError(errDatabase, "The connection text names no database file.");
+    const QString physical = physicalPath(absolutePath(parsed.dataSource));
+    if (!QFileInfo(physical).isFile())
+        raiseError(errDatabase, "Could not find the database file \"" + parsed.dataSource + "\".");
+
+    const QString name = QString::fromStdString(qtName_);
+    std::optional<QSqlError> failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(physical);
+        db.setConnectOptions(parsed.readOnly ? QStringLiteral("QSQLITE_ENABLE_REGEXP;QSQLITE_OPEN_READONLY")
+                                             : QStringLiteral("QSQLITE_ENABLE_REGEXP"));
+        if (!db.open()) {
+            failure = db.lastError();
+        } else {
+            // A file that is no database of this engine fails here rather than at the first read.
+            QSqlQuery probe(db);
+            if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) failure = probe.lastError();
+        }
+        if (failure) db.close();
+    }
+    if (failure) {
+        QSqlDatabase::removeDatabase(name);
+        engineFailure("opening the database", *failure, {});
+    }
+    open_ = true;
+    readOnly_ = parsed.readOnly;
+    fileName_ = parsed.dataSource;
+    physicalPath_ = physical.toStdString();
+    ++openConnections()[physical];
+}
+
+void Connection::Close()
+{
+    if (!open_) raiseError(errObjectClosed, "Operation is not allowed when the object is closed.");
+    const QString name = QString::fromStdString(qtName_);
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
+    open_ = false;
+    savepointDepth_ = 0;
+    --openConnections()[QString::fromStdString(physicalPath_)];
+}
+
+void Connection::inTransaction(const std::function<void()>& work)
+{
+    const QSqlDatabase db = ConnectionAccess::database(*this);
+    const QString savepoint = QStringLiteral("unit%1").arg(savepointDepth_);
+    execute(db, QStringLiteral("SAVEPOINT ") + savepoint, {}, "starting a unit of work");
+    ++savepointDepth_;
+    try {
+        work();
+    } catch (...) {
+        --savepointDepth_;
+        if (open_) {
+            QSqlQuery undo(db);
+            undo.exec(QStringLiteral("ROLLBACK TO ") + savepoint);
+            undo.exec(QStringLiteral("RELEASE ") + savepoint);
+        }
+        throw;
+    }
+    --savepointDepth_;
+    execute(db, QStringLiteral("RELEASE ") + savepoint, {}, "finishing a unit of work");
+}
+
+// ---------------------------------------------------------------------------------------------
+NewDatabaseFile::NewDatabaseFile(const std::string& fileName)
+{
+    const QString finalPath = absolutePath(fileName);
+    if (pendingCreations().contains(finalPath)) raiseError(errDatabase, "The database file is being created already.");
+    const QString scratch = finalPath + QStringLiteral(".partial");
+    // What an interrupted creation left behind is not a database.
+    QFile::remove(scratch);
+    QFile::remove(scratch + QStringLiteral("-journal"));
+    pendingCreations().insert(finalPath, scratch);
+    finalPath_ = finalPath.toStdString();
+    scratchPath_ = scratch.toStdString();
+}
+
+NewDatabaseFile::~NewDatabaseFile()
+{
+    if (committed_) return;
+    const QString scratch = QString::fromStdString(scratchPath_);
+    pendingCreations().remove(QString::fromStdString(finalPath_));
+    QFile::remove(scratch);
+    QFile::remove(scratch + QStringLiteral("-journal"));
+}
+
+void NewDatabaseFile::commit()
+{
+    if (committed_) return;
+    const QString finalPath = QString::fromStdString(finalPath_);
+    const QString scratch = QString::fromStdString(scratchPath_);
+    if (openConnections().value(scratch) > 0)
+        raiseError(errDatabase, "The new database is still open; close it before it is put in place.");
+    if (!QFileInfo(scratch).isFile()) raiseError(errDatabase, "The new database was never created.");
+    if (QFileInfo::exists(finalPath)) raiseError(errDatabase, "The database file exists already.");
+    if (!QFile::rename(scratch, finalPath)) raiseError(errDatabase, "The new database could not be put in place.");
+    pendingCreations().remove(finalPath);
+    committed_ = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+Catalog::Catalog(std::shared_ptr<Connection> connection) : connection_(std::move(connection))
+{
+    if (!connection_) raiseError(91);
+}
+
+void Catalog::Create(const std::string& connectionText)
+{
+    const ConnectionText parsed = parseConnectionText(connectionText);
+    if (parsed.dataSource.empty()) raiseError(errDatabase, "The connection text names no database file.");
+    const QString finalPath = absolutePath(parsed.dataSource);
+    const QString physical = physicalPath(finalPath);
+    if (QFileInfo::exists(finalPath) || QFileInfo::exists(physical))
+        raiseError(errDatabase, "The database file exists already.");
+    ScratchDatabase file(physical);
+    execute(file.database(), descriptionsTableSql(), {}, "creating the database file");
+}
+
+namespace {
+
+QString columnSql(const Column& column, bool primaryKey)
+{
+    if (column.name.empty()) raiseError(errDatabase, "A column has no name.");
+    const QString name = quoteIdentifier(toUnicode(column.name));
+    if (column.autoIncrement) {
+        if (column.type != ColumnType::Long || !primaryKey)
+            raiseError(errDatabase, "An automatic number must be a long primary key.");
+        return name + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+    }
+    QString sql = name;
+    QString check;
+    switch (column.type) {
+    case ColumnType::Text:
+        if (column.size <= 0) raiseError(errDatabase, "A text column needs a size.");
+        sql += QStringLiteral(" VARCHAR(%1)").arg(column.size);
+        check = QStringLiteral("length(%1) <= %2").arg(name).arg(column.size);
+        break;
+    case ColumnType::Short:
+        sql += QStringLiteral(" SMALLINT");
+        check = name + QStringLiteral(" BETWEEN -32768 AND 32767");
+        break;
+    case ColumnType::Long:
+        sql += QStringLiteral(" INTEGER");
+        check = name + QStringLiteral(" BETWEEN -2147483648 AND 2147483647");
+        break;
+    case ColumnType::YesNo:
+        sql += QStringLiteral(" BOOLEAN NOT NULL DEFAULT 0");
+        check = name + QStringLiteral(" IN (0, -1)");
+        break;
+    }
+    if (column.nullable == false && column.type != ColumnType::YesNo) sql += QStringLiteral(" NOT NULL");
+    return sql + QStringLiteral(" CHECK (") + check + u')';
+}
+
+QString freeIndexName(const QSqlDatabase& db, const QString& base)
+{
+    QSqlQuery query = execute(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"), {},
+                              "reading the index list");
+    QStringList taken;
+    while (query.next()) taken << query.value(0).toString();
+    QString candidate = base;
+    for (int n = 2; taken.contains(candidate, Qt::CaseInsensitive); ++n) candidate = base + u'_' + QString::number(n);
+    return candidate;
+}
+
+}  // namespace
+
+void Catalog::Append(const Table& table)
+{
+    const QSqlDatabase db = ConnectionAccess::database(*connection_);
+    const QString name = checkedTableName(*connection_, table.name, TableNameUse::New, table.maxNameLength);
+    if (table.columns.empty()) raiseError(errDatabase, "A table needs a column.");
+
+    auto isPrimaryKey = [&](const std::string& column) {
+        return std::any_of(table.indexes.begin(), table.indexes.end(), [&](const Index& index) {
+            return index.primaryKey && toUnicode(index.column).compare(toUnicode(column), Qt::CaseInsensitive) == 0;
+        });
+    };
+    QStringList parts;
+    for (const Column& column : table.columns) parts << columnSql(column, isPrimaryKey(column.name));
+    for (const Index& index : table.indexes) {
+        const auto keyColumn = std::find_if(table.columns.begin(), table.columns.end(),
+                                            [&](const Column& c) { return c.name == index.column; });
+        if (keyColumn == table.columns.end()) raiseError(errItemNotFound, "An index names no column of its table.");
+        if (index.primaryKey && !keyColumn->autoIncrement)
+            parts << QStringLiteral("PRIMARY KEY (") + quoteIdentifier(toUnicode(index.column)) + u')';
+    }
+    const QString createSql =
+        QStringLiteral("CREATE TABLE ") + quoteIdentifier(name) + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + u')';
+
+    connection_->inTransaction([&] {
+        execute(db, descriptionsTableSql(), {}, "creating a table");
+        execute(db, createSql, {}, "creating a table", {name});
+        for (const Index& index : table.indexes) {
+            if (index.primaryKey) continue;
+            const QString indexName = freeIndexName(db, toUnicode(index.name));
+            execute(db,
+                    (index.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ")) + quoteIdentifier(indexName) +
+                        QStringLiteral(" ON ") + quoteIdentifier(name) + QStringLiteral(" (") +
+                        quoteIdentifier(toUnicode(index.column)) + u')',
+                    {}, "creating an index", {name});
+        }
+        // Descriptions left by an earlier table of this name belong to nothing now.
+        execute(db, QStringLiteral("DELETE FROM ") + quoteIdentifier(kDescriptions) + QStringLiteral(" WHERE \"TableName\" = ?"),
+                {name}, "creating a table", {name});
+        for (const Column& column : table.columns) {
+            if (!column.description) continue;
+            execute(db, QStringLiteral("INSERT INTO ") + quoteIdentifier(kDescriptions) + QStringLiteral(" VALUES (?, ?, ?)"),
+                    {name, toUnicode(column.name), toUnicode(*column.description)}, "writing a column description",
+                    {name});
+        }
+    });
+}
+
+std::vector<std::string> Catalog::tableNames() const
+{
+    std::vector<std::string> names;
+    for (const QString& name : storedTables(ConnectionAccess::database(*connection_))) names.push_back(fromUnicode(name));
+    return names;
+}
+
+std::optional<std::string> Catalog::findTable(const std::string& name) const
+{
+    const QSqlDatabase db = ConnectionAccess::database(*connection_);
+    if (name.empty()) return std::nullopt;
+    const std::optional<QString> stored = findStoredTable(db, toUnicode(name));
+    if (!stored) return std::nullopt;
+    return fromUnicode(*stored);
+}
+
+std::string Catalog::columnDescription(const std::string& table, const std::string& column) const
+{
+    const QSqlDatabase db = ConnectionAccess::database(*connection_);
+    const QString stored = checkedTableName(*connection_, table, TableNameUse::Existing, 64);
+    const QString columnName = storedColumn(db, stored, column);
+    if (hasDescriptionsTable(db)) {
+        QSqlQuery query = execute(db,
+                                  QStringLiteral("SELECT \"Description\" FROM ") + quoteIdentifier(kDescriptions) +
+                                      QStringLiteral(" WHERE \"TableName\" = ? AND \"ColumnName\" = ?"),
+                                  {stored, columnName}, "reading a column description", {stored});
+        if (query.next()) return fromUnicode(query.value(0).toString());
+    }
+    raiseError(errItemNotFound, "The column has no description.");
+}
+
+void Catalog::setColumnDescription(const std::string& table, const std::string& column, const std::string& description)
+{
+    const QSqlDatabase db = ConnectionAccess::database(*connection_);
+    const QString stored = checkedTableName(*connection_, table, TableNameUse::Existing, 64);
+    const QString columnName = storedColumn(db, stored, column);
+    connection_->inTransaction([&] {
+        execute(db, descriptionsTableSql(), {}, "writing a column description");
+        execute(db, QStringLiteral("INSERT OR REPLACE INTO ") + quoteIdentifier(kDescriptions) + QStringLiteral(" VALUES (?, ?, ?)"),
+                {stored, columnName, toUnicode(description)}, "writing a column description", {stored});
+    });
+}
+
+void Catalog::renameTable(const std::string& from, const std::string& to)
+{
+    const QSqlDatabase db = ConnectionAccess::database(*connection_);
+    const QString stored = checkedTableName(*connection_, from, TableNameUse::Existing, 64);
+    const QString renamed = checkedTableName(*connection_, to, TableNameUse::New, 64);
+    connection_->inTransaction([&] {
+        execute(db, QStringLiteral("ALTER TABLE ") + quoteIdentifier(stored) + QStringLiteral(" RENAME TO ") + quoteIdentifier(renamed),
+                {}, "renaming a table", {stored, renamed});
+        if (hasDescriptionsTable(db))
+            execute(db, QStringLiteral("UPDATE ") + quoteIdentifier(kDescriptions) + QStringLiteral(" SET \"TableName\" = ? WHERE \"TableName\" = ?"),
+                    {renamed, stored}, "renaming a table", {stored, renamed});
+    });
+}
+
+void Catalog::dropTable(const std::string& name)
+{
+    const QSqlDatabase db = ConnectionAccess::database(*connection_);
+    const QString stored = checkedTableName(*connection_, name, TableNameUse::Existing, 64);
+    connection_->inTransaction([&] {
+        execute(db, QStringLiteral("DROP TABLE ") + quoteIdentifier(stored), {}, "dropping a table", {stored});
+        if (hasDescriptionsTable(db))
+            execute(db, QStringLiteral("DELETE FROM ") + quoteIdentifier(kDescriptions) + QStringLiteral(" WHERE \"TableName\" = ?"),
+                    {stored}, "dropping a table", {stored});
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+Where Where::equals(const std::string& column, const Variant& value)
+{
+    Where where;
+    where.conditions_.push_back({value.isText() ? Kind::TextEquals : Kind::NumberEquals, column, value});
+    return where;
+}
+
+Where Where::like(const std::string& column, const std::string& pattern)
+{
+    likeRegex(toUnicode(pattern));  // a malformed pattern fails where it is written
+    Where where;
+    where.conditions_.push_back({Kind::Like, column, Variant(pattern)});
+    return where;
+}
+
+Where Where::operator&&(const Where& other) const
+{
+    Where both = *this;
+    both.conditions_.insert(both.conditions_.end(), other.conditions_.begin(), other.conditions_.end());
+    return both;
+}
+
+}  // namespace vovevez::platform

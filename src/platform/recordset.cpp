@@ -1,0 +1,374 @@
+#include "platform/database.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/database_internal.h"
+#include "platform/text_codec.h"
+
+namespace vovevez::platform {
+
+using namespace detail;
+
+Recordset::~Recordset() = default;
+
+void Recordset::Open(std::shared_ptr<Connection> connection, const std::string& table, const Where& where, LockType lock)
+{
+    if (open_) raiseError(errObjectOpen, "Operation is not allowed when the object is open.");
+    if (!connection) raiseError(91);
+    const QString stored = checkedTableName(*connection, table, TableNameUse::Existing, 64);
+    connection_ = std::move(connection);
+    table_ = stored.toStdString();  // UTF-8, as the file stores it
+    where_ = where;
+    lock_ = lock;
+    load();
+    open_ = true;
+}
+
+void Recordset::load()
+{
+    const QSqlDatabase db = ConnectionAccess::database(*connection_);
+    const QString table = QString::fromStdString(table_);
+
+    columns_.clear();
+    for (const TableColumn& column : tableColumns(db, table)) {
+        const QString type = column.type.toUpper();
+        ColumnInfo info;
+        info.name = fromUnicode(column.name);
+        if (type.contains(QStringLiteral("CHAR")) || type.contains(QStringLiteral("TEXT")))
+            info.kind = ColumnKind::Text;
+        else if (type == QStringLiteral("BOOLEAN"))
+            info.kind = ColumnKind::YesNo;
+        else if (type.contains(QStringLiteral("INT")))
+            info.kind = ColumnKind::Integer;
+        columns_.push_back(info);
+    }
+
+    QString sql = QStringLiteral("SELECT rowid, * FROM ") + quoteIdentifier(table);
+    QStringList tests;
+    QVariantList params;
+    for (const Where::Condition& condition : where_.conditions()) {
+        const QString column = quoteIdentifier(toUnicode(condition.column));
+        switch (condition.kind) {
+        case Where::Kind::NumberEquals:
+            tests << column + QStringLiteral(" = ?");
+            params << numberParameter(condition.value);
+            break;
+        case Where::Kind::TextEquals:
+            tests << u'(' + column + QStringLiteral(" IS NOT NULL AND ") + column + QStringLiteral(" REGEXP ?)");
+            params << textEqualsRegex(condition.value.str());
+            break;
+        case Where::Kind::Like:
+            tests << u'(' + column + QStringLiteral(" IS NOT NULL AND ") + column + QStringLiteral(" REGEXP ?)");
+            params << likeRegex(toUnicode(condition.value.str()));
+            break;
+        }
+    }
+    if (!tests.isEmpty()) sql += QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY rowid");
+
+    QSqlQuery query = execute(db, sql, params, "reading rows", {table});
+    rows_.clear();
+    const int count = static_cast<int>(columns_.size());
+    while (query.next()) {
+        Row row;
+        row.rowid = query.value(0).toLongLong();
+        row.values.reserve(columns_.size());
+        for (int c = 0; c < count; ++c) row.values.push_back(fromStored(query.value(c + 1)));
+        rows_.push_back(std::move(row));
+    }
+    position_ = 0;
+    edit_ = EditMode::None;
+    pending_.clear();
+}
+
+Recordset::Row Recordset::readRow(long long rowid) const
+{
+    const QSqlDatabase db = ConnectionAccess::database(*connection_);
+    const QString table = QString::fromStdString(table_);
+    QSqlQuery query = execute(db, QStringLiteral("SELECT rowid, * FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE rowid = ?"),
+                              {static_cast<qlonglong>(rowid)}, "reading a row", {table});
+    if (!query.next()) raiseError(errNoCurrentRecord, "The row is no longer in its table.");
+    Row row;
+    row.rowid = rowid;
+    for (std::size_t c = 0; c < columns_.size(); ++c) row.values.push_back(fromStored(query.value(static_cast<int>(c) + 1)));
+    return row;
+}
+
+void Recordset::requireOpen() const
+{
+    if (!open_) raiseError(errObjectClosed, "Operation is not allowed when the object is closed.");
+}
+
+void Recordset::requireWritable() const
+{
+    requireOpen();
+    if (lock_ == LockType::ReadOnly) raiseError(errReadOnlyRecordset, "Current Recordset does not support updating.");
+}
+
+const Recordset::Row& Recordset::currentRow() const
+{
+    requireOpen();
+    if (position_ < 0 || position_ >= static_cast<long>(rows_.size()) || rows_[static_cast<std::size_t>(position_)].deleted)
+        raiseError(errNoCurrentRecord, "Either BOF or EOF is True, or the current record has been deleted.");
+    return rows_[static_cast<std::size_t>(position_)];
+}
+
+int Recordset::ordinalOf(const std::string& name) const
+{
+    requireOpen();
+    const QString wanted = toUnicode(name);
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        if (toUnicode(columns_[c].name).compare(wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
+    raiseError(errItemNotFound, "Item cannot be found in the collection corresponding to the requested name or ordinal.");
+}
+
+void Recordset::Close()
+{
+    requireOpen();
+    if (edit_ != EditMode::None) raiseError(errNotAllowedNow, "Operation is not allowed in this context.");
+    open_ = false;
+    rows_.clear();
+    columns_.clear();
+    connection_.reset();
+}
+
+bool Recordset::isBOF() const
+{
+    requireOpen();
+    return rows_.empty() || position_ < 0;
+}
+
+bool Recordset::isEOF() const
+{
+    requireOpen();
+    return rows_.empty() || position_ >= static_cast<long>(rows_.size());
+}
+
+void Recordset::saveBeforeMove()
+{
+    if (edit_ != EditMode::None) Update();
+}
+
+void Recordset::skipDeletedForward()
+{
+    while (position_ < static_cast<long>(rows_.size()) && rows_[static_cast<std::size_t>(position_)].deleted) ++position_;
+}
+
+void Recordset::skipDeletedBackward()
+{
+    while (position_ >= 0 && rows_[static_cast<std::size_t>(position_)].deleted) --position_;
+}
+
+void Recordset::MoveFirst()
+{
+    requireOpen();
+    saveBeforeMove();
+    position_ = 0;
+    skipDeletedForward();
+}
+
+void Recordset::MoveLast()
+{
+    requireOpen();
+    saveBeforeMove();
+    position_ = static_cast<long>(rows_.size()) - 1;
+    skipDeletedBackward();
+}
+
+void Recordset::MoveNext()
+{
+    if (isEOF()) raiseError(errNoCurrentRecord, "Either BOF or EOF is True, or the current record has been deleted.");
+    saveBeforeMove();
+    ++position_;
+    skipDeletedForward();
+}
+
+void Recordset::MovePrevious()
+{
+    if (isBOF()) raiseError(errNoCurrentRecord, "Either BOF or EOF is True, or the current record has been deleted.");
+    saveBeforeMove();
+    --position_;
+    skipDeletedBackward();
+}
+
+std::int32_t Recordset::RecordCount() const
+{
+    requireOpen();
+    return static_cast<std::int32_t>(std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return !r.deleted; }));
+}
+
+std::int32_t Recordset::AbsolutePosition() const
+{
+    if (isBOF() || isEOF() || rows_[static_cast<std::size_t>(position_)].deleted) return 0;
+    std::int32_t n = 0;
+    for (long i = 0; i <= position_; ++i)
+        if (!rows_[static_cast<std::size_t>(i)].deleted) ++n;
+    return n;
+}
+
+void Recordset::setAbsolutePosition(std::int32_t position)
+{
+    requireOpen();
+    saveBeforeMove();
+    std::int32_t n = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].deleted) continue;
+        if (++n == position) {
+            position_ = static_cast<long>(i);
+            return;
+        }
+    }
+    raiseError(errInvalidCall);
+}
+
+std::int32_t Recordset::fieldCount() const
+{
+    requireOpen();
+    return static_cast<std::int32_t>(columns_.size());
+}
+
+std::string Recordset::fieldName(int ordinal) const
+{
+    requireOpen();
+    if (ordinal < 0 || ordinal >= static_cast<int>(columns_.size()))
+        raiseError(errItemNotFound, "Item cannot be found in the collection corresponding to the requested name or ordinal.");
+    return columns_[static_cast<std::size_t>(ordinal)].name;
+}
+
+Variant Recordset::Fields(int ordinal) const
+{
+    fieldName(ordinal);  // checks the ordinal
+    const auto index = static_cast<std::size_t>(ordinal);
+    if (edit_ != EditMode::None && pending_[index]) return *pending_[index];
+    if (edit_ == EditMode::Adding) return {};
+    return currentRow().values[index];
+}
+
+Variant Recordset::Fields(const std::string& name) const { return Fields(ordinalOf(name)); }
+
+void Recordset::setField(int ordinal, const Variant& value)
+{
+    requireWritable();
+    fieldName(ordinal);
+    if (edit_ == EditMode::None) {
+        currentRow();
+        edit_ = EditMode::Editing;
+        pending_.assign(columns_.size(), std::nullopt);
+    }
+    pending_[static_cast<std::size_t>(ordinal)] = value;
+}
+
+void Recordset::setField(const std::string& name, const Variant& value) { setField(ordinalOf(name), value); }
+
+void Recordset::AddNew()
+{
+    requireWritable();
+    saveBeforeMove();
+    edit_ = EditMode::Adding;
+    pending_.assign(columns_.size(), std::nullopt);
+}
+
+void Recordset::CancelUpdate()
+{
+    requireOpen();
+    edit_ = EditMode::None;
+    pending_.clear();
+}
+
+namespace {
+
+QVariant storedValue(const Variant& value, bool text, bool integer, bool yesNo)
+{
+    if (value.isEmpty()) return {};
+    if (text) return toUnicode(value.str());
+    if (yesNo) return QVariant(static_cast<qlonglong>(value.num() != 0 ? -1 : 0));
+    if (integer) {
+        const double whole = roundHalfEven(value.num());
+        if (!std::isfinite(whole) || std::fabs(whole) > 9e15) raiseError(errOverflow);
+        return QVariant(static_cast<qlonglong>(whole));
+    }
+    if (value.isText()) return toUnicode(value.str());
+    return numberParameter(value);
+}
+
+}  // namespace
+
+void Recordset::Update()
+{
+    requireWritable();
+    if (edit_ == EditMode::None) return;
+
+    const QSqlDatabase db = ConnectionAccess::database(*connection_);
+    const QString table = QString::fromStdString(table_);
+    QStringList names;
+    QVariantList values;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (!pending_[c]) continue;
+        const ColumnKind kind = columns_[c].kind;
+        names << quoteIdentifier(toUnicode(columns_[c].name));
+        values << storedValue(*pending_[c], kind == ColumnKind::Text, kind == ColumnKind::Integer, kind == ColumnKind::YesNo);
+    }
+
+    if (edit_ == EditMode::Adding) {
+        QString sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(table);
+        if (names.isEmpty()) {
+            sql += QStringLiteral(" DEFAULT VALUES");
+        } else {
+            QStringList marks;
+            for (qsizetype i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
+            sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                   marks.join(QStringLiteral(", ")) + u')';
+        }
+        QSqlQuery query = execute(db, sql, values, "adding a row", {table});
+        const long long rowid = query.lastInsertId().toLongLong();
+        edit_ = EditMode::None;
+        pending_.clear();
+        rows_.push_back(readRow(rowid));
+        position_ = static_cast<long>(rows_.size()) - 1;
+        return;
+    }
+
+    const long long rowid = currentRow().rowid;
+    if (!names.isEmpty()) {
+        QStringList assignments;
+        for (const QString& name : names) assignments << name + QStringLiteral(" = ?");
+        values << static_cast<qlonglong>(rowid);
+        execute(db,
+                QStringLiteral("UPDATE ") + quoteIdentifier(table) + QStringLiteral(" SET ") +
+                    assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
+                values, "updating a row", {table});
+    }
+    edit_ = EditMode::None;
+    pending_.clear();
+    rows_[static_cast<std::size_t>(position_)] = readRow(rowid);
+}
+
+void Recordset::Delete()
+{
+    requireWritable();
+    if (edit_ == EditMode::Adding) {
+        CancelUpdate();
+        return;
+    }
+    const long long rowid = currentRow().rowid;
+    const QString table = QString::fromStdString(table_);
+    execute(ConnectionAccess::database(*connection_),
+            QStringLiteral("DELETE FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE rowid = ?"),
+            {static_cast<qlonglong>(rowid)}, "deleting a row", {table});
+    edit_ = EditMode::None;
+    pending_.clear();
+    rows_[static_cast<std::size_t>(position_)].deleted = true;
+}
+
+void Recordset::Requery()
+{
+    requireOpen();
+    saveBeforeMove();
+    load();
+}
+
+}  // namespace vovevez::platform

@@ -1,0 +1,192 @@
+#include "roster/class_database.h"
+
+#include "core/shared_state.h"
+#include "platform/database.h"
+#include "roster/classes_members.h"
+#include "roster/roster_views.h"
+
+namespace vovevez {
+
+using platform::Catalog;
+using platform::Column;
+using platform::ColumnType;
+using platform::Table;
+
+namespace {
+
+Column text(const char* name, int size, std::optional<bool> nullable = std::nullopt)
+{
+    Column column;
+    column.name = name;
+    column.type = ColumnType::Text;
+    column.size = size;
+    column.nullable = nullable;
+    return column;
+}
+
+Column number(const std::string& name, ColumnType type, std::optional<bool> nullable = std::nullopt)
+{
+    Column column;
+    column.name = name;
+    column.type = type;
+    column.nullable = nullable;
+    return column;
+}
+
+Column autoNumber(const char* name, std::optional<bool> nullable = std::nullopt)
+{
+    Column column = number(name, ColumnType::Long, nullable);
+    column.autoIncrement = true;
+    return column;
+}
+
+platform::Index primaryKey(const char* column) { return {"PrimaryKey", column, true, true}; }
+
+Table classesTable()
+{
+    Table table;
+    table.name = "Classes";
+    table.columns = {text("ClassName", 50, false), text("First", 25), text("Last", 25), autoNumber("NUMber")};
+    table.indexes = {primaryKey("NUMber")};
+    return table;
+}
+
+Table newPasswordsTable()
+{
+    Table table;
+    table.name = "NewPasswords";
+    table.columns = {text("NewPassword", 20, false), text("OldPassword", 7), text("Comments", 25), autoNumber("NUMber")};
+    table.indexes = {primaryKey("NUMber")};
+    return table;
+}
+
+// The class name is also kept in `Classes`.ClassName, so it must fit there.
+Table memberTable(const std::string& className)
+{
+    Table table;
+    table.name = className;
+    table.maxNameLength = 50;
+    table.columns = {text("Password", 7), autoNumber("NUMber", false), text("First", 25, false),
+                     text("Last", 25, false), text("TextBook", 3, true)};
+    table.indexes = {{"ClassID", "Password", false, true}, primaryKey("NUMber")};
+    return table;
+}
+
+// The member ID is also kept in the member's Password, so it must fit there.
+Table gradeTable(const std::string& memberID, const std::string& fullName)
+{
+    Table table;
+    table.name = memberID;
+    table.maxNameLength = 7;
+    Column chapter = number("Chapter", ColumnType::Short);
+    chapter.description = fullName;
+    Column codes = text("Codes", 50);
+    codes.description = memberID;
+    table.columns = {chapter, codes};
+    for (int n = 1; n <= 8; ++n) {
+        const std::string level = "L" + std::to_string(n);
+        table.columns.push_back(number(level + "done", ColumnType::YesNo, n == 1 ? std::nullopt : std::optional<bool>(false)));
+        table.columns.push_back(number(level + "R", ColumnType::Short));
+        table.columns.push_back(number(level + "T", n == 8 ? ColumnType::Long : ColumnType::Short));
+    }
+    table.columns.push_back(number("LastLevel", ColumnType::Short));
+    table.columns.push_back(number("Lesson", ColumnType::Short));
+    table.columns.push_back(autoNumber("Record"));
+    table.indexes = {primaryKey("Record")};
+    return table;
+}
+
+}  // namespace
+
+std::string connectionTextFor(const std::string& fileName) { return "Data Source=" + fileName; }
+
+platform::Where gradeRowKey(long chapter, long lesson)
+{
+    return platform::Where::equals("chapter", chapter) && platform::Where::equals("lesson", lesson);
+}
+
+void reopenCnn()
+{
+    if (!cnn) cnn = std::make_shared<platform::Connection>();
+    if (cnn->isOpen()) cnn->Close();
+    cnn->Open(strCNN);
+}
+
+void createDB()
+{
+    Catalog::Create(strCNN);
+    reopenCnn();
+    Catalog(cnn).Append(classesTable());
+    reopenCnn();
+    Catalog(cnn).Append(newPasswordsTable());
+}
+
+void createCLASSlist()
+{
+    reopenCnn();
+    Catalog(cnn).Append(memberTable(platform::RTrim(nameBoxes().text(NameBox::txtteacherTHECLASS))));
+}
+
+void createGRADEtable()
+{
+    reopenCnn();
+    Catalog(cnn).Append(gradeTable(PW, pwNAME));
+}
+
+void createZEROgrades()
+{
+    reopenCnn();
+    TABLENAME = PW;
+    if (!rs) rs = std::make_shared<platform::Recordset>();
+    rs->Open(cnn, TABLENAME, {}, platform::LockType::Pessimistic);
+    // One unit of work: a member never keeps a grade table with only some of its rows.
+    cnn->inTransaction([] {
+        for (chapterNUMBER = 1; chapterNUMBER <= 20; ++chapterNUMBER) {
+            for (lessonNUMBER = 1; lessonNUMBER <= 15; ++lessonNUMBER) {
+                rs->AddNew();
+                for (int n = 1; n <= 8; ++n) {
+                    rs->setField("L" + std::to_string(n) + "R", 0);
+                    rs->setField("L" + std::to_string(n) + "T", 0);
+                }
+                rs->setField("LastLevel", 1);
+                rs->setField("Chapter", chapterNUMBER);
+                rs->setField("Lesson", lessonNUMBER);
+                rs->Update();
+            }
+        }
+    });
+    if (rs->isOpen()) rs->Close();
+}
+
+void checkFORtable(const std::string& name)
+{
+    if (!cnn || !cnn->isOpen()) platform::raiseError(platform::errObjectClosed, "Operation is not allowed when the object is closed.");
+    tableEXISTS = Catalog(cnn).findTable(name).has_value();
+}
+
+void openDBVovevez()
+{
+    if (cnn && cnn->isOpen()) cnn->Close();
+    cnn = std::make_shared<platform::Connection>();
+    cnn->Open(connectionTextFor(dbNAME));
+}
+
+void createFirstDatabase()
+{
+    platform::NewDatabaseFile file(dbNAME);
+    createDB();
+    nameBoxes().setText(NameBox::txtteacherTHECLASS, "vovevez");
+    nameBoxes().setText(NameBox::txtTEACHERfirst, "Professor ");
+    nameBoxes().setText(NameBox::txtTeacherLast, "Devuzudo");
+    ADDCLASStoCLASSES();
+    createCLASSlist();
+    ADDteachertoCLASSLIST();
+    createGRADEtable();
+    createZEROgrades();
+    // The finished file goes into place closed; the shared connection then opens it there.
+    cnn->Close();
+    file.commit();
+    cnn->Open(strCNN);
+}
+
+}  // namespace vovevez

@@ -1,0 +1,50 @@
+// The class-and-grades database "dbVovevez.mdb": its tables, the creation of the file, of a
+// class's member table and of a member's grade table with its zero rows, the lookup of a table
+// by name, and the shared connection `cnn` on it.
+//
+// Layout. `Classes` (ClassName, First, Last, NUMber) and `NewPasswords` (NewPassword,
+// OldPassword, Comments, NUMber); one member table per class, named by the class (Password,
+// NUMber, First, Last, TextBook); one grade table per member, named by his member ID: Chapter,
+// Codes, then L1done, L1R, L1T ... L8done, L8R, L8T at ordinals 3n-1, 3n, 3n+1, LastLevel at 26,
+// Lesson, Record. A grade row is keyed by (Chapter, Lesson).
+#pragma once
+
+#include <string>
+
+namespace vovevez::platform {
+class Where;
+}
+
+namespace vovevez {
+
+// The connection text of a database file in the current folder, for `strCNN` and for opening
+// the textbook database (which adds ";Mode=Read").
+std::string connectionTextFor(const std::string& fileName);
+
+// Creates the file named by `strCNN` with `Classes` and `NewPasswords`; leaves `cnn` open on it.
+void createDB();
+// Appends the member table named by the class-name box without trailing blanks.
+void createCLASSlist();
+// Appends the grade table named `PW`; Chapter's description is `pwNAME`, Codes's is `PW`.
+void createGRADEtable();
+// Writes the 300 zero rows of the grade table `PW` (chapters 1 to 20 by lessons 1 to 15), all
+// of them or none; leaves `rs` closed.
+void createZEROgrades();
+// `tableEXISTS` = whether a table of that name exists, letter case ignored; `cnn` must be open.
+void checkFORtable(const std::string& name);
+// Replaces `cnn` by a new connection open on the class database `dbNAME`.
+void openDBVovevez();
+
+// Start-up's creation of a missing class database: the default class "vovevez" with its teacher
+// "Professor " "Devuzudo" as member 001 and his grade table. The file is built under a scratch
+// name and put in place whole, so a crash leaves either no file or a complete one. Needs
+// `strCNN` and `dbNAME`; leaves `cnn` open on the new file.
+void createFirstDatabase();
+
+// The row condition of a grade row: (Chapter, Lesson).
+platform::Where gradeRowKey(long chapter, long lesson);
+
+// Closes `cnn` when it is open (making it when it does not exist yet) and opens it on `strCNN`.
+void reopenCnn();
+
+}  // namespace vovevez

@@ -1,0 +1,24 @@
+// Classes and their members: adding a class row and finding its class code, adding the teacher
+// or a student to a class's member table with his member ID, and listing the classes.
+//
+// Class code: the class's NUMber as two digits ("01" to "99"). Member number: the member's
+// NUMber as three digits; the teacher, added first, is "001". Member ID: the initials of first
+// and last name as typed, the class code and the member number; it is the member's first
+// password and the name of his grade table.
+#pragma once
+
+namespace vovevez {
+
+// Adds a row to `Classes` from the class-name and teacher-name boxes; sets `classCODE` (and `v`)
+// and leaves `rsCLASSES` open on `Classes` at the new row.
+void ADDCLASStoCLASSES();
+// Adds the class teacher to the member table named by the class-name box; `TABLENAME` = that
+// table, `TeacherPW` = `PW` = his member ID.
+void ADDteachertoCLASSLIST();
+// Adds a student from the student-name boxes to the member table `TABLENAME` of class
+// `classCODE`; `studentCODE` = his member number, `StudentPW` = `PW` = his member ID.
+void ADDstudenttoCLASSLIST();
+// Reads every class into `rsCLASSES` and shows it in the classes grid.
+void SHOWtheCLASSES();
+
+}  // namespace vovevez

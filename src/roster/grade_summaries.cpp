@@ -1,0 +1,170 @@
+#include "roster/grade_summaries.h"
+
+#include "core/shared_state.h"
+#include "platform/database.h"
+#include "roster/class_database.h"
+#include "roster/roster_views.h"
+
+namespace vovevez {
+
+using platform::Chr;
+using platform::CLng;
+using platform::CStr;
+using platform::Recordset;
+using platform::Variant;
+
+namespace {
+
+constexpr std::int32_t kBlack = 0;
+constexpr std::int32_t kRed = 255;
+constexpr std::int32_t kGreen = 65280;
+constexpr std::int32_t kPinkCell = 16764159;
+constexpr std::int32_t kGreenCell = 10092441;
+
+// Right answers and tries of level k stand at ordinals 3k and 3k+1 of a grade row.
+int rightOrdinal(int k) { return 3 * k; }
+int triesOrdinal(int k) { return 3 * k + 1; }
+constexpr int kLastLevelOrdinal = 26;
+
+// Replaces `cnn` by a new connection on `strCNN` and reads the current lesson's row of the
+// member's grade table, (`CHAPter`, `lessonX`) of `StudentPW`, into `row`.
+void readCurrentGradeRow(Recordset& row)
+{
+    cnn = std::make_shared<platform::Connection>();
+    cnn->Open(strCNN);
+    TABLENAME = StudentPW;
+    row.Open(cnn, TABLENAME, gradeRowKey(CHAPter, lessonX));
+}
+
+}  // namespace
+
+std::int16_t gradePercent(double right, double tries) { return platform::CInt(right * 100 / tries); }
+
+void GETlastLEVEL()
+{
+    Recordset row;
+    readCurrentGradeRow(row);
+    LASTLEVEL = platform::CInt(row.Fields(kLastLevelOrdinal).num());
+    level = LASTLEVEL;
+    row.Close();
+}
+
+void MINIgrade()
+{
+    openDBVovevez();
+    if (!rs) rs = std::make_shared<Recordset>();
+    TABLENAME = StudentPW;
+    for (lessonNUMBER = 1; lessonNUMBER <= 15; ++lessonNUMBER) {
+        std::string& marks = gradeBAR[lessonNUMBER];
+        marks = platform::Space(8);
+        if (rs->isOpen()) rs->Close();
+        rs->Open(cnn, TABLENAME, gradeRowKey(CHapLIST, lessonNUMBER));
+        while (!rs->isEOF()) {
+            for (levelNUMBER = 1; levelNUMBER <= 8; ++levelNUMBER) {
+                cumT = CLng(rs->Fields(triesOrdinal(levelNUMBER)).num());
+                std::string mark = Chr(168);
+                if (cumT != 0) {
+                    cumR = CLng(rs->Fields(rightOrdinal(levelNUMBER)).num());
+                    GRADE = gradePercent(cumR, cumT);
+                    mark = Chr(GRADE >= kPassingPercent ? 254 : 253);
+                }
+                platform::MidAssign(marks, levelNUMBER, 1, mark);
+            }
+            rs->MoveNext();
+        }
+    }
+    if (rs->isOpen()) rs->Close();
+
+    if (!rosterViews().levelBar) return;
+    for (int n = 1; n <= 15; ++n) {
+        GradePicture* bar = rosterViews().levelBar(n);
+        if (!bar) continue;
+        for (int k = 1; k <= 8; ++k) {
+            const std::string mark = platform::Mid(gradeBAR[n], k, 1);
+            std::optional<std::int32_t> colour;
+            if (mark == Chr(168)) colour = kBlack;
+            if (mark == Chr(253)) colour = kRed;
+            if (mark == Chr(254)) colour = kGreen;
+            if (colour) {
+                bar->setFillColor(*colour);
+                bar->setForeColor(*colour);
+            }
+            // One step stays free between levels 4 and 5.
+            bar->Circle(200.0 * (k <= 4 ? k : k + 1), 50, 50);
+        }
+    }
+}
+
+void currCUM()
+{
+    Recordset row;
+    readCurrentGradeRow(row);
+    const Variant tries = row.Fields(triesOrdinal(level));
+    if (tries.num() != 0) {
+        cumR = CLng(row.Fields(rightOrdinal(level)).num());
+        cumT = CLng(tries.num());
+        pct0 = gradePercent(cumR, cumT);
+    } else {
+        cumR = 0;
+        cumT = 0;
+        pct0 = 0;
+    }
+    row.Close();
+
+    GradePicture* bar = rosterViews().gradeBar ? rosterViews().gradeBar() : nullptr;
+    if (!bar) return;
+    bar->Cls();
+    bar->setCurrentXY(0, 0);
+    bar->fillBox(0, 0, bar->ScaleWidth(), bar->ScaleHeight(), kRed);
+    bar->fillBox(0, 0, platform::roundHalfEven(pct0 / 100 * bar->ScaleWidth()), bar->ScaleHeight(), kGreen);
+    bar->setCurrentXY(0, 0);
+    if (cumT == 0)
+        v = "      No Grade";
+    else
+        v = "     " + CStr(cumR) + "/" + CStr(cumT) + "=" + platform::Str(pct0) + "%";
+    bar->Print(v);
+}
+
+void showGRADES()
+{
+    GradeSheet* sheet = rosterViews().gradeSheet ? rosterViews().gradeSheet() : nullptr;
+    if (!sheet) return;
+    sheet->Show();
+    sheet->clearCells();
+    TABLENAME = StudentPW;
+    checkFORtable(TABLENAME);
+    if (!tableEXISTS) {
+        if (rosterViews().message) rosterViews().message("table NOT found !!!");
+        return;
+    }
+    for (int k = 1; k <= 8; ++k) sheet->setCellText(1, k, "Level " + CStr(static_cast<std::int32_t>(k)));
+    for (int n = 1; n <= 15; ++n) sheet->setCellText(n + 1, 0, "Lesson " + CStr(static_cast<std::int32_t>(n)));
+
+    rs = std::make_shared<Recordset>();
+    for (lessonNUMBER = 1; lessonNUMBER <= 15; ++lessonNUMBER) {
+        const int gridRow = lessonNUMBER + 1;
+        if (rs->isOpen()) rs->Close();
+        rs->Open(cnn, TABLENAME, gradeRowKey(CHapLIST, lessonNUMBER));
+        while (!rs->isEOF()) {
+            for (int k = 1; k <= 8; ++k) {
+                const Variant right = rs->Fields(rightOrdinal(k));
+                const Variant tries = rs->Fields(triesOrdinal(k));
+                if (right.isEmpty() || tries.num() == 0) continue;
+                pct = gradePercent(right.num(), tries.num());
+                sheet->setCellText(gridRow, k, right.str() + "/" + tries.str() + "=" + CStr(pct) + "%");
+                sheet->setCellBackColor(gridRow, k, pct < kPassingPercent ? kPinkCell : kGreenCell);
+            }
+            rs->MoveNext();
+        }
+    }
+    if (rs->isOpen()) rs->Close();
+    sheet->setCellText(1, 0, "Chapter " + CStr(CHapLIST));
+
+    double width = 0;
+    for (int col = 0; col <= 8; ++col) width += sheet->ColWidth(col);
+    sheet->setWidth(platform::Int(width) + 75);
+    sheet->setCaptions(StudentFirstLast, "Class: " + TheClassName,
+                       "Teacher: " + TeacherFirstName + " " + TeacherLastName, platform::DateText(platform::Now()));
+}
+
+}  // namespace vovevez

@@ -1,0 +1,24 @@
+// The readers of the signed-in member's grade table: the level last worked in a lesson, the
+// menu's level marks, the lesson window's grade bar and the grade sheet.
+#pragma once
+
+#include <cstdint>
+
+namespace vovevez {
+
+// Percentage of a level: right answers * 100 / tries, rounded to the nearest whole number with a
+// half going to the even neighbour (5 of 8 gives 62, 139 of 200 gives 70). Tries must not be 0.
+std::int16_t gradePercent(double right, double tries);
+// A level counts as passed from this percentage on.
+inline constexpr int kPassingPercent = 70;
+
+// `LASTLEVEL` and `level` = LastLevel of the row (`CHAPter`, `lessonX`) of `StudentPW`.
+void GETlastLEVEL();
+// `gradeBAR`(1 to 15) for chapter `CHapLIST`, and the dots of the menu's 15 level bars.
+void MINIgrade();
+// The lesson window's grade bar for (`CHAPter`, `lessonX`, `level`).
+void currCUM();
+// Shows and fills the grade sheet of `StudentPW` for chapter `CHapLIST`; `cnn` must be open.
+void showGRADES();
+
+}  // namespace vovevez

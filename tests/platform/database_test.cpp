@@ -1,0 +1,491 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "platform/database.h"
+#include "support/failures.h"
+#include "support/temporary_folder.h"
+
+namespace vovevez::platform {
+namespace {
+
+using testing::failureOf;
+
+// Every test works in a fresh temporary folder.
+class Database : public testing::TemporaryFolderTest {
+protected:
+    std::shared_ptr<Connection> open(const std::string& text = "Data Source=test.mdb")
+    {
+        auto connection = std::make_shared<Connection>();
+        connection->Open(text);
+        return connection;
+    }
+
+    std::shared_ptr<Connection> newDatabase()
+    {
+        Catalog::Create("Provider=any;Data Source=test.mdb;Persist Security Info=False");
+        return open();
+    }
+
+    // A table "People" (Name text(10), Age short, Big long, Done yes/no, Id autonumber key).
+    static Table people()
+    {
+        Table table;
+        table.name = "People";
+        Column name{"Name", ColumnType::Text, 10};
+        name.description = "the person's name";
+        table.columns = {name, {"Age", ColumnType::Short}, {"Big", ColumnType::Long}, {"Done", ColumnType::YesNo},
+                         {"Id", ColumnType::Long}};
+        table.columns.back().autoIncrement = true;
+        table.indexes = {{"PrimaryKey", "Id", true, true}};
+        return table;
+    }
+
+    // Adds a row to People and returns its Id.
+    static double addPerson(const std::shared_ptr<Connection>& connection, const Variant& name, const Variant& age = 0,
+                            const std::string& table = "People")
+    {
+        Recordset rows;
+        rows.Open(connection, table, {}, LockType::Pessimistic);
+        rows.AddNew();
+        rows.setField("Name", name);
+        rows.setField("Age", age);
+        rows.Update();
+        const double id = rows.Fields("Id").num();
+        rows.Close();
+        return id;
+    }
+
+    // The table names as any reader of the file sees them, hidden ones included.
+    static QStringList rawTables(const QString& file)
+    {
+        QStringList names;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+            db.setDatabaseName(file);
+            db.open();
+            QSqlQuery query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), db);
+            while (query.next()) names << query.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+        return names;
+    }
+};
+
+TEST_F(Database, OpeningNeverCreatesAFileAndCreatingNeverOverwrites)
+{
+    auto connection = std::make_shared<Connection>();
+    EXPECT_EQ(failureOf([&] { connection->Open("Data Source=missing.mdb"); }), errDatabase);
+    EXPECT_FALSE(connection->isOpen());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("missing.mdb")));
+
+    newDatabase();
+    EXPECT_EQ(failureOf([] { Catalog::Create("Data Source=test.mdb"); }), errDatabase);
+
+    // A file of another kind is refused when opened, not at its first use.
+    QFile other(QStringLiteral("other.mdb"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(QByteArray(4096, '\x01'));
+    other.close();
+    EXPECT_EQ(failureOf([&] { connection->Open("Data Source=other.mdb"); }), errDatabase);
+    EXPECT_FALSE(connection->isOpen());
+}
+
+TEST_F(Database, TableListHidesTheMetadataTableAndLooksNamesUpLiterally)
+{
+    auto connection = newDatabase();
+    Catalog catalog(connection);
+    catalog.Append(people());
+    Table other = people();
+    other.name = "apples";
+    catalog.Append(other);
+    Table accented = people();
+    accented.name = "\xC9tude";  // Etude with an acute accent, in the tutor's code page
+    catalog.Append(accented);
+
+    EXPECT_EQ(catalog.tableNames(), (std::vector<std::string>{"apples", "People", "\xC9tude"}));
+    EXPECT_TRUE(rawTables(QStringLiteral("test.mdb")).contains(QString::fromLatin1(kDescriptionsTable)));
+
+    struct Case {
+        std::string name;
+        std::optional<std::string> found;
+    };
+    const Case cases[] = {
+        {"people", "People"},    {"PEOPLE", "People"},   {"\xE9TUDE", "\xC9tude"}, {"Peopl_", std::nullopt},
+        {"%", std::nullopt},     {"[p]eople", std::nullopt}, {"", std::nullopt},   {kDescriptionsTable, std::nullopt},
+        {"sqlite_master", std::nullopt}, {"sqlite_sequence", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(catalog.findTable(c.name), c.found) << c.name;
+}
+
+TEST_F(Database, AutomaticNumbersAreNeverGivenTwice)
+{
+    auto connection = newDatabase();
+    Catalog(connection).Append(people());
+    EXPECT_EQ(addPerson(connection, "a"), 1);
+    EXPECT_EQ(addPerson(connection, "b"), 2);
+    Recordset rows;
+    rows.Open(connection, "People", Where::equals("Id", 2), LockType::Pessimistic);
+    rows.Delete();
+    rows.Close();
+    EXPECT_EQ(addPerson(connection, "c"), 3);
+}
+
+TEST_F(Database, DescriptionsFollowTheirTableThroughRenameAndDrop)
+{
+    auto connection = newDatabase();
+    Catalog catalog(connection);
+    catalog.Append(people());
+    EXPECT_EQ(catalog.columnDescription("PEOPLE", "name"), "the person's name");
+    EXPECT_EQ(failureOf([&] { catalog.columnDescription("People", "Age"); }), errItemNotFound);
+    EXPECT_EQ(failureOf([&] { catalog.columnDescription("People", "Nope"); }), errItemNotFound);
+    EXPECT_EQ(failureOf([&] { catalog.columnDescription("Nobody", "Name"); }), errItemNotFound);
+
+    catalog.setColumnDescription("people", "AGE", "");
+    EXPECT_EQ(catalog.columnDescription("People", "Age"), "");
+
+    catalog.renameTable("people", "Persons");
+    EXPECT_EQ(catalog.tableNames(), std::vector<std::string>{"Persons"});
+    EXPECT_EQ(catalog.columnDescription("Persons", "Name"), "the person's name");
+
+    catalog.dropTable("PERSONS");
+    EXPECT_TRUE(catalog.tableNames().empty());
+    // A new table of an old name starts without the old table's descriptions.
+    Table fresh = people();
+    fresh.name = "Persons";
+    fresh.columns[0].description.reset();
+    catalog.Append(fresh);
+    EXPECT_EQ(failureOf([&] { catalog.columnDescription("Persons", "Name"); }), errItemNotFound);
+    EXPECT_EQ(failureOf([&] { catalog.columnDescription("Persons", "Age"); }), errItemNotFound);
+}
+
+TEST_F(Database, AUnitOfWorkKeepsAllOrNothing)
+{
+    auto connection = newDatabase();
+    Catalog(connection).Append(people());
+    EXPECT_THROW(connection->inTransaction([&] {
+        addPerson(connection, "kept?");
+        connection->inTransaction([&] { addPerson(connection, "inner"); });
+        throw RuntimeFailure(5, "stop");
+    }),
+                 RuntimeFailure);
+    connection->inTransaction([&] { addPerson(connection, "kept"); });
+
+    Recordset rows;
+    rows.Open(connection, "People");
+    ASSERT_EQ(rows.RecordCount(), 1);
+    EXPECT_EQ(rows.Fields("Name").str(), "kept");
+}
+
+TEST_F(Database, TableNamesFromUserTextAreCheckedAndQuoted)
+{
+    auto connection = newDatabase();
+    Catalog catalog(connection);
+    catalog.Append(people());
+
+    const std::string refused[] = {
+        "", std::string(51, 'x'), "tab\tname", "new\nline", "O'Neil", "say \"hi\"", "back`tick",
+        "sqlite_things", "SQLITE_x", "_columndescriptions", "PEOPLE",
+    };
+    for (const std::string& name : refused) {
+        Table table = people();
+        table.name = name;
+        table.maxNameLength = 50;
+        EXPECT_NE(failureOf([&] { catalog.Append(table); }), 0) << name;
+    }
+    EXPECT_EQ(catalog.tableNames(), std::vector<std::string>{"People"});
+
+    // Brackets, semicolons, comment marks and accented letters make ordinary names.
+    const std::string accepted[] = {"Caf\xE9];--", "a;DROP TABLE People", "x]y[z", "7 up"};
+    for (const std::string& name : accepted) {
+        Table table = people();
+        table.name = name;
+        catalog.Append(table);
+        addPerson(connection, name.substr(0, 10), 0, name);
+        Recordset rows;
+        rows.Open(connection, name);
+        EXPECT_EQ(rows.Fields("Name").str(), name.substr(0, 10));
+    }
+    EXPECT_EQ(catalog.tableNames().size(), 5u);
+    EXPECT_EQ(quotedTableName(*connection, "CAF\xC9];--", TableNameUse::Existing), "\"Caf\xE9];--\"");
+    EXPECT_EQ(failureOf([&] { quotedTableName(*connection, "caf\xE9];--", TableNameUse::New); }), errDatabase);
+    EXPECT_EQ(failureOf([&] { quotedTableName(*connection, "Nobody", TableNameUse::Existing); }), errItemNotFound);
+    EXPECT_EQ(failureOf([&] { quotedTableName(*connection, "1234567", TableNameUse::New, 6); }), errDatabase);
+}
+
+TEST_F(Database, TextConditionsIgnoreLetterCaseAndTrailingBlanks)
+{
+    auto connection = newDatabase();
+    Catalog(connection).Append(people());
+    addPerson(connection, "Devuzudo");
+    addPerson(connection, "Professor ");
+    addPerson(connection, "Zo\xEB");  // Zoe with diaeresis
+    addPerson(connection, Variant());
+    addPerson(connection, "a.c");
+
+    struct Case {
+        std::string searched;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"Devuzudo ", {"Devuzudo"}}, {"DEVUZUDO", {"Devuzudo"}}, {"Professor", {"Professor "}},
+        {"professor   ", {"Professor "}}, {"ZO\xCB", {"Zo\xEB"}}, {" Devuzudo", {}},
+        {"Devu", {}}, {"abc", {}}, {"a.c", {"a.c"}}, {"", {}}, {"x' OR '1'='1", {}},
+    };
+    for (const Case& c : cases) {
+        Recordset rows;
+        rows.Open(connection, "People", Where::equals("name", c.searched));
+        std::vector<std::string> found;
+        for (; !rows.isEOF(); rows.MoveNext()) found.push_back(rows.Fields("Name").str());
+        EXPECT_EQ(found, c.found) << "searched: " << c.searched;
+    }
+}
+
+TEST_F(Database, LikePatternsWorkAsTheEngineMatchedThem)
+{
+    auto connection = newDatabase();
+    Table table;
+    table.name = "Text001";
+    table.columns = {{"section", ColumnType::Text, 20}};
+    Catalog(connection).Append(table);
+    const std::vector<std::string> sections = {"3",  "3.1",  "3.10", "3.1a", "3.1 ", "3.0x", "10", "1H",
+                                               "1A", "1a",   "1",    "1%x",  "1*",   "1_",   "33.12"};
+    {
+        Recordset rows;
+        rows.Open(connection, "text001", {}, LockType::Pessimistic);
+        for (const std::string& s : sections) {
+            rows.AddNew();
+            rows.setField("section", s);
+            rows.Update();
+        }
+    }
+    struct Case {
+        std::string pattern;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"3.[123456789][! ]%", {"3.10", "3.1a"}},
+        {"1[!ABCDEFG]%", {"10", "1H", "1%x", "1*", "1_"}},
+        {"3.1_", {"3.10", "3.1a", "3.1 "}},
+        {"1[%]%", {"1%x"}},
+        {"1[_]", {"1_"}},
+        {"1*", {"1*"}},
+        {"[0-2]%", {"10", "1H", "1A", "1a", "1", "1%x", "1*", "1_"}},
+        {"3.1[]0", {"3.10"}},
+        {"%.12", {"33.12"}},
+        {"1h", {"1H"}},
+    };
+    for (const Case& c : cases) {
+        Recordset rows;
+        rows.Open(connection, "Text001", Where::like("section", c.pattern));
+        std::vector<std::string> found;
+        for (; !rows.isEOF(); rows.MoveNext()) found.push_back(rows.Fields(0).str());
+        EXPECT_EQ(found, c.found) << "pattern: " << c.pattern;
+    }
+    EXPECT_EQ(failureOf([] { Where::like("section", "3.[12"); }), errDatabase);
+}
+
+TEST_F(Database, ValuesAreStoredAndReadBackLiterally)
+{
+    auto connection = newDatabase();
+    Table table = people();
+    table.columns[0].size = 40;
+    Catalog(connection).Append(table);
+    const std::string names[] = {
+        "O'Neil", "say \"hi\"", "x];--", "a;DROP TABLE People;--", "\xC9lodie \xD8ster", "\x80 and \x9C",
+        "tab\there",
+    };
+    for (const std::string& name : names) addPerson(connection, name);
+
+    Recordset rows;
+    rows.Open(connection, "People");
+    ASSERT_EQ(rows.RecordCount(), static_cast<std::int32_t>(std::size(names)));
+    for (const std::string& name : names) {
+        EXPECT_EQ(rows.Fields("Name").str(), name);
+        Recordset match;
+        match.Open(connection, "People", Where::equals("Name", name));
+        EXPECT_EQ(match.RecordCount(), 1) << name;
+        rows.MoveNext();
+    }
+    EXPECT_EQ(Catalog(connection).tableNames(), std::vector<std::string>{"People"});
+}
+
+TEST_F(Database, ColumnsKeepTheirTypesAndSizes)
+{
+    auto connection = newDatabase();
+    Catalog(connection).Append(people());
+    Recordset rows;
+    rows.Open(connection, "People", {}, LockType::Pessimistic);
+
+    struct Case {
+        const char* column;
+        Variant value;
+        int failure;          // 0: stored
+        Variant stored = {};  // what is read back when stored
+    };
+    const Case cases[] = {
+        {"Name", "1234567890", 0, "1234567890"},
+        {"Name", "12345678901", errDatabase},
+        {"Name", 42, 0, "42"},
+        {"Age", 32767, 0, 32767},
+        {"Age", -32768, 0, -32768},
+        {"Age", 32768, errDatabase},
+        {"Age", 2.5, 0, 2},
+        {"Age", "7", 0, 7},
+        {"Age", "seven", errTypeMismatch},
+        {"Big", 40000, 0, 40000},
+        {"Big", 2147483648.0, errDatabase},
+        {"Done", 1, 0, -1},
+        {"Done", Variant(), errDatabase},
+    };
+    for (const Case& c : cases) {
+        rows.AddNew();
+        const int failure = failureOf([&] {
+            rows.setField(c.column, c.value);
+            rows.Update();
+        });
+        EXPECT_EQ(failure, c.failure) << c.column << " " << c.value.str();
+        if (failure) {
+            rows.CancelUpdate();
+            continue;
+        }
+        EXPECT_EQ(rows.Fields(c.column), c.stored) << c.column;
+        EXPECT_EQ(rows.Fields("Done").num(), c.column == std::string("Done") ? -1 : 0);
+    }
+    EXPECT_EQ(rows.RecordCount(), 8);
+}
+
+TEST_F(Database, RecordsetsMoveReadAndWriteAsTheRosterExpects)
+{
+    auto connection = newDatabase();
+    Catalog(connection).Append(people());
+    for (const char* name : {"a", "b", "c"}) addPerson(connection, name);
+
+    Recordset rows;
+    rows.Open(connection, "people", {}, LockType::Pessimistic);
+    EXPECT_EQ(rows.RecordCount(), 3);
+    EXPECT_EQ(rows.fieldCount(), 5);
+    EXPECT_EQ(rows.fieldName(4), "Id");
+    EXPECT_FALSE(rows.isBOF());
+    EXPECT_EQ(rows.AbsolutePosition(), 1);
+
+    // A change is written when the row is left.
+    rows.setField("Age", 30);
+    EXPECT_EQ(rows.Fields("age").num(), 30);
+    rows.MoveNext();
+    // Deleting keeps the deleted row current and unreadable until a move.
+    rows.Delete();
+    EXPECT_EQ(failureOf([&] { rows.Fields(0); }), errNoCurrentRecord);
+    rows.MoveNext();
+    EXPECT_EQ(rows.Fields("Name").str(), "c");
+    EXPECT_EQ(rows.AbsolutePosition(), 2);
+    rows.MoveNext();
+    EXPECT_TRUE(rows.isEOF());
+    EXPECT_EQ(failureOf([&] { rows.Fields(0); }), errNoCurrentRecord);
+    EXPECT_EQ(failureOf([&] { rows.MoveNext(); }), errNoCurrentRecord);
+    EXPECT_EQ(failureOf([&] { rows.Fields("nothing"); }), errItemNotFound);
+    EXPECT_EQ(failureOf([&] { rows.Fields(5); }), errItemNotFound);
+
+    // Another connection's new row shows after a requery.
+    addPerson(open(), "d");
+    rows.Requery();
+    EXPECT_EQ(rows.RecordCount(), 3);
+    EXPECT_EQ(rows.Fields("Age").num(), 30);
+    rows.MoveLast();
+    EXPECT_EQ(rows.Fields("Name").str(), "d");
+
+    rows.AddNew();
+    rows.setField("Name", "e");
+    EXPECT_EQ(failureOf([&] { rows.Close(); }), errNotAllowedNow);
+    rows.Update();
+    EXPECT_EQ(rows.Fields("Id").num(), 5);
+    rows.Close();
+    EXPECT_EQ(failureOf([&] { rows.MoveFirst(); }), errObjectClosed);
+
+    Recordset readOnly;
+    readOnly.Open(connection, "People", Where::equals("Name", "none"));
+    EXPECT_TRUE(readOnly.isBOF());
+    EXPECT_TRUE(readOnly.isEOF());
+    readOnly.Close();
+    readOnly.Open(connection, "People");
+    EXPECT_EQ(failureOf([&] { readOnly.setField("Age", 1); }), errReadOnlyRecordset);
+    EXPECT_EQ(failureOf([&] { readOnly.AddNew(); }), errReadOnlyRecordset);
+    EXPECT_EQ(failureOf([&] { readOnly.Delete(); }), errReadOnlyRecordset);
+}
+
+TEST_F(Database, AReadOnlyConnectionNeverWrites)
+{
+    {
+        auto connection = newDatabase();
+        Catalog(connection).Append(people());
+        addPerson(connection, "a");
+    }
+    auto readOnly = open("Data Source=test.mdb;Mode=Read");
+    EXPECT_TRUE(readOnly->isReadOnly());
+    EXPECT_EQ(failureOf([&] { addPerson(readOnly, "b"); }), errDatabase);
+    Recordset rows;
+    rows.Open(open(), "People");
+    EXPECT_EQ(rows.RecordCount(), 1);
+}
+
+TEST_F(Database, ANewFileAppearsWholeOrNotAtAll)
+{
+    {
+        NewDatabaseFile file("new.mdb");
+        Catalog::Create("Data Source=new.mdb");
+        auto connection = open("Data Source=new.mdb");
+        Catalog(connection).Append(people());
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("new.mdb")));
+        EXPECT_EQ(failureOf([&] { file.commit(); }), errDatabase);  // still open
+        connection->Close();
+        file.commit();
+    }
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("new.mdb")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("new.mdb.partial")));
+    EXPECT_EQ(Catalog(open("Data Source=new.mdb")).tableNames(), std::vector<std::string>{"People"});
+
+    // A creation that stops half-way, or is left by a crash, leaves no database.
+    QFile leftover(QStringLiteral("other.mdb.partial"));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+    {
+        NewDatabaseFile file("other.mdb");
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("other.mdb.partial")));
+        Catalog::Create("Data Source=other.mdb");
+        Catalog(open("Data Source=other.mdb")).Append(people());
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("other.mdb")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("other.mdb.partial")));
+}
+
+TEST_F(Database, FailureTextsNeverNameTheTable)
+{
+    auto connection = newDatabase();
+    Table table = people();
+    table.name = "PD01002";
+    Catalog(connection).Append(table);
+    Recordset rows;
+    rows.Open(connection, "PD01002", {}, LockType::Pessimistic);
+    rows.AddNew();
+    rows.setField("Done", Variant());
+    try {
+        rows.Update();
+        FAIL() << "a null truth value was stored";
+    } catch (const RuntimeFailure& failure) {
+        EXPECT_EQ(failure.description().find("PD01002"), std::string::npos);
+    }
+    EXPECT_EQ(failureOf([] { Where::like("x", "["); }), errDatabase);
+    try {
+        quotedTableName(*connection, "PD01003", TableNameUse::Existing);
+        FAIL() << "a missing table was found";
+    } catch (const RuntimeFailure& failure) {
+        EXPECT_EQ(failure.description().find("PD01003"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace vovevez::platform

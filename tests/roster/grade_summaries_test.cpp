@@ -1,0 +1,199 @@
+#include "roster/grade_summaries.h"
+#include "roster_fixture.h"
+
+namespace vovevez {
+namespace {
+
+using platform::Chr;
+using platform::LockType;
+using testing::failureOf;
+
+TEST(GradePercent, RoundsHalvesToTheEvenNeighbour)
+{
+    struct Case {
+        int right, tries, percent;
+    };
+    const Case cases[] = {
+        {5, 8, 62}, {139, 200, 70}, {7, 10, 70}, {2, 3, 67}, {0, 4, 0}, {1, 8, 12}, {3, 8, 38}, {8, 8, 100},
+        {32767, 32767, 100},
+    };
+    for (const Case& c : cases) EXPECT_EQ(gradePercent(c.right, c.tries), c.percent) << c.right << "/" << c.tries;
+}
+
+// The default teacher's grade table with some work done in chapter 1:
+// lesson 1: level 1 5/8, level 2 139/200, level 3 7/10, level 4 2/3, level 5 0/4, LastLevel 4;
+// lesson 2: level 1 1/1.
+class GradeSummaries : public testing::RosterTest {
+protected:
+    void SetUp() override
+    {
+        RosterTest::SetUp();
+        createFirstDatabase();
+        setLevels(1, 1, {{5, 8}, {139, 200}, {7, 10}, {2, 3}, {0, 4}}, 4);
+        setLevels(1, 2, {{1, 1}}, 1);
+        cnn->Close();
+        StudentPW = "PD01001";
+    }
+
+    void setLevels(int chapter, int lesson, const std::vector<std::pair<int, int>>& levels, int lastLevel)
+    {
+        auto row = rows("PD01001", gradeRowKey(chapter, lesson), LockType::Pessimistic);
+        for (std::size_t k = 1; k <= levels.size(); ++k) {
+            row->setField(static_cast<int>(3 * k), levels[k - 1].first);
+            row->setField(static_cast<int>(3 * k + 1), levels[k - 1].second);
+        }
+        row->setField("LastLevel", lastLevel);
+        row->Update();
+    }
+
+    static std::string marks(std::initializer_list<int> codes)
+    {
+        std::string text;
+        for (int code : codes) text += Chr(code);
+        return text;
+    }
+};
+
+TEST_F(GradeSummaries, TheLastLevelOfALessonStartsIt)
+{
+    CHAPter = 1;
+    lessonX = 1;
+    GETlastLEVEL();
+    EXPECT_EQ(LASTLEVEL, 4);
+    EXPECT_EQ(level, 4);
+    EXPECT_TRUE(cnn->isOpen());
+
+    const auto first = cnn;
+    lessonX = 2;
+    GETlastLEVEL();
+    EXPECT_EQ(level, 1);
+    EXPECT_NE(cnn, first);
+    EXPECT_EQ(TABLENAME, "PD01001");
+
+    lessonX = 16;
+    EXPECT_EQ(failureOf(GETlastLEVEL), platform::errNoCurrentRecord);
+}
+
+TEST_F(GradeSummaries, LevelMarksShowPassedTriedAndUntriedLevels)
+{
+    std::map<int, testing::RecordingPicture> bars;
+    rosterViews().levelBar = [&](int lesson) { return &bars.try_emplace(lesson, 2000, 100).first->second; };
+    CHapLIST = 1;
+    MINIgrade();
+
+    EXPECT_EQ(gradeBAR[1], marks({253, 254, 254, 253, 253, 168, 168, 168}));
+    EXPECT_EQ(gradeBAR[2], marks({254, 168, 168, 168, 168, 168, 168, 168}));
+    for (int n = 3; n <= 15; ++n) EXPECT_EQ(gradeBAR[n], std::string(8, Chr(168)[0])) << n;
+    EXPECT_FALSE(rs->isOpen());
+    EXPECT_EQ(TABLENAME, "PD01001");
+
+    const std::vector<std::string> lesson1 = {
+        "FillColor 255",   "ForeColor 255",   "circle 200 50 50",  "FillColor 65280", "ForeColor 65280",
+        "circle 400 50 50", "FillColor 65280", "ForeColor 65280",  "circle 600 50 50", "FillColor 255",
+        "ForeColor 255",   "circle 800 50 50", "FillColor 255",    "ForeColor 255",   "circle 1200 50 50",
+        "FillColor 0",     "ForeColor 0",     "circle 1400 50 50", "FillColor 0",     "ForeColor 0",
+        "circle 1600 50 50", "FillColor 0",   "ForeColor 0",       "circle 1800 50 50",
+    };
+    EXPECT_EQ(bars.at(1).log, lesson1);
+    EXPECT_EQ(bars.size(), 15u);
+
+    // A chapter without rows leaves every mark blank; the dots keep the pen they had.
+    bars.clear();
+    CHapLIST = 0;
+    MINIgrade();
+    for (int n = 1; n <= 15; ++n) EXPECT_EQ(gradeBAR[n], std::string(8, ' '));
+    EXPECT_EQ(bars.at(15).log.front(), "circle 200 50 50");
+}
+
+TEST_F(GradeSummaries, TheGradeBarShowsTheCurrentLevel)
+{
+    testing::RecordingPicture bar(1500, 300);
+    rosterViews().gradeBar = [&] { return &bar; };
+    CHAPter = 1;
+    lessonX = 1;
+
+    struct Case {
+        int level;
+        std::int32_t right, tries;
+        double percent;
+        const char* greenTo;
+        std::string text;
+    };
+    const Case cases[] = {
+        {1, 5, 8, 62, "930", "     5/8= 62%"},
+        {2, 139, 200, 70, "1050", "     139/200= 70%"},
+        {5, 0, 4, 0, "0", "     0/4= 0%"},
+        {6, 0, 0, 0, "0", "      No Grade"},
+    };
+    for (const Case& c : cases) {
+        bar.log.clear();
+        level = c.level;
+        currCUM();
+        EXPECT_EQ(cumR, c.right);
+        EXPECT_EQ(cumT, c.tries);
+        EXPECT_EQ(pct0, c.percent);
+        EXPECT_EQ(v, c.text);
+        const std::vector<std::string> drawn = {
+            "Cls", "at 0 0", "box 0 0 1500 300 255", std::string("box 0 0 ") + c.greenTo + " 300 65280", "at 0 0",
+            "print [" + c.text + "]",
+        };
+        EXPECT_EQ(bar.log, drawn) << "level " << c.level;
+    }
+}
+
+TEST_F(GradeSummaries, TheGradeSheetListsEveryTriedLevel)
+{
+    testing::RecordingGradeSheet sheet;
+    rosterViews().gradeSheet = [&] { return &sheet; };
+    StudentFirstLast = "Professor  Devuzudo";
+    TheClassName = "vovevez";
+    TeacherFirstName = "Professor ";
+    TeacherLastName = "Devuzudo";
+    openDBVovevez();
+    CHapLIST = 1;
+    showGRADES();
+
+    EXPECT_EQ(sheet.shown, 1);
+    EXPECT_EQ(sheet.cleared, 1);
+    const std::map<std::pair<int, int>, std::pair<std::string, std::int32_t>> graded = {
+        {{2, 1}, {"5/8=62%", 16764159}},   {{2, 2}, {"139/200=70%", 10092441}}, {{2, 3}, {"7/10=70%", 10092441}},
+        {{2, 4}, {"2/3=67%", 16764159}},   {{2, 5}, {"0/4=0%", 16764159}},      {{3, 1}, {"1/1=100%", 10092441}},
+    };
+    for (const auto& [cell, expected] : graded) {
+        EXPECT_EQ(sheet.cells[cell], expected.first);
+        EXPECT_EQ(sheet.colours[cell], expected.second);
+    }
+    EXPECT_EQ(sheet.colours.size(), graded.size());
+    EXPECT_EQ(sheet.cells[std::make_pair(1, 0)], "Chapter 1");
+    EXPECT_EQ(sheet.cells[std::make_pair(1, 8)], "Level 8");
+    EXPECT_EQ(sheet.cells[std::make_pair(16, 0)], "Lesson 15");
+    EXPECT_EQ(sheet.cells.size(), graded.size() + 8 + 15 + 1);
+    EXPECT_EQ(pct, 100);
+    EXPECT_EQ(sheet.width, 9000 + 10 * 36 + 75);
+    EXPECT_EQ(sheet.captions, (std::vector<std::string>{"Professor  Devuzudo", "Class: vovevez",
+                                                        "Teacher: Professor  Devuzudo", "12-14-2026"}));
+    EXPECT_FALSE(rs->isOpen());
+
+    // A chapter without rows keeps only the headings.
+    CHapLIST = 0;
+    showGRADES();
+    EXPECT_TRUE(sheet.colours.empty());
+    EXPECT_EQ(sheet.cells.size(), 8u + 15u + 1u);
+}
+
+TEST_F(GradeSummaries, AMissingGradeTableIsReported)
+{
+    testing::RecordingGradeSheet sheet;
+    std::vector<std::string> messages;
+    rosterViews().gradeSheet = [&] { return &sheet; };
+    rosterViews().message = [&](const std::string& text) { messages.push_back(text); };
+    openDBVovevez();
+    StudentPW = "XY99999";
+    showGRADES();
+    EXPECT_EQ(messages, std::vector<std::string>{"table NOT found !!!"});
+    EXPECT_EQ(sheet.shown, 1);
+    EXPECT_TRUE(sheet.cells.empty());
+}
+
+}  // namespace
+}  // namespace vovevez
