@@ -11,8 +11,8 @@
 namespace vovevez::platform {
 
 // ---------------------------------------------------------------------------------------------
-RuntimeFailure::RuntimeFailure(int number, const std::string& description)
-    : std::runtime_error(description), number_(number), description_(description)
+RuntimeFailure::RuntimeFailure(int number, const std::string& description, std::source_location where)
+    : std::runtime_error(description), number_(number), description_(description), where_(where)
 {
 }
 
@@ -35,8 +35,11 @@ std::string errorText(int number)
     return it == texts.end() ? "Application-defined or object-defined error" : it->second;
 }
 
-void raiseError(int number) { throw RuntimeFailure(number, errorText(number)); }
-void raiseError(int number, const std::string& description) { throw RuntimeFailure(number, description); }
+void raiseError(int number, std::source_location where) { throw RuntimeFailure(number, errorText(number), where); }
+void raiseError(int number, const std::string& description, std::source_location where)
+{
+    throw RuntimeFailure(number, description, where);
+}
 
 // ---------------------------------------------------------------------------------------------
 namespace {

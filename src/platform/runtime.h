@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -13,22 +14,27 @@
 namespace vovevez::platform {
 
 // ---------------------------------------------------------------------------------------------
-// Run-time failure: an error number and its text. Handlers report it and end the program.
+// Run-time failure: an error number, its text and the source line that raised it. Handlers report
+// it and end the program.
 class RuntimeFailure : public std::runtime_error {
 public:
-    RuntimeFailure(int number, const std::string& description);
+    RuntimeFailure(int number, const std::string& description,
+                   std::source_location where = std::source_location::current());
     int number() const { return number_; }
     const std::string& description() const { return description_; }
+    const std::source_location& where() const { return where_; }
 
 private:
     int number_;
     std::string description_;
+    std::source_location where_;
 };
 
 // The standard text of a run-time error number ("Subscript out of range" for 9, ...).
 std::string errorText(int number);
-[[noreturn]] void raiseError(int number);
-[[noreturn]] void raiseError(int number, const std::string& description);
+[[noreturn]] void raiseError(int number, std::source_location where = std::source_location::current());
+[[noreturn]] void raiseError(int number, const std::string& description,
+                             std::source_location where = std::source_location::current());
 
 inline constexpr int errInvalidCall = 5;
 inline constexpr int errOverflow = 6;
@@ -105,17 +111,24 @@ public:
 
     T& operator[](long long index) { return data_[offset(index)]; }
     const T& operator[](long long index) const { return data_[offset(index)]; }
-    T& operator()(long long index) { return data_[offset(index)]; }
-    const T& operator()(long long index) const { return data_[offset(index)]; }
+    // The call form also names the caller's line in a failure report.
+    T& operator()(long long index, std::source_location where = std::source_location::current())
+    {
+        return data_[offset(index, where)];
+    }
+    const T& operator()(long long index, std::source_location where = std::source_location::current()) const
+    {
+        return data_[offset(index, where)];
+    }
 
     static constexpr int LBound() { return Lo; }
     static constexpr int UBound() { return Hi; }
     void clear() { data_.fill(T{}); }
 
 private:
-    static std::size_t offset(long long index)
+    static std::size_t offset(long long index, std::source_location where = std::source_location::current())
     {
-        if (index < Lo || index > Hi) raiseError(errSubscript);
+        if (index < Lo || index > Hi) raiseError(errSubscript, where);
         return static_cast<std::size_t>(index - Lo);
     }
     std::array<T, Hi - Lo + 1> data_{};

@@ -1,11 +1,15 @@
 // The common test fixture: every test starts from the shared state's starting values, with a
-// fixed clock and a fixed random seed, so a failing case replays exactly.
+// fixed clock and a fixed random seed, so a failing case replays exactly; no window loaded, no
+// dialog reply queued, and waits that really wait. A reply queued and never used fails the test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "core/shared_state.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
 #include "platform/runtime.h"
+#include "platform/waits.h"
 
 namespace vovevez::testing {
 
@@ -22,10 +26,15 @@ protected:
         platform::setFixedClock(fixed);
         platform::forceSeed(12345);
         platform::Randomize();
+        platform::DialogScript::clear();
     }
 
     void TearDown() override
     {
+        EXPECT_EQ(platform::DialogScript::pending(), 0u) << "dialog replies were queued and never used";
+        platform::DialogScript::clear();
+        platform::setWaitAutoAdvance(nullptr);
+        platform::unloadAllForms();
         platform::forceSeed(std::nullopt);
         platform::setFixedClock(std::nullopt);
         resetSharedState();

@@ -1,0 +1,320 @@
+#include "platform/control.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QWidget>
+
+#include "platform/form.h"
+#include "platform/handlers.h"
+
+namespace vovevez::platform {
+
+// Hands the widget's events to its control.
+class ControlEvents : public QObject {
+public:
+    ControlEvents(Control& control, QWidget* widget) : QObject(widget), control_(control) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != control_.widget()) return false;
+        return control_.handleEvent(event);
+    }
+
+private:
+    Control& control_;
+};
+
+Control::Control(Container& parent, std::string name, int index, QWidget* widget)
+    : parent_(parent), form_(parent.form()), name_(std::move(name)), index_(index), widget_(widget)
+{
+    if (widget_->parentWidget() != parent.hostWidget()) widget_->setParent(parent.hostWidget());
+    events_ = new ControlEvents(*this, widget_);
+    widget_->installEventFilter(events_);
+    widget_->setFocusPolicy(Qt::StrongFocus);
+    applyGeometry();
+    widget_->setVisible(true);
+    form_.registerControl(this);
+}
+
+Control::~Control()
+{
+    form_.unregisterControl(this);
+    if (widget_) {
+        widget_->removeEventFilter(events_);
+        delete widget_.data();
+    }
+}
+
+std::string Control::fullName() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
+
+// ---------------------------------------------------------------------------------------------
+// Geometry, visibility, focus
+
+void Control::applyGeometry()
+{
+    if (!widget_) return;
+    widget_->setGeometry(pixelsFromTwips(left_), pixelsFromTwips(top_), std::max(0, pixelsFromTwips(width_)),
+                         std::max(0, pixelsFromTwips(height_)));
+}
+
+void Control::setLeft(double twips) { move(twips, top_, width_, height_); }
+void Control::setTop(double twips) { move(left_, twips, width_, height_); }
+void Control::setWidth(double twips) { move(left_, top_, twips, height_); }
+void Control::setHeight(double twips) { move(left_, top_, width_, twips); }
+void Control::move(double left, double top) { move(left, top, width_, height_); }
+
+void Control::move(double left, double top, double width, double height)
+{
+    if (width < 0 || height < 0) raiseError(380, "Invalid property value");
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+    geometryChanged();
+}
+
+void Control::setVisible(bool visible)
+{
+    visible_ = visible;
+    if (widget_) widget_->setVisible(visible);
+}
+
+void Control::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (widget_) widget_->setEnabled(enabled);
+}
+
+void Control::setZOrder(int position)
+{
+    if (!widget_) return;
+    if (position == 0) widget_->raise();
+    else widget_->lower();
+}
+
+void Control::setFocus()
+{
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::hasFocus() const { return widget_ && widget_->hasFocus(); }
+
+void Control::setTabStop(bool tabStop)
+{
+    tabStop_ = tabStop;
+    if (widget_) widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool Control::canTakeInput() const
+{
+    if (!visible_ || !enabled_) return false;
+    if (const auto* holder = dynamic_cast<const Control*>(&parent_)) return holder->canTakeInput();
+    return form_.isVisible() && form_.isEnabled();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Look
+
+void Control::applyLook()
+{
+    if (!widget_) return;
+    QPalette palette = widget_->palette();
+    const QColor back = toQColor(backColor_);
+    const QColor fore = toQColor(foreColor_);
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, fore);
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(true);
+    widget_->setFont(widgetFont(font_));
+}
+
+void Control::setBackColor(Color color)
+{
+    backColor_ = color;
+    applyLook();
+}
+
+void Control::setForeColor(Color color)
+{
+    foreColor_ = color;
+    applyLook();
+}
+
+void Control::setFont(const FontSetting& font)
+{
+    font_ = font;
+    applyLook();
+}
+
+void Control::setFontName(const std::string& name)
+{
+    FontSetting f = font();
+    f.name = name;
+    setFont(f);
+}
+
+void Control::setFontSize(double points)
+{
+    FontSetting f = font();
+    f.size = points;
+    setFont(f);
+}
+
+void Control::setFontBold(bool bold)
+{
+    FontSetting f = font();
+    f.bold = bold;
+    setFont(f);
+}
+
+void Control::setFontItalic(bool italic)
+{
+    FontSetting f = font();
+    f.italic = italic;
+    setFont(f);
+}
+
+void Control::setFontUnderline(bool underline)
+{
+    FontSetting f = font();
+    f.underline = underline;
+    setFont(f);
+}
+
+void Control::setFontStrikethru(bool strikethru)
+{
+    FontSetting f = font();
+    f.strikethru = strikethru;
+    setFont(f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers and events
+
+void Control::onClick(std::string operation, ClickHandler handler) { click_ = {std::move(operation), std::move(handler)}; }
+void Control::onDblClick(std::string operation, ClickHandler handler) { dblClick_ = {std::move(operation), std::move(handler)}; }
+void Control::onGotFocus(std::string operation, ClickHandler handler) { gotFocus_ = {std::move(operation), std::move(handler)}; }
+void Control::onLostFocus(std::string operation, ClickHandler handler) { lostFocus_ = {std::move(operation), std::move(handler)}; }
+void Control::onMouseDown(std::string operation, MouseHandler handler) { mouseDown_ = {std::move(operation), std::move(handler)}; }
+void Control::onMouseMove(std::string operation, MouseHandler handler) { mouseMove_ = {std::move(operation), std::move(handler)}; }
+void Control::onMouseUp(std::string operation, MouseHandler handler) { mouseUp_ = {std::move(operation), std::move(handler)}; }
+void Control::onKeyPress(std::string operation, KeyPressHandler handler) { keyPress_ = {std::move(operation), std::move(handler)}; }
+void Control::onKeyDown(std::string operation, KeyHandler handler) { keyDown_ = {std::move(operation), std::move(handler)}; }
+void Control::onKeyUp(std::string operation, KeyHandler handler) { keyUp_ = {std::move(operation), std::move(handler)}; }
+
+void Control::dispatch(const std::string& operation, const std::function<void()>& call)
+{
+    form_.runFormHandler(operation, call);
+}
+
+void Control::fireClick()
+{
+    if (click_) dispatch(click_.operation, click_.call);
+}
+
+void Control::fireMouse(const NamedHandler<MouseHandler>& handler, int button, int shift, double x, double y)
+{
+    if (handler) dispatch(handler.operation, [&] { handler.call(button, shift, x, y); });
+}
+
+bool Control::click()
+{
+    if (!canTakeInput()) return false;
+    clickState();
+    fireClick();
+    return true;
+}
+
+void Control::postClick()
+{
+    if (!widget_) return;
+    QMetaObject::invokeMethod(widget_, [this] { click(); }, Qt::QueuedConnection);
+}
+
+bool Control::mouseDown(int button, int shift, double x, double y)
+{
+    if (!canTakeInput()) return false;
+    fireMouse(mouseDown_, button, shift, x, y);
+    return true;
+}
+
+bool Control::mouseMove(int button, int shift, double x, double y)
+{
+    if (!canTakeInput()) return false;
+    fireMouse(mouseMove_, button, shift, x, y);
+    return true;
+}
+
+bool Control::mouseUp(int button, int shift, double x, double y)
+{
+    if (!canTakeInput()) return false;
+    fireMouse(mouseUp_, button, shift, x, y);
+    return true;
+}
+
+QPointF Control::mousePosition(QPointF pixel) const { return pixel * twipsPerPixel; }
+
+bool Control::keyPressed(std::int16_t& keyAscii)
+{
+    if (keyPress_) dispatch(keyPress_.operation, [&] { keyPress_.call(keyAscii); });
+    return keyAscii != 0;
+}
+
+bool Control::handleEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        pressedInside_ = true;
+        const QPointF at = mousePosition(mouse->position());
+        fireMouse(mouseDown_, mouseButtonsOf(*mouse), shiftStateOf(*mouse), at.x(), at.y());
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF at = mousePosition(mouse->position());
+        fireMouse(mouseMove_, mouseButtonsOf(*mouse), shiftStateOf(*mouse), at.x(), at.y());
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF at = mousePosition(mouse->position());
+        fireMouse(mouseUp_, mouseButtonsOf(*mouse), shiftStateOf(*mouse), at.x(), at.y());
+        const bool inside = widget_ && widget_->rect().contains(mouse->position().toPoint());
+        const bool clicked = !clicksByItself() && pressedInside_ && inside && mouse->button() == Qt::LeftButton;
+        pressedInside_ = false;
+        if (clicked) fireClick();
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (dblClick_) dispatch(dblClick_.operation, dblClick_.call);
+        return false;
+    case QEvent::FocusIn:
+        if (gotFocus_) dispatch(gotFocus_.operation, gotFocus_.call);
+        return false;
+    case QEvent::FocusOut:
+        focusLost();
+        if (lostFocus_) dispatch(lostFocus_.operation, lostFocus_.call);
+        return false;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        std::int16_t code = keyCodeOf(*key);
+        if (keyDown_) dispatch(keyDown_.operation, [&] { keyDown_.call(code, shiftStateOf(*key)); });
+        std::int16_t ascii = keyAsciiOf(*key);
+        if (ascii != 0 && !keyPressed(ascii)) return true;
+        return false;
+    }
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        std::int16_t code = keyCodeOf(*key);
+        if (keyUp_) dispatch(keyUp_.operation, [&] { keyUp_.call(code, shiftStateOf(*key)); });
+        return false;
+    }
+    default: return false;
+    }
+}
+
+}  // namespace vovevez::platform

@@ -1,0 +1,502 @@
+#include "platform/controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+
+#include "platform/encoding.h"
+#include "platform/form.h"
+#include "platform/glyphs.h"
+#include "platform/handlers.h"
+
+namespace vovevez::platform {
+
+namespace {
+
+Qt::Alignment qtAlignment(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Right: return Qt::AlignRight;
+    case Alignment::Center: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+FontSetting designFont()
+{
+    FontSetting font;
+    font.name = "MS Sans Serif";
+    font.size = 8.25;
+    return font;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+void CaptionedControl::setCaption(const std::string& caption)
+{
+    caption_ = caption;
+    showCaption();
+}
+
+void CaptionedControl::applyLook()
+{
+    Control::applyLook();
+    showCaption();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Label::Label(Container& parent, std::string name, int index)
+    : CaptionedControl(parent, std::move(name), index, new QLabel(parent.hostWidget()))
+{
+    font_ = designFont();
+    label()->setWordWrap(true);
+    label()->setFocusPolicy(Qt::NoFocus);
+    applyLook();
+}
+
+QLabel* Label::label() const { return static_cast<QLabel*>(widget()); }
+
+void Label::applyLook()
+{
+    CaptionedControl::applyLook();
+    label()->setAutoFillBackground(!transparent_);
+    label()->setAlignment(qtAlignment(alignment_) | Qt::AlignTop);
+}
+
+void Label::showCaption() { label()->setText(displayText(caption_, font_.name)); }
+
+void Label::setAlignment(Alignment alignment)
+{
+    alignment_ = alignment;
+    applyLook();
+}
+
+void Label::setTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    applyLook();
+}
+
+bool Label::wordWrap() const { return label()->wordWrap(); }
+
+void Label::setWordWrap(bool wrap) { label()->setWordWrap(wrap); }
+
+// ---------------------------------------------------------------------------------------------
+
+CommandButton::CommandButton(Container& parent, std::string name, int index)
+    : CaptionedControl(parent, std::move(name), index, new QPushButton(parent.hostWidget()))
+{
+    font_ = designFont();
+    auto* button = static_cast<QPushButton*>(widget());
+    QObject::connect(button, &QPushButton::clicked, button, [this] { fireClick(); });
+    applyLook();
+}
+
+void CommandButton::applyLook()
+{
+    CaptionedControl::applyLook();
+    auto* button = static_cast<QPushButton*>(widget());
+    button->setFlat(flat_);
+    if (graphical_) {
+        const QColor back = toQColor(backColor_);
+        const QColor fore = toQColor(foreColor_);
+        button->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: 1px solid %3; }")
+                                  .arg(back.name(), fore.name(), flat_ ? back.darker(130).name() : QColor(Qt::gray).name()));
+    } else {
+        button->setStyleSheet(QString());
+    }
+}
+
+void CommandButton::showCaption() { static_cast<QPushButton*>(widget())->setText(displayText(caption_, font_.name)); }
+
+void CommandButton::setGraphical(bool graphical)
+{
+    graphical_ = graphical;
+    applyLook();
+}
+
+void CommandButton::setFlat(bool flat)
+{
+    flat_ = flat;
+    applyLook();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TextBox::TextBox(Container& parent, std::string name, int index)
+    : Control(parent, std::move(name), index, new QLineEdit(parent.hostWidget()))
+{
+    font_ = designFont();
+    backColor_ = sysWindow;
+    foreColor_ = sysWindowText;
+    QObject::connect(edit(), &QLineEdit::textChanged, edit(), [this] {
+        if (change_) dispatch(change_.operation, change_.call);
+    });
+    applyLook();
+}
+
+TextBox::~TextBox() { unregisterSecretSource(this); }
+
+QLineEdit* TextBox::edit() const { return static_cast<QLineEdit*>(widget()); }
+
+void TextBox::applyLook()
+{
+    Control::applyLook();
+    edit()->setAlignment(qtAlignment(alignment_) | Qt::AlignVCenter);
+    if (passwordChar_.empty()) {
+        edit()->setEchoMode(QLineEdit::Normal);
+        edit()->setStyleSheet(QString());
+    } else {
+        // The mask shows as its font draws it: Chr(183) in "symbol" is a bullet.
+        const QString mask = displayText(passwordChar_.substr(0, 1), font_.name);
+        edit()->setEchoMode(QLineEdit::Password);
+        edit()->setStyleSheet(QString("QLineEdit { lineedit-password-character: %1; }").arg(mask.isEmpty() ? 42 : mask.at(0).unicode()));
+    }
+}
+
+std::string TextBox::text() const { return toCp1252(edit()->text()); }
+
+void TextBox::setText(const std::string& text) { edit()->setText(fromCp1252(text)); }
+
+void TextBox::setPasswordChar(const std::string& mask)
+{
+    passwordChar_ = mask;
+    if (mask.empty()) unregisterSecretSource(this);
+    else registerSecretSource(this, [this] { return text(); });
+    applyLook();
+}
+
+int TextBox::maxLength() const { return edit()->maxLength() == 32767 ? 0 : edit()->maxLength(); }
+
+void TextBox::setMaxLength(int length) { edit()->setMaxLength(length <= 0 ? 32767 : length); }
+
+bool TextBox::locked() const { return edit()->isReadOnly(); }
+
+void TextBox::setLocked(bool locked) { edit()->setReadOnly(locked); }
+
+void TextBox::setAlignment(Alignment alignment)
+{
+    alignment_ = alignment;
+    applyLook();
+}
+
+int TextBox::selStart() const { return edit()->hasSelectedText() ? edit()->selectionStart() : edit()->cursorPosition(); }
+
+void TextBox::setSelStart(int start)
+{
+    if (start < 0) raiseError(380, "Invalid property value");
+    edit()->setCursorPosition(std::min(start, static_cast<int>(edit()->text().size())));
+}
+
+int TextBox::selLength() const { return static_cast<int>(edit()->selectedText().size()); }
+
+void TextBox::setSelLength(int length)
+{
+    if (length < 0) raiseError(380, "Invalid property value");
+    const int start = edit()->cursorPosition();
+    edit()->setSelection(start, length);
+}
+
+std::string TextBox::selText() const { return toCp1252(edit()->selectedText()); }
+
+void TextBox::setSelText(const std::string& text) { edit()->insert(fromCp1252(text)); }
+
+void TextBox::onChange(std::string operation, std::function<void()> handler) { change_ = {std::move(operation), std::move(handler)}; }
+
+void TextBox::onValidate(std::string operation, std::function<void(bool&)> handler)
+{
+    validate_ = {std::move(operation), std::move(handler)};
+}
+
+bool TextBox::validate()
+{
+    if (!validate_ || validating_) return true;
+    bool cancel = false;
+    validating_ = true;
+    dispatch(validate_.operation, [&] { validate_.call(cancel); });
+    validating_ = false;
+    return !cancel;
+}
+
+void TextBox::focusLost()
+{
+    if (validating_ || validate()) return;
+    // The handler refused: the focus comes back once the move that took it is over.
+    QTimer::singleShot(0, edit(), [this] { setFocus(); });
+}
+
+bool TextBox::keyPressed(std::int16_t& keyAscii)
+{
+    const std::int16_t typed = keyAscii;
+    Control::keyPressed(keyAscii);
+    if (keyAscii == 0) return false;
+    if (keyAscii != typed && keyAscii >= 32) {
+        // The handler replaced the character: the box receives the replacement instead.
+        edit()->insert(fromCp1252(std::string(1, static_cast<char>(keyAscii))));
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Frame::Frame(Container& parent, std::string name, int index)
+    : CaptionedControl(parent, std::move(name), index, new QGroupBox(parent.hostWidget()))
+{
+    font_ = designFont();
+    widget()->setFocusPolicy(Qt::NoFocus);
+    applyLook();
+}
+
+void Frame::showCaption() { static_cast<QGroupBox*>(widget())->setTitle(displayText(caption_, font_.name)); }
+
+// ---------------------------------------------------------------------------------------------
+
+OptionButton::OptionButton(Container& parent, std::string name, int index)
+    : CaptionedControl(parent, std::move(name), index, new QRadioButton(parent.hostWidget()))
+{
+    font_ = designFont();
+    auto* button = static_cast<QRadioButton*>(widget());
+    QObject::connect(button, &QRadioButton::clicked, button, [this] { fireClick(); });
+    applyLook();
+}
+
+void OptionButton::showCaption() { static_cast<QRadioButton*>(widget())->setText(displayText(caption_, font_.name)); }
+
+bool OptionButton::value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
+
+void OptionButton::setValue(bool selected) { static_cast<QRadioButton*>(widget())->setChecked(selected); }
+
+// ---------------------------------------------------------------------------------------------
+
+CheckBox::CheckBox(Container& parent, std::string name, int index)
+    : CaptionedControl(parent, std::move(name), index, new QCheckBox(parent.hostWidget()))
+{
+    font_ = designFont();
+    auto* box = static_cast<QCheckBox*>(widget());
+    box->setTristate(false);
+    QObject::connect(box, &QCheckBox::clicked, box, [this] { fireClick(); });
+    applyLook();
+}
+
+void CheckBox::showCaption() { static_cast<QCheckBox*>(widget())->setText(displayText(caption_, font_.name)); }
+
+int CheckBox::value() const
+{
+    switch (static_cast<QCheckBox*>(widget())->checkState()) {
+    case Qt::Checked: return checked;
+    case Qt::PartiallyChecked: return grayed;
+    default: return unchecked;
+    }
+}
+
+void CheckBox::setValue(int value)
+{
+    if (value < unchecked || value > grayed) raiseError(380, "Invalid property value");
+    static_cast<QCheckBox*>(widget())->setCheckState(value == checked ? Qt::Checked
+                                                     : value == grayed ? Qt::PartiallyChecked
+                                                                       : Qt::Unchecked);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+ListBox::ListBox(Container& parent, std::string name, int index)
+    : Control(parent, std::move(name), index, new QListWidget(parent.hostWidget()))
+{
+    font_ = designFont();
+    backColor_ = sysWindow;
+    foreColor_ = sysWindowText;
+    QObject::connect(listWidget(), &QListWidget::currentRowChanged, listWidget(), [this](int row) {
+        if (row >= 0) fireClick();
+    });
+    applyLook();
+}
+
+QListWidget* ListBox::listWidget() const { return static_cast<QListWidget*>(widget()); }
+
+void ListBox::applyLook()
+{
+    Control::applyLook();
+    for (int i = 0; i < listWidget()->count(); ++i) listWidget()->item(i)->setFont(widgetFont(font_));
+}
+
+void ListBox::checkPosition(int position) const
+{
+    if (position < 0 || position >= listCount()) raiseError(381, "Invalid property array index");
+}
+
+void ListBox::addItem(const std::string& text, int position)
+{
+    if (position > listCount()) raiseError(5);
+    const QString shown = displayText(text, font_.name);
+    if (position < 0) listWidget()->addItem(shown);
+    else listWidget()->insertItem(position, shown);
+    itemTexts_.insert(position < 0 ? itemTexts_.end() : itemTexts_.begin() + position, text);
+}
+
+void ListBox::removeItem(int position)
+{
+    checkPosition(position);
+    delete listWidget()->takeItem(position);
+    itemTexts_.erase(itemTexts_.begin() + position);
+}
+
+void ListBox::clear()
+{
+    listWidget()->clear();
+    itemTexts_.clear();
+}
+
+int ListBox::listCount() const { return listWidget()->count(); }
+
+std::string ListBox::list(int position) const
+{
+    // Reading past the end gives "", as the system's lists do.
+    if (position < 0 || position >= listCount()) return std::string();
+    return itemTexts_[static_cast<std::size_t>(position)];
+}
+
+void ListBox::setList(int position, const std::string& text)
+{
+    checkPosition(position);
+    itemTexts_[static_cast<std::size_t>(position)] = text;
+    listWidget()->item(position)->setText(displayText(text, font_.name));
+}
+
+int ListBox::listIndex() const { return listWidget()->currentRow(); }
+
+void ListBox::setListIndex(int position)
+{
+    if (position < -1 || position >= listCount()) raiseError(380, "Invalid property value");
+    listWidget()->setCurrentRow(position);
+}
+
+std::string ListBox::text() const { return list(listIndex()); }
+
+// ---------------------------------------------------------------------------------------------
+
+ComboBox::ComboBox(Container& parent, std::string name, int index)
+    : Control(parent, std::move(name), index, new QComboBox(parent.hostWidget()))
+{
+    font_ = designFont();
+    backColor_ = sysWindow;
+    foreColor_ = sysWindowText;
+    combo()->setEditable(true);
+    combo()->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(combo(), &QComboBox::activated, combo(), [this] { fireClick(); });
+    QObject::connect(combo(), &QComboBox::editTextChanged, combo(), [this] {
+        if (change_) dispatch(change_.operation, change_.call);
+    });
+    applyLook();
+}
+
+QComboBox* ComboBox::combo() const { return static_cast<QComboBox*>(widget()); }
+
+void ComboBox::applyLook() { Control::applyLook(); }
+
+void ComboBox::setDropDownList(bool listOnly) { combo()->setEditable(!listOnly); }
+
+void ComboBox::checkPosition(int position) const
+{
+    if (position < 0 || position >= listCount()) raiseError(381, "Invalid property array index");
+}
+
+void ComboBox::addItem(const std::string& text, int position)
+{
+    if (position > listCount()) raiseError(5);
+    if (position < 0) combo()->addItem(fromCp1252(text));
+    else combo()->insertItem(position, fromCp1252(text));
+}
+
+void ComboBox::removeItem(int position)
+{
+    checkPosition(position);
+    combo()->removeItem(position);
+}
+
+void ComboBox::clear()
+{
+    combo()->clear();
+    if (combo()->isEditable()) combo()->setEditText(QString());
+}
+
+int ComboBox::listCount() const { return combo()->count(); }
+
+std::string ComboBox::list(int position) const
+{
+    if (position < 0 || position >= listCount()) return std::string();
+    return toCp1252(combo()->itemText(position));
+}
+
+int ComboBox::listIndex() const { return combo()->currentIndex(); }
+
+void ComboBox::setListIndex(int position)
+{
+    if (position < -1 || position >= listCount()) raiseError(380, "Invalid property value");
+    combo()->setCurrentIndex(position);
+    if (position >= 0) fireClick();
+}
+
+std::string ComboBox::text() const { return toCp1252(combo()->currentText()); }
+
+void ComboBox::setText(const std::string& text)
+{
+    if (combo()->isEditable()) {
+        combo()->setEditText(fromCp1252(text));
+        return;
+    }
+    const int found = combo()->findText(fromCp1252(text));
+    if (found < 0) raiseError(383, "'Text' property is read-only");
+    combo()->setCurrentIndex(found);
+}
+
+void ComboBox::onChange(std::string operation, std::function<void()> handler) { change_ = {std::move(operation), std::move(handler)}; }
+
+// ---------------------------------------------------------------------------------------------
+
+Slider::Slider(Container& parent, std::string name, int index)
+    : Control(parent, std::move(name), index, new QSlider(Qt::Horizontal, parent.hostWidget()))
+{
+    font_ = designFont();
+    slider()->setRange(0, 10);
+    slider()->setSingleStep(1);
+    slider()->setPageStep(5);
+    QObject::connect(slider(), &QSlider::valueChanged, slider(), [this] {
+        if (change_) dispatch(change_.operation, change_.call);
+    });
+    QObject::connect(slider(), &QSlider::sliderMoved, slider(), [this] {
+        if (scroll_) dispatch(scroll_.operation, scroll_.call);
+    });
+    applyLook();
+}
+
+QSlider* Slider::slider() const { return static_cast<QSlider*>(widget()); }
+int Slider::min() const { return slider()->minimum(); }
+int Slider::max() const { return slider()->maximum(); }
+void Slider::setRange(int min, int max) { slider()->setRange(min, max); }
+int Slider::value() const { return slider()->value(); }
+
+void Slider::setValue(int value)
+{
+    if (value < min() || value > max()) raiseError(380, "Invalid property value");
+    slider()->setValue(value);
+}
+
+int Slider::smallChange() const { return slider()->singleStep(); }
+void Slider::setSmallChange(int step) { slider()->setSingleStep(step); }
+int Slider::largeChange() const { return slider()->pageStep(); }
+void Slider::setLargeChange(int step) { slider()->setPageStep(step); }
+void Slider::onChange(std::string operation, std::function<void()> handler) { change_ = {std::move(operation), std::move(handler)}; }
+void Slider::onScroll(std::string operation, std::function<void()> handler) { scroll_ = {std::move(operation), std::move(handler)}; }
+
+}  // namespace vovevez::platform

@@ -1,0 +1,367 @@
+#include "platform/flex_grid.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/fonts.h"
+#include "platform/glyphs.h"
+#include "platform/runtime.h"
+
+namespace vovevez::platform {
+
+namespace {
+
+constexpr double defaultColWidth = 960;
+constexpr double defaultRowHeight = 240;
+
+Qt::Alignment qtCellAlignment(int alignment, bool numeric)
+{
+    if (alignment == flexAlignGeneral) return (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    const int horizontal = alignment / 3;
+    const int vertical = alignment % 3;
+    Qt::Alignment result = horizontal == 0 ? Qt::AlignLeft : horizontal == 1 ? Qt::AlignHCenter : Qt::AlignRight;
+    result |= vertical == 0 ? Qt::AlignTop : vertical == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+    return result;
+}
+
+}  // namespace
+
+// Paints the cells and takes the clicks that choose the current cell.
+class FlexGridWidget : public QWidget {
+public:
+    explicit FlexGridWidget(QWidget* parent) : QWidget(parent) {}
+    FlexGrid* grid = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!grid) return;
+        QPainter painter(this);
+        painter.fillRect(rect(), toQColor(sysButtonShadow));
+        double top = 0;
+        for (int r = 0; r < grid->rows(); ++r) {
+            double left = 0;
+            for (int c = 0; c < grid->cols(); ++c) {
+                paintCell(painter, r, c, QRectF(left, top, grid->colWidth(c), grid->rowHeight(r)));
+                left += grid->colWidth(c) + grid->lineTwips();
+            }
+            top += grid->rowHeight(r) + grid->lineTwips();
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (!grid) return;
+        const int r = grid->rowAt(event->position().y() * twipsPerPixel);
+        const int c = grid->colAt(event->position().x() * twipsPerPixel);
+        if (r >= grid->fixedRows() && c >= grid->fixedCols()) {
+            grid->setRow(r);
+            grid->setCol(c);
+        }
+    }
+
+private:
+    void paintCell(QPainter& painter, int r, int c, const QRectF& twips)
+    {
+        const auto& cell = grid->cell(r, c);
+        const bool fixed = r < grid->fixedRows() || c < grid->fixedCols();
+        const QRect box(pixelsFromTwips(twips.left()), pixelsFromTwips(twips.top()), pixelsFromTwips(twips.width()),
+                        pixelsFromTwips(twips.height()));
+        const Color back = cell.back.value_or(fixed ? grid->backColorFixed() : grid->backColor());
+        painter.fillRect(box, toQColor(back));
+        if (!cell.picture.isNull()) {
+            const Qt::Alignment at = qtCellAlignment(cell.pictureAlignment, false);
+            QRect place(QPoint(0, 0), cell.picture.size());
+            place.moveLeft(at & Qt::AlignRight ? box.right() - place.width() + 1
+                           : at & Qt::AlignHCenter ? box.center().x() - place.width() / 2
+                                                   : box.left());
+            place.moveTop(at & Qt::AlignBottom ? box.bottom() - place.height() + 1
+                          : at & Qt::AlignVCenter ? box.center().y() - place.height() / 2
+                                                  : box.top());
+            painter.save();
+            painter.setClipRect(box);
+            painter.drawImage(place.topLeft(), cell.picture);
+            painter.restore();
+        }
+        if (cell.text.empty()) return;
+        FontSetting font = grid->font();
+        font.bold = font.bold || cell.bold;
+        painter.setFont(widgetFont(font));
+        painter.setPen(toQColor(cell.fore.value_or(grid->foreColor())));
+        const int alignment = cell.alignment.value_or(grid->colAlignment(c));
+        painter.drawText(box.adjusted(2, 0, -2, 0), static_cast<int>(qtCellAlignment(alignment, IsNumeric(cell.text))),
+                         displayText(cell.text, font.name));
+    }
+};
+
+FlexGrid::FlexGrid(Container& parent, std::string name, int index)
+    : Control(parent, std::move(name), index, new FlexGridWidget(parent.hostWidget()))
+{
+    static_cast<FlexGridWidget*>(widget())->grid = this;
+    font_.name = "MS Sans Serif";
+    font_.size = 8.25;
+    backColor_ = sysWindow;
+    foreColor_ = sysWindowText;
+    setRows(2);
+    setCols(2);
+}
+
+void FlexGrid::refresh()
+{
+    if (widget()) widget()->update();
+}
+
+FlexGrid::Cell& FlexGrid::cell(int row, int col)
+{
+    checkRow(row);
+    checkCol(col);
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+const FlexGrid::Cell& FlexGrid::cell(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+void FlexGrid::checkRow(int row) const
+{
+    if (row < 0 || row >= rows()) raiseError(30009, "Invalid Row value");
+}
+
+void FlexGrid::checkCol(int col) const
+{
+    if (col < 0 || col >= cols()) raiseError(30010, "Invalid Col value");
+}
+
+void FlexGrid::setRows(int rows)
+{
+    if (rows < 0 || rows < fixedRows_) raiseError(30006, "Unable to set Rows");
+    rowHeights_.resize(static_cast<std::size_t>(rows), defaultRowHeight);
+    cells_.resize(static_cast<std::size_t>(rows), std::vector<Cell>(colWidths_.size()));
+    if (row_ >= rows) row_ = std::max(0, rows - 1);
+    refresh();
+}
+
+void FlexGrid::setCols(int cols)
+{
+    if (cols < 0 || cols < fixedCols_) raiseError(30007, "Unable to set Cols");
+    colWidths_.resize(static_cast<std::size_t>(cols), defaultColWidth);
+    colAlignments_.resize(static_cast<std::size_t>(cols), flexAlignGeneral);
+    for (auto& line : cells_) line.resize(static_cast<std::size_t>(cols));
+    if (col_ >= cols) col_ = std::max(0, cols - 1);
+    refresh();
+}
+
+void FlexGrid::setFixedRows(int rows)
+{
+    if (rows < 0 || rows > this->rows()) raiseError(30008, "Invalid FixedRows value");
+    fixedRows_ = rows;
+    refresh();
+}
+
+void FlexGrid::setFixedCols(int cols)
+{
+    if (cols < 0 || cols > this->cols()) raiseError(30008, "Invalid FixedCols value");
+    fixedCols_ = cols;
+    refresh();
+}
+
+void FlexGrid::setRow(int row)
+{
+    checkRow(row);
+    row_ = row;
+}
+
+void FlexGrid::setCol(int col)
+{
+    checkCol(col);
+    col_ = col;
+}
+
+std::string FlexGrid::text() const { return current().text; }
+
+void FlexGrid::setText(const std::string& text)
+{
+    current().text = text;
+    refresh();
+}
+
+int FlexGrid::cellAlignment() const { return current().alignment.value_or(colAlignments_[static_cast<std::size_t>(col_)]); }
+
+void FlexGrid::setCellAlignment(int alignment)
+{
+    if (alignment < 0 || alignment > flexAlignGeneral) raiseError(380, "Invalid property value");
+    current().alignment = alignment;
+    refresh();
+}
+
+Color FlexGrid::cellBackColor() const { return current().back.value_or(backColor()); }
+
+void FlexGrid::setCellBackColor(Color color)
+{
+    current().back = color;
+    refresh();
+}
+
+Color FlexGrid::cellForeColor() const { return current().fore.value_or(foreColor()); }
+
+void FlexGrid::setCellForeColor(Color color)
+{
+    current().fore = color;
+    refresh();
+}
+
+bool FlexGrid::cellFontBold() const { return current().bold; }
+
+void FlexGrid::setCellFontBold(bool bold)
+{
+    current().bold = bold;
+    refresh();
+}
+
+const QImage& FlexGrid::cellPicture() const { return current().picture; }
+
+void FlexGrid::setCellPicture(const QImage& picture)
+{
+    current().picture = picture;
+    refresh();
+}
+
+bool FlexGrid::loadCellPicture(const std::string& path)
+{
+    QImage picture;
+    if (!picture.load(QString::fromStdString(path))) return false;
+    setCellPicture(picture);
+    return true;
+}
+
+int FlexGrid::cellPictureAlignment() const { return current().pictureAlignment; }
+
+void FlexGrid::setCellPictureAlignment(int alignment)
+{
+    if (alignment < 0 || alignment > flexAlignRightBottom) raiseError(380, "Invalid property value");
+    current().pictureAlignment = alignment;
+    refresh();
+}
+
+double FlexGrid::cellLeft() const
+{
+    double left = 0;
+    for (int c = 0; c < col_; ++c) left += colWidth(c) + lineTwips();
+    return left;
+}
+
+double FlexGrid::cellTop() const
+{
+    double top = 0;
+    for (int r = 0; r < row_; ++r) top += rowHeight(r) + lineTwips();
+    return top;
+}
+
+double FlexGrid::cellWidth() const { return colWidth(col_); }
+
+double FlexGrid::cellHeight() const { return rowHeight(row_); }
+
+std::string FlexGrid::textMatrix(int row, int col) const { return cell(row, col).text; }
+
+void FlexGrid::setTextMatrix(int row, int col, const std::string& text)
+{
+    cell(row, col).text = text;
+    refresh();
+}
+
+int FlexGrid::colAlignment(int col) const
+{
+    checkCol(col);
+    return colAlignments_[static_cast<std::size_t>(col)];
+}
+
+void FlexGrid::setColAlignment(int col, int alignment)
+{
+    checkCol(col);
+    if (alignment < 0 || alignment > flexAlignGeneral) raiseError(380, "Invalid property value");
+    colAlignments_[static_cast<std::size_t>(col)] = alignment;
+    refresh();
+}
+
+double FlexGrid::colWidth(int col) const
+{
+    checkCol(col);
+    return colWidths_[static_cast<std::size_t>(col)];
+}
+
+void FlexGrid::setColWidth(int col, double twips)
+{
+    checkCol(col);
+    if (twips < 0) raiseError(380, "Invalid property value");
+    colWidths_[static_cast<std::size_t>(col)] = twips;
+    refresh();
+}
+
+double FlexGrid::rowHeight(int row) const
+{
+    checkRow(row);
+    return rowHeights_[static_cast<std::size_t>(row)];
+}
+
+void FlexGrid::setRowHeight(int row, double twips)
+{
+    checkRow(row);
+    if (twips < 0) raiseError(380, "Invalid property value");
+    rowHeights_[static_cast<std::size_t>(row)] = twips;
+    refresh();
+}
+
+void FlexGrid::setGridLines(bool shown)
+{
+    gridLines_ = shown;
+    refresh();
+}
+
+void FlexGrid::setGridLineWidth(int pixels)
+{
+    if (pixels < 1 || pixels > 10) raiseError(380, "Invalid property value");
+    gridLineWidth_ = pixels;
+    refresh();
+}
+
+void FlexGrid::setBackColorFixed(Color color)
+{
+    backColorFixed_ = color;
+    refresh();
+}
+
+void FlexGrid::clear()
+{
+    for (auto& line : cells_) {
+        for (Cell& c : line) {
+            c.text.clear();
+            c.picture = QImage();
+        }
+    }
+    refresh();
+}
+
+int FlexGrid::rowAt(double y) const
+{
+    double top = 0;
+    for (int r = 0; r < rows(); ++r) {
+        if (y >= top && y < top + rowHeight(r)) return r;
+        top += rowHeight(r) + lineTwips();
+    }
+    return -1;
+}
+
+int FlexGrid::colAt(double x) const
+{
+    double left = 0;
+    for (int c = 0; c < cols(); ++c) {
+        if (x >= left && x < left + colWidth(c)) return c;
+        left += colWidth(c) + lineTwips();
+    }
+    return -1;
+}
+
+}  // namespace vovevez::platform

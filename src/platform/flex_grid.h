@@ -1,0 +1,126 @@
+// The grid control: rows and columns of cells, each with text, alignment, colours and a picture;
+// the first rows and columns may be fixed (headings on a grey face). Properties of "the current
+// cell" act on the cell at row() and col(). Sizes are in twips.
+#pragma once
+
+#include <QImage>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+
+namespace vovevez::platform {
+
+// Cell alignments: horizontal by three, vertical within each.
+inline constexpr int flexAlignLeftTop = 0;
+inline constexpr int flexAlignLeftCenter = 1;
+inline constexpr int flexAlignLeftBottom = 2;
+inline constexpr int flexAlignCenterTop = 3;
+inline constexpr int flexAlignCenterCenter = 4;
+inline constexpr int flexAlignCenterBottom = 5;
+inline constexpr int flexAlignRightTop = 6;
+inline constexpr int flexAlignRightCenter = 7;
+inline constexpr int flexAlignRightBottom = 8;
+// Text left, numbers right, both centred vertically.
+inline constexpr int flexAlignGeneral = 9;
+
+class FlexGrid : public Control {
+public:
+    FlexGrid(Container& parent, std::string name, int index = -1);
+
+    int rows() const { return static_cast<int>(rowHeights_.size()); }
+    int cols() const { return static_cast<int>(colWidths_.size()); }
+    // Raising a count adds empty cells; lowering it drops the last ones.
+    void setRows(int rows);
+    void setCols(int cols);
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    void setFixedRows(int rows);
+    void setFixedCols(int cols);
+
+    // The current cell.
+    int row() const { return row_; }
+    int col() const { return col_; }
+    void setRow(int row);
+    void setCol(int col);
+    std::string text() const;
+    void setText(const std::string& text);
+    int cellAlignment() const;
+    void setCellAlignment(int alignment);
+    Color cellBackColor() const;
+    void setCellBackColor(Color color);
+    Color cellForeColor() const;
+    void setCellForeColor(Color color);
+    bool cellFontBold() const;
+    void setCellFontBold(bool bold);
+    const QImage& cellPicture() const;
+    void setCellPicture(const QImage& picture);
+    // Loads a picture file into the current cell; false when it cannot be read.
+    bool loadCellPicture(const std::string& path);
+    int cellPictureAlignment() const;
+    void setCellPictureAlignment(int alignment);
+    // The current cell's rectangle inside the grid.
+    double cellLeft() const;
+    double cellTop() const;
+    double cellWidth() const;
+    double cellHeight() const;
+
+    std::string textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const std::string& text);
+    int colAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+    double colWidth(int col) const;
+    void setColWidth(int col, double twips);
+    double rowHeight(int row) const;
+    void setRowHeight(int row, double twips);
+
+    bool gridLines() const { return gridLines_; }
+    void setGridLines(bool shown);
+    // Width of the lines between cells, in pixels.
+    int gridLineWidth() const { return gridLineWidth_; }
+    void setGridLineWidth(int pixels);
+    Color backColorFixed() const { return backColorFixed_; }
+    void setBackColorFixed(Color color);
+
+    // Empties every cell's text and picture; counts and sizes stay.
+    void clear();
+
+    // Row and column under a position in twips inside the grid, -1 outside the cells.
+    int rowAt(double y) const;
+    int colAt(double x) const;
+
+private:
+    friend class FlexGridWidget;
+    struct Cell {
+        std::string text;
+        std::optional<int> alignment;
+        std::optional<Color> back;
+        std::optional<Color> fore;
+        bool bold = false;
+        QImage picture;
+        int pictureAlignment = flexAlignLeftTop;
+    };
+    Cell& cell(int row, int col);
+    const Cell& cell(int row, int col) const;
+    Cell& current() { return cell(row_, col_); }
+    const Cell& current() const { return cell(row_, col_); }
+    void checkRow(int row) const;
+    void checkCol(int col) const;
+    void refresh();
+    double lineTwips() const { return gridLines_ ? gridLineWidth_ * twipsPerPixel : 0; }
+
+    std::vector<std::vector<Cell>> cells_;
+    std::vector<double> colWidths_;
+    std::vector<double> rowHeights_;
+    std::vector<int> colAlignments_;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 1;
+    int col_ = 1;
+    bool gridLines_ = true;
+    int gridLineWidth_ = 1;
+    Color backColorFixed_ = sysButtonFace;
+};
+
+}  // namespace vovevez::platform

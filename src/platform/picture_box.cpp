@@ -1,0 +1,89 @@
+#include "platform/picture_box.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace vovevez::platform {
+
+namespace {
+
+// Paints the box's border and its drawing surface.
+class PictureBoxWidget : public QWidget {
+public:
+    explicit PictureBoxWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    PictureBox* box = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!box) return;
+        QPainter painter(this);
+        painter.fillRect(rect(), toQColor(box->BackColor));
+        const int inset = box->borderStyle() == BorderStyle::Sunken ? 2 : box->borderStyle() == BorderStyle::Flat ? 1 : 0;
+        painter.drawImage(inset, inset, box->image());
+        if (box->borderStyle() == BorderStyle::Sunken) {
+            painter.setPen(QColor(128, 128, 128));
+            painter.drawLine(0, 0, width() - 1, 0);
+            painter.drawLine(0, 0, 0, height() - 1);
+            painter.setPen(QColor(64, 64, 64));
+            painter.drawLine(1, 1, width() - 2, 1);
+            painter.drawLine(1, 1, 1, height() - 2);
+            painter.setPen(QColor(255, 255, 255));
+            painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+            painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        } else if (box->borderStyle() == BorderStyle::Flat) {
+            painter.setPen(Qt::black);
+            painter.drawRect(0, 0, width() - 1, height() - 1);
+        }
+    }
+};
+
+}  // namespace
+
+PictureBox::PictureBox(Container& parent, std::string name, int index)
+    : Control(parent, std::move(name), index, new PictureBoxWidget(parent.hostWidget()))
+{
+    static_cast<PictureBoxWidget*>(widget())->box = this;
+    widget()->setFocusPolicy(Qt::ClickFocus);
+    geometryChanged();
+}
+
+double PictureBox::borderTwips() const
+{
+    switch (border_) {
+    case BorderStyle::Sunken: return 2 * twipsPerPixel;
+    case BorderStyle::Flat: return twipsPerPixel;
+    default: return 0;
+    }
+}
+
+void PictureBox::setBorderStyle(BorderStyle border)
+{
+    border_ = border;
+    geometryChanged();
+}
+
+void PictureBox::geometryChanged()
+{
+    // The drawing area is the inside of the border.
+    resizeSurface(std::max(0.0, width() - 2 * borderTwips()), std::max(0.0, height() - 2 * borderTwips()));
+}
+
+void PictureBox::surfaceChanged()
+{
+    if (widget()) widget()->update();
+}
+
+void PictureBox::applyLook() { surfaceChanged(); }
+
+FontSetting PictureBox::font() const { return penFont(); }
+
+void PictureBox::setFont(const FontSetting& font) { setPenFont(font); }
+
+QPointF PictureBox::mousePosition(QPointF pixel) const
+{
+    const double inset = borderTwips() / twipsPerPixel;
+    return {scaleXFromPixel(pixel.x() - inset), scaleYFromPixel(pixel.y() - inset)};
+}
+
+}  // namespace vovevez::platform

@@ -1,0 +1,495 @@
+#include "platform/surface.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/glyphs.h"
+
+namespace vovevez::platform {
+
+namespace {
+
+// Splits printed text at its line breaks: CR, LF, and CR LF as one break.
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back().push_back(c);
+        }
+    }
+    return lines;
+}
+
+Qt::BrushStyle brushForFill(int fillStyle)
+{
+    switch (fillStyle) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::BDiagPattern;
+    case 5: return Qt::FDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+    }
+}
+
+void preparePainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+QPen penFor(Color color, int drawWidth)
+{
+    QPen pen(toQColor(color));
+    pen.setWidth(std::max(1, drawWidth));
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+}  // namespace
+
+BackColorField& BackColorField::operator=(Color color)
+{
+    value_ = color;
+    owner_.record_.clear();
+    owner_.fillBackground();
+    owner_.surfaceChanged();
+    return *this;
+}
+
+DrawingSurface::DrawingSurface() : BackColor(*this, sysButtonFace) { resizeSurface(15, 15); }
+
+// ---------------------------------------------------------------------------------------------
+// Size and scale
+
+void DrawingSurface::resizeSurface(double widthTwips, double heightTwips)
+{
+    widthTwips_ = std::max(0.0, widthTwips);
+    heightTwips_ = std::max(0.0, heightTwips);
+    const int w = std::max(1, pixelsFromTwips(widthTwips_));
+    const int h = std::max(1, pixelsFromTwips(heightTwips_));
+    if (image_.isNull() || image_.width() != w || image_.height() != h) {
+        QImage grown(w, h, QImage::Format_RGB32);
+        grown.fill(toQColor(BackColor));
+        if (!picture_.isNull()) {
+            QPainter painter(&grown);
+            painter.drawImage(0, 0, picture_);
+        }
+        if (!image_.isNull()) {
+            QPainter painter(&grown);
+            painter.drawImage(0, 0, image_);
+        }
+        image_ = grown;
+    }
+    if (scaleMode_ == ScaleMode::Twips) {
+        scaleWidth_ = widthTwips_;
+        scaleHeight_ = heightTwips_;
+    } else if (scaleMode_ == ScaleMode::Pixels) {
+        scaleWidth_ = widthTwips_ / twipsPerPixel;
+        scaleHeight_ = heightTwips_ / twipsPerPixel;
+    }
+    surfaceChanged();
+}
+
+void DrawingSurface::Scale(double x1, double y1, double x2, double y2)
+{
+    scaleMode_ = ScaleMode::User;
+    scaleLeft_ = x1;
+    scaleTop_ = y1;
+    scaleWidth_ = x2 - x1;
+    scaleHeight_ = y2 - y1;
+}
+
+void DrawingSurface::Scale() { setScaleMode(ScaleMode::Twips); }
+
+void DrawingSurface::setScaleMode(ScaleMode mode)
+{
+    scaleMode_ = mode;
+    if (mode == ScaleMode::User) return;
+    scaleLeft_ = 0;
+    scaleTop_ = 0;
+    const double unit = mode == ScaleMode::Pixels ? twipsPerPixel : 1.0;
+    scaleWidth_ = widthTwips_ / unit;
+    scaleHeight_ = heightTwips_ / unit;
+}
+
+void DrawingSurface::setScaleLeft(double left)
+{
+    scaleMode_ = ScaleMode::User;
+    scaleLeft_ = left;
+}
+
+void DrawingSurface::setScaleTop(double top)
+{
+    scaleMode_ = ScaleMode::User;
+    scaleTop_ = top;
+}
+
+void DrawingSurface::setScaleWidth(double width)
+{
+    scaleMode_ = ScaleMode::User;
+    scaleWidth_ = width;
+}
+
+void DrawingSurface::setScaleHeight(double height)
+{
+    scaleMode_ = ScaleMode::User;
+    scaleHeight_ = height;
+}
+
+double DrawingSurface::kx() const { return scaleWidth_ == 0 ? 1.0 : widthTwips_ / scaleWidth_; }
+
+double DrawingSurface::ky() const { return scaleHeight_ == 0 ? 1.0 : heightTwips_ / scaleHeight_; }
+
+double DrawingSurface::twipsFromScaleX(double width) const { return width * std::fabs(kx()); }
+
+double DrawingSurface::twipsFromScaleY(double height) const { return height * std::fabs(ky()); }
+
+double DrawingSurface::scaleXFromPixel(double pixel) const { return scaleLeft_ + pixel * twipsPerPixel / kx(); }
+
+double DrawingSurface::scaleYFromPixel(double pixel) const { return scaleTop_ + pixel * twipsPerPixel / ky(); }
+
+QPointF DrawingSurface::toPixel(double x, double y) const
+{
+    return {(x - scaleLeft_) * kx() / twipsPerPixel, (y - scaleTop_) * ky() / twipsPerPixel};
+}
+
+QPoint DrawingSurface::toPixelPoint(double x, double y) const
+{
+    const QPointF p = toPixel(x, y);
+    // A pixel holds the twips from its left edge up to its right edge; the small allowance keeps
+    // a position computed as 15 x n from falling into pixel n - 1 through rounding.
+    return {static_cast<int>(std::floor(p.x() + 1e-7)), static_cast<int>(std::floor(p.y() + 1e-7))};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text
+
+FontSetting DrawingSurface::penFont() const
+{
+    FontSetting setting;
+    setting.name = FontName;
+    setting.size = FontSize;
+    setting.bold = FontBold;
+    setting.italic = FontItalic;
+    setting.underline = FontUnderline;
+    setting.strikethru = FontStrikethru;
+    return setting;
+}
+
+void DrawingSurface::setPenFont(const FontSetting& font)
+{
+    FontName = font.name;
+    FontSize = font.size;
+    FontBold = font.bold;
+    FontItalic = font.italic;
+    FontUnderline = font.underline;
+    FontStrikethru = font.strikethru;
+}
+
+double DrawingSurface::TextWidth(const std::string& text) const
+{
+    const TextMeasure measure(penFont());
+    double widest = 0;
+    for (const std::string& line : splitLines(text)) widest = std::max(widest, measure.width(line));
+    return widest / std::fabs(kx());
+}
+
+double DrawingSurface::TextHeight(const std::string& text) const
+{
+    const TextMeasure measure(penFont());
+    return static_cast<double>(splitLines(text).size()) * measure.lineHeight() / std::fabs(ky());
+}
+
+DrawOp DrawingSurface::paintText(const std::string& text, double degrees)
+{
+    const TextMeasure measure(penFont());
+    const QString shown = displayText(text, measure.encoding());
+    {
+        QPainter painter(&image_);
+        preparePainter(painter);
+        painter.translate(toPixel(CurrentX, CurrentY));
+        if (degrees != 0) painter.rotate(-degrees);
+        // The font is sized in twips; one twip is a fifteenth of a pixel.
+        painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);
+        painter.setFont(measure.font());
+        painter.setPen(toQColor(ForeColor));
+        painter.drawText(QPointF(0, measure.ascent()), shown);
+    }
+    DrawOp op;
+    op.kind = DrawKind::Text;
+    op.x = op.x2 = CurrentX;
+    op.y = op.y2 = CurrentY;
+    op.color = ForeColor;
+    op.text = text;
+    op.fontName = FontName;
+    op.fontSize = FontSize;
+    op.bold = FontBold;
+    op.italic = FontItalic;
+    op.strikethru = FontStrikethru;
+    op.width = measure.displayWidth(shown) / std::fabs(kx());
+    op.height = measure.lineHeight() / std::fabs(ky());
+    op.angle = degrees;
+    return op;
+}
+
+void DrawingSurface::drawTextRun(const std::string& text)
+{
+    if (text.empty()) return;
+    DrawOp op = paintText(text, 0);
+    CurrentX += kx() < 0 ? -op.width : op.width;
+    op.x2 = CurrentX;
+    record_.push_back(op);
+}
+
+void DrawingSurface::newLine()
+{
+    const TextMeasure measure(penFont());
+    CurrentX = scaleLeft_;
+    CurrentY += measure.lineHeight() / ky();
+}
+
+void DrawingSurface::nextZone()
+{
+    const TextMeasure measure(penFont());
+    const double zone = 14.0 * measure.averageCharWidth() / kx();
+    const double zones = std::floor((CurrentX - scaleLeft_) / zone + 1e-9);
+    CurrentX = scaleLeft_ + (zones + 1) * zone;
+}
+
+void DrawingSurface::Print(const std::string& text, PrintEnd end)
+{
+    const std::vector<std::string> lines = splitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) newLine();
+        drawTextRun(lines[i]);
+    }
+    switch (end) {
+    case PrintEnd::NewLine: newLine(); break;
+    case PrintEnd::Stay: break;
+    case PrintEnd::NextZone: nextZone(); break;
+    }
+    surfaceChanged();
+}
+
+void DrawingSurface::PrintRotated(const std::string& text, double degrees)
+{
+    if (text.empty()) return;
+    record_.push_back(paintText(text, degrees));
+    surfaceChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shapes
+
+void DrawingSurface::recordShape(DrawKind kind, double x1, double y1, double x2, double y2, Color color)
+{
+    DrawOp op;
+    op.kind = kind;
+    op.x = x1;
+    op.y = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.color = color;
+    op.drawWidth = DrawWidth;
+    op.fillStyle = FillStyle;
+    op.fillColor = FillColor;
+    record_.push_back(op);
+}
+
+void DrawingSurface::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor, LineStyle::Line); }
+
+void DrawingSurface::Line(double x1, double y1, double x2, double y2, LineStyle style)
+{
+    Line(x1, y1, x2, y2, ForeColor, style);
+}
+
+void DrawingSurface::Line(double x1, double y1, double x2, double y2, Color color, LineStyle style)
+{
+    const QPoint a = toPixelPoint(x1, y1);
+    const QPoint b = toPixelPoint(x2, y2);
+    const QRect box = QRect(a, b).normalized();
+    {
+        QPainter painter(&image_);
+        preparePainter(painter);
+        switch (style) {
+        case LineStyle::Line:
+            painter.setPen(penFor(color, DrawWidth));
+            if (a == b) painter.drawPoint(a);
+            else painter.drawLine(a, b);
+            break;
+        case LineStyle::FilledBox:
+            // Both corners' pixels belong to the box: equal y gives one pixel row.
+            painter.fillRect(QRect(box.topLeft(), box.bottomRight()), toQColor(color));
+            break;
+        case LineStyle::Box:
+            if (FillStyle != fillTransparent) {
+                painter.fillRect(box, QBrush(toQColor(FillColor), brushForFill(FillStyle)));
+            }
+            painter.setPen(penFor(color, DrawWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(box.adjusted(0, 0, -1, -1).normalized());
+            break;
+        }
+    }
+    const DrawKind kind = style == LineStyle::Line ? DrawKind::Line
+                        : style == LineStyle::Box  ? DrawKind::Box
+                                                   : DrawKind::FilledBox;
+    recordShape(kind, x1, y1, x2, y2, color);
+    CurrentX = x2;
+    CurrentY = y2;
+    surfaceChanged();
+}
+
+void DrawingSurface::LineTo(double x2, double y2) { Line(CurrentX, CurrentY, x2, y2, ForeColor, LineStyle::Line); }
+
+void DrawingSurface::LineTo(double x2, double y2, Color color) { Line(CurrentX, CurrentY, x2, y2, color, LineStyle::Line); }
+
+void DrawingSurface::Circle(double x, double y, double radius, std::optional<Color> color, std::optional<double> start,
+                            std::optional<double> end, double aspect)
+{
+    const Color ink = color.value_or(ForeColor);
+    const double r = std::fabs(radius * kx()) / twipsPerPixel;
+    const double rx = aspect < 1.0 ? r : r / aspect;
+    const double ry = aspect < 1.0 ? r * aspect : r;
+    const QPointF centre = toPixel(x, y);
+    const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    const bool isArc = start.has_value() || end.has_value();
+    {
+        QPainter painter(&image_);
+        preparePainter(painter);
+        painter.setPen(penFor(ink, DrawWidth));
+        const QBrush fill = FillStyle == fillTransparent ? QBrush(Qt::NoBrush)
+                                                         : QBrush(toQColor(FillColor), brushForFill(FillStyle));
+        if (!isArc) {
+            painter.setBrush(fill);
+            painter.drawEllipse(bounds);
+        } else {
+            const double twoPi = 2 * std::numbers::pi;
+            const double a0 = std::fabs(start.value_or(0));
+            const double a1 = std::fabs(end.value_or(twoPi));
+            double span = a1 - a0;
+            if (span <= 0) span += twoPi;
+            const int startSixteenths = static_cast<int>(std::lround(a0 * 180 / std::numbers::pi * 16));
+            const int spanSixteenths = static_cast<int>(std::lround(span * 180 / std::numbers::pi * 16));
+            const bool joinStart = start.value_or(0) < 0;
+            const bool joinEnd = end.value_or(0) < 0;
+            if (joinStart && joinEnd) {
+                painter.setBrush(fill);
+                painter.drawPie(bounds, startSixteenths, spanSixteenths);
+            } else {
+                painter.drawArc(bounds, startSixteenths, spanSixteenths);
+                const auto edge = [&](double angle) {
+                    return QPointF(centre.x() + rx * std::cos(angle), centre.y() - ry * std::sin(angle));
+                };
+                if (joinStart) painter.drawLine(centre, edge(a0));
+                if (joinEnd) painter.drawLine(centre, edge(a1));
+            }
+        }
+    }
+    DrawOp op;
+    op.kind = DrawKind::Circle;
+    op.x = op.x2 = x;
+    op.y = op.y2 = y;
+    op.color = ink;
+    op.drawWidth = DrawWidth;
+    op.fillStyle = FillStyle;
+    op.fillColor = FillColor;
+    op.radius = radius;
+    op.aspect = aspect;
+    op.arc = isArc;
+    op.arcStart = start.value_or(0);
+    op.arcEnd = end.value_or(0);
+    record_.push_back(op);
+    CurrentX = x;
+    CurrentY = y;
+    surfaceChanged();
+}
+
+void DrawingSurface::PSet(double x, double y) { PSet(x, y, ForeColor); }
+
+void DrawingSurface::PSet(double x, double y, Color color)
+{
+    const QPoint p = toPixelPoint(x, y);
+    const int size = std::max(1, DrawWidth);
+    {
+        QPainter painter(&image_);
+        preparePainter(painter);
+        painter.fillRect(QRect(p.x() - (size - 1) / 2, p.y() - (size - 1) / 2, size, size), toQColor(color));
+    }
+    recordShape(DrawKind::Point, x, y, x, y, color);
+    CurrentX = x;
+    CurrentY = y;
+    surfaceChanged();
+}
+
+Color DrawingSurface::Point(double x, double y) const
+{
+    const QPoint p = toPixelPoint(x, y);
+    if (!image_.valid(p)) return -1;
+    return fromQColor(QColor(image_.pixel(p)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clearing and pictures
+
+void DrawingSurface::fillBackground()
+{
+    image_.fill(toQColor(BackColor));
+    if (!picture_.isNull()) {
+        QPainter painter(&image_);
+        painter.drawImage(0, 0, picture_);
+    }
+}
+
+void DrawingSurface::Cls()
+{
+    fillBackground();
+    record_.clear();
+    CurrentX = scaleLeft_;
+    CurrentY = scaleTop_;
+    surfaceChanged();
+}
+
+void DrawingSurface::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    if (!picture_.isNull()) {
+        QPainter painter(&image_);
+        painter.drawImage(0, 0, picture_);
+    }
+    surfaceChanged();
+}
+
+bool DrawingSurface::LoadPicture(const std::string& path)
+{
+    QImage loaded;
+    if (!loaded.load(QString::fromStdString(path))) return false;
+    setPicture(loaded);
+    return true;
+}
+
+bool DrawingSurface::SavePicture(const std::string& path) const
+{
+    return image_.save(QString::fromStdString(path), "BMP");
+}
+
+DrawRecord DrawingSurface::textRuns() const
+{
+    DrawRecord runs;
+    std::copy_if(record_.begin(), record_.end(), std::back_inserter(runs),
+                 [](const DrawOp& op) { return op.kind == DrawKind::Text; });
+    return runs;
+}
+
+}  // namespace vovevez::platform

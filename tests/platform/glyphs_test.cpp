@@ -1,0 +1,168 @@
+#include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/encoding.h"
+#include "platform/fonts.h"
+#include "platform/glyphs.h"
+#include "platform/surface.h"
+#include "support/fixture.h"
+
+namespace vovevez::platform {
+namespace {
+
+struct Expected {
+    unsigned char code;
+    char32_t glyph;
+};
+
+void expectSymbols(FontEncoding encoding, std::initializer_list<Expected> cases)
+{
+    for (const Expected& c : cases) {
+        EXPECT_EQ(glyphFor(encoding, c.code), c.glyph) << "code " << int(c.code);
+    }
+}
+
+TEST(SymbolTable, RelationSigns)
+{
+    expectSymbols(FontEncoding::Symbol, {{163, U'\u2264'}, {179, U'\u2265'}, {185, U'\u2260'}, {177, U'\u00B1'}, {'<', U'<'},
+                                         {'=', U'='}, {'>', U'>'}});
+}
+
+TEST(SymbolTable, OperatorsAndSigns)
+{
+    expectSymbols(FontEncoding::Symbol, {{214, U'\u221A'}, {165, U'\u221E'}, {183, U'\u2022'}, {184, U'\u00F7'},
+                                         {200, U'\u222A'}, {'-', U'\u2212'}, {' ', U' '}, {'3', U'3'}});
+}
+
+TEST(SymbolTable, CodeTwoHundredThirteenIsPi)
+{
+    EXPECT_EQ(glyphFor(FontEncoding::Symbol, 213), U'\u03C0');
+    EXPECT_EQ(glyphFor(FontEncoding::Symbol, 213), glyphFor(FontEncoding::Symbol, 'p'));
+}
+
+TEST(SymbolTable, ArrowsAndTallParenthesisPieces)
+{
+    expectSymbols(FontEncoding::Symbol, {{172, U'\u2190'}, {173, U'\u2191'}, {174, U'\u2192'}, {175, U'\u2193'},
+                                         {230, U'\u239B'}, {232, U'\u239D'}, {246, U'\u239E'}, {248, U'\u23A0'}});
+}
+
+TEST(SymbolTable, GreekLettersByTheirLatinKeys)
+{
+    expectSymbols(FontEncoding::Symbol, {{'p', U'\u03C0'}, {'q', U'\u03B8'}, {'m', U'\u03BC'}, {'s', U'\u03C3'},
+                                         {'w', U'\u03C9'}, {'D', U'\u0394'}, {'a', U'\u03B1'}, {'S', U'\u03A3'}});
+}
+
+TEST(SymbolTable, DingbatCodes)
+{
+    expectSymbols(FontEncoding::Dingbat, {{250, U'\u2218'}, {231, U'\u2B05'}, {232, U'\u27A1'}});
+    // A dingbat code the table does not list draws as its plain character.
+    EXPECT_EQ(glyphFor(FontEncoding::Dingbat, 'A'), U'A');
+}
+
+TEST(SymbolTable, PlainFontsDrawTheCodePage)
+{
+    EXPECT_EQ(displayText("\xA3\xB3p\x80", "Arial"), QString::fromUtf8("\u00A3\u00B3p\u20AC"));
+    EXPECT_EQ(displayText("\xA3\xB3p", "Symbol"), QString::fromUtf8("\u2264\u2265\u03C0"));
+    EXPECT_EQ(encodingOfFont("WINGDINGS"), FontEncoding::Dingbat);
+    EXPECT_EQ(encodingOfFont("Comic Sans MS"), FontEncoding::Text);
+}
+
+TEST(SymbolTable, EveryGlyphExistsInTheFontThatDrawsIt)
+{
+    const QFontMetricsF metrics(surfaceFont(FontSetting{"symbol", 16}));
+    for (const GlyphEntry& entry : glyphTable()) {
+        EXPECT_TRUE(metrics.inFontUcs4(entry.glyph)) << int(entry.code) << " " << entry.meaning;
+    }
+}
+
+TEST(CodePage, EveryByteSurvivesTheRoundTrip)
+{
+    std::string all;
+    for (int c = 1; c < 256; ++c) all.push_back(static_cast<char>(c));
+    EXPECT_EQ(toCp1252(fromCp1252(all)), all);
+    EXPECT_EQ(fromCp1252("\x80\x93\xB2"), QString::fromUtf8("\u20AC\u201C\u00B2"));
+    EXPECT_EQ(toCp1252(QString::fromUtf8("\u03C0")), "?");
+}
+
+TEST(Fonts, NamedFontsResolveToInstalledFamilies)
+{
+    struct Case {
+        const char* name;
+        const char* family;
+    };
+    const Case cases[] = {
+        {"Comic Sans MS", "Comic Neue"},     {"Arial", "Liberation Sans"},         {"ARIAL BLACK", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"}, {"MS Sans Serif", "Liberation Sans"},
+        {"Tahoma", "Liberation Sans"},       {"System", "Liberation Sans"},        {"symbol", "DejaVu Sans"},
+        {"Wingdings", "DejaVu Sans"},        {"No Such Font", "Liberation Sans"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(resolveFontFamily(c.name), c.family) << c.name;
+    EXPECT_TRUE(resolveFontFamily("Arial Narrow").startsWith("Liberation Sans"));
+}
+
+TEST(Fonts, MeasuresAreInTwipsAtAFixedResolution)
+{
+    FontSetting font{"Arial", 12};
+    const TextMeasure measure(font);
+    // 12 points is 240 twips; a line of Arial is a little more than its size.
+    EXPECT_GT(measure.lineHeight(), 240);
+    EXPECT_LT(measure.lineHeight(), 320);
+    font.size = 24;
+    EXPECT_NEAR(TextMeasure(font).width("Divide both sides."), 2 * measure.width("Divide both sides."), 1.0);
+    // A symbol code is measured as its glyph, not as the code page's character.
+    const TextMeasure symbols(FontSetting{"symbol", 12});
+    EXPECT_DOUBLE_EQ(symbols.width("\xD6"), symbols.displayWidth(QString::fromUtf8("\u221A")));
+}
+
+// Draws every glyph of the table at 16 points with its code, for the eye. Set
+// VOVEVEZ_SCREENSHOTS to a folder to keep the sheet there.
+TEST(SymbolTable, GlyphSheet)
+{
+    const char* folder = std::getenv("VOVEVEZ_SCREENSHOTS");
+    const auto& table = glyphTable();
+    const int perRow = 10;
+    const int rows = static_cast<int>((table.size() + perRow - 1) / perRow);
+    const double cellWidth = 1200;
+    const double cellHeight = 900;
+
+    class Sheet : public DrawingSurface {
+    public:
+        Sheet(double w, double h)
+        {
+            resizeSurface(w, h);
+            BackColor = 16777215;
+        }
+    } sheet(perRow * cellWidth, rows * cellHeight);
+
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const GlyphEntry& entry = table[i];
+        const double x = static_cast<double>(i % perRow) * cellWidth;
+        const double y = static_cast<double>(i / perRow) * cellHeight;
+        sheet.Line(x, y, x + cellWidth, y + cellHeight, 12632256, LineStyle::Box);
+        sheet.FontName = "Arial";
+        sheet.FontSize = 7;
+        sheet.ForeColor = 8421504;
+        sheet.CurrentX = x + 60;
+        sheet.CurrentY = y + 30;
+        sheet.Print((entry.encoding == FontEncoding::Dingbat ? "W " : "S ") + std::to_string(entry.code), PrintEnd::Stay);
+        sheet.FontName = entry.encoding == FontEncoding::Dingbat ? "wingdings" : "symbol";
+        sheet.FontSize = 16;
+        sheet.ForeColor = 0;
+        sheet.CurrentX = x + 300;
+        sheet.CurrentY = y + 300;
+        sheet.Print(std::string(1, static_cast<char>(entry.code)), PrintEnd::Stay);
+    }
+    EXPECT_EQ(sheet.textRuns().size(), 2 * table.size());
+    if (folder) {
+        EXPECT_TRUE(sheet.image().save(QDir(folder).filePath("vovevez-glyphs.png")));
+    }
+}
+
+}  // namespace
+}  // namespace vovevez::platform

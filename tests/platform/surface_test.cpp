@@ -1,0 +1,336 @@
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/fonts.h"
+#include "platform/surface.h"
+#include "support/fixture.h"
+
+namespace vovevez::platform {
+namespace {
+
+// A free-standing surface of a given size in twips.
+class Surface : public DrawingSurface {
+public:
+    Surface(double widthTwips, double heightTwips)
+    {
+        resizeSurface(widthTwips, heightTwips);
+        BackColor = 65535;  // yellow, as the problem box
+        FontName = "Comic Sans MS";
+        FontSize = 16;
+        FontBold = true;
+    }
+};
+
+constexpr Color yellow = 65535;
+constexpr Color blue = 16711680;
+
+// Pixel rows that hold at least one pixel of `color`.
+QSet<int> rowsWith(const QImage& image, Color color)
+{
+    QSet<int> rows;
+    const QRgb wanted = toQColor(color).rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == wanted) rows.insert(y);
+        }
+    }
+    return rows;
+}
+
+class SurfaceTest : public testing::SharedStateTest {};
+
+TEST_F(SurfaceTest, PrintStaysOnTheRowAndAdvancesByTextWidth)
+{
+    Surface box(11160, 5628);
+    box.CurrentX = 100;
+    box.CurrentY = 100;
+    box.Print("x+1", PrintEnd::Stay);
+    box.Print("=", PrintEnd::Stay);
+    box.FontName = "symbol";
+    box.Print("\xA3", PrintEnd::Stay);
+
+    const DrawRecord runs = box.textRuns();
+    ASSERT_EQ(runs.size(), 3u);
+    box.FontName = "Comic Sans MS";
+    const double wide = box.TextWidth("x+1");
+    EXPECT_GT(wide, 0);
+    EXPECT_DOUBLE_EQ(runs[0].x, 100);
+    EXPECT_DOUBLE_EQ(runs[1].x, 100 + wide);
+    EXPECT_DOUBLE_EQ(runs[2].x, 100 + wide + box.TextWidth("="));
+    for (const DrawOp& run : runs) EXPECT_DOUBLE_EQ(run.y, 100);
+    EXPECT_EQ(runs[2].fontName, "symbol");
+    EXPECT_EQ(runs[2].text, "\xA3");
+    EXPECT_DOUBLE_EQ(box.CurrentX, runs[2].x + runs[2].width);
+    EXPECT_DOUBLE_EQ(box.CurrentY, 100);
+    // The record keeps the pen's font and colour with every run.
+    EXPECT_EQ(runs[0].fontName, "Comic Sans MS");
+    EXPECT_DOUBLE_EQ(runs[0].fontSize, 16);
+    EXPECT_TRUE(runs[0].bold);
+    EXPECT_EQ(runs[0].color, 0);
+}
+
+TEST_F(SurfaceTest, BareNewLineMovesByTheCurrentFontsLineHeight)
+{
+    Surface box(11160, 5628);
+    box.CurrentX = 700;
+    box.CurrentY = 100;
+    const double line16 = box.TextHeight("A");
+    box.Print();
+    EXPECT_DOUBLE_EQ(box.CurrentX, 0);
+    EXPECT_DOUBLE_EQ(box.CurrentY, 100 + line16);
+
+    box.FontSize = 32;
+    const double line32 = box.TextHeight("A");
+    EXPECT_GT(line32, 1.9 * line16);
+    box.Print("item");
+    EXPECT_DOUBLE_EQ(box.CurrentX, 0);
+    EXPECT_DOUBLE_EQ(box.CurrentY, 100 + line16 + line32);
+    // Two lines of text are twice as high as one.
+    EXPECT_DOUBLE_EQ(box.TextHeight("a\rb"), 2 * line32);
+}
+
+TEST_F(SurfaceTest, CommaMovesToTheNextZoneOfFourteenAverageCharacters)
+{
+    Surface box(11160, 5628);
+    FontSetting font;
+    font.name = "Comic Sans MS";
+    font.size = 16;
+    font.bold = true;
+    const double zone = 14 * TextMeasure(font).averageCharWidth();
+    ASSERT_GT(zone, 0);
+
+    box.Print("", PrintEnd::NextZone);
+    EXPECT_NEAR(box.CurrentX, zone, 1e-6);
+    box.Print("", PrintEnd::NextZone);
+    EXPECT_NEAR(box.CurrentX, 2 * zone, 1e-6);
+    box.CurrentX = 0;
+    box.Print("AB", PrintEnd::NextZone);
+    EXPECT_NEAR(box.CurrentX, zone, 1e-6);
+    // A text that runs past a zone's start goes on to the zone after it.
+    box.CurrentX = 0;
+    box.Print(std::string(20, 'W'), PrintEnd::NextZone);
+    const double end = box.textRuns().back().x2;
+    EXPECT_NEAR(box.CurrentX, (std::floor(end / zone) + 1) * zone, 1e-6);
+    EXPECT_GT(box.CurrentX, end);
+}
+
+TEST_F(SurfaceTest, LineBreakInsideTheTextStartsANewLine)
+{
+    for (const std::string text : {"A\rB", "A\nB", "A\r\nB"}) {
+        Surface box(11160, 5628);
+        box.CurrentX = 500;
+        box.CurrentY = 200;
+        box.Print(text, PrintEnd::Stay);
+        const DrawRecord runs = box.textRuns();
+        ASSERT_EQ(runs.size(), 2u) << text.size();
+        EXPECT_EQ(runs[0].text, "A");
+        EXPECT_DOUBLE_EQ(runs[0].x, 500);
+        EXPECT_EQ(runs[1].text, "B");
+        EXPECT_DOUBLE_EQ(runs[1].x, 0);
+        EXPECT_DOUBLE_EQ(runs[1].y, 200 + box.TextHeight("A"));
+        EXPECT_DOUBLE_EQ(box.CurrentX, box.TextWidth("B"));
+    }
+}
+
+TEST_F(SurfaceTest, FilledBoxWithEqualYIsOnePixelHigh)
+{
+    Surface box(3000, 1500);
+    box.Line(0, 300, 2000, 300, 0, LineStyle::FilledBox);
+    EXPECT_EQ(rowsWith(box.image(), 0), QSet<int>({20}));
+    // A thicker box covers the pixels of both corners: 300 to 330 twips is rows 20 to 22.
+    box.Line(0, 600, 2000, 630, blue, LineStyle::FilledBox);
+    EXPECT_EQ(rowsWith(box.image(), blue), QSet<int>({40, 41, 42}));
+
+    const DrawRecord& record = box.drawRecord();
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(record[0].kind, DrawKind::FilledBox);
+    EXPECT_EQ(record[1].color, blue);
+    EXPECT_DOUBLE_EQ(record[1].y2, 630);
+    EXPECT_DOUBLE_EQ(box.CurrentX, 2000);
+    EXPECT_DOUBLE_EQ(box.CurrentY, 630);
+}
+
+TEST_F(SurfaceTest, UserScaleWithYUpwardsMapsPoints)
+{
+    // 1650 twips square: 110 pixels, 11 units each way, 150 twips (10 pixels) per unit.
+    Surface figure(1650, 1650);
+    figure.Scale(-2, 9, 9, -2);
+    EXPECT_DOUBLE_EQ(figure.ScaleLeft(), -2);
+    EXPECT_DOUBLE_EQ(figure.ScaleTop(), 9);
+    EXPECT_DOUBLE_EQ(figure.ScaleWidth(), 11);
+    EXPECT_DOUBLE_EQ(figure.ScaleHeight(), -11);
+
+    struct Case {
+        double x, y;
+        int px, py;
+    };
+    for (const Case c : {Case{-2, 9, 0, 0}, Case{0, 0, 20, 90}, Case{3.5, 3.5, 55, 55}, Case{8.9, -1.9, 109, 109}}) {
+        figure.PSet(c.x, c.y, blue);
+        EXPECT_EQ(figure.image().pixel(c.px, c.py), toQColor(blue).rgb()) << c.x << "," << c.y;
+        EXPECT_EQ(figure.Point(c.x, c.y), blue);
+    }
+    EXPECT_EQ(figure.Point(20, 20), -1);
+
+    // Text is measured in the scale's units, and a new line goes down the screen: y decreases.
+    const double twips = figure.TextWidth("AB") * 150;
+    figure.Scale();
+    EXPECT_NEAR(figure.TextWidth("AB"), twips, 1e-9);
+    figure.Scale(-2, 9, 9, -2);
+    figure.CurrentX = 0;
+    figure.CurrentY = 5;
+    figure.Print();
+    EXPECT_DOUBLE_EQ(figure.CurrentX, -2);
+    EXPECT_NEAR(figure.CurrentY, 5 - figure.TextHeight("A"), 1e-9);
+}
+
+TEST_F(SurfaceTest, TextDrawnAgainInTheBackColourLeavesNoTrace)
+{
+    Surface box(6000, 1500);
+    box.Line(0, 1200, 6000, 1200, 0, LineStyle::FilledBox);
+    const QImage before = box.image().copy();
+
+    struct Case {
+        const char* font;
+        double size;
+        bool bold;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Comic Sans MS", 16, true, "x\xB2 + 3x = 10"},
+        {"Arial", 14.4, false, "Divide both sides."},
+        {"symbol", 20, false, "\xD6\xA3\xB3p"},
+        {"Times New Roman", 12, true, "(f\xFAg)(x)"},
+    };
+    for (const Case& c : cases) {
+        box.FontName = c.font;
+        box.FontSize = c.size;
+        box.FontBold = c.bold;
+        box.ForeColor = blue;
+        box.CurrentX = 137;
+        box.CurrentY = 211;
+        box.Print(c.text, PrintEnd::Stay);
+        EXPECT_NE(box.image(), before) << c.text;
+        // Text is drawn without antialiasing: only the ink and the surface's own colours.
+        QSet<QRgb> colours;
+        for (int y = 0; y < box.image().height(); ++y) {
+            for (int x = 0; x < box.image().width(); ++x) colours.insert(box.image().pixel(x, y));
+        }
+        EXPECT_EQ(colours, QSet<QRgb>({toQColor(yellow).rgb(), toQColor(0).rgb(), toQColor(blue).rgb()})) << c.text;
+
+        box.ForeColor = box.BackColor;
+        box.CurrentX = 137;
+        box.CurrentY = 211;
+        box.Print(c.text, PrintEnd::Stay);
+        EXPECT_EQ(box.image(), before) << c.text;
+    }
+}
+
+TEST_F(SurfaceTest, ShapesAreRecordedInScaleUnits)
+{
+    Surface box(3000, 3000);
+    box.DrawWidth = 2;
+    box.Line(100, 100, 900, 400);
+    box.Line(1000, 1000, 1500, 1500, 255, LineStyle::Box);
+    box.Circle(2000, 2000, 300, blue);
+    box.Circle(2000, 2000, 300, std::nullopt, 0.0, 3.14159, 0.5);
+    box.PSet(50, 60);
+
+    const DrawRecord& record = box.drawRecord();
+    ASSERT_EQ(record.size(), 5u);
+    EXPECT_EQ(record[0].kind, DrawKind::Line);
+    EXPECT_EQ(record[0].drawWidth, 2);
+    EXPECT_EQ(record[1].kind, DrawKind::Box);
+    EXPECT_EQ(record[1].color, 255);
+    EXPECT_EQ(record[2].kind, DrawKind::Circle);
+    EXPECT_DOUBLE_EQ(record[2].radius, 300);
+    EXPECT_FALSE(record[2].arc);
+    EXPECT_TRUE(record[3].arc);
+    EXPECT_DOUBLE_EQ(record[3].aspect, 0.5);
+    EXPECT_EQ(record[4].kind, DrawKind::Point);
+    EXPECT_DOUBLE_EQ(box.CurrentX, 50);
+    // The circle's ink lies on its radius: 300 twips is 20 pixels below the centre (the flat arc
+    // drawn after it covers only the upper half).
+    EXPECT_EQ(box.image().pixel(2000 / 15, 2000 / 15 + 20), toQColor(blue).rgb());
+    // A box outline leaves its inside alone unless it is filled.
+    EXPECT_EQ(box.Point(1250, 1250), yellow);
+    box.FillStyle = fillSolid;
+    box.FillColor = 32768;
+    box.Line(1000, 1000, 1500, 1500, 255, LineStyle::Box);
+    EXPECT_EQ(box.Point(1250, 1250), 32768);
+}
+
+TEST_F(SurfaceTest, ClsAndANewBackColourEraseTheDrawingAndTheRecord)
+{
+    Surface box(3000, 1500);
+    box.CurrentX = 400;
+    box.Print("abc");
+    box.Line(0, 0, 1000, 1000);
+    box.Cls();
+    EXPECT_TRUE(box.drawRecord().empty());
+    EXPECT_DOUBLE_EQ(box.CurrentX, 0);
+    EXPECT_DOUBLE_EQ(box.CurrentY, 0);
+    EXPECT_TRUE(rowsWith(box.image(), 0).isEmpty());
+
+    box.Print("abc");
+    box.BackColor = 16777215;
+    EXPECT_TRUE(box.drawRecord().empty());
+    EXPECT_EQ(box.Point(10, 10), 16777215);
+    EXPECT_TRUE(rowsWith(box.image(), 0).isEmpty());
+    EXPECT_EQ(static_cast<Color>(box.BackColor), 16777215);
+
+    // Cls in a user scale puts the pen at the top left corner of the scale.
+    box.Scale(-10, 5, 10, -5);
+    box.Cls();
+    EXPECT_DOUBLE_EQ(box.CurrentX, -10);
+    EXPECT_DOUBLE_EQ(box.CurrentY, 5);
+}
+
+TEST_F(SurfaceTest, SavedPictureIsABitmapWhateverItsName)
+{
+    Surface box(1500, 750);
+    box.Line(0, 0, 1500, 750, blue, LineStyle::FilledBox);
+    QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath("0").toStdString();
+    ASSERT_TRUE(box.SavePicture(path));
+    QImage loaded;
+    ASSERT_TRUE(loaded.load(QString::fromStdString(path), "BMP"));
+    EXPECT_EQ(loaded.size(), QSize(100, 50));
+    EXPECT_EQ(loaded.pixel(50, 25), toQColor(blue).rgb());
+
+    // Loaded back as the picture of another surface, it shows under the drawing and after Cls.
+    Surface other(3000, 1500);
+    ASSERT_TRUE(other.LoadPicture(path));
+    other.Cls();
+    EXPECT_EQ(other.Point(750, 375), blue);
+    EXPECT_EQ(other.Point(2500, 1000), yellow);
+}
+
+TEST_F(SurfaceTest, RotatedTextKeepsThePenAndRecordsItsAngle)
+{
+    Surface box(3000, 3000);
+    box.CurrentX = 1500;
+    box.CurrentY = 1500;
+    box.PrintRotated("Random", 90);
+    EXPECT_DOUBLE_EQ(box.CurrentX, 1500);
+    ASSERT_EQ(box.textRuns().size(), 1u);
+    EXPECT_DOUBLE_EQ(box.textRuns()[0].angle, 90);
+    // Turned a quarter counter-clockwise the text runs upwards from the pen: ink above, none
+    // to the right on the pen's row band.
+    bool inkAbove = false;
+    for (int y = 0; y < 100; ++y) inkAbove = inkAbove || box.image().pixel(105, y) == toQColor(0).rgb();
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 100; x < 110; ++x) inkAbove = inkAbove || box.image().pixel(x, y) == toQColor(0).rgb();
+    }
+    EXPECT_TRUE(inkAbove);
+    for (int x = 140; x < 200; ++x) EXPECT_NE(box.image().pixel(x, 105), toQColor(0).rgb());
+}
+
+}  // namespace
+}  // namespace vovevez::platform
