@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "platform/database_internal.h"
-#include "platform/text_codec.h"
+#include "platform/encoding.h"
 
 namespace vovevez::platform {
 
@@ -35,7 +35,7 @@ QHash<QString, int>& openConnections()
     return counts;
 }
 
-QString absolutePath(const std::string& fileName) { return QFileInfo(toUnicode(fileName)).absoluteFilePath(); }
+QString absolutePath(const std::string& fileName) { return QFileInfo(fromCp1252(fileName)).absoluteFilePath(); }
 
 QString physicalPath(const QString& finalPath) { return pendingCreations().value(finalPath, finalPath); }
 
@@ -47,12 +47,12 @@ struct ConnectionText {
 ConnectionText parseConnectionText(const std::string& text)
 {
     ConnectionText parsed;
-    for (const QString& part : toUnicode(text).split(u';')) {
+    for (const QString& part : fromCp1252(text).split(u';')) {
         const qsizetype equals = part.indexOf(u'=');
         if (equals < 0) continue;
         const QString key = part.left(equals).trimmed();
         const QString value = part.mid(equals + 1).trimmed();
-        if (key.compare(u"Data Source", Qt::CaseInsensitive) == 0) parsed.dataSource = fromUnicode(value);
+        if (key.compare(u"Data Source", Qt::CaseInsensitive) == 0) parsed.dataSource = toCp1252(value);
         if (key.compare(u"Mode", Qt::CaseInsensitive) == 0) parsed.readOnly = value.compare(u"Read", Qt::CaseInsensitive) == 0;
     }
     return parsed;
@@ -70,7 +70,7 @@ std::string scrubbed(QString text, const QStringList& hidden)
 {
     for (const QString& name : hidden)
         if (!name.isEmpty()) text.replace(name, QStringLiteral("<table>"), Qt::CaseInsensitive);
-    return fromUnicode(text);
+    return toCp1252(text);
 }
 
 [[noreturn]] void engineFailure(const char* what, const QSqlError& error, const QStringList& hidden)
@@ -155,7 +155,7 @@ QString checkedTableName(const Connection& connection, const std::string& name, 
         if (isControlByte(byte)) raiseError(errDatabase, "A table name holds a control character.");
         if (c == '\'' || c == '"' || c == '`') raiseError(errDatabase, "A table name holds a quote.");
     }
-    const QString wanted = toUnicode(name);
+    const QString wanted = fromCp1252(name);
     if (isReservedName(wanted)) raiseError(errDatabase, "A table name is reserved for the database itself.");
 
     const std::optional<QString> stored = findStoredTable(ConnectionAccess::database(connection), wanted);
@@ -178,7 +178,7 @@ std::vector<TableColumn> tableColumns(const QSqlDatabase& db, const QString& tab
 
 QString storedColumn(const QSqlDatabase& db, const QString& table, const std::string& column)
 {
-    const QString wanted = toUnicode(column);
+    const QString wanted = fromCp1252(column);
     for (const TableColumn& c : tableColumns(db, table))
         if (c.name.compare(wanted, Qt::CaseInsensitive) == 0) return c.name;
     raiseError(errItemNotFound, "No column of that name exists.");
@@ -223,7 +223,7 @@ QString likeRegex(const QString& pattern)
 // Equal as the engine compared texts: letter case and trailing blanks ignored on both sides.
 QString textEqualsRegex(const std::string& value)
 {
-    QString text = toUnicode(value);
+    QString text = fromCp1252(value);
     while (text.endsWith(u' ')) text.chop(1);
     return QStringLiteral("(?i)\\A") + QRegularExpression::escape(text) + QStringLiteral(" *\\z");
 }
@@ -253,7 +253,7 @@ Variant fromStored(const QVariant& value)
         return Variant(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     }
     default:
-        return Variant(fromUnicode(value.toString()));
+        return Variant(toCp1252(value.toString()));
     }
 }
 
@@ -292,10 +292,10 @@ using namespace detail;
 // ---------------------------------------------------------------------------------------------
 std::string quotedTableName(const Connection& connection, const std::string& name, TableNameUse use, int maxLength)
 {
-    return fromUnicode(quoteIdentifier(checkedTableName(connection, name, use, maxLength)));
+    return toCp1252(quoteIdentifier(checkedTableName(connection, name, use, maxLength)));
 }
 
-std::string likePatternToRegex(const std::string& pattern) { return fromUnicode(likeRegex(toUnicode(pattern))); }
+std::string likePatternToRegex(const std::string& pattern) { return toCp1252(likeRegex(fromCp1252(pattern))); }
 
 // ---------------------------------------------------------------------------------------------
 Connection::Connection()
@@ -441,7 +441,7 @@ namespace {
 QString columnSql(const Column& column, bool primaryKey)
 {
     if (column.name.empty()) raiseError(errDatabase, "A column has no name.");
-    const QString name = quoteIdentifier(toUnicode(column.name));
+    const QString name = quoteIdentifier(fromCp1252(column.name));
     if (column.autoIncrement) {
         if (column.type != ColumnType::Long || !primaryKey)
             raiseError(errDatabase, "An automatic number must be a long primary key.");
@@ -493,7 +493,7 @@ void Catalog::Append(const Table& table)
 
     auto isPrimaryKey = [&](const std::string& column) {
         return std::any_of(table.indexes.begin(), table.indexes.end(), [&](const Index& index) {
-            return index.primaryKey && toUnicode(index.column).compare(toUnicode(column), Qt::CaseInsensitive) == 0;
+            return index.primaryKey && fromCp1252(index.column).compare(fromCp1252(column), Qt::CaseInsensitive) == 0;
         });
     };
     QStringList parts;
@@ -503,7 +503,7 @@ void Catalog::Append(const Table& table)
                                             [&](const Column& c) { return c.name == index.column; });
         if (keyColumn == table.columns.end()) raiseError(errItemNotFound, "An index names no column of its table.");
         if (index.primaryKey && !keyColumn->autoIncrement)
-            parts << QStringLiteral("PRIMARY KEY (") + quoteIdentifier(toUnicode(index.column)) + u')';
+            parts << QStringLiteral("PRIMARY KEY (") + quoteIdentifier(fromCp1252(index.column)) + u')';
     }
     const QString createSql =
         QStringLiteral("CREATE TABLE ") + quoteIdentifier(name) + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + u')';
@@ -513,11 +513,11 @@ void Catalog::Append(const Table& table)
         execute(db, createSql, {}, "creating a table", {name});
         for (const Index& index : table.indexes) {
             if (index.primaryKey) continue;
-            const QString indexName = freeIndexName(db, toUnicode(index.name));
+            const QString indexName = freeIndexName(db, fromCp1252(index.name));
             execute(db,
                     (index.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ")) + quoteIdentifier(indexName) +
                         QStringLiteral(" ON ") + quoteIdentifier(name) + QStringLiteral(" (") +
-                        quoteIdentifier(toUnicode(index.column)) + u')',
+                        quoteIdentifier(fromCp1252(index.column)) + u')',
                     {}, "creating an index", {name});
         }
         // Descriptions left by an earlier table of this name belong to nothing now.
@@ -526,7 +526,7 @@ void Catalog::Append(const Table& table)
         for (const Column& column : table.columns) {
             if (!column.description) continue;
             execute(db, QStringLiteral("INSERT INTO ") + quoteIdentifier(kDescriptions) + QStringLiteral(" VALUES (?, ?, ?)"),
-                    {name, toUnicode(column.name), toUnicode(*column.description)}, "writing a column description",
+                    {name, fromCp1252(column.name), fromCp1252(*column.description)}, "writing a column description",
                     {name});
         }
     });
@@ -535,7 +535,7 @@ void Catalog::Append(const Table& table)
 std::vector<std::string> Catalog::tableNames() const
 {
     std::vector<std::string> names;
-    for (const QString& name : storedTables(ConnectionAccess::database(*connection_))) names.push_back(fromUnicode(name));
+    for (const QString& name : storedTables(ConnectionAccess::database(*connection_))) names.push_back(toCp1252(name));
     return names;
 }
 
@@ -543,9 +543,9 @@ std::optional<std::string> Catalog::findTable(const std::string& name) const
 {
     const QSqlDatabase db = ConnectionAccess::database(*connection_);
     if (name.empty()) return std::nullopt;
-    const std::optional<QString> stored = findStoredTable(db, toUnicode(name));
+    const std::optional<QString> stored = findStoredTable(db, fromCp1252(name));
     if (!stored) return std::nullopt;
-    return fromUnicode(*stored);
+    return toCp1252(*stored);
 }
 
 std::string Catalog::columnDescription(const std::string& table, const std::string& column) const
@@ -558,7 +558,7 @@ std::string Catalog::columnDescription(const std::string& table, const std::stri
                                   QStringLiteral("SELECT \"Description\" FROM ") + quoteIdentifier(kDescriptions) +
                                       QStringLiteral(" WHERE \"TableName\" = ? AND \"ColumnName\" = ?"),
                                   {stored, columnName}, "reading a column description", {stored});
-        if (query.next()) return fromUnicode(query.value(0).toString());
+        if (query.next()) return toCp1252(query.value(0).toString());
     }
     raiseError(errItemNotFound, "The column has no description.");
 }
@@ -571,7 +571,7 @@ void Catalog::setColumnDescription(const std::string& table, const std::string& 
     connection_->inTransaction([&] {
         execute(db, descriptionsTableSql(), {}, "writing a column description");
         execute(db, QStringLiteral("INSERT OR REPLACE INTO ") + quoteIdentifier(kDescriptions) + QStringLiteral(" VALUES (?, ?, ?)"),
-                {stored, columnName, toUnicode(description)}, "writing a column description", {stored});
+                {stored, columnName, fromCp1252(description)}, "writing a column description", {stored});
     });
 }
 
@@ -611,7 +611,7 @@ Where Where::equals(const std::string& column, const Variant& value)
 
 Where Where::like(const std::string& column, const std::string& pattern)
 {
-    likeRegex(toUnicode(pattern));  // a malformed pattern fails where it is written
+    likeRegex(fromCp1252(pattern));  // a malformed pattern fails where it is written
     Where where;
     where.conditions_.push_back({Kind::Like, column, Variant(pattern)});
     return where;

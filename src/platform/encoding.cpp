@@ -34,8 +34,8 @@ std::string toCp1252(const QString& text)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
+    // One byte per character: a character outside the basic plane (a surrogate pair) is one "?".
+    for (const char32_t u : text.toUcs4()) {
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             bytes.push_back(static_cast<char>(u));
             continue;

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/database_internal.h"
-#include "platform/text_codec.h"
+#include "platform/encoding.h"
 
 namespace vovevez::platform {
 
@@ -37,7 +37,7 @@ void Recordset::load()
     for (const TableColumn& column : tableColumns(db, table)) {
         const QString type = column.type.toUpper();
         ColumnInfo info;
-        info.name = fromUnicode(column.name);
+        info.name = toCp1252(column.name);
         if (type.contains(QStringLiteral("CHAR")) || type.contains(QStringLiteral("TEXT")))
             info.kind = ColumnKind::Text;
         else if (type == QStringLiteral("BOOLEAN"))
@@ -51,7 +51,7 @@ void Recordset::load()
     QStringList tests;
     QVariantList params;
     for (const Where::Condition& condition : where_.conditions()) {
-        const QString column = quoteIdentifier(toUnicode(condition.column));
+        const QString column = quoteIdentifier(fromCp1252(condition.column));
         switch (condition.kind) {
         case Where::Kind::NumberEquals:
             tests << column + QStringLiteral(" = ?");
@@ -63,7 +63,7 @@ void Recordset::load()
             break;
         case Where::Kind::Like:
             tests << u'(' + column + QStringLiteral(" IS NOT NULL AND ") + column + QStringLiteral(" REGEXP ?)");
-            params << likeRegex(toUnicode(condition.value.str()));
+            params << likeRegex(fromCp1252(condition.value.str()));
             break;
         }
     }
@@ -120,9 +120,9 @@ const Recordset::Row& Recordset::currentRow() const
 int Recordset::ordinalOf(const std::string& name) const
 {
     requireOpen();
-    const QString wanted = toUnicode(name);
+    const QString wanted = fromCp1252(name);
     for (std::size_t c = 0; c < columns_.size(); ++c)
-        if (toUnicode(columns_[c].name).compare(wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
+        if (fromCp1252(columns_[c].name).compare(wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
     raiseError(errItemNotFound, "Item cannot be found in the collection corresponding to the requested name or ordinal.");
 }
 
@@ -284,14 +284,14 @@ namespace {
 QVariant storedValue(const Variant& value, bool text, bool integer, bool yesNo)
 {
     if (value.isEmpty()) return {};
-    if (text) return toUnicode(value.str());
+    if (text) return fromCp1252(value.str());
     if (yesNo) return QVariant(static_cast<qlonglong>(value.num() != 0 ? -1 : 0));
     if (integer) {
         const double whole = roundHalfEven(value.num());
         if (!std::isfinite(whole) || std::fabs(whole) > 9e15) raiseError(errOverflow);
         return QVariant(static_cast<qlonglong>(whole));
     }
-    if (value.isText()) return toUnicode(value.str());
+    if (value.isText()) return fromCp1252(value.str());
     return numberParameter(value);
 }
 
@@ -309,7 +309,7 @@ void Recordset::Update()
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         if (!pending_[c]) continue;
         const ColumnKind kind = columns_[c].kind;
-        names << quoteIdentifier(toUnicode(columns_[c].name));
+        names << quoteIdentifier(fromCp1252(columns_[c].name));
         values << storedValue(*pending_[c], kind == ColumnKind::Text, kind == ColumnKind::Integer, kind == ColumnKind::YesNo);
     }
 

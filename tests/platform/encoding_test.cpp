@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "platform/text_codec.h"
+#include "platform/encoding.h"
 
 namespace vovevez::platform {
 namespace {
 
-TEST(TextCodec, EveryByteCrossesToUnicodeAndBack)
+TEST(Encoding, EveryByteCrossesToUnicodeAndBack)
 {
     std::string all;
     for (int code = 0; code < 256; ++code) all.push_back(static_cast<char>(code));
-    EXPECT_EQ(fromUnicode(toUnicode(all)), all);
+    EXPECT_EQ(toCp1252(fromCp1252(all)), all);
 }
 
-TEST(TextCodec, TheCodePageSpecialsMapToTheirCharacters)
+TEST(Encoding, TheCodePageSpecialsMapToTheirCharacters)
 {
     struct Case {
         std::string bytes;
@@ -25,11 +25,11 @@ TEST(TextCodec, TheCodePageSpecialsMapToTheirCharacters)
         {"Zo\xEB", QString::fromUtf8("Zo\xC3\xAB")},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(toUnicode(c.bytes), c.text);
-        EXPECT_EQ(fromUnicode(c.text), c.bytes);
+        EXPECT_EQ(fromCp1252(c.bytes), c.text);
+        EXPECT_EQ(toCp1252(c.text), c.bytes);
     }
     // Characters the code page lacks become "?", one per character.
-    EXPECT_EQ(fromUnicode(QString::fromUtf8("\xD0\x96 \xF0\x9F\x98\x80")), "? ?");
+    EXPECT_EQ(toCp1252(QString::fromUtf8("\xD0\x96 \xF0\x9F\x98\x80")), "? ?");
 }
 
 }  // namespace
