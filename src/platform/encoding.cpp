@@ -1,5 +1,7 @@
 #include "platform/encoding.h"
 
+#include <QList>
+
 #include <array>
 
 namespace vovevez::platform {
@@ -35,7 +37,8 @@ std::string toCp1252(const QString& text)
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     // One byte per character: a character outside the basic plane (a surrogate pair) is one "?".
-    for (const char32_t u : text.toUcs4()) {
+    const QList<uint> codePoints = text.toUcs4();
+    for (const uint u : codePoints) {
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             bytes.push_back(static_cast<char>(u));
             continue;
