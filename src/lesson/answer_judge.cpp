@@ -1,0 +1,217 @@
+#include "lesson/answer_judge.h"
+
+#include <algorithm>
+
+#include "core/filter.h"
+#include "platform/runtime.h"
+
+namespace vovevez {
+
+using platform::Left;
+using platform::Len;
+using platform::Right;
+using platform::Val;
+
+namespace {
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string cleaned(const std::string& text)
+{
+    v = text;
+    FILTER();
+    return v;
+}
+
+// True when every one of the plotted points 1..count occurs in CPT; an empty point counts as
+// occurring, so the points may be plotted in any order.
+bool plottedPointsInCpt(int count)
+{
+    for (int n = 1; n <= count; ++n)
+        if (!STUxy[n].empty() && CPT.find(STUxy[n]) == std::string::npos) return false;
+    return true;
+}
+
+// Splits at the commas that stand outside every bracket.
+std::vector<std::string> topLevelListItems(const std::string& text)
+{
+    std::vector<std::string> items;
+    int depth = 0;
+    std::string item;
+    for (char ch : text) {
+        if (ch == '(' || ch == '[' || ch == '{') ++depth;
+        if (ch == ')' || ch == ']' || ch == '}') --depth;
+        if (ch == ',' && depth == 0) {
+            items.push_back(item);
+            item.clear();
+            continue;
+        }
+        item += ch;
+    }
+    items.push_back(item);
+    return items;
+}
+
+// The factors of a product of parenthesised groups, or nothing when the text is not one.
+std::optional<std::vector<std::string>> productFactors(const std::string& text)
+{
+    const auto open = text.find('(');
+    if (open == std::string::npos) return std::nullopt;
+    std::vector<std::string> factors;
+    if (open > 0) {
+        const std::string lead = text.substr(0, open);
+        // A leading factor is a number or letters, never a sum.
+        if (lead.find_first_of("+-=<>") != std::string::npos && lead != "-") return std::nullopt;
+        factors.push_back(lead);
+    }
+    std::size_t p = open;
+    while (p < text.size()) {
+        if (text[p] != '(') return std::nullopt;
+        int depth = 0;
+        std::size_t q = p;
+        for (; q < text.size(); ++q) {
+            if (text[q] == '(') ++depth;
+            if (text[q] == ')' && --depth == 0) break;
+        }
+        if (q >= text.size()) return std::nullopt;
+        std::size_t end = q + 1;
+        // A power belongs to its group: (x+1)^{2}.
+        if (end + 1 < text.size() && text[end] == '^' && text[end + 1] == '{') {
+            const auto close = text.find('}', end);
+            if (close == std::string::npos) return std::nullopt;
+            end = close + 1;
+        }
+        factors.push_back(text.substr(p, end - p));
+        p = end;
+    }
+    return factors;
+}
+
+bool sameItemsInAnyOrder(const std::string& answer, const std::string& key)
+{
+    std::vector<std::string> a = anyOrderItems(answer);
+    std::vector<std::string> b = anyOrderItems(key);
+    if (a.size() < 2 || a.size() != b.size()) return false;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
+}  // namespace
+
+std::optional<double> wholeNumberValue(const std::string& text)
+{
+    std::string t = text;
+    std::size_t p = 0;
+    if (p < t.size() && (t[p] == '-' || t[p] == '+')) ++p;
+    const std::size_t digitsStart = p;
+    while (p < t.size() && (std::isdigit(static_cast<unsigned char>(t[p])) || t[p] == ',')) ++p;
+    std::string whole = t.substr(digitsStart, p - digitsStart);
+    if (whole.find(',') != std::string::npos) {
+        // Separators stand only between a first group of 1 to 3 digits and groups of exactly 3.
+        std::size_t groupStart = 0;
+        for (std::size_t group = 0;; ++group) {
+            const auto comma = whole.find(',', groupStart);
+            const std::size_t length = (comma == std::string::npos ? whole.size() : comma) - groupStart;
+            if (group == 0 ? (length < 1 || length > 3) : length != 3) return std::nullopt;
+            if (comma == std::string::npos) break;
+            groupStart = comma + 1;
+        }
+    }
+    bool anyDigit = whole.find_first_of("0123456789") != std::string::npos;
+    if (p < t.size() && t[p] == '.') {
+        ++p;
+        while (p < t.size() && std::isdigit(static_cast<unsigned char>(t[p]))) {
+            ++p;
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit || p != t.size()) return std::nullopt;
+    std::string plain = t;
+    plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());
+    return Val(plain);
+}
+
+std::vector<std::string> anyOrderItems(const std::string& text)
+{
+    std::vector<std::string> items = topLevelListItems(text);
+    if (items.size() > 1) return items;
+    if (auto factors = productFactors(text)) return *factors;
+    return {text};
+}
+
+void closeAndCleanLine(std::string& line, const std::string& modes)
+{
+    if (endsWith(line, "^{")) line = Left(line, Len(line) - 2);
+    const char last = modes.empty() ? '\0' : modes.back();
+    if (last == '1') {
+        if (!endsWith(line, "}")) line += "}";
+    } else if (last == '5') {
+        if (!endsWith(line, "]")) line += "]";
+    } else if (last == '6') {
+        if (!endsWith(line, "}]")) line += endsWith(line, "}") ? "]" : "}]";
+    }
+    line = cleaned(line);
+}
+
+void prepareTypedAnswer()
+{
+    if (!STU.empty()) closeAndCleanLine(STU, WHAT);
+    if (stuDEN.empty()) return;
+    closeAndCleanLine(stuDEN, WHATden);
+    if (stuDEN == "1")
+        stuDEN.clear();
+    else if (!stuDEN.empty())
+        stuDEN = cleaned(stuDEN);
+    if (CPT.find("\\/\\") != std::string::npos && !stuDEN.empty()) STU = "\\" + STU + "\\/\\" + stuDEN + "\\";
+}
+
+void applyGraphAnswer()
+{
+    static const char* const curves[] = {"exp", "negexp", "log", "neglog", "sin", "cos", "tan", "csc", "sec", "cot"};
+    if (STUans == "point") {
+        STU = STUxy[1];
+    } else if (STUans == "2points") {
+        STU = STUxy[1] + "," + STUxy[2];
+    } else if (STUans == "ellipse") {
+        if (plottedPointsInCpt(4)) STU = CPT;
+    } else if (std::find(std::begin(curves), std::end(curves), STUans) != std::end(curves)) {
+        if (plottedPointsInCpt(3)) STU = CPT;
+    }
+}
+
+void judgeAnswer()
+{
+    v = "wrong";
+    // A numeric match needs the whole answer to be a number, not just to begin with one: "12x"
+    // is not 12, and "1,999" is not 1,234.
+    if (CPTval == "yes") {
+        const std::optional<double> key = wholeNumberValue(CPT);
+        const double keyValue = key ? *key : Val(CPT);
+        const std::optional<double> answer = wholeNumberValue(STU);
+        if (keyValue != 0 && answer && *answer == keyValue) v = "right";
+    }
+    if (STU == CPT || STU == altCPT) v = "right";
+    if (STU.empty()) v = "wrong";
+
+    // Any order: the answer's items (list entries or product factors) may come in any order.
+    // It can only accept an answer that is otherwise judged wrong, never reject one.
+    if (ANYorder == "yes") {
+        ANYorder.clear();
+        if (v != "right" && !STU.empty() && sameItemsInAnyOrder(STU, CPT)) v = "right";
+    }
+
+    if (!ALT[1].empty()) {
+        for (j = 1; j <= 9; ++j) {
+            if (ALT[j].empty() || ALT[j] != STU) continue;
+            v = "right";
+            for (int n = 1; n <= 9; ++n) ALT[n].clear();
+            break;
+        }
+    }
+}
+
+}  // namespace vovevez
