@@ -9,14 +9,32 @@
 //   vovevez-probe filter TEXT
 //
 // is the short form of `run FILTER v=TEXT`: it prints the cleaned text.
+//
+//   vovevez-probe render TEXT out.png [--big] [--problem] [--escapes] [--then TEXT ...] [name=value ...]
+//
+// draws TEXT with PBOXprint into a problem box of the design size, starting at (100, 100) as the
+// lesson window does, and saves the box as a PNG picture. TEXT is UTF-8 (turned into the tutor's
+// code page); with --escapes, "\xHH" stands for the code HH. --problem makes TEXT the problem
+// statement; --then prints further lines below it; name=value sets shared variables first
+// (CENTER=tab2, Color=yes, FSF=.9 ...). With --big, TEXT is the problem statement (and
+// INSTRUCTIONS=... its instructions) drawn by the big-problem window, which is saved instead.
+#include <QApplication>
 #include <cstdio>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "core/routines.h"
 #include "core/shared_state.h"
+#include "lesson/big_pbox_form.h"
+#include "lesson/lesson_form.h"
+#include "platform/encoding.h"
 #include "platform/runtime.h"
+#include "platform/screenshot.h"
+#include "render/pbox_print.h"
 
 namespace {
 
@@ -25,7 +43,9 @@ using namespace vovevez;
 int usage()
 {
     std::cerr << "usage: vovevez-probe run ROUTINE [name=value ...] [--arg TEXT ...] [--show NAME ...]\n"
-                 "       vovevez-probe filter TEXT\n";
+                 "       vovevez-probe filter TEXT\n"
+                 "       vovevez-probe render TEXT out.png [--big] [--problem] [--escapes] [--then TEXT ...] "
+                 "[name=value ...]\n";
     return 2;
 }
 
@@ -55,6 +75,22 @@ const SharedVariable* lookUp(const std::string& text, int& index)
     const SharedVariable* variable = findSharedVariable(name);
     if (!variable || variable->isList != indexed) return nullptr;
     return variable;
+}
+
+// Sets the named shared variables; false (after saying which) when a name is unknown.
+bool assign(const std::vector<std::pair<std::string, std::string>>& assignments,
+            const std::function<std::string(const std::string&)>& convert)
+{
+    for (const auto& [name, value] : assignments) {
+        int index = 0;
+        const SharedVariable* variable = lookUp(name, index);
+        if (!variable) {
+            std::cerr << "vovevez-probe: unknown variable \"" << name << "\"\n";
+            return false;
+        }
+        variable->set(index, convert(value));
+    }
+    return true;
 }
 
 int runRoutine(const std::vector<std::string>& args)
@@ -95,15 +131,7 @@ int runRoutine(const std::vector<std::string>& args)
         }
     }
     try {
-        for (const auto& [name, value] : assignments) {
-            int index = 0;
-            const SharedVariable* variable = lookUp(name, index);
-            if (!variable) {
-                std::cerr << "vovevez-probe: unknown variable \"" << name << "\"\n";
-                return 2;
-            }
-            variable->set(index, value);
-        }
+        if (!assign(assignments, [](const std::string& value) { return value; })) return 2;
         routine->run(routineArgs);
         std::cout << v << "\n";
         for (const auto& name : shows) {
@@ -117,6 +145,69 @@ int runRoutine(const std::vector<std::string>& args)
     return 0;
 }
 
+// A command-line text as tutor bytes: UTF-8 into the code page, and "\xHH" as code HH when asked.
+std::string tutorText(const std::string& argument, bool escapes)
+{
+    std::string bytes = platform::toCp1252(QString::fromUtf8(argument.c_str()));
+    if (!escapes) return bytes;
+    std::string out;
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        if (bytes[n] == '\\' && n + 3 < bytes.size() && bytes[n + 1] == 'x' && std::isxdigit(static_cast<unsigned char>(bytes[n + 2])) &&
+            std::isxdigit(static_cast<unsigned char>(bytes[n + 3]))) {
+            out += static_cast<char>(std::stoi(bytes.substr(n + 2, 2), nullptr, 16));
+            n += 3;
+        } else {
+            out += bytes[n];
+        }
+    }
+    return out;
+}
+
+int render(int argc, char* argv[], const std::vector<std::string>& args)
+{
+    if (args.size() < 2) return usage();
+    bool big = false, problem = false, escapes = false;
+    std::vector<std::string> more;
+    std::vector<std::pair<std::string, std::string>> assignments;
+    for (std::size_t n = 2; n < args.size(); ++n) {
+        const std::string& a = args[n];
+        if (a == "--big") big = true;
+        else if (a == "--problem") problem = true;
+        else if (a == "--escapes") escapes = true;
+        else if (a == "--then" && n + 1 < args.size()) more.push_back(args[++n]);
+        else if (a.find('=') != std::string::npos) assignments.emplace_back(a.substr(0, a.find('=')), a.substr(a.find('=') + 1));
+        else return usage();
+    }
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    try {
+        // The font scale as the lesson window sets it before any problem is drawn.
+        FSF = 1;
+        if (!assign(assignments, [escapes](const std::string& value) { return tutorText(value, escapes); })) return 2;
+        const std::string text = tutorText(args[0], escapes);
+        if (big) {
+            PROBLEM = text;
+            LF->ShowBigPbox_Click();
+            return platform::saveSurfaceImage(BIGpbox.get(), args[1]) ? 0 : 1;
+        }
+        if (problem) PROBLEM = text;
+        LF->pbox.Cls();
+        pbX = 100;
+        pbY = 100;
+        v = text;
+        PBOXprint();
+        for (const std::string& line : more) {
+            v = tutorText(line, escapes);
+            PBOXprint();
+        }
+        std::cout << "pbX0=" << pbX0 << " pbY0=" << pbY0 << " pbY=" << pbY << " PBOXTH=" << PBOXTH << "\n";
+        return platform::saveSurfaceImage(LF->pbox, args[1]) ? 0 : 1;
+    } catch (const platform::RuntimeFailure& failure) {
+        std::cerr << "Run-time error " << failure.number() << ": " << failure.description() << "\n";
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -126,6 +217,7 @@ int main(int argc, char* argv[])
     const std::string command = args[0];
     args.erase(args.begin());
     if (command == "run") return runRoutine(args);
+    if (command == "render") return render(argc, argv, args);
     if (command == "filter") {
         if (args.size() != 1) return usage();
         return runRoutine({"FILTER", "v=" + args[0]});

@@ -1,0 +1,34 @@
+// The math-text renderers: text in the display notation drawn into the lesson window's problem
+// box (PBOXprint) or, enlarged, into the big-problem window (BIGpboxprint), and the small
+// operations with which worked solutions place their lines and mark colour spans.
+//
+// A call follows one pattern: set the per-call options (CENTER, FSF, Color, chrALIGN, RJustify,
+// DoOverLine, DoUnderLine) and the print position (pbX, pbY, or BIGpbx, BIGpby), put the text into
+// `v`, call, and read where the text ended in pbX0, pbY0 (or BIGpbx, BIGpby). Every call resets its
+// per-call options before it returns.
+#pragma once
+
+namespace vovevez {
+
+void PBOXprint();
+void BIGpboxprint();
+// The big window's print with the colour codes left off, so that "R" and "D" stay letters (the
+// instruction text: "Divide." keeps its "D").
+void BIGpboxprintPlain();
+
+// Print position between calls.
+void NEXTO();
+void prevLINE();
+void skipHALFline();
+void skip1line();
+void skip2lines();
+void SKIP3lines();
+void BACK1line();
+void BACK2lines();
+void BACKSKIP(double AMT1);
+
+// Colour markers around part of `v`.
+void insertRD();
+void removeRD();
+
+}  // namespace vovevez

@@ -1,0 +1,336 @@
+// The inline codes of the display notation, one small handler per code group. Each handler both
+// moves the pen and draws, through the surface's own Print, so what a run measures and what it
+// draws are one and the same operation. The table's order is the order in which the codes are
+// tested; the last group prints any character as itself.
+#include <string>
+
+#include "core/shared_state.h"
+#include "platform/runtime.h"
+#include "render/math_text_printer.h"
+
+namespace vovevez::render {
+
+namespace {
+
+constexpr platform::Color black = 0;
+constexpr platform::Color red = 255;
+constexpr platform::Color blue = 16711680;
+constexpr platform::Color green = 3329330;
+
+std::string nextCharacter() { return platform::Mid(v3, i + 1, 1); }
+bool is(const char* code) { return khr == code; }
+
+// Prints the current character with the overline and highlight steps before it.
+void plain(MathTextPrinter& p, const std::string& text)
+{
+    p.radicalBar();
+    p.highlight();
+    p.put(text);
+}
+
+// "(!" and ")!": the two pieces of a tall parenthesis over the numerator and denominator rows.
+void tallLeftParenthesis(MathTextPrinter& p)
+{
+    auto& box = p.box();
+    auto& at = p.at();
+    p.pbxNUM = platform::CLng(box.CurrentX);
+    prevFONTname = box.FontName;
+    box.FontName = "symbol";
+    box.CurrentY = at.pbyNUM;
+    p.RightParenNumY = platform::CLng(box.CurrentY);
+    p.PBamt3 = platform::CInt(box.CurrentY);
+    p.put("\xE6");
+    box.CurrentX = p.pbxNUM;
+    box.CurrentY = at.pbyDEN;
+    p.RightParenDenY = platform::CLng(box.CurrentY);
+    p.PBamt2 = platform::CInt(box.CurrentY);
+    p.put("\xE8");
+    box.FontName = prevFONTname;
+    box.CurrentY = at.pbyNUM;
+    p.PBamt = platform::CInt((p.PBamt2 + p.PBamt3) / 2.0);
+    const double x = p.pbxNUM + 25 * FSF;
+    p.straightLine(x, p.PBamt + 100 * FSF, x, p.PBamt + 200 * FSF);
+    p.put(" ");
+}
+
+void tallRightParenthesis(MathTextPrinter& p)
+{
+    auto& box = p.box();
+    prevFONTname = box.FontName;
+    box.FontName = "symbol";
+    p.pbxNUM = platform::CLng(box.CurrentX);
+    box.CurrentY = p.RightParenDenY;
+    p.put("\xF8");
+    box.CurrentX = p.pbxNUM;
+    box.CurrentY = p.RightParenNumY;
+    p.put("\xF6");
+    box.FontName = prevFONTname;
+    const double x = p.pbxNUM + 100 * FSF;
+    p.straightLine(x, p.PBamt + 100 * FSF, x, p.PBamt + 200 * FSF);
+}
+
+bool parentheses(MathTextPrinter& p)
+{
+    if (!is("(") && !is(")")) return false;
+    if (nextCharacter() == "!") {
+        if (is("(")) tallLeftParenthesis(p);
+        else tallRightParenthesis(p);
+        ++i;
+        return true;
+    }
+    p.radicalBar();
+    p.put(khr);
+    return true;
+}
+
+// "R" opens a colour span ("Rb" blue, "Rg" green, "RX" hidden, "R!" highlighted, "R" red) and
+// "D" closes it, while colour codes are on; otherwise both are letters.
+bool colourSpans(MathTextPrinter& p)
+{
+    auto& box = p.box();
+    if (is("R")) {
+        if (Color != "yes") {
+            plain(p, khr);
+            return true;
+        }
+        const std::string code = nextCharacter();
+        if (code == "X") box.ForeColor = box.BackColor;
+        else if (code == "b") box.ForeColor = blue;
+        else if (code == "g") box.ForeColor = green;
+        else if (code == "!") HighLite = "yes";
+        else box.ForeColor = red;
+        if (code == "X" || code == "b" || code == "g" || code == "!") ++i;
+        return true;
+    }
+    if (is("D")) {
+        if (Color == "yes") {
+            box.ForeColor = black;
+            HighLite = "";
+        } else {
+            p.highlight();
+            p.put(khr);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Blanks that never wrap: the hard blank (grave accent) and "#"; ";" prints nothing.
+bool hardBlanks(MathTextPrinter& p)
+{
+    if (is("`")) {
+        plain(p, " ");
+        return true;
+    }
+    if (is("#")) {
+        p.highlight();
+        p.put(" ");
+        return true;
+    }
+    return is(";");
+}
+
+// Size and row switches: exponent on and off (30, 31), subscript below the row (20, 21) and
+// subscript kept on the row (28, 29).
+bool sizeSwitches(MathTextPrinter& p)
+{
+    auto& box = p.box();
+    if (is("\x1E")) {
+        p.setSmallSize();
+    } else if (is("\x1F")) {
+        p.setNormalSize();
+    } else if (is("\x14")) {
+        box.CurrentY += 0.5 * p.TH("A");
+        p.setSmallSize();
+    } else if (is("\x15")) {
+        p.setNormalSize();
+        box.CurrentY -= 0.5 * p.TH("A");
+    } else if (is("\x1C")) {
+        p.at().pbY = p.fix(box.CurrentY);
+        box.CurrentY = p.at().pbY + 0.5 * p.TH("A");
+        p.setSmallSize();
+    } else if (is("\x1D")) {
+        p.setNormalSize();
+        box.CurrentY = p.at().pbY;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Character 232: the next print zone.
+bool printZone(MathTextPrinter& p)
+{
+    if (!is("\xE8")) return false;
+    p.box().Print("", platform::PrintEnd::NextZone);
+    return true;
+}
+
+// "[" draws the radical sign (with a small root index after "@", "#", "$" or "%") and starts the
+// overline; "]" ends it.
+bool radicals(MathTextPrinter& p)
+{
+    auto& box = p.box();
+    if (is("]")) {
+        RADical = 0;
+        return true;
+    }
+    if (!is("[")) return false;
+    tempX0 = box.CurrentX;
+    tempY0 = box.CurrentY;
+    prevFONTname = box.FontName;
+    box.FontName = "symbol";
+    p.setRadicalSize();
+    p.put("\xD6");
+    box.FontName = prevFONTname;
+    p.setNormalSize();
+    RADical = 1;
+    w = nextCharacter();
+    static const std::string marks = "@#$%";
+    const auto mark = w.empty() ? std::string::npos : marks.find(w);
+    if (mark != std::string::npos) {
+        box.CurrentX = tempX0 + 0.3 * p.TW(" ");
+        box.CurrentY = tempY0 - 0.2 * p.TH("`");
+        ++i;
+        p.setSmallSize();
+        p.put(std::to_string(mark + 2));
+        p.setNormalSize();
+        box.CurrentX = tempX0 + p.TW("\xD6");
+        box.CurrentY = tempY0;
+    }
+    return true;
+}
+
+// Characters drawn as another: the backslash and 221 as "/", braces as square brackets, "*" as
+// the degree mark.
+bool replacedSigns(MathTextPrinter& p)
+{
+    if (is("\\") || is("\xDD")) khr = "/";
+    else if (is("{")) khr = "[";
+    else if (is("}")) khr = "]";
+    else if (is("*")) {
+        p.put("\xBA");
+        return true;
+    } else return false;
+    plain(p, khr);
+    return true;
+}
+
+// Symbol-font and dingbat characters: division sign, omega, multiplication dot, Delta, the
+// composition sign, theta, union and pi.
+bool symbols(MathTextPrinter& p)
+{
+    auto& box = p.box();
+    auto& at = p.at();
+    if (is("\xB8")) {
+        p.saveFont();
+        box.FontName = "symbol";
+        at.pbY = p.fix(box.CurrentY);
+        p.put(" \xB8 ");
+        p.restoreFont();
+        box.CurrentY = at.pbY;
+    } else if (is("\xDB") || is("\xB7")) {
+        const bool dot = is("\xB7");
+        p.saveFont();
+        box.FontName = "symbol";
+        at.pbY = p.fix(box.CurrentY);
+        box.CurrentY = at.pbY - 0.1 * p.TH("A");
+        if (dot) p.highlight();
+        p.put(dot ? "\xB7" : "w");
+        p.restoreFont();
+        box.CurrentY = at.pbY;
+    } else if (is("\xA8")) {
+        p.saveFont();
+        box.FontName = "symbol";
+        p.put("D");
+        p.restoreFont();
+    } else if (is("\xFA")) {
+        p.saveFont();
+        box.FontName = "wingdings";
+        p.put("\xFA");
+        p.restoreFont();
+    } else if (is("q")) {
+        if (nextCharacter() == "u") {
+            p.put("q");
+            return true;
+        }
+        p.saveFont();
+        box.FontName = "symbol";
+        box.CurrentX += p.TW("!");
+        box.CurrentY -= 0.1 * p.TH("-");
+        p.put("q");
+        box.CurrentY += 0.1 * p.TH("-");
+        p.restoreFont();
+    } else if (is("\xC8") || is("\xD5")) {
+        p.saveFont();
+        box.FontSize = 0.8 * box.FontSize;
+        box.FontName = "symbol";
+        p.put(khr);
+        p.restoreFont();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Relation signs of the symbol font (less-or-equal, greater-or-equal, infinity, not-equal) and
+// the plain "+" and "-", each with a little room on both sides.
+bool paddedSigns(MathTextPrinter& p)
+{
+    auto& box = p.box();
+    const bool relation = is("\xA3") || is("\xB3") || is("\xA5") || is("\xB9");
+    if (!relation && !is("-") && !is("+")) return false;
+    if (relation) {
+        prevFONTname = box.FontName;
+        box.FontName = "symbol";
+    }
+    p.radicalBar();
+    box.CurrentX += 0.4 * p.TW(".");
+    p.radicalBar();
+    p.highlight();
+    p.put(khr);
+    p.radicalBar();
+    box.CurrentX += (is("+") ? 0.4 : 0.6) * p.TW(".");
+    if (relation) {
+        box.FontName = prevFONTname;
+        p.setNormalSize();
+    }
+    return true;
+}
+
+// Character 13: a new row inside the run, two blanks in from the left edge.
+bool lineBreak(MathTextPrinter& p)
+{
+    if (!is("\r")) return false;
+    auto& box = p.box();
+    auto& at = p.at();
+    p.highlight();
+    p.newLine();
+    p.put("  ");
+    if (CENTER == "tab3") box.CurrentX = at.pbX;
+    at.pbY = p.fix(box.CurrentY);
+    at.pbyNUM = at.pbY;
+    at.pbySIGN = p.fix(at.pbY + 0.5 * at.PBOXTH);
+    at.pbyDEN = at.pbY + at.PBOXTH;
+    p.radicalBar();
+    return true;
+}
+
+bool anyCharacter(MathTextPrinter& p)
+{
+    plain(p, khr);
+    return true;
+}
+
+}  // namespace
+
+const std::vector<CodeHandler>& runCodeHandlers()
+{
+    static const std::vector<CodeHandler> table = {
+        parentheses, colourSpans, hardBlanks, sizeSwitches, printZone, radicals,
+        replacedSigns, symbols, paddedSigns, lineBreak, anyCharacter,
+    };
+    return table;
+}
+
+}  // namespace vovevez::render
