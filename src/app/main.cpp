@@ -1,15 +1,12 @@
-// The tutor's executable: the application object and the first window.
+// The tutor's executable: the application object, then Main, which shows the first window.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "core/startup.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vovevez");
-
-    QMainWindow window;
-    window.setWindowTitle("Vovevez");
-    window.resize(800, 600);
-    window.show();
+    vovevez::Main();
     return app.exec();
 }

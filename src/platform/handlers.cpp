@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/encoding.h"
+#include "platform/program_end.h"
 #include "platform/waits.h"
 
 namespace vovevez::platform {
@@ -204,6 +205,8 @@ void runHandler(std::string_view window, std::string_view handler, const std::fu
     try {
         body();
     } catch (const WaitCancelled&) {
+        notedOperations().clear();
+    } catch (const ProgramEnded&) {
         notedOperations().clear();
     } catch (const RuntimeFailure& failure) {
         const std::source_location where = failure.where();

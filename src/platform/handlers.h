@@ -1,8 +1,8 @@
 // Every event reaches its handler through runHandler. A run-time failure inside a handler is
 // reported (window and handler, the operations it passed through, the source line, the error
 // number and text, and the values the operations named) and the program ends, as the tutor's
-// convention is. A cancelled wait unwinds its handler quietly. A failure report never shows a
-// password.
+// convention is. A cancelled wait and the end of the program (End) unwind their handler
+// quietly. A failure report never shows a password.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/handlers.h"
+#include "platform/program_end.h"
 #include "support/fixture.h"
 
 namespace vovevez::platform {
@@ -152,6 +153,22 @@ TEST(FailureDeathTest, CodeAfterTheFailureNeverRuns)
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(1), "Error 6: Overflow");
+}
+
+// A quit button's End stops its handler at once and is no failure.
+TEST_F(ReportTest, EndStopsTheHandlerQuietly)
+{
+    int ends = 0;
+    const auto previous = setEndAction([&] { ++ends; });
+    bool after = false;
+    runHandler("MENUFORM", "Quit_Click", [&] {
+        End();
+        after = true;
+    });
+    setEndAction(previous);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(report_.has_value());
 }
 
 }  // namespace

@@ -1,0 +1,187 @@
+#include "core/startup.h"
+
+#include <QFileInfo>
+#include <QString>
+
+#include "core/os_version.h"
+#include "core/shared_state.h"
+#include "lesson/close_database.h"
+#include "menu/menu_form.h"
+#include "platform/database.h"
+#include "platform/handlers.h"
+#include "platform/os_services.h"
+#include "platform/program_end.h"
+#include "platform/settings.h"
+#include "roster/class_database.h"
+#include "roster/login_form.h"
+
+namespace vovevez {
+
+using platform::FailureScope;
+using platform::Mid;
+
+namespace {
+
+constexpr double kPictureWidth = 6372;
+constexpr double kPictureHeight = 3650;
+
+// Sizes the title picture and centres it in the sign-in window (positions in twips, the
+// window's own place on the screen included).
+void placeTitlePicture()
+{
+    LoginForm& login = *LOGIN;
+    login.vovevezCD.setWidth(kPictureWidth);
+    login.vovevezCD.setHeight(kPictureHeight);
+    login.vovevezCD.setLeft((login.width() - login.left() - login.vovevezCD.width()) / 2);
+    login.vovevezCD.setTop((login.height() - login.top()) / 2 - login.vovevezCD.height());
+}
+
+// Places a page directly below the title picture, at its left edge.
+void placeBelowPicture(platform::Frame& page)
+{
+    page.setLeft(LOGIN->vovevezCD.left());
+    page.setTop(LOGIN->vovevezCD.top() + LOGIN->vovevezCD.height());
+}
+
+void showPasswordPage()
+{
+    LoginForm& login = *LOGIN;
+    login.Show();
+    HIDEALL();
+    placeTitlePicture();
+    placeBelowPicture(login.FrameHasPW);
+    login.FrameHasPW.setVisible(true);
+    login.txtPassWord.setTop(login.vovevezCD.top() + 2540);
+    login.txtPassWord.setLeft(login.vovevezCD.left() + 2250);
+    login.txtPassWord.setVisible(true);
+    login.cmdHasPW.setVisible(true);
+    login.txtPassWord.setFocus();
+    login.lblHASnoPW.setCaption(std::string("Forgot your Password or don't have a Password ? ") +
+                                "Enter your first/last names. " + "A new grade report file will be created for you " +
+                                "and you will be given a  new PASSWORD.");
+    login.txtHASnoPWfirst.setVisible(true);
+}
+
+void showNamesPage()
+{
+    LoginForm& login = *LOGIN;
+    login.Show();
+    placeTitlePicture();
+    placeBelowPicture(login.FrameStandalone);
+    login.FrameStandalone.setVisible(true);
+    for (platform::Control* control : std::initializer_list<platform::Control*>{
+             &login.txtStandaloneFirst, &login.txtStandaloneLast, &login.lblStandaloneFirst, &login.Label1,
+             &login.cmdQUIT})
+        control->setVisible(true);
+    login.lblStandalone.setCaption("Enter your first and last names to set up your personal grade report file.");
+    login.txtStandaloneFirst.setFocus();
+}
+
+// True when the table has the columns of a member's grade table.
+bool isGradeTable(const std::string& table)
+{
+    platform::Recordset rows;
+    rows.Open(cnn, table);
+    int found = 0;
+    for (int i = 0; i < rows.fieldCount(); ++i) {
+        const std::string name = platform::UCase(rows.fieldName(i));
+        if (name == "CHAPTER" || name == "CODES" || name == "LESSON" || name == "LASTLEVEL") ++found;
+    }
+    rows.Close();
+    return found == 4;
+}
+
+// The grade table of the class's first student: a grade table whose member number (characters
+// 5 to 7 of the member ID) is "002", the first in the catalogue's order; "" when there is none.
+std::string registeredStudentTable()
+{
+    for (const std::string& table : platform::Catalog(cnn).tableNames()) {
+        if (Mid(table, 5, 3) == "002" && isGradeTable(table)) return table;
+    }
+    return {};
+}
+
+void signInStandalone()
+{
+    FailureScope scope("signInStandalone", {{"StudentPW", StudentPW}});
+    LOGIN->Hide();
+    cnn = std::make_shared<platform::Connection>();
+    cnn->Open(strCNN);
+    StudentPW = registeredStudentTable();
+    if (StudentPW.empty()) {
+        showNamesPage();
+        return;
+    }
+    openDBVovevez();
+    const platform::Catalog catalog(cnn);
+    StudentFirstLast = catalog.columnDescription(StudentPW, "Chapter");
+    const std::string memberID = catalog.columnDescription(StudentPW, "Codes");
+    const std::string& codes = memberID.empty() ? StudentPW : memberID;
+    classCODE = Mid(codes, 3, 2);
+    studentCODE = Mid(codes, 5, 3);
+    TABLENAME = StudentPW;
+    MENUFORM->NameLabel.setCaption(StudentFirstLast.empty() ? "Teacher" : StudentFirstLast);
+    CLOSEdbVovevez();
+    MENUFORM->Show();
+}
+
+}  // namespace
+
+void Main()
+{
+    platform::runHandler("Startup", "Main", [] {
+        FailureScope scope("Main", {{"exe", exe}, {"thisFILE", thisFILE}, {"version", version}});
+        if (!platform::acquireSingleInstance()) platform::End();
+        exe = vbcompiled() ? "yes" : "no";
+        if (exe == "no") thisFILE = "Vovevez.exe";
+        // The date is that of the running program's own file, wherever it runs from; the name in
+        // thisFILE need not be found in the current folder.
+        version = platform::fileDateText(platform::programPath());
+        OSversion = GetOSVer();
+        HIDEALL();
+        doPRELIMS();
+    });
+}
+
+void HIDEALL()
+{
+    LoginForm& login = *LOGIN;
+    for (platform::Control* control : std::initializer_list<platform::Control*>{
+             &login.frameTeacher, &login.FrameSTUDENT, &login.FrameMENU, &login.FrameHASnoPW, &login.FrameStandalone,
+             &login.FrameHasPW, &login.txtPassWord, &login.txtHASnoPWfirst, &login.txtHASnoPWlast,
+             &login.lblHASnoPWfirst, &login.lblHASnoPWlast, &login.Data1, &login.txtCLASSID, &login.cmdDELETE,
+             &login.cmdCREATEclass, &login.cmdFINISHreg, &login.nextSTUDENT, &login.prevSTUDENT,
+             &login.PrintFlexGrades, &login.DGclasses, &login.dgCLASSLIST, &login.lblstudentTHECLASS,
+             &login.txtStudentTHECLASS, &login.txtSTUDENTfirst, &login.txtSTUDENTlast, &login.lblSTUDENTfirst,
+             &login.LBLstudentLAST, &login.txtteacherTHECLASS, &login.txtTEACHERfirst, &login.txtTeacherLast,
+             &login.lblTeacherFirst, &login.lblTeacherLast})
+        control->setVisible(false);
+    // The password button keeps no pressed state between clicks, so there is none to clear.
+}
+
+void doPRELIMS()
+{
+    FailureScope scope("doPRELIMS", {{"program", program}, {"dbNAME", dbNAME}});
+    program = platform::setting(platform::kSignInMode);
+    // A mode that names no first window would leave the program running with no window at all.
+    if (program != "network" && program != "standalone") {
+        platform::raiseError(5, std::string("The sign-in mode setting \"") + platform::kSignInMode +
+                                    "\" must be \"network\" or \"standalone\"");
+    }
+
+    strCNN = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=dbVovevez.mdb";
+    dbNAME = "dbVovevez.mdb";
+    if (!QFileInfo::exists(QString::fromStdString(dbNAME))) {
+        LOGIN->Show();
+        HIDEALL();
+        createFirstDatabase();
+    }
+
+    if (program == "network") {
+        showPasswordPage();
+    } else {
+        signInStandalone();
+    }
+}
+
+}  // namespace vovevez

@@ -1,0 +1,122 @@
+// The sign-in window LOGIN: the picture above the sign-in pages, the password page, the
+// no-password and stand-alone name pages, the teacher's menu page, the create-a-class and
+// register-a-student pages, the member actions and the class and member grids. One window holds
+// every page; HIDEALL hides them all before one is shown. The hidden name boxes of the teacher
+// pages also carry the chosen class and member, and the class and member operations read them.
+#pragma once
+
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/flex_grid.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+#include "roster/roster_views.h"
+
+namespace vovevez {
+
+class LoginForm : public platform::Form, public NameBoxes {
+public:
+    LoginForm();
+    ~LoginForm() override;
+
+    // NameBoxes: the class and member operations read and write these boxes.
+    std::string text(NameBox box) const override;
+    void setText(NameBox box, const std::string& text) override;
+
+    // The picture above the sign-in pages.
+    platform::PictureBox vovevezCD{*this, "vovevezCD"};
+
+    // The password page; the password box lies on the picture, not in the frame.
+    platform::Frame FrameHasPW{*this, "FrameHasPW"};
+    platform::CommandButton cmdHasPW{FrameHasPW, "cmdHasPW"};
+    platform::CommandButton cmdNOpw{FrameHasPW, "cmdNOpw"};
+    platform::CommandButton cmdEXIT{FrameHasPW, "cmdEXIT"};
+    platform::TextBox txtPassWord{*this, "txtPassWord"};
+
+    // The no-password registration page.
+    platform::Frame FrameHASnoPW{*this, "FrameHASnoPW"};
+    platform::Label lblHASnoPW{FrameHASnoPW, "lblHASnoPW"};
+    platform::TextBox txtHASnoPWfirst{FrameHASnoPW, "txtHASnoPWfirst"};
+    platform::TextBox txtHASnoPWlast{FrameHASnoPW, "txtHASnoPWlast"};
+    platform::Label lblHASnoPWfirst{FrameHASnoPW, "lblHASnoPWfirst"};
+    platform::Label lblHASnoPWlast{FrameHASnoPW, "lblHASnoPWlast"};
+    platform::CommandButton cmdHASnoPWEnter{FrameHASnoPW, "cmdHASnoPWEnter"};
+    platform::CommandButton cmdHasNoPWcancel{FrameHASnoPW, "cmdHasNoPWcancel"};
+
+    // The stand-alone first and last name page.
+    platform::Frame FrameStandalone{*this, "FrameStandalone"};
+    platform::TextBox txtStandaloneFirst{FrameStandalone, "txtStandaloneFirst"};
+    platform::TextBox txtStandaloneLast{FrameStandalone, "txtStandaloneLast"};
+    platform::CommandButton cmdStandalone{FrameStandalone, "cmdStandalone"};
+    platform::CommandButton cmdCANCEL{FrameStandalone, "cmdCANCEL"};
+    platform::Label lblStandaloneFirst{FrameStandalone, "lblStandaloneFirst"};
+    platform::Label Label1{FrameStandalone, "Label1"};
+    platform::Label lblStandalone{FrameStandalone, "lblStandalone"};
+
+    // The teacher page: the class and member grids, the teacher's menu and the member actions.
+    platform::FlexGrid DGclasses{*this, "DGclasses"};
+    platform::FlexGrid dgCLASSLIST{*this, "dgCLASSLIST"};
+    platform::Frame FrameMENU{*this, "FrameMENU"};
+    platform::Label TeachersPage{FrameMENU, "TeachersPage"};
+    platform::CommandButton cmdCreateaCLASS{FrameMENU, "cmdCreateaCLASS"};
+    platform::CommandButton CmdRegisteraStudent{FrameMENU, "CmdRegisteraStudent"};
+    platform::CommandButton cmdPrintClasses{FrameMENU, "cmdPrintClasses"};
+    platform::CommandButton cmdPrintdgClassList{FrameMENU, "cmdPrintdgClassList"};
+    platform::CommandButton cmdBeginVovevez{FrameMENU, "cmdBeginVovevez"};
+    platform::CommandButton cmdQUIT{FrameMENU, "cmdQUIT"};
+    platform::Frame StudentDecision{*this, "StudentDecision"};
+    platform::CommandButton cmdSeeGrades{StudentDecision, "cmdSeeGrades"};
+    platform::CommandButton ChangePW{StudentDecision, "ChangePW"};
+    platform::CommandButton ChangeFirstName{StudentDecision, "ChangeFirstName"};
+    platform::CommandButton ChangeLastName{StudentDecision, "ChangeLastName"};
+    platform::CommandButton cmdDeleteStudent{StudentDecision, "cmdDeleteStudent"};
+    platform::PictureBox picTEXTwidth{*this, "picTEXTwidth"};
+    platform::TextBox txtCLASSID{*this, "txtCLASSID"};
+
+    // The create-a-class page.
+    platform::Frame frameTeacher{*this, "frameTeacher"};
+    platform::TextBox txtteacherTHECLASS{frameTeacher, "txtteacherTHECLASS"};
+    platform::Label lblstudentTHECLASS{frameTeacher, "lblstudentTHECLASS"};
+    platform::TextBox txtTEACHERfirst{frameTeacher, "txtTEACHERfirst"};
+    platform::Label lblTeacherFirst{frameTeacher, "lblTeacherFirst"};
+    platform::TextBox txtTeacherLast{frameTeacher, "txtTeacherLast"};
+    platform::Label lblTeacherLast{frameTeacher, "lblTeacherLast"};
+    platform::CommandButton cmdCREATEclass{frameTeacher, "cmdCREATEclass"};
+    platform::CommandButton cmdCCcancel{frameTeacher, "cmdCCcancel"};
+
+    // The register-a-student page.
+    platform::Frame FrameSTUDENT{*this, "FrameSTUDENT"};
+    platform::TextBox txtStudentTHECLASS{FrameSTUDENT, "txtStudentTHECLASS"};
+    platform::Label lblTeacherTHECLASS{FrameSTUDENT, "lblTeacherTHECLASS"};
+    platform::TextBox txtSTUDENTfirst{FrameSTUDENT, "txtSTUDENTfirst"};
+    platform::Label lblSTUDENTfirst{FrameSTUDENT, "lblSTUDENTfirst"};
+    platform::TextBox txtSTUDENTlast{FrameSTUDENT, "txtSTUDENTlast"};
+    platform::Label LBLstudentLAST{FrameSTUDENT, "LBLstudentLAST"};
+    platform::CommandButton cmdFINISHreg{FrameSTUDENT, "cmdFINISHreg"};
+    platform::CommandButton cmdRScancel{FrameSTUDENT, "cmdRScancel"};
+
+    // Controls that no page shows; start-up keeps them hidden.
+    platform::Label Data1{*this, "Data1"};
+    platform::CommandButton cmdDELETE{*this, "cmdDELETE"};
+    platform::CommandButton nextSTUDENT{*this, "nextSTUDENT"};
+    platform::CommandButton prevSTUDENT{*this, "prevSTUDENT"};
+    platform::CommandButton PrintFlexGrades{*this, "PrintFlexGrades"};
+
+    void txtPASSWORD_Change();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void placePasswordPage();
+    void placeNamePages();
+    void placeTeacherPages();
+    void drawPicture();
+    platform::TextBox& box(NameBox which);
+    const platform::TextBox& box(NameBox which) const;
+};
+
+inline platform::FormHandle<LoginForm> LOGIN;
+
+}  // namespace vovevez

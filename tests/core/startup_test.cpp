@@ -1,0 +1,327 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "core/shared_state.h"
+#include "core/startup.h"
+#include "menu/menu_form.h"
+#include "platform/database.h"
+#include "platform/handlers.h"
+#include "platform/os_services.h"
+#include "platform/program_end.h"
+#include "platform/settings.h"
+#include "roster/class_database.h"
+#include "roster/classes_members.h"
+#include "roster/login_form.h"
+#include "roster/roster_views.h"
+#include "support/temporary_folder.h"
+
+namespace vovevez {
+namespace {
+
+using platform::Catalog;
+using platform::FailureReport;
+
+// A start in an empty temporary folder, with the installation's settings in a file of their own
+// and the single-instance lock in a runtime folder of its own.
+class Startup : public testing::TemporaryFolderTest {
+protected:
+    void SetUp() override
+    {
+        TemporaryFolderTest::SetUp();
+        ASSERT_TRUE(settingsFolder_.isValid());
+        platform::useSettingsFile(settingsFolder_.filePath("vovevez.ini").toStdString());
+        previousFailure_ = platform::setFailureAction([this](const FailureReport& report) { failures.push_back(report); });
+        previousEnd_ = platform::setEndAction([this] { ++ends; });
+    }
+
+    void TearDown() override
+    {
+        platform::setEndAction(previousEnd_);
+        platform::setFailureAction(previousFailure_);
+        platform::useSettingsFile("");
+        TemporaryFolderTest::TearDown();
+    }
+
+    // As between two runs of the program: no window, the starting values.
+    static void unloadAllFormsAndState()
+    {
+        platform::unloadAllForms();
+        resetSharedState();
+    }
+
+    static void setMode(const std::string& mode) { platform::setSetting(platform::kSignInMode, mode); }
+
+    // Runs start-up's database and first-window step as Main runs it.
+    void startUp()
+    {
+        platform::runHandler("Startup", "Main", [] {
+            HIDEALL();
+            doPRELIMS();
+        });
+    }
+
+    std::unique_ptr<platform::Recordset> rows(const std::string& table)
+    {
+        auto connection = std::make_shared<platform::Connection>();
+        connection->Open(strCNN);
+        auto recordset = std::make_unique<platform::Recordset>();
+        recordset->Open(connection, table);
+        return recordset;
+    }
+
+    // Registers a student in the default class as the stand-alone page does.
+    static void registerStudent(const std::string& first, const std::string& last)
+    {
+        TABLENAME = "vovevez";
+        classCODE = "01";
+        nameBoxes().setText(NameBox::txtSTUDENTfirst, first);
+        nameBoxes().setText(NameBox::txtSTUDENTlast, last);
+        ADDstudenttoCLASSLIST();
+        pwNAME = first + " " + last;
+        createGRADEtable();
+        createZEROgrades();
+    }
+
+    QTemporaryDir settingsFolder_;
+    platform::FailureAction previousFailure_;
+    std::function<void()> previousEnd_;
+    std::vector<FailureReport> failures;
+    int ends = 0;
+};
+
+TEST_F(Startup, NetworkFirstStartCreatesTheDefaultClassAndShowsThePasswordPage)
+{
+    setMode("network");
+    LOGIN->setLeft(900);
+    LOGIN->setTop(600);
+    startUp();
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+
+    EXPECT_EQ(program, "network");
+    EXPECT_EQ(strCNN, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=dbVovevez.mdb");
+    EXPECT_EQ(dbNAME, "dbVovevez.mdb");
+    auto classes = rows("Classes");
+    ASSERT_EQ(classes->RecordCount(), 1);
+    EXPECT_EQ(classes->Fields("ClassName").str(), "vovevez");
+    EXPECT_EQ(classes->Fields("First").str(), "Professor ");
+    EXPECT_EQ(classes->Fields("Last").str(), "Devuzudo");
+    EXPECT_EQ(rows("NewPasswords")->RecordCount(), 0);
+    auto members = rows("vovevez");
+    ASSERT_EQ(members->RecordCount(), 1);
+    EXPECT_EQ(members->Fields("Password").str(), "PD01001");
+    EXPECT_EQ(rows("PD01001")->RecordCount(), 300);
+    {
+        auto connection = std::make_shared<platform::Connection>();
+        connection->Open(strCNN);
+        const Catalog catalog(connection);
+        EXPECT_EQ(catalog.tableNames(), (std::vector<std::string>{"Classes", "NewPasswords", "PD01001", "vovevez"}));
+        EXPECT_EQ(catalog.columnDescription("PD01001", "Chapter"), "");
+        EXPECT_EQ(catalog.columnDescription("PD01001", "Codes"), "PD01001");
+    }
+
+    // The password page, below the centred title picture; every other page hidden.
+    LoginForm& login = *LOGIN;
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_FALSE(MENUFORM.isLoaded());
+    EXPECT_DOUBLE_EQ(login.vovevezCD.width(), 6372);
+    EXPECT_DOUBLE_EQ(login.vovevezCD.height(), 3650);
+    EXPECT_DOUBLE_EQ(login.vovevezCD.left(), (login.width() - 900 - 6372) / 2);
+    EXPECT_DOUBLE_EQ(login.vovevezCD.top(), (login.height() - 600) / 2 - 3650);
+    EXPECT_TRUE(login.FrameHasPW.isVisible());
+    EXPECT_DOUBLE_EQ(login.FrameHasPW.left(), login.vovevezCD.left());
+    EXPECT_DOUBLE_EQ(login.FrameHasPW.top(), login.vovevezCD.top() + 3650);
+    EXPECT_TRUE(login.txtPassWord.isVisible());
+    EXPECT_DOUBLE_EQ(login.txtPassWord.left(), login.vovevezCD.left() + 2250);
+    EXPECT_DOUBLE_EQ(login.txtPassWord.top(), login.vovevezCD.top() + 2540);
+    EXPECT_TRUE(login.cmdHasPW.isVisible());
+    EXPECT_EQ(login.lblHASnoPW.caption(),
+              "Forgot your Password or don't have a Password ? Enter your first/last names. A new grade report file "
+              "will be created for you and you will be given a  new PASSWORD.");
+    for (const platform::Control* page : std::initializer_list<const platform::Control*>{
+             &login.FrameHASnoPW, &login.FrameStandalone, &login.FrameMENU, &login.frameTeacher, &login.FrameSTUDENT,
+             &login.DGclasses, &login.dgCLASSLIST, &login.Data1})
+        EXPECT_FALSE(page->isVisible()) << page->name();
+}
+
+TEST_F(Startup, ASecondStartCreatesNothing)
+{
+    setMode("network");
+    startUp();
+    QFileInfo before("dbVovevez.mdb");
+    const auto modified = before.lastModified();
+    const auto size = before.size();
+    unloadAllFormsAndState();
+    QThread::msleep(20);
+
+    startUp();
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+    QFileInfo after("dbVovevez.mdb");
+    EXPECT_EQ(after.lastModified(), modified);
+    EXPECT_EQ(after.size(), size);
+    EXPECT_EQ(rows("Classes")->RecordCount(), 1);
+    EXPECT_EQ(rows("vovevez")->RecordCount(), 1);
+    EXPECT_TRUE(LOGIN->FrameHasPW.isVisible());
+}
+
+TEST_F(Startup, StandaloneFirstStartAsksForTheStudentsNames)
+{
+    startUp();  // "standalone" is the default
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+
+    LoginForm& login = *LOGIN;
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_FALSE(MENUFORM.isLoaded());
+    EXPECT_TRUE(login.FrameStandalone.isVisible());
+    EXPECT_FALSE(login.FrameHasPW.isVisible());
+    EXPECT_FALSE(login.txtPassWord.isVisible());
+    EXPECT_DOUBLE_EQ(login.FrameStandalone.left(), login.vovevezCD.left());
+    EXPECT_DOUBLE_EQ(login.FrameStandalone.top(), login.vovevezCD.top() + 3650);
+    for (const platform::Control* shown : std::initializer_list<const platform::Control*>{
+             &login.txtStandaloneFirst, &login.txtStandaloneLast, &login.lblStandaloneFirst, &login.Label1,
+             &login.cmdQUIT})
+        EXPECT_TRUE(shown->isVisible()) << shown->name();
+    EXPECT_EQ(login.lblStandalone.caption(),
+              "Enter your first and last names to set up your personal grade report file.");
+    EXPECT_EQ(StudentPW, "");
+    // The connection stays open for the names page's registration.
+    ASSERT_TRUE(cnn);
+    EXPECT_TRUE(cnn->isOpen());
+}
+
+TEST_F(Startup, StandaloneWithARegisteredStudentOpensTheMenuSignedInAsHim)
+{
+    startUp();
+    registerStudent("Jane", "O'Brien");
+    unloadAllFormsAndState();
+
+    startUp();
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+    EXPECT_EQ(StudentPW, "JO01002");
+    EXPECT_EQ(TABLENAME, "JO01002");
+    EXPECT_EQ(StudentFirstLast, "Jane O'Brien");
+    EXPECT_EQ(classCODE, "01");
+    EXPECT_EQ(studentCODE, "002");
+    ASSERT_TRUE(MENUFORM.isLoaded());
+    EXPECT_TRUE(MENUFORM->isVisible());
+    EXPECT_EQ(MENUFORM->NameLabel.caption(), "Jane O'Brien");
+    EXPECT_TRUE(LOGIN.isLoaded());
+    EXPECT_FALSE(LOGIN->isVisible());
+    // The shared database objects are closed and released before the menu opens.
+    EXPECT_FALSE(cnn);
+    EXPECT_FALSE(rs);
+}
+
+// Only a grade table whose member number is "002" is the registered student's, however many
+// other tables hold "002" somewhere in their names; a grade table without a stored member ID or
+// name takes its codes from its own name and shows "Teacher".
+TEST_F(Startup, StandaloneTakesTheFirstGradeTableOfMemberNumber002)
+{
+    startUp();
+    // A class whose name has "002" where a member number would be, and one with "002" in front.
+    nameBoxes().setText(NameBox::txtteacherTHECLASS, "Math002");
+    nameBoxes().setText(NameBox::txtTEACHERfirst, "Ann");
+    nameBoxes().setText(NameBox::txtTeacherLast, "Lee");
+    ADDCLASStoCLASSES();
+    createCLASSlist();
+    nameBoxes().setText(NameBox::txtteacherTHECLASS, "A002xyz");
+    ADDCLASStoCLASSES();
+    createCLASSlist();
+    // A grade table named like a member 002 of class 05, with empty descriptions.
+    PW = "QQ05002";
+    pwNAME = "";
+    createGRADEtable();
+    Catalog(cnn).setColumnDescription("QQ05002", "Codes", "");
+    unloadAllFormsAndState();
+
+    startUp();
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+    EXPECT_EQ(StudentPW, "QQ05002");
+    EXPECT_EQ(classCODE, "05");
+    EXPECT_EQ(studentCODE, "002");
+    EXPECT_EQ(MENUFORM->NameLabel.caption(), "Teacher");
+}
+
+// An unknown sign-in mode ends the program with a report that names the setting, before any
+// file is created, instead of leaving a program without a window running.
+TEST_F(Startup, AnUnknownSignInModeIsReportedAndCreatesNothing)
+{
+    setMode("classroom");
+    startUp();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].number, 5);
+    EXPECT_NE(failures[0].description.find("signin/mode"), std::string::npos) << failures[0].description;
+    const std::string report = failures[0].text();
+    EXPECT_NE(report.find("classroom"), std::string::npos) << report;
+    EXPECT_FALSE(QFileInfo::exists("dbVovevez.mdb"));
+    EXPECT_FALSE(LOGIN->isVisible());
+    EXPECT_FALSE(MENUFORM.isLoaded());
+}
+
+TEST_F(Startup, MainRecordsTheProgramsModeDateAndSystem)
+{
+    // The lock lasts as long as the test program, and so must its folder.
+    static QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    setMode("network");
+    Main();
+    qunsetenv("XDG_RUNTIME_DIR");
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+    EXPECT_EQ(ends, 0);
+
+    EXPECT_EQ(exe, "yes");
+    EXPECT_EQ(thisFILE, "test_core");
+    EXPECT_EQ(version, platform::fileDateText(platform::programPath()));
+    EXPECT_TRUE(QRegularExpression("^\\d\\d-\\d\\d-\\d\\d\\d\\d$").match(QString::fromStdString(version)).hasMatch())
+        << version;
+    EXPECT_EQ(OSversion, "");
+    EXPECT_TRUE(LOGIN->FrameHasPW.isVisible());
+}
+
+// The tutor itself, started twice: the second copy ends at once, silently, and touches nothing.
+TEST(StartupProcess, ASecondRunningCopyEndsSilently)
+{
+    const QString program = qEnvironmentVariable("VOVEVEZ_EXECUTABLE");
+    if (program.isEmpty()) GTEST_SKIP() << "the tutor's executable is not known";
+    QTemporaryDir runtime, config, firstFolder, secondFolder;
+    ASSERT_TRUE(runtime.isValid() && config.isValid() && firstFolder.isValid() && secondFolder.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.setWorkingDirectory(firstFolder.path());
+    first.start(program, {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    const QString database = QDir(firstFolder.path()).filePath("dbVovevez.mdb");
+    for (int i = 0; i < 200 && !QFileInfo::exists(database); ++i) QThread::msleep(50);
+    ASSERT_TRUE(QFileInfo::exists(database));
+    QThread::msleep(200);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setWorkingDirectory(secondFolder.path());
+    second.start(program, {});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
+    EXPECT_EQ(second.readAllStandardError(), QByteArray());
+    EXPECT_TRUE(QDir(secondFolder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished(10000);
+}
+
+}  // namespace
+}  // namespace vovevez
