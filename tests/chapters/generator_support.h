@@ -18,7 +18,7 @@
 namespace vovevez::testing {
 
 class GeneratorTest : public SharedStateTest {
-protected:
+public:
     void SetUp() override
     {
         SharedStateTest::SetUp();
@@ -46,6 +46,15 @@ protected:
         correct = type == 0 ? 0 : type - 1;
         platform::Randomize(seed);
         generator();
+    }
+
+    // The same from the shared state's starting values, so that nothing an earlier problem left
+    // in the hand-over variables shows in this one's.
+    static void buildFresh(void (*generator)(), std::int32_t lvl, std::int32_t type, std::uint64_t seed)
+    {
+        resetSharedState();
+        setNotationConstants();
+        build(generator, lvl, type, seed);
     }
 
     // The lesson cycle empties the record between problems; the generator relies on it.

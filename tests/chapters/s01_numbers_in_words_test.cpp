@@ -100,7 +100,7 @@ const Case cases[] = {
 TEST_F(NumbersInWordsTest, EveryLevelAndTypeOnFixedSeeds)
 {
     for (const auto& c : cases) {
-        build(a101, c.level, c.type, c.seed);
+        buildFresh(a101, c.level, c.type, c.seed);
         SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type);
         EXPECT_EQ(TIPE, c.type);
         EXPECT_EQ(WholePart, c.drawn);
@@ -144,7 +144,7 @@ TEST_F(NumbersInWordsTest, AnswerKeyIsRightOverManySeeds)
     const std::int64_t largest[] = {97, 97, 899, 899, 8876, 8876, 700600, 7700701};
     for (std::int32_t lvl = 1; lvl <= 8; ++lvl) {
         TIPES.clear();
-        for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
             build(a101, lvl, 0, seed * 7919 + lvl);
             SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << TIPE << " seed " << seed);
             ASSERT_EQ(level, lvl);
