@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,18 @@
 #include "support/fixture.h"
 
 namespace vovevez::testing {
+
+// One problem of a table: built at this level, type and seed, it draws these numbers (as the
+// section's test writes them) and writes these texts.
+struct RecordCase {
+    std::int32_t level, type;
+    std::uint64_t seed;
+    const char* drawn;
+    const char* problem;
+    const char* answer;
+    const char* comparison;
+    const char* alternative;
+};
 
 class GeneratorTest : public SharedStateTest {
 public:
@@ -55,6 +68,26 @@ public:
         resetSharedState();
         setNotationConstants();
         build(generator, lvl, type, seed);
+    }
+
+    // Builds every case from the starting state and compares the type, the numbers drawn and
+    // the record's texts; `more` checks what else the section writes.
+    template <std::size_t N>
+    static void expectRecords(void (*generator)(), const RecordCase (&cases)[N],
+                              const std::function<std::string()>& drawn,
+                              const std::function<void(const RecordCase&)>& more = {})
+    {
+        for (const auto& c : cases) {
+            buildFresh(generator, c.level, c.type, c.seed);
+            SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type << " seed " << c.seed);
+            EXPECT_EQ(TIPE, c.type);
+            EXPECT_EQ(drawn(), c.drawn);
+            EXPECT_EQ(PROBLEM, c.problem);
+            EXPECT_EQ(ANS, c.answer);
+            EXPECT_EQ(CPT, c.comparison);
+            EXPECT_EQ(altCPT, c.alternative);
+            if (more) more(c);
+        }
     }
 
     // The lesson cycle empties the record between problems; the generator relies on it.

@@ -9,15 +9,8 @@ namespace {
 
 using NumbersInWordsTest = testing::GeneratorTest;
 
-struct Case {
-    std::int32_t level, type;
-    std::uint64_t seed;
-    const char* drawn;  // WholePart
-    const char* problem;
-    const char* answer;
-    const char* comparison;
-    const char* alternative;
-};
+// The numbers drawn, as the table writes them: WholePart
+using Case = testing::RecordCase;
 
 // Every level and type on its own seed; types that share a row of a level draw from one range.
 const Case cases[] = {
@@ -99,16 +92,7 @@ const Case cases[] = {
 
 TEST_F(NumbersInWordsTest, EveryLevelAndTypeOnFixedSeeds)
 {
-    for (const auto& c : cases) {
-        buildFresh(a101, c.level, c.type, c.seed);
-        SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type);
-        EXPECT_EQ(TIPE, c.type);
-        EXPECT_EQ(WholePart, c.drawn);
-        EXPECT_EQ(PROBLEM, c.problem);
-        EXPECT_EQ(ANS, c.answer);
-        EXPECT_EQ(CPT, c.comparison);
-        EXPECT_EQ(altCPT, c.alternative);
-    }
+    expectRecords(a101, cases, [] { return WholePart; });
 }
 
 TEST_F(NumbersInWordsTest, TypesPerLevelAndTheDirectionOfTheQuestion)

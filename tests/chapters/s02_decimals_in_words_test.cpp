@@ -8,15 +8,8 @@ namespace {
 
 using DecimalsInWordsTest = testing::GeneratorTest;
 
-struct Case {
-    std::int32_t level, type;
-    std::uint64_t seed;
-    const char* drawn;  // whole part p | decimal part Q | place word R
-    const char* problem;
-    const char* answer;
-    const char* comparison;
-    const char* alternative;
-};
+// The numbers drawn, as the table writes them: whole part p | decimal part Q | place word R
+using Case = testing::RecordCase;
 
 // Every level and type on its own seed. Types t and t + 6 (levels 1, 2, 5, 6) or t, t + 3 and
 // t + 6 (levels 3, 4, 7, 8) ask alike.
@@ -109,20 +102,12 @@ const Case cases[] = {
 
 TEST_F(DecimalsInWordsTest, EveryLevelAndTypeOnFixedSeeds)
 {
-    for (const auto& c : cases) {
-        buildFresh(a102, c.level, c.type, c.seed);
-        SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type);
-        EXPECT_EQ(TIPE, c.type);
-        EXPECT_EQ(p + "|" + Q + "|" + R, c.drawn);
-        EXPECT_EQ(PROBLEM, c.problem);
-        EXPECT_EQ(ANS, c.answer);
-        EXPECT_EQ(CPT, c.comparison);
-        EXPECT_EQ(altCPT, c.alternative);
+    expectRecords(a102, cases, [] { return p + "|" + Q + "|" + R; }, [](const Case& c) {
         EXPECT_EQ(INSTRUCTIONS, c.level % 2 == 1 ? "Write the number in words. If the whole part is zero, "
                                                    "you can omit the word 'zero.'"
                                                  : "Write the words as a numeral.");
         EXPECT_EQ(maxTIPE, (c.level - 1) % 4 < 2 ? 12 : 9);
-    }
+    });
 }
 
 // The instruction lets the student leave out "zero" of a pure decimal: the words with and without

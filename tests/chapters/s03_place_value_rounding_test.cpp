@@ -10,15 +10,8 @@ namespace {
 
 using PlaceValueTest = testing::GeneratorTest;
 
-struct Case {
-    std::int32_t level, type;
-    std::uint64_t seed;
-    const char* drawn;  // x1 | R (the four decimals drawn) | p | Q | XP
-    const char* problem;
-    const char* answer;
-    const char* comparison;
-    const char* alternative;
-};
+// The numbers drawn, as the table writes them: x1 | R (the four decimals drawn) | p | Q | XP
+using Case = testing::RecordCase;
 
 const Case cases[] = {
     {1, 1, 101, "419||1|tens|1", "419", "1", "1", ""},
@@ -97,16 +90,7 @@ std::string drawnNow()
 
 TEST_F(PlaceValueTest, EveryLevelAndTypeOnFixedSeeds)
 {
-    for (const auto& c : cases) {
-        buildFresh(a103, c.level, c.type, c.seed);
-        SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type);
-        EXPECT_EQ(TIPE, c.type);
-        EXPECT_EQ(drawnNow(), c.drawn);
-        EXPECT_EQ(PROBLEM, c.problem);
-        EXPECT_EQ(ANS, c.answer);
-        EXPECT_EQ(CPT, c.comparison);
-        EXPECT_EQ(altCPT, c.alternative);
-    }
+    expectRecords(a103, cases, drawnNow);
 }
 
 TEST_F(PlaceValueTest, InstructionsNameTheTask)

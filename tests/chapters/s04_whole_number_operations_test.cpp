@@ -11,16 +11,8 @@ namespace {
 
 using WholeNumberOperationsTest = testing::GeneratorTest;
 
-struct Case {
-    std::int32_t level, type;
-    std::uint64_t seed;
-    // X(1..4) | s(1..4) | G(1..3) | x1, x2, X3 | a1, b1 | SUM | p | Q | R
-    const char* drawn;
-    const char* problem;
-    const char* answer;
-    const char* comparison;
-    const char* alternative;
-};
+// The numbers drawn, as the table writes them: X(1..4) | s(1..4) | G(1..3) | x1, x2, X3 | a1, b1 | SUM | p | Q | R
+using Case = testing::RecordCase;
 
 const Case cases[] = {
     {1, 1, 101, "8164,2686,5545,0|8,164;2,686;5,545;|;;|0,0,0|3,4|16395|8,164+2,686+5,545||", "8,164+2,686+5,545", "16,395", "16,395", ""},
@@ -93,17 +85,9 @@ std::string drawnNow()
 
 TEST_F(WholeNumberOperationsTest, EveryLevelAndTypeOnFixedSeeds)
 {
-    for (const auto& c : cases) {
-        buildFresh(a104, c.level, c.type, c.seed);
-        SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type);
-        EXPECT_EQ(TIPE, c.type);
-        EXPECT_EQ(drawnNow(), c.drawn);
-        EXPECT_EQ(PROBLEM, c.problem);
-        EXPECT_EQ(ANS, c.answer);
-        EXPECT_EQ(CPT, c.comparison);
-        EXPECT_EQ(altCPT, c.alternative);
+    expectRecords(a104, cases, drawnNow, [](const Case& c) {
         EXPECT_EQ(CPTval, c.level == 3 ? "yes" : "");
-    }
+    });
 }
 
 TEST_F(WholeNumberOperationsTest, TypesChoosersAndInstructionsPerLevel)

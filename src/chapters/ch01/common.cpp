@@ -80,6 +80,13 @@ std::string groupedText(std::int32_t n)
     return v;
 }
 
+std::int32_t powerOfTen(std::int32_t exponent)
+{
+    std::int32_t power = 1;
+    for (std::int32_t n = 0; n < exponent; ++n) power *= 10;
+    return power;
+}
+
 std::string digitsText(std::int32_t n) { return platform::CStr(n); }
 
 }  // namespace vovevez::ch01

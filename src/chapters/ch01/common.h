@@ -31,6 +31,9 @@ void forceType(std::optional<std::int32_t> type);
 // The digits of a whole number with "," between every three (1,234,567), through `v`.
 std::string groupedText(std::int32_t n);
 
+// 10 to the power `exponent` (0 to 9).
+std::int32_t powerOfTen(std::int32_t exponent);
+
 // The plain digits of a whole number, no blank, no sign.
 std::string digitsText(std::int32_t n);
 

@@ -34,13 +34,6 @@ void setPlace(std::int16_t exponent, bool singular = false)
     }
 }
 
-std::int32_t powerOfTen(std::int32_t exponent)
-{
-    std::int32_t power = 1;
-    for (std::int32_t n = 0; n < exponent; ++n) power *= 10;
-    return power;
-}
-
 bool digitOccursElsewhere(const std::string& number, std::int32_t position)
 {
     const char digit = number[static_cast<std::size_t>(position - 1)];
@@ -150,7 +143,7 @@ bool buildWholeRounding()
             x1 = static_cast<std::int32_t>(platform::Val(digits));
         }
     }
-    const std::int32_t unit = powerOfTen(XP);
+    const std::int32_t unit = ch01::powerOfTen(XP);
     if (x1 < unit) return false;
 
     PROBLEM = ch01::groupedText(x1);

@@ -20,13 +20,6 @@ namespace {
 using ch01::groupedText;
 using platform::CStr;
 
-std::int32_t powerOfTen(std::int32_t exponent)
-{
-    std::int32_t power = 1;
-    for (std::int32_t n = 0; n < exponent; ++n) power *= 10;
-    return power;
-}
-
 // a1 addends of exactly b1 digits each in X(1..a1), grouped in s(1..a1); their sum in SUM;
 // p = the grouped addends joined by "+"; v = the grouped sum.
 void drawAddends()
@@ -35,8 +28,8 @@ void drawAddends()
     p.clear();
     for (std::int32_t n = 1; n <= a1; ++n) {
         redrawWhile(
-            RedrawRule::keepAnswerRight, [n] { X(n) = randomWhole(0, powerOfTen(b1) - 1); },
-            [n] { return X(n) < powerOfTen(b1 - 1); });
+            RedrawRule::keepAnswerRight, [n] { X(n) = randomWhole(0, ch01::powerOfTen(b1) - 1); },
+            [n] { return X(n) < ch01::powerOfTen(b1 - 1); });
         SUM += static_cast<float>(X(n));
         s(n) = groupedText(X(n));
         p += s(n);
@@ -151,41 +144,75 @@ void drawThreeDifferent()
     s(3) = CStr(X3);
 }
 
-// v = the statement template with x1, x2, x3 replaced by the three numbers.
-void fillStatement(const std::string& statement)
+// A statement of a property: its template and its answer, where x1, x2, x3 stand for the three
+// numbers and "*" for the multiplication dot.
+struct PropertyStatement {
+    const char* property;
+    const char* statement;
+    const char* answer;
+};
+
+// The text with x1, x2, x3 replaced by the three numbers and "*" by the multiplication dot.
+std::string filledIn(const char* text)
 {
-    v = statement;
+    v = text;
     REPLACE("x1", s(1));
     REPLACE("x2", s(2));
     REPLACE("x3", s(3));
+    REPLACE("*", DOT);
+    return v;
 }
 
-void additionPropertiesLevel()
+// Levels 5 and 7: three different numbers and the statement of the chosen type, with the
+// property's name in Q.
+void propertyLevel(const PropertyStatement (&statements)[9])
 {
     maxTIPE = 9;
     ch01::chooseTypeAtRandom();
     drawThreeDifferent();
-    static const char* const names[] = {"Addition Property of Zero", "Associative Property of Addition",
-                                        "Commutative Property of Addition"};
-    Q = names[(TIPE - 1) % 3];
-    switch (TIPE) {
-    case 1: fillStatement("x1 + 0 =  ?"); ANS = s(1); break;
-    case 2: fillStatement("x1+(?+x3) = (x1+x2)+x3"); ANS = s(2); break;
-    case 3: fillStatement(" x1 + x2 =  ? + x1"); ANS = s(2); break;
-    case 4: fillStatement("x1 + ? =  x1"); ANS = "0"; break;
-    case 5: fillStatement("x1+(x2+x3) = (x1+x2) + ?"); ANS = s(3); break;
-    case 6: fillStatement(" x1 + x2 = ?"); ANS = s(2) + "+" + s(1); break;
-    case 7: fillStatement("? + 0 =  x1"); ANS = s(1); break;
-    case 8: fillStatement("x1+(x2+x3)=?"); ANS = "(" + s(1) + "+" + s(2) + ")+" + s(3); break;
-    default: fillStatement(" x1 + x2 =  x2  + ?"); ANS = s(1); break;
-    }
-    PROBLEM = v;
+    const PropertyStatement& chosen = statements[TIPE - 1];
+    Q = chosen.property;
+    PROBLEM = filledIn(chosen.statement);
+    ANS = filledIn(chosen.answer);
     CPT = ANS;
+}
+
+void additionPropertiesLevel()
+{
+    static const PropertyStatement statements[9] = {
+        {"Addition Property of Zero", "x1 + 0 =  ?", "x1"},
+        {"Associative Property of Addition", "x1+(?+x3) = (x1+x2)+x3", "x2"},
+        {"Commutative Property of Addition", " x1 + x2 =  ? + x1", "x2"},
+        {"Addition Property of Zero", "x1 + ? =  x1", "0"},
+        {"Associative Property of Addition", "x1+(x2+x3) = (x1+x2) + ?", "x3"},
+        {"Commutative Property of Addition", " x1 + x2 = ?", "x2+x1"},
+        {"Addition Property of Zero", "? + 0 =  x1", "x1"},
+        {"Associative Property of Addition", "x1+(x2+x3)=?", "(x1+x2)+x3"},
+        {"Commutative Property of Addition", " x1 + x2 =  x2  + ?", "x1"},
+    };
+    propertyLevel(statements);
     // The cleaned form too: the clean-up drops the parentheses of a grouped sum.
     v = CPT;
     FILTER();
     altCPT = v;
     v = "Use the " + Q + " to complete the statement.";
+}
+
+void multiplicationPropertiesLevel()
+{
+    static const PropertyStatement statements[9] = {
+        {"Multiplication Property of One", "x1 * 1 =  ?", "x1"},
+        {"Associative Property of Multiplication", "x1*(?*x3) = (x1*x2)*x3", "x2"},
+        {"Commutative Property Multiplication", " x1 * x2 =  ? * x1", "x2"},
+        {"Multiplication Property of One", "x1 * ? =  x1", "1"},
+        {"Associative Property of Multiplication", "x1*(x2*x3) = (x1*x2) * ?", "x3"},
+        {"Commutative Property of Multiplication", " x1 * x2 = ?", "x2*x1"},
+        {"Multiplication Property of One", "? * 1 =  x1", "x1"},
+        {"Associative Property of Multiplication", "x1*(x2*x3)=?", "(x1*x2)*x3"},
+        {"Commutative Property of Multiplication", " x1 * x2 =  x2  * ?", "x1"},
+    };
+    propertyLevel(statements);
+    v = "Use the " + Q + " to complete the statement. Use the special key for the multiplication dot.";
 }
 
 bool multiplicationLevel()
@@ -227,35 +254,6 @@ bool multiplicationLevel()
     PROBLEM = "(" + s(1) + ")(" + s(2) + ")";
     v = "Multiply without using a calculator.";
     return true;
-}
-
-void multiplicationPropertiesLevel()
-{
-    maxTIPE = 9;
-    ch01::chooseTypeAtRandom();
-    drawThreeDifferent();
-    static const char* const names[] = {"Multiplication Property of One", "Associative Property of Multiplication",
-                                        "Commutative Property of Multiplication"};
-    Q = names[(TIPE - 1) % 3];
-    const std::string& d = DOT;
-    switch (TIPE) {
-    case 1: fillStatement("x1 " + d + " 1 =  ?"); ANS = s(1); break;
-    case 2: fillStatement("x1" + d + "(?" + d + "x3) = (x1" + d + "x2)" + d + "x3"); ANS = s(2); break;
-    case 3:
-        Q = "Commutative Property Multiplication";
-        fillStatement(" x1 " + d + " x2 =  ? " + d + " x1");
-        ANS = s(2);
-        break;
-    case 4: fillStatement("x1 " + d + " ? =  x1"); ANS = "1"; break;
-    case 5: fillStatement("x1" + d + "(x2" + d + "x3) = (x1" + d + "x2) " + d + " ?"); ANS = s(3); break;
-    case 6: fillStatement(" x1 " + d + " x2 = ?"); ANS = s(2) + d + s(1); break;
-    case 7: fillStatement("? " + d + " 1 =  x1"); ANS = s(1); break;
-    case 8: fillStatement("x1" + d + "(x2" + d + "x3)=?"); ANS = "(" + s(1) + d + s(2) + ")" + d + s(3); break;
-    default: fillStatement(" x1 " + d + " x2 =  x2  " + d + " ?"); ANS = s(1); break;
-    }
-    PROBLEM = v;
-    CPT = ANS;
-    v = "Use the " + Q + " to complete the statement. Use the special key for the multiplication dot.";
 }
 
 bool divisionLevel()
