@@ -90,6 +90,18 @@ public:
         }
     }
 
+    // The first seed from 1 on whose problem at this level and type meets `wanted`, built as by
+    // build(); 0 when none of the first `tries` seeds does.
+    static std::uint64_t seedWhere(void (*generator)(), std::int32_t lvl, std::int32_t type,
+                                   const std::function<bool()>& wanted, std::uint64_t tries = 10000)
+    {
+        for (std::uint64_t seed = 1; seed <= tries; ++seed) {
+            build(generator, lvl, type, seed);
+            if (wanted()) return seed;
+        }
+        return 0;
+    }
+
     // The lesson cycle empties the record between problems; the generator relies on it.
     static void clearProblemRecord()
     {

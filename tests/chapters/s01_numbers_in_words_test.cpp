@@ -95,6 +95,36 @@ TEST_F(NumbersInWordsTest, EveryLevelAndTypeOnFixedSeeds)
     expectRecords(a101, cases, [] { return WholePart; });
 }
 
+// Numbers whose words are easy to get wrong: a teen is one word, a multiple of ten has no hyphen,
+// a group of zeros names no group.
+TEST_F(NumbersInWordsTest, TeensTensAndEmptyGroups)
+{
+    const struct {
+        std::int32_t level, type;
+        const char* number;
+        const char* problem;
+        const char* answer;
+        const char* comparison;
+    } cases[] = {
+        {1, 2, "14", "14", "fourteen ", "fourteen"},
+        {1, 3, "20", "20", "twenty ", "twenty"},
+        {1, 6, "90", "90", "ninety ", "ninety"},
+        {2, 4, "45", "forty-five ", "45", "45"},
+        {3, 3, "305", "305", "three hundred five ", "threehundredfive"},
+        {5, 2, "1000", "1,000", "one thousand ", "onethousand"},
+        {6, 3, "3008", "three thousand eight ", "3,008", "3,008"},
+        {8, 9, "7000000", "7,000,000", "seven million ", "sevenmillion"},
+        {8, 10, "7000000", "seven million ", "7,000,000", "7,000,000"},
+    };
+    for (const auto& c : cases) {
+        const auto seed = seedWhere(a101, c.level, c.type, [&] { return WholePart == c.number; });
+        ASSERT_NE(seed, 0u) << c.number;
+        EXPECT_EQ(PROBLEM, c.problem);
+        EXPECT_EQ(ANS, c.answer);
+        EXPECT_EQ(CPT, c.comparison);
+    }
+}
+
 TEST_F(NumbersInWordsTest, TypesPerLevelAndTheDirectionOfTheQuestion)
 {
     const struct {
@@ -134,6 +164,8 @@ TEST_F(NumbersInWordsTest, AnswerKeyIsRightOverManySeeds)
             ASSERT_EQ(level, lvl);
             ASSERT_GE(TIPE, 1);
             ASSERT_LE(TIPE, maxTIPE);
+            ASSERT_FALSE(CPT.empty());
+            ASSERT_FALSE(INSTRUCTIONS.empty());
             const bool numberToWords = lvl <= 6 ? lvl % 2 == 1 : TIPE % 2 == 1;
             const std::string& words = numberToWords ? ANS : PROBLEM;
             const std::string& numeral = numberToWords ? PROBLEM : ANS;

@@ -127,6 +127,30 @@ TEST_F(DecimalsInWordsTest, ZeroAndMayBeLeftOutOfAPureDecimal)
     EXPECT_FALSE(literallyAccepted(typedAnswer("zero and " + ANS)));
 }
 
+// The decimal digits are read as a whole number, leading zeros unspoken; the place word is
+// singular only for digits worth 1.
+TEST_F(DecimalsInWordsTest, DecimalDigitsAndTheirPlaceWord)
+{
+    const struct {
+        std::int32_t level, type;
+        const char* numeral;
+        const char* words;
+    } cases[] = {
+        {1, 2, "0.05", "five `hundredths"},
+        {1, 4, "0.1", "one `tenth"},
+        {2, 5, "0.01", "one `hundredth"},
+        {3, 3, "0.007", "seven `thousandths"},
+        {5, 1, "100.5", "one hundred and`five `tenths"},
+        {6, 6, "1.001", "one and`one `thousandth"},
+    };
+    for (const auto& c : cases) {
+        const auto seed = seedWhere(a102, c.level, c.type, [&] { return v1 == c.numeral; });
+        ASSERT_NE(seed, 0u) << c.numeral;
+        EXPECT_EQ(c.level % 2 == 1 ? ANS : PROBLEM, c.words);
+        EXPECT_EQ(c.level % 2 == 1 ? PROBLEM : ANS, c.numeral);
+    }
+}
+
 TEST_F(DecimalsInWordsTest, APureDecimalNumeralMayBeTypedWithOrWithoutItsZero)
 {
     build(a102, 2, 2, 42);
@@ -148,6 +172,8 @@ TEST_F(DecimalsInWordsTest, AnswerKeyIsRightOverManySeeds)
             SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << TIPE << " seed " << seed);
             ASSERT_GE(TIPE, 1);
             ASSERT_LE(TIPE, maxTIPE);
+            ASSERT_FALSE(CPT.empty());
+            ASSERT_FALSE(INSTRUCTIONS.empty());
             const bool numberToWords = lvl % 2 == 1;
             const std::string& numeral = numberToWords ? PROBLEM : ANS;
             const std::string& words = numberToWords ? ANS : PROBLEM;

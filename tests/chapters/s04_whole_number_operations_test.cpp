@@ -354,6 +354,7 @@ TEST_F(WholeNumberOperationsTest, AnswerKeyIsRightOverManySeeds)
             ASSERT_LE(TIPE, maxTIPE);
             ASSERT_FALSE(PROBLEM.empty());
             ASSERT_FALSE(ANS.empty());
+            ASSERT_FALSE(INSTRUCTIONS.empty());
             EXPECT_EQ(CPT, ANS);
             EXPECT_TRUE(literallyAccepted(typedAnswer(ANS))) << "ANS " << ANS << " CPT " << CPT;
             switch (lvl) {
