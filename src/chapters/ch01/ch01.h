@@ -1,0 +1,19 @@
+// Chapter 1: whole numbers, decimals, place value and whole-number operations. Each generator
+// fills the shared problem record for the current level and leaves the numbers of the problem in
+// the shared hand-over variables, where the section's worked solution reads them.
+#pragma once
+
+namespace vovevez {
+
+void a101();  // 1.1 whole numbers in words
+void a102();  // 1.2 decimal numbers in words
+void a103();  // 1.3 place value, expanded form and rounding
+void a104();  // 1.4 whole-number operations
+
+// The worked solutions of the same sections (played by the lesson window's solution button).
+void howtoa101();
+void howtoa102();
+void howtoa103();
+void howtoa104();
+
+}  // namespace vovevez

@@ -1,0 +1,149 @@
+// What the chapter generator tests share: a fixture that sets the notation constants the lesson
+// window provides, building one problem at a given level, type and seed, the answer a student
+// types for the shown answer, and a reader of number words.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chapters/ch01/common.h"
+#include "core/comparison_form.h"
+#include "core/shared_state.h"
+#include "platform/runtime.h"
+#include "support/fixture.h"
+
+namespace vovevez::testing {
+
+// One problem of a table: built at this level, type and seed, it draws these numbers (as the
+// section's test writes them) and writes these texts.
+struct RecordCase {
+    std::int32_t level, type;
+    std::uint64_t seed;
+    const char* drawn;
+    const char* problem;
+    const char* answer;
+    const char* comparison;
+    const char* alternative;
+};
+
+class GeneratorTest : public SharedStateTest {
+public:
+    void SetUp() override
+    {
+        SharedStateTest::SetUp();
+        setNotationConstants();
+    }
+    void TearDown() override
+    {
+        ch01::forceType(std::nullopt);
+        SharedStateTest::TearDown();
+    }
+
+    static void setNotationConstants()
+    {
+        DOT = "\xB7";
+        DIV = "\xB8";
+    }
+
+    // One problem of `generator` at `lvl`, type `type` (0: the chooser decides), built from a
+    // fresh problem record on `seed`. Types in order follow `correct`, so it is set to match.
+    static void build(void (*generator)(), std::int32_t lvl, std::int32_t type, std::uint64_t seed)
+    {
+        clearProblemRecord();
+        level = lvl;
+        ch01::forceType(type == 0 ? std::nullopt : std::optional<std::int32_t>(type));
+        correct = type == 0 ? 0 : type - 1;
+        platform::Randomize(seed);
+        generator();
+    }
+
+    // The same from the shared state's starting values, so that nothing an earlier problem left
+    // in the hand-over variables shows in this one's.
+    static void buildFresh(void (*generator)(), std::int32_t lvl, std::int32_t type, std::uint64_t seed)
+    {
+        resetSharedState();
+        setNotationConstants();
+        build(generator, lvl, type, seed);
+    }
+
+    // Builds every case from the starting state and compares the type, the numbers drawn and
+    // the record's texts; `more` checks what else the section writes.
+    template <std::size_t N>
+    static void expectRecords(void (*generator)(), const RecordCase (&cases)[N],
+                              const std::function<std::string()>& drawn,
+                              const std::function<void(const RecordCase&)>& more = {})
+    {
+        for (const auto& c : cases) {
+            buildFresh(generator, c.level, c.type, c.seed);
+            SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type << " seed " << c.seed);
+            EXPECT_EQ(TIPE, c.type);
+            EXPECT_EQ(drawn(), c.drawn);
+            EXPECT_EQ(PROBLEM, c.problem);
+            EXPECT_EQ(ANS, c.answer);
+            EXPECT_EQ(CPT, c.comparison);
+            EXPECT_EQ(altCPT, c.alternative);
+            if (more) more(c);
+        }
+    }
+
+    // The first seed from 1 on whose problem at this level and type meets `wanted`, built as by
+    // build(); 0 when none of the first `tries` seeds does.
+    static std::uint64_t seedWhere(void (*generator)(), std::int32_t lvl, std::int32_t type,
+                                   const std::function<bool()>& wanted, std::uint64_t tries = 10000)
+    {
+        for (std::uint64_t seed = 1; seed <= tries; ++seed) {
+            build(generator, lvl, type, seed);
+            if (wanted()) return seed;
+        }
+        return 0;
+    }
+
+    // The lesson cycle empties the record between problems; the generator relies on it.
+    static void clearProblemRecord()
+    {
+        PROBLEM.clear();
+        ANS.clear();
+        CPT.clear();
+        altCPT.clear();
+        CPTval.clear();
+        ANYorder.clear();
+        for (int n = ALT.LBound(); n <= ALT.UBound(); ++n) ALT[n].clear();
+    }
+
+    // The shown answer typed as it stands, cleaned as the check cleans it. Leaves `v` changed.
+    static std::string typedAnswer(const std::string& shown)
+    {
+        const std::string keepANS = ANS;
+        const std::string keepCPT = CPT;
+        ANS = shown;
+        ansTOcpt();
+        const std::string typed = v;
+        ANS = keepANS;
+        CPT = keepCPT;
+        return typed;
+    }
+
+    // True when the cleaned answer matches the record's comparison forms literally.
+    static bool literallyAccepted(const std::string& typed)
+    {
+        if (typed.empty()) return false;
+        if (typed == CPT || (!altCPT.empty() && typed == altCPT)) return true;
+        for (int n = 1; n <= ALT.UBound(); ++n)
+            if (!ALT[n].empty() && typed == ALT[n]) return true;
+        return false;
+    }
+};
+
+// The whole number that English number words name ("three million forty-five thousand six
+// hundred seventy-eight "); std::nullopt when a word is not a number word.
+std::optional<std::int64_t> wholeNumberOfWords(const std::string& words);
+
+// Digits with "," before every group of three from the right (and nowhere else): the digits
+// without the commas, or std::nullopt when the grouping is wrong.
+std::optional<std::string> ungrouped(const std::string& numeral);
+
+}  // namespace vovevez::testing
