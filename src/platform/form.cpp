@@ -292,6 +292,15 @@ void Form::Show()
     noteActivated();
 }
 
+void Form::setZOrder(int position)
+{
+    if (!visible_ || QGuiApplication::platformName() == "offscreen") return;
+    if (position == 0)
+        window_->raise();
+    else
+        window_->lower();
+}
+
 void Form::Hide()
 {
     if (!visible_) return;

@@ -55,6 +55,8 @@ public:
     void Show();
     void Hide();
     bool isVisible() const { return visible_; }
+    // 0 brings the window in front of the program's other windows, 1 sends it behind them.
+    void setZOrder(int position = 0);
     // A disabled window stays as it looks but takes no input.
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }

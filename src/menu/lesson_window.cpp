@@ -1,0 +1,24 @@
+#include "menu/lesson_window.h"
+
+#include <utility>
+
+namespace vovevez {
+
+namespace {
+
+std::function<void()>& shower()
+{
+    static std::function<void()> show;
+    return show;
+}
+
+}  // namespace
+
+void showLessonWindow()
+{
+    if (shower()) shower()();
+}
+
+std::function<void()> setLessonWindowShower(std::function<void()> show) { return std::exchange(shower(), std::move(show)); }
+
+}  // namespace vovevez
