@@ -172,6 +172,9 @@ private:
     void setNotationConstants();
     void printTitle();
     void printTypeDisplay();
+    void setUpGraphEntry();
+    void moveAnswerFramesBesideThePaper();
+    void drawFigure();
 
     std::unique_ptr<GradePicture> gradeBar_;
 };

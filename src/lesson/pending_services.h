@@ -1,4 +1,5 @@
-// Operations of the level bar, the entry hint and the radical key that the problem cycle calls.
+// Operations of other subsystems that the problem cycle calls: the level bar, the entry hint,
+// the radical key, the graph papers and figures, and the normal curve.
 #pragma once
 
 namespace vovevez {
@@ -7,5 +8,39 @@ void printLEVELS();
 void SETUPgradegraph();
 void setMESSAGE();
 void SquareRootOff();
+
+// Graph papers and the figures drawn on them.
+void showgraph();
+void showTRIGgraph();
+void showINVtrigGRAPH();
+void quickPOINT();
+void CPTline();
+void CPTlineSEG();
+void cptANGLE();
+void drawELLIPSE();
+void drawxHYPERBOLA();
+void drawyHYPERBOLA();
+void drawVparabola();
+void drawEXP();
+void drawNEGEXP();
+void drawSIN();
+void drawCOS();
+void drawTAN();
+void drawCSC();
+void drawSEC();
+void drawCOT();
+void drawINVsin();
+void drawINVcos();
+void drawINVtan();
+void drawCONSTANT();
+void drawIDENTITY();
+void drawSTDABSVAL();
+void drawSTDSQROOT();
+void drawSTDSQUARING();
+void drawSTDCUBING();
+
+// The normal curve of the chapter-12 lessons.
+void drawNORMAL();
+void sketchNORMAL();
 
 }  // namespace vovevez

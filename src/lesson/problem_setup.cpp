@@ -76,7 +76,126 @@ void LessonForm::SetUpLessonForm()
     INF.setCaption("\xA5");
     DEGREES.setCaption("\xBA");
     TIMES.setCaption("\xB7");
+    setUpGraphEntry();
+    if (CPTplot != 0) {
+        // A figure with a typed answer: the answer frames move beside the paper.
+        SboxFrame.setVisible(true);
+        ReDo.setVisible(true);
+        moveAnswerFramesBesideThePaper();
+    }
+    drawFigure();
+    if (!ShowNormal.empty()) {
+        drawNORMAL();
+        sketchNORMAL();
+    }
     B = "";
+}
+
+void LessonForm::moveAnswerFramesBesideThePaper()
+{
+    SboxFrame.setLeft(SboxFrame.left() + graph.width());
+    ANSBOXFrame.setLeft(ANSBOXFrame.left() + graph.width());
+    SBOX.setZOrder(0);
+}
+
+// The paper on which the student plots the answer, by the entry mode.
+void LessonForm::setUpGraphEntry()
+{
+    if (TOTALstuPOINTS == 0) return;
+    if (STUans == "xinequality") {
+        numberline.setEnabled(true);
+    } else if (STUans == "sin" || STUans == "cos" || STUans == "tan" || STUans == "csc" || STUans == "sec" ||
+               STUans == "cot") {
+        TRIGgraph.setEnabled(true);
+        showTRIGgraph();
+        SboxFrame.setVisible(false);
+        ReDo.setVisible(false);
+        moveAnswerFramesBesideThePaper();
+    } else {
+        graph.setEnabled(true);
+        showgraph();
+    }
+}
+
+// The figure that goes with the problem, by its figure code.
+void LessonForm::drawFigure()
+{
+    auto hollowPen = [this](void (*draw)()) {
+        graph.DrawWidth = 3;
+        graph.FillStyle = platform::fillTransparent;
+        draw();
+        graph.FillStyle = platform::fillSolid;
+    };
+    auto bluePen = [this](void (*draw)(), bool transparent) {
+        graph.DrawWidth = 4;
+        graph.ForeColor = 16711680;
+        if (transparent) graph.FillStyle = platform::fillTransparent;
+        draw();
+        if (transparent) graph.FillStyle = platform::fillSolid;
+    };
+    auto redPoint = [](int entry) {
+        p = CPTxy(entry);
+        Color = "red";
+        quickPOINT();
+    };
+    switch (CPTplot) {
+    case -1:
+        showgraph();
+        SBOX.setEnabled(true);
+        ReDo.setEnabled(true);
+        break;
+    case 1:
+        showgraph();
+        p = CPTxy(1);
+        quickPOINT();
+        SBOX.setEnabled(true);
+        ReDo.setEnabled(true);
+        break;
+    case 2: showgraph(); CPTline(); break;
+    case 3: showgraph(); CPTlineSEG(); break;
+    case 4:
+        showgraph();
+        redPoint(1);
+        redPoint(2);
+        CPTline();
+        break;
+    case 5:
+        showgraph();
+        graph.DrawWidth = 3;
+        graph.FillStyle = platform::fillTransparent;
+        graph.Circle(12.0 * X(0), 12.0 * Y(0), 12 * RADIUS);
+        graph.FillStyle = platform::fillSolid;
+        break;
+    case 6: showgraph(); hollowPen(drawELLIPSE); break;
+    case 7: showgraph(); hollowPen(TIPE == 1 ? drawxHYPERBOLA : drawyHYPERBOLA); break;
+    case 8: showgraph(); hollowPen(drawVparabola); break;
+    case 9:
+        showgraph();
+        if (CPTgraph == "exp") drawEXP();
+        else drawNEGEXP();
+        for (int entry = 1; entry <= 3; ++entry) redPoint(entry);
+        break;
+    case 10: showgraph(); cptANGLE(); break;
+    case 11: case 12: case 13: case 14: case 15: case 16: {
+        static void (*const trig[])() = {drawSIN, drawCOS, drawTAN, drawCSC, drawSEC, drawCOT};
+        showTRIGgraph();
+        trig[CPTplot - 11]();
+        break;
+    }
+    case 17: case 18: case 19: {
+        static void (*const inverse[])() = {drawINVsin, drawINVcos, drawINVtan};
+        showINVtrigGRAPH();
+        inverse[CPTplot - 17]();
+        break;
+    }
+    case 20: showgraph(); bluePen(drawCONSTANT, true); break;
+    case 21: showgraph(); bluePen(drawIDENTITY, true); break;
+    case 22: showgraph(); bluePen(drawSTDABSVAL, false); break;
+    case 23: bluePen(drawSTDSQROOT, false); break;
+    case 24: bluePen(drawSTDSQUARING, false); break;
+    case 25: bluePen(drawSTDCUBING, false); break;
+    default: break;
+    }
 }
 
 // The lesson title: the name after its first blank, on one line, wrapped before a word that with

@@ -212,5 +212,77 @@ TEST_F(LessonWindowTest, ClearShowsLevelPicturesUpToTheTopAndKeepsEntryZero)
     EXPECT_EQ(correct, 0);
 }
 
+TEST_F(LessonWindowTest, FigureCodesPlaceTheAnswerFramesAndDrawTheFigure)
+{
+    int figure = 0;
+    setLessonHook([&figure](const LessonEntry&, bool) {
+        testGenerator();
+        CPTplot = figure;
+        X(0) = 2;
+        Y(0) = -1;
+        RADIUS = 3;
+    });
+    figure = 5;
+    LF->Show();
+    const double designLeft = sboxprevLEFT;
+    const double paperWidth = LF->graph.width();
+    const platform::DrawOp* circle = nullptr;
+    for (const platform::DrawOp& op : LF->graph.drawRecord()) {
+        if (op.kind == DrawKind::Circle) circle = &op;
+    }
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->x, 24);
+    EXPECT_EQ(circle->y, -12);
+    EXPECT_EQ(circle->radius, 36);
+    EXPECT_EQ(circle->drawWidth, 3);
+    EXPECT_EQ(LF->graph.FillStyle, platform::fillSolid);
+    // Every set-up returns the frames to their design place before moving them beside the paper.
+    for (int n = 0; n < 2; ++n) {
+        LF->NEWproblem_GotFocus();
+        EXPECT_EQ(LF->SboxFrame.left(), designLeft + paperWidth);
+        EXPECT_EQ(LF->ANSBOXFrame.left(), designLeft + paperWidth);
+    }
+    // An unknown figure code draws nothing and fails nothing; no code leaves the frames in place.
+    figure = 30;
+    LF->NEWproblem_GotFocus();
+    figure = 0;
+    LF->NEWproblem_GotFocus();
+    EXPECT_EQ(LF->SboxFrame.left(), designLeft);
+    EXPECT_TRUE(LF->SboxFrame.isVisible());
+}
+
+TEST_F(LessonWindowTest, TitleWrapsBeforeAWordThatNoLongerFits)
+{
+    lessonNAME = "2.3 Evaluating and Simplifying Variable Expressions with Several Unknowns and Exponents";
+    LF->Show();
+    const auto& topic = LF->TopicBOX;
+    double firstY = -1, lastY = -1;
+    const platform::DrawOp* lineStart = nullptr;
+    for (const platform::DrawOp& op : topic.drawRecord()) {
+        if (op.kind != DrawKind::Text) continue;
+        if (firstY < 0) firstY = op.y;
+        if (op.y > firstY && !lineStart) lineStart = &op;
+        lastY = op.y;
+    }
+    EXPECT_GT(lastY, firstY);
+    ASSERT_NE(lineStart, nullptr);
+    EXPECT_NEAR(lineStart->x, LF->TopicBOX.TextWidth("   "), 1e-9);
+    EXPECT_EQ(printed(topic).substr(0, 10), "Evaluating");
+}
+
+TEST_F(LessonWindowTest, LevelLabelWithoutTypes)
+{
+    setLessonHook([](const LessonEntry&, bool) {
+        TOPlevel = 8;
+        PROBLEM = "7 + 5";
+    });
+    level = 3;
+    LF->Show();
+    EXPECT_EQ(printed(LF->picLevelType), "Level # 3");
+    // The type display stays as the load left it: hidden.
+    EXPECT_FALSE(LF->TypesFrame.isVisible());
+    EXPECT_EQ(maxTIPE, 0);
+}
+
 }  // namespace
 }  // namespace vovevez::testing
