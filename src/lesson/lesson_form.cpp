@@ -2,7 +2,6 @@
 // the binding of its handlers.
 #include "lesson/lesson_form.h"
 
-#include "lesson/lesson_cycle.h"
 #include "roster/roster_views.h"
 
 namespace vovevez {

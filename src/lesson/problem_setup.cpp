@@ -257,7 +257,9 @@ void LessonForm::RotateTypesPic()
     const std::string name = TypesPic.FontName;
     TypesPic.FontName = "Arial Black";
     const double length = TypesPic.TextWidth(RotateWord);
-    TypesPic.CurrentX = std::min(TypesPic.ScaleWidth(), TypesPic.TextHeight(RotateWord));
+    // Turned a quarter counter-clockwise, the text runs upwards from the pen and its lines lie to
+    // the right of it.
+    TypesPic.CurrentX = std::max(0.0, (TypesPic.ScaleWidth() - TypesPic.TextHeight(RotateWord)) / 2);
     TypesPic.CurrentY = (TypesPic.ScaleHeight() + length) / 2;
     TypesPic.PrintRotated(RotateWord, 90);
     TypesPic.FontName = name;
