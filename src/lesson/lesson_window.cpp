@@ -125,6 +125,7 @@ void LessonForm::Form_Activate()
     Timer1.setEnabled(true);
     Timer1.setInterval(1000);
     Timer1_Timer();
+    TickerTimer.setEnabled(true);
     SeeSOLUTION.setBackColor(cyan);
     NewPROBLEM.setBackColor(lightGrey);
     BigFrame.setZOrder(1);

@@ -140,7 +140,10 @@ TEST_F(LessonWindowTest, ReturningFromASideWindowKeepsTheProblem)
          }},
     };
     for (const Case& c : cases) {
+        STU = "12";
         c.leave();
+        // The typed answer survives the calculator and the area table, not the big window.
+        EXPECT_EQ(STU, std::string(c.what) == "big window" ? "" : "12") << c.what;
         EXPECT_EQ(PROBLEM, first) << c.what;
         EXPECT_EQ(testLessonLog().generatorCalls, 1) << c.what;
     }
@@ -148,6 +151,19 @@ TEST_F(LessonWindowTest, ReturningFromASideWindowKeepsTheProblem)
     EXPECT_EQ(areasOFF, "");
     EXPECT_EQ(LF->ShowBigPbox.caption(), "Big");
     // Any other return builds a new problem.
+    returnToLessonWindow();
+    EXPECT_EQ(testLessonLog().generatorCalls, 2);
+}
+
+TEST_F(LessonWindowTest, OneReturnClearsBothSideWindowFlags)
+{
+    LF->Show();
+    calcOFF = "off";
+    areasOFF = "off";
+    returnToLessonWindow();
+    EXPECT_EQ(calcOFF, "");
+    EXPECT_EQ(areasOFF, "");
+    EXPECT_EQ(testLessonLog().generatorCalls, 1);
     returnToLessonWindow();
     EXPECT_EQ(testLessonLog().generatorCalls, 2);
 }
