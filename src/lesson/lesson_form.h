@@ -3,25 +3,180 @@
 // twips; other modules reach them by name through the handle: LF->pbox, LF->SBOX.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "platform/controls.h"
+#include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
+#include "platform/timer.h"
 
 namespace vovevez {
+
+class GradePicture;
 
 class LessonForm : public platform::Form {
 public:
     LessonForm();
+    ~LessonForm() override;
+
+    using Button = platform::CommandButton;
+    using Picture = platform::PictureBox;
+    using Frame = platform::Frame;
+
+    // Header row.
+    Picture picCHAPless{*this, "picCHAPless"};
+    Picture TopicBOX{*this, "TopicBOX"};
+    Picture picLevelType{*this, "picLevelType"};
+    Frame ThisLEVELgrade{*this, "ThisLEVELgrade"};
+    Picture CumulativeGRADE{ThisLEVELgrade, "CumulativeGRADE"};
+    Frame AllLEVELSframe{*this, "AllLEVELSframe"};
+    Picture GradeGraph{AllLEVELSframe, "GradeGraph"};
 
     // Problem area.
-    platform::PictureBox pbox{*this, "pbox"};
-    platform::CommandButton ShowBigPbox{*this, "ShowBigPbox"};
+    Picture pbox{*this, "pbox"};
+    Picture Mbox{*this, "Mbox"};
+    Picture BigFrame{*this, "BigFrame"};
+    Button ShowBigPbox{*this, "ShowBigPbox"};
+    Frame TypesFrame{*this, "TypesFrame"};
+    Picture TypesPic{TypesFrame, "TypesPic"};
+    platform::ControlArray<Picture> PicTYPE{TypesFrame, "PicTYPE", 1, 25};
+    platform::FlexGrid pixgrid{*this, "pixgrid"};
+    Picture QuickGraphpic{*this, "QuickGraphpic"};
+    Picture Normalpic{*this, "Normalpic"};
+    Button ShowAreaTable{*this, "ShowAreaTable"};
 
     // Answer entry.
-    platform::Frame SboxFrame{*this, "SboxFrame"};
-    platform::PictureBox SBOX{SboxFrame, "SBOX"};
+    Frame SboxFrame{*this, "SboxFrame"};
+    Picture SBOX{SboxFrame, "SBOX"};
+    Frame ANSBOXFrame{*this, "ANSBOXFrame"};
+    Picture ANSBOX{ANSBOXFrame, "ANSBOX"};
+    Button ReDo{*this, "ReDo"};
+    platform::TextBox HiddenBox{*this, "HiddenBox"};
+    Frame InequalityFrame{*this, "InequalityFrame"};
+    Button LTbut{InequalityFrame, "LTbut"};
+    Button LTEbut{InequalityFrame, "LTEbut"};
+    Button GTbut{InequalityFrame, "GTbut"};
+    Button GTEbut{InequalityFrame, "GTEbut"};
+    Frame RadicalFrame{*this, "RadicalFrame"};
+    Picture RadicalOnOff{RadicalFrame, "RadicalOnOff"};
+    Button SquareRoot{RadicalFrame, "SquareRoot"};
+    Frame specialkeysframe{*this, "specialkeysframe"};
+    Button PlusMinus{specialkeysframe, "PlusMinus"};
+    Button PI{specialkeysframe, "PI"};
+    Button Union{specialkeysframe, "Union"};
+    Button INF{specialkeysframe, "INF"};
+    Button DEGREES{specialkeysframe, "DEGREES"};
+    Button TIMES{specialkeysframe, "TIMES"};
 
+    // Button column.
+    Frame BUTTONSFrame{*this, "BUTTONSFrame"};
+    platform::ControlArray<Picture> PicLEVEL{BUTTONSFrame, "PicLEVEL", 1, 8};
+    Button SeeSOLUTION{BUTTONSFrame, "SeeSOLUTION"};
+    Button NewPROBLEM{BUTTONSFrame, "NewPROBLEM"};
+    Button GoToMenu{BUTTONSFrame, "GoToMenu"};
+    Button ChangeChapter{BUTTONSFrame, "ChangeChapter"};
+    Button CALC{BUTTONSFrame, "CALC"};
+    Button PrtScr{BUTTONSFrame, "PrtScr"};
+    Button HELP{BUTTONSFrame, "HELP"};
+    Button cmdGRADES{BUTTONSFrame, "cmdGRADES"};
+    Picture picTICKER{BUTTONSFrame, "picTICKER"};
+    platform::Label lblTicker{picTICKER, "lblTicker"};
+    Button TickerON{picTICKER, "TickerON"};
+    Button TickerOFF{picTICKER, "TickerOFF"};
+    Button LFSearch{BUTTONSFrame, "LFSearch"};
+    Button QuickEXIT{BUTTONSFrame, "QuickEXIT"};
+    Button TimeNow{BUTTONSFrame, "TimeNow"};
+    Button ShowTaskBar{BUTTONSFrame, "ShowTaskBar"};
+
+    // Graph and figure controls.
+    Picture graph{*this, "graph"};
+    Picture TRIGgraph{*this, "TRIGgraph"};
+    Picture numberline{*this, "numberline"};
+    Picture SHOWpoint{*this, "SHOWpoint"};
+    Frame ShiftFrame{*this, "ShiftFrame"};
+    Button ShiftUp{ShiftFrame, "ShiftUp"};
+    Button ShiftDown{ShiftFrame, "ShiftDown"};
+    Button ShiftLeft{ShiftFrame, "ShiftLeft"};
+    Button ShiftRight{ShiftFrame, "ShiftRight"};
+    Button ReflectXaxis{ShiftFrame, "ReflectXaxis"};
+    Button Reset{ShiftFrame, "Reset"};
+    Button VertCap{ShiftFrame, "VertCap"};
+    Button HorizCap{ShiftFrame, "HorizCap"};
+    Button CheckMYgraph{*this, "CheckMYgraph"};
+    Button LeftBrak{*this, "LeftBrak"};
+    Button RightBrak{*this, "RightBrak"};
+    Button LeftParen{*this, "LeftParen"};
+    Button RightParen{*this, "RightParen"};
+
+    // Working surfaces and timers.
+    Picture pixBOX{*this, "pixBOX"};
+    Picture bitmap{*this, "bitmap"};
+    Picture picHidden{*this, "picHidden"};
+    Picture DEBUGBOX{*this, "DEBUGBOX"};
+    platform::TimerControl Timer1{*this, "Timer1"};
+    platform::TimerControl TIMER{*this, "TIMER"};
+
+    // Controls the window carries but never shows.
+    Frame Sliders{*this, "Sliders"};
+    platform::Slider SliderH{Sliders, "SliderH"};
+    platform::Slider SliderK{Sliders, "SliderK"};
+    platform::Slider SliderA{Sliders, "SliderA"};
+    Picture SliderPic{Sliders, "SliderPic"};
+    platform::Label LabelH{Sliders, "LabelH"};
+    platform::Label LabelK{Sliders, "LabelK"};
+    platform::Label LabelA{Sliders, "LabelA"};
+    Button SeeVideo{*this, "SeeVideo"};
+    Picture picvid{*this, "picvid"};
+    Button Listen{*this, "Listen"};
+    Button QuitListen{*this, "QuitListen"};
+    Button NextListen{*this, "NextListen"};
+    Button RepeatListen{*this, "RepeatListen"};
+    Button PreviousListen{*this, "PreviousListen"};
+    Picture PictureListen{*this, "PictureListen"};
+    platform::TimerControl TickerTimer{*this, "TickerTimer"};
+    Button cmdMINIMIZE{*this, "cmdMINIMIZE"};
+    platform::TextBox GradeCELL{*this, "GradeCELL"};
+    Button RESETv{*this, "RESETv"};
+    Button DECx{*this, "DECx"};
+    Button DECy{*this, "DECy"};
+    Button INCx{*this, "INCx"};
+    Button INCy{*this, "INCy"};
+
+    // Public operations of the lesson cycle.
+    void SetUpLessonForm();
+    void NewPROBLEM_Click();
+    void NEWproblem_GotFocus();
     void ShowBigPbox_Click();
+    void ReDo_Click();
+    void ClearAllSpecialKeys();
+    void ClearALLgridLINES();
+    void clearLFform();
+    void RotateTypesPic();
+    void Timer1_Timer();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Click() override;
+
+private:
+    void placeControls();
+    void placeAnswerControls();
+    void placeButtonColumn();
+    void placeGraphControls();
+    void placeHiddenControls();
+    void bindHandlers();
+    void stackAtStart();
+    void setNotationConstants();
+    void printTitle();
+    void printTypeDisplay();
+    void setUpGraphEntry();
+    void moveAnswerFramesBesideThePaper();
+    void drawFigure();
+
+    std::unique_ptr<GradePicture> gradeBar_;
 };
 
 inline platform::FormHandle<LessonForm> LF;

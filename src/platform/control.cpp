@@ -293,6 +293,7 @@ bool Control::handleEvent(QEvent* event)
         if (dblClick_) dispatch(dblClick_.operation, dblClick_.call);
         return false;
     case QEvent::FocusIn:
+        focusWithWindow_ = static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
         if (gotFocus_) dispatch(gotFocus_.operation, gotFocus_.call);
         return false;
     case QEvent::FocusOut:

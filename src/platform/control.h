@@ -82,6 +82,9 @@ public:
     void setZOrder(int position = 0);
     void setFocus();
     bool hasFocus() const;
+    // True while the focus the control last received came back with its window becoming active
+    // again (not from a click, a key or the code): focus actions use it to run only once.
+    bool focusReturnedWithWindow() const { return focusWithWindow_; }
     bool tabStop() const { return tabStop_; }
     void setTabStop(bool tabStop);
 
@@ -171,6 +174,7 @@ private:
     bool enabled_ = true;
     bool tabStop_ = true;
     bool pressedInside_ = false;
+    bool focusWithWindow_ = false;
 
     NamedHandler<ClickHandler> click_, dblClick_, gotFocus_, lostFocus_;
     NamedHandler<MouseHandler> mouseDown_, mouseMove_, mouseUp_;

@@ -135,6 +135,21 @@ TEST_F(InlineCodesTest, RadicalDrawsTheSignAnOverlineAndAnOptionalIndex)
     EXPECT_NEAR(textRun("8").x, textRun("\xD6").x + widthAt("\xD6", 16), 0.5);
 }
 
+TEST_F(InlineCodesTest, OverLineOptionBarsEveryCharacterForOneCall)
+{
+    DoOverLine = 1;
+    print("ab");
+    int pieces = 0;
+    for (const DrawOp& op : filledBoxes()) {
+        if (op.y == op.y2 && op.y == 110) ++pieces;
+    }
+    EXPECT_EQ(pieces, 3);  // "a", "b" and the run's closing blank
+    EXPECT_EQ(DoOverLine, 0);
+    restart();
+    print("ab");
+    EXPECT_TRUE(filledBoxes().empty());
+}
+
 TEST_F(InlineCodesTest, OverlineWithASmallerScaleIsLowered)
 {
     FSF = 0.9;

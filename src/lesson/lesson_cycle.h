@@ -1,0 +1,62 @@
+// The lesson cycle's module operations: the dispatch from chapter and section to the section's
+// generator and worked solution, the problem-type choosers, the per-problem resets and button
+// sets, and the redraw helpers that every generator uses.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vovevez {
+
+// One row of the dispatch table: the generator and the worked solution of a section (chapter 12:
+// of a part). A section whose code is not built yet has no functions and dispatches to nothing.
+struct LessonEntry {
+    int chapter;
+    int section;
+    int part;  // chapter 12 only (lessonX 1 to 3); 0 elsewhere
+    const char* generatorName;
+    const char* solutionName;
+    void (*generator)();
+    void (*solution)();
+};
+
+// The whole table, in chapter and section order.
+const std::vector<LessonEntry>& lessonTable();
+// The entry of (chapter, section) and, in chapter 12, part `lessonX`; nullptr outside the table.
+const LessonEntry* findLesson(int chapter, int section, int lessonX);
+// Test seam: when set, GETlesson and the solution button call this with the entry instead of the
+// entry's own function (for every key of the table, built or not). nullptr returns to the table.
+using LessonHook = std::function<void(const LessonEntry& entry, bool solution)>;
+void setLessonHook(LessonHook hook);
+
+// Builds a new problem: reseeds the random source, clears the clean-up switches, calls the
+// generator of CHAPter and SECT (chapter 12: lessonX), holds `level` within the section's
+// levels, and shows the level pictures 1 to TOPlevel.
+void GETlesson();
+// Runs the worked solution of the current section (nothing for a section not built yet).
+void runLessonSolution();
+
+// Problem-type choice.
+void getTIPE();
+void getPROGtipe();
+void GetWordTipe();
+// Test seam: a type that getTIPE and getPROGtipe return instead of choosing (0: choose).
+void forceTIPE(int tipe);
+
+// Redraws for generators. `draw` draws the problem's numbers again.
+// While `repeats()` holds (the draw only repeats the previous answer), draw again, at most a
+// modest number of times; then the last draw stands.
+void redrawWhileRepeating(const std::function<void()>& draw, const std::function<bool()>& repeats);
+// While `wrong()` holds (the problem or its answer key would be wrong), draw again; never gives
+// way: after very many draws it is a run-time failure, which names the section, level and type.
+void redrawUntilRight(const std::function<void()>& draw, const std::function<bool()>& wrong);
+
+// Per-problem reset and button sets.
+void CLEAR();
+void makeVISIBLE();
+void buttonsINVISIBLE();
+// Empties every cell of the solution grid; rows, columns and sizes stay.
+void clearpixgrid();
+
+}  // namespace vovevez

@@ -1,0 +1,131 @@
+// The dispatch table: every section's generator and worked solution by chapter and section
+// (chapter 12 by part). A section's row names its two operations; the function pointers are
+// filled in as each section's code is built, so adding a section is one line here.
+#include "lesson/lesson_cycle.h"
+
+namespace vovevez {
+
+const std::vector<LessonEntry>& lessonTable()
+{
+    static const std::vector<LessonEntry> table = {
+        {1, 1, 0, "a101", "howtoa101", nullptr, nullptr},
+        {1, 2, 0, "a102", "howtoa102", nullptr, nullptr},
+        {1, 3, 0, "a103", "howtoa103", nullptr, nullptr},
+        {1, 4, 0, "a104", "howtoa104", nullptr, nullptr},
+        {1, 5, 0, "a105", "howtoa105", nullptr, nullptr},
+        {1, 6, 0, "a106", "howtoa106", nullptr, nullptr},
+        {1, 7, 0, "a107", "howtoa107", nullptr, nullptr},
+        {1, 8, 0, "a108", "howtoa108", nullptr, nullptr},
+        {1, 9, 0, "a109", "howtoa109", nullptr, nullptr},
+        {2, 1, 0, "a201", "howtoa201", nullptr, nullptr},
+        {2, 2, 0, "a202", "howtoa202", nullptr, nullptr},
+        {2, 3, 0, "a203", "howtoa203", nullptr, nullptr},
+        {2, 4, 0, "a204", "howtoa204", nullptr, nullptr},
+        {2, 5, 0, "a205", "howtoa205", nullptr, nullptr},
+        {3, 1, 0, "a301", "howtoa301", nullptr, nullptr},
+        {3, 2, 0, "a302", "howtoa302", nullptr, nullptr},
+        {3, 3, 0, "a303", "howtoa303", nullptr, nullptr},
+        {3, 4, 0, "a304", "howtoa304", nullptr, nullptr},
+        {3, 5, 0, "a305", "howtoa305", nullptr, nullptr},
+        {3, 6, 0, "a306", "howtoa306", nullptr, nullptr},
+        {3, 7, 0, "a307", "howtoa307", nullptr, nullptr},
+        {3, 8, 0, "a308", "howtoa308", nullptr, nullptr},
+        {3, 9, 0, "a309", "howtoa309", nullptr, nullptr},
+        {3, 10, 0, "a310", "howtoa310", nullptr, nullptr},
+        {3, 11, 0, "a311", "howtoa311", nullptr, nullptr},
+        {4, 1, 0, "a401", "howtoa401", nullptr, nullptr},
+        {4, 2, 0, "a402", "howtoa402", nullptr, nullptr},
+        {4, 3, 0, "a403", "howtoa403", nullptr, nullptr},
+        {4, 4, 0, "a404", "howtoa404", nullptr, nullptr},
+        {4, 5, 0, "a405", "howtoa405", nullptr, nullptr},
+        {4, 6, 0, "a406", "howtoa406", nullptr, nullptr},
+        {4, 7, 0, "a407", "howtoa407", nullptr, nullptr},
+        {4, 8, 0, "a408", "howtoa408", nullptr, nullptr},
+        {5, 1, 0, "a501", "howtoa501", nullptr, nullptr},
+        {5, 2, 0, "a502", "howtoa502", nullptr, nullptr},
+        {5, 3, 0, "a503", "howtoa503", nullptr, nullptr},
+        {5, 4, 0, "a504", "howtoa504", nullptr, nullptr},
+        {5, 5, 0, "a505", "howtoa505", nullptr, nullptr},
+        {5, 6, 0, "a506", "howtoa506", nullptr, nullptr},
+        {5, 7, 0, "a507", "howtoa507", nullptr, nullptr},
+        {5, 8, 0, "a508", "howtoa508", nullptr, nullptr},
+        {6, 1, 0, "a601", "howtoa601", nullptr, nullptr},
+        {6, 2, 0, "a602", "howtoa602", nullptr, nullptr},
+        {6, 3, 0, "a603", "howtoa603", nullptr, nullptr},
+        {6, 4, 0, "a604", "howtoa604", nullptr, nullptr},
+        {6, 5, 0, "a605", "howtoa605", nullptr, nullptr},
+        {6, 6, 0, "a606", "howtoa606", nullptr, nullptr},
+        {6, 7, 0, "a607", "howtoa607", nullptr, nullptr},
+        {6, 8, 0, "a608", "howtoa608", nullptr, nullptr},
+        {6, 9, 0, "a609", "howtoa609", nullptr, nullptr},
+        {7, 1, 0, "a701", "howtoa701", nullptr, nullptr},
+        {7, 2, 0, "a702", "howtoa702", nullptr, nullptr},
+        {7, 3, 0, "a703", "howtoa703", nullptr, nullptr},
+        {7, 4, 0, "a704", "howtoa704", nullptr, nullptr},
+        {7, 5, 0, "a705", "howtoa705", nullptr, nullptr},
+        {7, 6, 0, "a706", "howtoa706", nullptr, nullptr},
+        {7, 7, 0, "a707", "howtoa707", nullptr, nullptr},
+        {7, 8, 0, "a708", "howtoa708", nullptr, nullptr},
+        {7, 9, 0, "a709", "howtoa709", nullptr, nullptr},
+        {7, 10, 0, "a710", "howtoa710", nullptr, nullptr},
+        {7, 11, 0, "a711", "howtoa711", nullptr, nullptr},
+        {7, 12, 0, "a712", "howtoa712", nullptr, nullptr},
+        {8, 1, 0, "a801", "howtoa801", nullptr, nullptr},
+        {8, 2, 0, "a802", "howtoa802", nullptr, nullptr},
+        {8, 3, 0, "a803", "howtoa803", nullptr, nullptr},
+        {8, 4, 0, "a804", "howtoa804", nullptr, nullptr},
+        {8, 5, 0, "a805", "howtoa805", nullptr, nullptr},
+        {8, 6, 0, "a806", "howtoa806", nullptr, nullptr},
+        {8, 7, 0, "a807", "howtoa807", nullptr, nullptr},
+        {8, 8, 0, "a808", "howtoa808", nullptr, nullptr},
+        {8, 9, 0, "a809", "howtoa809", nullptr, nullptr},
+        {8, 10, 0, "a810", "howtoa810", nullptr, nullptr},
+        {8, 11, 0, "a811", "howtoa811", nullptr, nullptr},
+        {8, 12, 0, "a812", "howtoa812", nullptr, nullptr},
+        {9, 1, 0, "a901", "howtoa901", nullptr, nullptr},
+        {9, 2, 0, "a902", "howtoa902", nullptr, nullptr},
+        {9, 3, 0, "a903", "howtoa903", nullptr, nullptr},
+        {9, 4, 0, "a904", "howtoa904", nullptr, nullptr},
+        {9, 5, 0, "a905", "howtoa905", nullptr, nullptr},
+        {9, 6, 0, "a906", "howtoa906", nullptr, nullptr},
+        {9, 7, 0, "a907", "howtoa907", nullptr, nullptr},
+        {9, 8, 0, "a908", "howtoa908", nullptr, nullptr},
+        {9, 9, 0, "a909", "howtoa909", nullptr, nullptr},
+        {10, 1, 0, "a1001", "howtoa1001", nullptr, nullptr},
+        {10, 2, 0, "a1002", "howtoa1002", nullptr, nullptr},
+        {10, 3, 0, "a1003", "howtoa1003", nullptr, nullptr},
+        {10, 4, 0, "a1004", "howtoa1004", nullptr, nullptr},
+        {10, 5, 0, "a1005", "howtoa1005", nullptr, nullptr},
+        {10, 6, 0, "a1006", "howtoa1006", nullptr, nullptr},
+        {10, 7, 0, "a1007", "howtoa1007", nullptr, nullptr},
+        {10, 8, 0, "a1008", "howtoa1008", nullptr, nullptr},
+        {10, 9, 0, "a1009", "howtoa1009", nullptr, nullptr},
+        {10, 10, 0, "a1010", "howtoa1010", nullptr, nullptr},
+        {10, 11, 0, "a1011", "howtoa1011", nullptr, nullptr},
+        {10, 12, 0, "a1012", "howtoa1012", nullptr, nullptr},
+        {10, 13, 0, "a1013", "howtoa1013", nullptr, nullptr},
+        {10, 14, 0, "a1014", "howtoa1014", nullptr, nullptr},
+        {11, 1, 0, "a1101", "howtoa1101", nullptr, nullptr},
+        {11, 2, 0, "a1102", "howtoa1102", nullptr, nullptr},
+        {11, 3, 0, "a1103", "howtoa1103", nullptr, nullptr},
+        {11, 4, 0, "a1104", "howtoa1104", nullptr, nullptr},
+        {11, 5, 0, "a1105", "howtoa1105", nullptr, nullptr},
+        {11, 6, 0, "a1106", "howtoa1106", nullptr, nullptr},
+        {12, 1, 1, "a1201a", "howtoa1201a", nullptr, nullptr},
+        {12, 1, 2, "a1201b", "howtoa1201b", nullptr, nullptr},
+        {12, 1, 3, "a1201c", "howtoa1201c", nullptr, nullptr},
+    };
+    return table;
+}
+
+const LessonEntry* findLesson(int chapter, int section, int lessonX)
+{
+    for (const LessonEntry& entry : lessonTable()) {
+        if (entry.chapter != chapter || entry.section != section) continue;
+        if (chapter == 12 && entry.part != lessonX) continue;
+        return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace vovevez

@@ -1,0 +1,218 @@
+// The lesson window's load, activation, New Problem and background click, and the notation
+// constants that every generator and renderer finds set before the first problem.
+#include "core/shared_state.h"
+#include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
+#include "lesson/pending_services.h"
+#include "platform/handlers.h"
+#include "platform/runtime.h"
+
+namespace vovevez {
+
+namespace {
+
+constexpr platform::Color cyan = 16776960;
+constexpr platform::Color lightGrey = 14737632;
+
+std::string chr(int code) { return std::string(1, static_cast<char>(code)); }
+
+void setSymbolCaption(platform::CommandButton& key, int code)
+{
+    key.setFontName("symbol");
+    key.setCaption(chr(code));
+}
+
+}  // namespace
+
+void LessonForm::bindHandlers()
+{
+    NewPROBLEM.onClick("NewPROBLEM_Click", [this] { NewPROBLEM_Click(); });
+    // The New Problem action runs when the button takes the focus from inside the window, not
+    // when the window merely gets its focus back from another window.
+    NewPROBLEM.onGotFocus("NEWproblem_GotFocus", [this] {
+        if (!NewPROBLEM.focusReturnedWithWindow()) NEWproblem_GotFocus();
+    });
+    ShowBigPbox.onClick("ShowBigPbox_Click", [this] { ShowBigPbox_Click(); });
+    ReDo.onClick("ReDo_Click", [this] { ReDo_Click(); });
+    Timer1.onTimer("Timer1_Timer", [this] { Timer1_Timer(); });
+}
+
+void LessonForm::Timer1_Timer()
+{
+    const std::string now = platform::TimeText(platform::Now());
+    TimeNow.setCaption(now.substr(0, now.size() >= 3 ? now.size() - 3 : 0));
+}
+
+void LessonForm::Form_Load()
+{
+    pixBOX.FontSize = 16.8;
+    ClearAllSpecialKeys();
+    ReDo.move(SboxFrame.left() + SboxFrame.width() - ReDo.width(), SboxFrame.top());
+    TypesFrame.move(pbox.left() + pbox.width() - TypesFrame.width(), Mbox.top());
+    LTbut.setCaption("<");
+    GTbut.setCaption(">");
+    setSymbolCaption(LTEbut, 163);
+    setSymbolCaption(GTEbut, 179);
+    setSymbolCaption(SquareRoot, 214);
+    INF.setCaption(chr(165));
+    minx = -8;
+    maxx = 8;
+    miny = -8;
+    maxy = 8;
+    xunit = 1;
+    yunit = 1;
+    HiddenBox.setText("");
+    sboxprevLEFT = platform::CLng(SboxFrame.left());
+}
+
+void LessonForm::setNotationConstants()
+{
+    PY = 3.1415927;
+    E = 2.7182818284;
+    PEE = chr(213);
+    DG = chr(186);
+    THETA = chr(113);
+    OMEGA = chr(219);
+    DOT = chr(183);
+    DIV = chr(184);
+    AB = chr(96) + chr(124) + chr(96);
+    SQUARE = chr(30) + "2" + chr(31);
+    CUBE = chr(30) + "3" + chr(31);
+    FORTH = chr(30) + "4" + chr(31);
+    n1EXP = chr(30) + "-1" + chr(31);
+    cptSQUARE = "^{2}";
+    cptCUBE = "^{3}";
+    cptFORTH = "^{4}";
+    LT = "<";
+    GT = ">";
+    LTE = chr(163);
+    GTE = chr(179);
+    NE = chr(185);
+    PM = chr(177);
+    INFIN = chr(165);
+    negINFIN = "-" + chr(165);
+    u = chr(200);
+    DELTA = chr(168);
+    ss1 = chr(28) + "1" + chr(29);
+    ss2 = chr(28) + "2" + chr(29);
+    ssx = chr(28) + "x" + chr(29);
+    AMP = 1;
+    CYCLE = 1;
+    REFLECT = 1;
+    FSF = 1;
+}
+
+void LessonForm::Form_Activate()
+{
+    HELP.setEnabled(true);
+    pixBOX.FontSize = 16.8;
+    pixgrid.move((pbox.width() + pbox.left()) / 2, (pbox.height() + pbox.top()) / 2);
+    if (areasOFF == "off" || calcOFF == "off") {
+        areasOFF = "";
+        calcOFF = "";
+        return;
+    }
+    ReDo_Click();
+    if (ShowBigPbox.caption().empty()) {
+        ShowBigPbox.setCaption("Big");
+        return;
+    }
+    if (SeeSOLUTION.caption() == "&See Next Step") return;
+
+    SBOX.ForeColor = 0;
+    SboxForeColor = 0;
+    ShiftFrame.setVisible(false);
+    Timer1.setEnabled(true);
+    Timer1.setInterval(1000);
+    Timer1_Timer();
+    TickerTimer.setEnabled(true);
+    SeeSOLUTION.setBackColor(cyan);
+    NewPROBLEM.setBackColor(lightGrey);
+    BigFrame.setZOrder(1);
+    BigFrame.move(picCHAPless.left() - 100, picCHAPless.top() - 100, pbox.width() + 200,
+                  pbox.height() + picCHAPless.height() + Mbox.height() + 400);
+    sboxT = platform::CInt(SBOX.top());
+    sboxL = platform::CInt(SBOX.left());
+    sboxH = platform::CInt(SBOX.height());
+    sboxW = platform::CInt(SBOX.width());
+    sboxfT = platform::CInt(SboxFrame.top());
+    sboxfL = platform::CInt(SboxFrame.left());
+    sboxfH = platform::CInt(SboxFrame.height());
+    sboxfW = platform::CInt(SboxFrame.width());
+    sboxFONTsize = platform::CInt(SBOX.FontSize);
+    sboxFONTNAME = SBOX.FontName;
+    ansboxW = platform::CInt(ANSBOX.width());
+    ansboxFONTsize = platform::CInt(ANSBOX.FontSize);
+    ansboxfW = platform::CInt(ANSBOXFrame.width());
+    REDOw = platform::CInt(ReDo.left());
+    TypesFrame.setZOrder(1);
+    ThisLEVELgrade.setTop(TopicBOX.top() - 100);
+    AllLEVELSframe.setTop(ThisLEVELgrade.height() + TopicBOX.top());
+    BUTTONSFrame.setTop(AllLEVELSframe.height() + AllLEVELSframe.top());
+    pixBOX.setZOrder(1);
+    makeVISIBLE();
+    setSymbolCaption(ShiftUp, 173);
+    setSymbolCaption(ShiftDown, 175);
+    setSymbolCaption(ShiftLeft, 172);
+    setSymbolCaption(ShiftRight, 174);
+    printLEVELS();
+    SETUPgradegraph();
+    pixgrid.setVisible(false);
+    setNotationConstants();
+    clearpixgrid();
+    Cls();
+    HiddenBox.setText("");
+    Mbox.Cls();
+    pbox.Cls();
+    SBOX.CurrentX = 0;
+    SBOX.CurrentY = 0;
+    TOPP = 1;
+    Nlevel = Dlevel = Nradical = Dradical = 0;
+    NUMlastx = DENlastx = 0;
+    STUplot = 0;
+    CPTplot = 0;
+    TOTALstuPOINTS = 0;
+    SquareRootOff();
+    SeeSOLUTION.setVisible(true);
+    SeeSOLUTION.setCaption("&See Solution");
+    SeeSOLUTION.setEnabled(true);
+    pbox.FontSize = 16 * FSF;
+    PBOXTH = platform::CLng(pbox.TextHeight("A"));
+    for (platform::PictureBox* paper : {&graph, &TRIGgraph}) {
+        paper->move(pbox.left(), pbox.top(), pbox.width() / 2, pbox.height());
+        paper->setVisible(false);
+    }
+    if (FigureBoxVisible == "yes") FigureBoxVisible = "no";
+    SHOWpoint.setVisible(false);
+    SetUpLessonForm();
+}
+
+void LessonForm::Form_Click() { makeVISIBLE(); }
+
+void LessonForm::NewPROBLEM_Click()
+{
+    if (FigureBoxVisible == "yes") FigureBoxVisible = "no";
+    if (!ShowNormal.empty()) {
+        ShowNormal = "";
+        Normalpic.Cls();
+        Normalpic.setVisible(false);
+        ShowAreaTable.setVisible(false);
+    }
+    QuickGraphpic.Cls();
+    QuickGraphpic.setVisible(false);
+    NewPROBLEM.setFocus();
+}
+
+void LessonForm::NEWproblem_GotFocus()
+{
+    HELP.setEnabled(true);
+    ShowBigPbox.setVisible(true);
+    buttonsINVISIBLE();
+    SETUPgradegraph();
+    const std::string stage = SeeSOLUTION.caption();
+    if (stage == "&See Solution" || stage == "&See All Steps" || stage == "&See Next Step") CLEAR();
+    clearpixgrid();
+    SetUpLessonForm();
+}
+
+}  // namespace vovevez

@@ -1,0 +1,50 @@
+// Operations of other subsystems that the problem cycle calls but whose own behaviour is built
+// with those subsystems: the level bar and grade graph, the entry hint, the radical key, the
+// graph papers and figures, and the normal curve. Until then each does nothing, so the papers
+// stay hidden; the builder of each moves it to its own subsystem and deletes it here.
+#include "lesson/lesson_form.h"
+#include "lesson/pending_services.h"
+
+namespace vovevez {
+
+void printLEVELS() {}
+void SETUPgradegraph() {}
+void setMESSAGE() {}
+void SquareRootOff() {}
+
+void showgraph() {}
+void showTRIGgraph() {}
+void showINVtrigGRAPH() {}
+void quickPOINT() {}
+void CPTline() {}
+void CPTlineSEG() {}
+void cptANGLE() {}
+void drawELLIPSE() {}
+void drawxHYPERBOLA() {}
+void drawyHYPERBOLA() {}
+void drawVparabola() {}
+void drawEXP() {}
+void drawNEGEXP() {}
+void drawSIN() {}
+void drawCOS() {}
+void drawTAN() {}
+void drawCSC() {}
+void drawSEC() {}
+void drawCOT() {}
+void drawINVsin() {}
+void drawINVcos() {}
+void drawINVtan() {}
+void drawCONSTANT() {}
+void drawIDENTITY() {}
+void drawSTDABSVAL() {}
+void drawSTDSQROOT() {}
+void drawSTDSQUARING() {}
+void drawSTDCUBING() {}
+void drawNORMAL() {}
+void sketchNORMAL() {}
+
+// Removes the cell-border pictures that the solution-grid entry adds to the window; none is
+// added until that entry is built.
+void LessonForm::ClearALLgridLINES() {}
+
+}  // namespace vovevez

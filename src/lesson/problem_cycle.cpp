@@ -1,0 +1,181 @@
+// GETlesson and the problem-type choosers: the part of the lesson cycle that asks a section's
+// generator for a new problem and keeps every level passable.
+#include <string>
+
+#include "core/shared_state.h"
+#include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
+#include "platform/handlers.h"
+#include "platform/runtime.h"
+
+namespace vovevez {
+
+namespace {
+
+LessonHook lessonHook;
+int forcedTipe = 0;
+// Set by the choosers, so that GETlesson knows whether the generator chose a type.
+bool chooserCalled = false;
+
+bool runEntry(const LessonEntry& entry, bool solution)
+{
+    if (lessonHook) {
+        lessonHook(entry, solution);
+        return true;
+    }
+    void (*call)() = solution ? entry.solution : entry.generator;
+    if (!call) return false;
+    call();
+    return true;
+}
+
+// One generator call with the cycle's guards around it: no section inherits another's clean-up
+// switches, and a level whose generator chose no type and set none counts as one type, so that
+// one right answer passes it instead of marks left over from another section deciding.
+bool buildProblem(const LessonEntry& entry)
+{
+    ZEROexp = "";
+    ONEexp = "";
+    chooserCalled = false;
+    const std::int32_t keptTipe = TIPE;
+    TIPE = 0;
+    if (!runEntry(entry, false)) {
+        TIPE = keptTipe;
+        return false;
+    }
+    if (!chooserCalled && TIPE == 0) {
+        TIPES = "";
+        maxTIPE = 0;
+    }
+    return true;
+}
+
+// True when a draw among positions 1 to `count` can find an open type.
+bool anyOpenType(const std::string& marks, int count)
+{
+    for (int position = 1; position <= count; ++position) {
+        if (position > static_cast<int>(marks.size()) || marks[position - 1] != 'x') return true;
+    }
+    return false;
+}
+
+// Counts the "0" marks from the left, stopping at two; only the positions a draw can reach count,
+// so that "two open" always leaves another type than the previous one to draw.
+int openCount(const std::string& marks, int reach)
+{
+    int count = 0;
+    for (int position = 1; position <= reach && position <= static_cast<int>(marks.size()); ++position) {
+        if (marks[position - 1] == '0' && ++count == 2) break;
+    }
+    return count;
+}
+
+bool isMarked(const std::string& marks, int position)
+{
+    return position >= 1 && position <= static_cast<int>(marks.size()) && marks[position - 1] == 'x';
+}
+
+void showTypeDisplay(const char* mode)
+{
+    LF->TypesFrame.setVisible(true);
+    LF->TypesFrame.setZOrder(0);
+    RotateWord = mode;
+    LF->RotateTypesPic();
+}
+
+}  // namespace
+
+void setLessonHook(LessonHook hook) { lessonHook = std::move(hook); }
+
+void forceTIPE(int tipe) { forcedTipe = tipe; }
+
+void GETlesson()
+{
+    platform::FailureScope scope("GETlesson", {{"CHAPter", CHAPter}, {"SECT", SECT}, {"lessonX", lessonX}, {"level", level}});
+    platform::Randomize();
+    if (const LessonEntry* entry = findLesson(CHAPter, SECT, lessonX)) {
+        if (buildProblem(*entry) && TOPlevel >= 1 && (level < 1 || level > TOPlevel)) {
+            level = level < 1 ? 1 : TOPlevel;
+            buildProblem(*entry);
+        }
+    }
+    for (int k = 8; k >= 3; --k) {
+        if (TOPlevel < k) LF->PicLEVEL(k).setVisible(false);
+    }
+    for (int k = 3; k <= 8; ++k) {
+        if (TOPlevel > k - 1) LF->PicLEVEL(k).setVisible(true);
+    }
+}
+
+void runLessonSolution()
+{
+    if (const LessonEntry* entry = findLesson(CHAPter, SECT, lessonX)) runEntry(*entry, true);
+}
+
+void getTIPE()
+{
+    platform::FailureScope scope("getTIPE", {{"maxTIPE", maxTIPE}, {"TIPES", TIPES}, {"PREVtipe", PREVtipe}});
+    chooserCalled = true;
+    showTypeDisplay("Random");
+    if (TIPES.empty()) TIPES = std::string(static_cast<std::size_t>(std::max(maxTIPE, 0)), '0');
+    // With no open type in range the level starts a fresh set of marks rather than wait forever.
+    if (!anyOpenType(TIPES, maxTIPE)) TIPES = std::string(static_cast<std::size_t>(std::max(maxTIPE, 1)), '0');
+    if (forcedTipe != 0) {
+        TIPE = forcedTipe;
+        PREVtipe = TIPE;
+        return;
+    }
+    const int types = std::max(maxTIPE, 1);
+    do {
+        do {
+            TIPE = static_cast<std::int32_t>(platform::Int(platform::Rnd() * types) + 1);
+        } while (isMarked(TIPES, TIPE));
+    } while (TIPE == PREVtipe && openCount(TIPES, types) == 2);
+    PREVtipe = TIPE;
+}
+
+void getPROGtipe()
+{
+    chooserCalled = true;
+    showTypeDisplay("In Order");
+    if (TIPES.empty()) TIPES = std::string(static_cast<std::size_t>(std::max(maxTIPE, 0)), '0');
+    TIPE = forcedTipe != 0 ? forcedTipe : correct + 1;
+}
+
+void GetWordTipe()
+{
+    const auto variants = static_cast<std::size_t>(std::max<int>(MaxWordTipe, 1));
+    if (WordType.empty()) WordType = std::string(variants, '0');
+    if (WordType == std::string(variants, 'x') || !anyOpenType(WordType, static_cast<int>(variants))) {
+        WordType = std::string(variants, '0');
+    }
+    do {
+        do {
+            WordTipe = static_cast<std::int16_t>(platform::Int(platform::Rnd() * static_cast<double>(variants)) + 1);
+        } while (isMarked(WordType, WordTipe));
+    } while (WordTipe == PrevWordTipe && openCount(WordType, static_cast<int>(variants)) == 2);
+    if (static_cast<std::size_t>(WordTipe) > WordType.size()) WordType.resize(static_cast<std::size_t>(WordTipe), '0');
+    WordType[static_cast<std::size_t>(WordTipe) - 1] = 'x';
+    PrevWordTipe = WordTipe;
+}
+
+void redrawWhileRepeating(const std::function<void()>& draw, const std::function<bool()>& repeats)
+{
+    constexpr int modestCap = 50;
+    for (int tries = 0; tries < modestCap && repeats(); ++tries) draw();
+}
+
+void redrawUntilRight(const std::function<void()>& draw, const std::function<bool()>& wrong)
+{
+    constexpr int highCap = 100000;
+    for (int tries = 0; wrong(); ++tries) {
+        if (tries == highCap) {
+            platform::raiseError(5, "No valid problem after " + std::to_string(highCap) + " draws (chapter " + std::to_string(CHAPter) +
+                              ", section " + std::to_string(SECT) + ", level " + std::to_string(level) + ", type " +
+                              std::to_string(TIPE) + ")");
+        }
+        draw();
+    }
+}
+
+}  // namespace vovevez

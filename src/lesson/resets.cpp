@@ -1,0 +1,211 @@
+// The per-problem reset, the lesson reset and the button sets of the lesson window.
+#include "core/shared_state.h"
+#include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
+#include "lesson/pending_services.h"
+
+namespace vovevez {
+
+namespace {
+
+constexpr platform::Color cyan = 16776960;
+
+void showLevelPicturesUpToTop()
+{
+    for (int k = 3; k <= 8; ++k) {
+        if (k <= TOPlevel) LF->PicLEVEL(k).setVisible(true);
+    }
+}
+
+void hideTypePictures()
+{
+    LF->PicTYPE.forEach([](platform::PictureBox& box) { box.setVisible(false); });
+}
+
+void hideNumberLine()
+{
+    LF->numberline.Cls();
+    LF->numberline.setVisible(false);
+    for (platform::CommandButton* key : {&LF->LeftParen, &LF->RightParen, &LF->LeftBrak, &LF->RightBrak}) {
+        key->setVisible(false);
+    }
+}
+
+void closeFigureWindow()
+{
+    // The figure window belongs to the graphing side; its flag is all the resets need to clear.
+    if (FigureBoxVisible == "yes") FigureBoxVisible = "no";
+}
+
+void hideNormalCurve()
+{
+    LF->Normalpic.Cls();
+    LF->Normalpic.setVisible(false);
+    LF->ShowAreaTable.setVisible(false);
+}
+
+}  // namespace
+
+void clearpixgrid() { LF->pixgrid.clear(); }
+
+void CLEAR()
+{
+    auto& lf = *LF;
+    PointsPlotted = 0;
+    v1 = v2 = STU = WHAT = stuDEN = WHATden = "";
+    for (int n = 1; n <= 9; ++n) {
+        CPTxy(n) = "";
+        STUxy(n) = "";
+    }
+    paused = 0;
+    KOLOR = 0;
+    SUM = SUM1 = SUM2 = 0;
+    CENTER = gcf = B = D = v = CPTval = STUans = CPT = ANS = altCPTv = altCPT = altANS = PROBLEM = N = "";
+    CPTplot = 0;
+    STUplot = 0;
+    TOTALstuPOINTS = 0;
+    CPTgraph = "";
+    INSTRUCTIONS = "";
+    for (int n = 0; n <= 9; ++n) ALT(n) = "";
+    REFLECT = 1;
+    vSHIFT = hSHIFT = 0;
+    cptREFLECT = 1;
+    cptvSHIFT = cpthSHIFT = 0;
+    ANGLE = 0;
+    AMP = 1;
+    CYCLE = 1;
+    TOPP = 1;
+    Nlevel = Nradical = Dlevel = Dradical = 0;
+    lf.SBOX.CurrentX = 0;
+    lf.SBOX.CurrentY = 0;
+    NUMlastx = DENlastx = 0;
+    xunit = yunit = 1;
+    minx = miny = -8;
+    maxx = maxy = 8;
+    MESSAGE = "";
+    ShowNormal = "";
+    pbyLAST = 0;
+    hideNormalCurve();
+    lf.QuickGraphpic.Cls();
+    lf.QuickGraphpic.setVisible(false);
+    lf.SBOX.move(sboxL, sboxT, sboxW, sboxH);
+    lf.SBOX.FontSize = sboxFONTsize;
+    lf.SboxFrame.move(sboxfL, sboxfT, sboxfW, sboxfH);
+    lf.ANSBOX.setWidth(ansboxW);
+    lf.ANSBOX.FontSize = ansboxFONTsize;
+    lf.ANSBOXFrame.setWidth(ansboxfW);
+    lf.ClearALLgridLINES();
+    lf.ClearAllSpecialKeys();
+    lf.SeeSOLUTION.setBackColor(cyan);
+    clearpixgrid();
+    lf.pixgrid.setVisible(false);
+    lf.pixBOX.Cls();
+    lf.pixBOX.setVisible(false);
+    lf.HELP.setZOrder(1);
+    hideTypePictures();
+    lf.SHOWpoint.Cls();
+    lf.pbox.Cls();
+    lf.Mbox.Cls();
+    lf.ANSBOX.Cls();
+    lf.Mbox.FontSize = 16;
+    lf.SboxFrame.setVisible(true);
+    lf.ReDo.setVisible(true);
+    lf.SBOX.setEnabled(true);
+    lf.ReDo.setEnabled(true);
+    lf.SBOX.Cls();
+    hideNumberLine();
+    lf.SeeSOLUTION.setVisible(true);
+    lf.SeeSOLUTION.setCaption("&See Solution");
+    lf.SeeSOLUTION.setEnabled(true);
+    lf.graph.Cls();
+    lf.graph.setVisible(false);
+    lf.TRIGgraph.setVisible(false);
+    lf.SHOWpoint.setVisible(false);
+    closeFigureWindow();
+    lf.SBOX.Cls();
+    lf.SBOX.ForeColor = 0;
+    lf.Cls();
+    lf.HiddenBox.setFocus();
+    showLevelPicturesUpToTop();
+    SquareRootOff();
+}
+
+void LessonForm::clearLFform()
+{
+    closeFigureWindow();
+    ClearAllSpecialKeys();
+    if (!ShowNormal.empty()) {
+        ShowNormal = "";
+        hideNormalCurve();
+    }
+    QuickGraphpic.Cls();
+    QuickGraphpic.setVisible(false);
+    clickLEVEL = 0;
+    pixgrid.setVisible(false);
+    clearpixgrid();
+    ClearALLgridLINES();
+    SeeSOLUTION.setBackColor(cyan);
+    pbyLAST = 0;
+    CENTER = "";
+    buttonsINVISIBLE();
+    pbox.Cls();
+    MESSAGE = "";
+    hideTypePictures();
+    hideNumberLine();
+    B = TIPES = INSTRUCTIONS = PROBLEM = ANS = "";
+    correct = 0;
+    PicLEVEL.forEach([](platform::PictureBox& box) { box.BackColor = 16777215; });
+    for (int n = 0; n <= 9; ++n) {
+        ALT(n) = "";
+        STUxy(n) = "";
+    }
+    STU = STUans = CPTgraph = "";
+    STUplot = 0;
+    TOTALstuPOINTS = 0;
+    SboxFrame.setVisible(true);
+    ReDo.setVisible(true);
+    SBOX.setEnabled(true);
+    SBOX.Cls();
+    ReDo.setEnabled(true);
+    ANSBOX.Cls();
+    Cls();
+}
+
+void makeVISIBLE()
+{
+    auto& lf = *LF;
+    for (platform::CommandButton* b : {&lf.NewPROBLEM, &lf.SeeSOLUTION, &lf.CALC, &lf.GoToMenu}) b->setEnabled(true);
+    lf.PicLEVEL(1).setVisible(true);
+    lf.PicLEVEL(2).setVisible(true);
+    showLevelPicturesUpToTop();
+}
+
+void buttonsINVISIBLE()
+{
+    auto& lf = *LF;
+    lf.ShiftFrame.setVisible(false);
+    lf.CheckMYgraph.setVisible(false);
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&lf.GradeCELL, &lf.INCx, &lf.INCy, &lf.DECx,
+                                                                          &lf.DECy, &lf.RESETv}) {
+        c->setVisible(false);
+    }
+}
+
+void LessonForm::ClearAllSpecialKeys()
+{
+    for (platform::Frame* frame : {&specialkeysframe, &RadicalFrame, &InequalityFrame, &TypesFrame}) frame->setVisible(false);
+}
+
+void LessonForm::ReDo_Click()
+{
+    v1 = v2 = STU = stuDEN = WHAT = WHATden = "";
+    SBOX.setVisible(true);
+    SBOX.Cls();
+    Nlevel = Nradical = Dradical = 0;
+    SBOX.FontSize = 14;
+    TOPP = 1;
+    SBOX.setEnabled(true);
+    if (SBOX.isVisible()) SBOX.setFocus();
+}
+
+}  // namespace vovevez
