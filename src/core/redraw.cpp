@@ -1,5 +1,6 @@
 #include "core/redraw.h"
 
+#include "core/shared_state.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -19,7 +20,9 @@ std::int32_t redrawWhile(RedrawRule rule, const std::function<void()>& draw,
         if (draws == cap) {
             if (rule == RedrawRule::avoidRepeat) break;
             platform::raiseError(errRedrawLimit, "Can't perform requested operation: no acceptable draw in " +
-                                                     platform::CStr(cap) + " tries");
+                                                     platform::CStr(cap) + " tries (chapter " + platform::CStr(CHAPter) +
+                                                     ", section " + platform::CStr(SECT) + ", level " +
+                                                     platform::CStr(level) + ", type " + platform::CStr(TIPE) + ")");
         }
         draw();
         ++draws;

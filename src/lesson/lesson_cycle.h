@@ -1,6 +1,6 @@
 // The lesson cycle's module operations: the dispatch from chapter and section to the section's
 // generator and worked solution, the problem-type choosers, the per-problem resets and button
-// sets, and the redraw helpers that every generator uses.
+// sets. Generators redraw through core/redraw.h.
 #pragma once
 
 #include <functional>
@@ -43,14 +43,6 @@ void getPROGtipe();
 void GetWordTipe();
 // Test seam: a type that getTIPE and getPROGtipe return instead of choosing (0: choose).
 void forceTIPE(int tipe);
-
-// Redraws for generators. `draw` draws the problem's numbers again.
-// While `repeats()` holds (the draw only repeats the previous answer), draw again, at most a
-// modest number of times; then the last draw stands.
-void redrawWhileRepeating(const std::function<void()>& draw, const std::function<bool()>& repeats);
-// While `wrong()` holds (the problem or its answer key would be wrong), draw again; never gives
-// way: after very many draws it is a run-time failure, which names the section, level and type.
-void redrawUntilRight(const std::function<void()>& draw, const std::function<bool()>& wrong);
 
 // Per-problem reset and button sets.
 void CLEAR();

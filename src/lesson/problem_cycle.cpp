@@ -1,5 +1,6 @@
 // GETlesson and the problem-type choosers: the part of the lesson cycle that asks a section's
 // generator for a new problem and keeps every level passable.
+#include <algorithm>
 #include <string>
 
 #include "core/shared_state.h"
@@ -140,6 +141,9 @@ void getPROGtipe()
     showTypeDisplay("In Order");
     if (TIPES.empty()) TIPES = std::string(static_cast<std::size_t>(std::max(maxTIPE, 0)), '0');
     TIPE = forcedTipe != 0 ? forcedTipe : correct + 1;
+    // A count of right answers past the level's types (left from an earlier level) must not
+    // choose a type the generator does not have: that problem would be empty.
+    if (maxTIPE >= 1) TIPE = std::clamp(TIPE, std::int32_t{1}, maxTIPE);
 }
 
 void GetWordTipe()
@@ -157,25 +161,6 @@ void GetWordTipe()
     if (static_cast<std::size_t>(WordTipe) > WordType.size()) WordType.resize(static_cast<std::size_t>(WordTipe), '0');
     WordType[static_cast<std::size_t>(WordTipe) - 1] = 'x';
     PrevWordTipe = WordTipe;
-}
-
-void redrawWhileRepeating(const std::function<void()>& draw, const std::function<bool()>& repeats)
-{
-    constexpr int modestCap = 50;
-    for (int tries = 0; tries < modestCap && repeats(); ++tries) draw();
-}
-
-void redrawUntilRight(const std::function<void()>& draw, const std::function<bool()>& wrong)
-{
-    constexpr int highCap = 100000;
-    for (int tries = 0; wrong(); ++tries) {
-        if (tries == highCap) {
-            platform::raiseError(5, "No valid problem after " + std::to_string(highCap) + " draws (chapter " + std::to_string(CHAPter) +
-                              ", section " + std::to_string(SECT) + ", level " + std::to_string(level) + ", type " +
-                              std::to_string(TIPE) + ")");
-        }
-        draw();
-    }
 }
 
 }  // namespace vovevez

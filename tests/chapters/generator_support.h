@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "chapters/ch01/common.h"
+#include "lesson/lesson_cycle.h"
 #include "core/comparison_form.h"
 #include "core/shared_state.h"
 #include "platform/runtime.h"
@@ -39,7 +40,7 @@ public:
     }
     void TearDown() override
     {
-        ch01::forceType(std::nullopt);
+        forceTIPE(0);
         SharedStateTest::TearDown();
     }
 
@@ -55,7 +56,7 @@ public:
     {
         clearProblemRecord();
         level = lvl;
-        ch01::forceType(type == 0 ? std::nullopt : std::optional<std::int32_t>(type));
+        forceTIPE(type);
         correct = type == 0 ? 0 : type - 1;
         platform::Randomize(seed);
         generator();

@@ -41,6 +41,19 @@ TEST_F(RedrawTest, KeepingTheAnswerRightNeverGivesWay)
               errRedrawLimit);
     EXPECT_EQ(draws, kAnswerRightCap);
     EXPECT_GT(kAnswerRightCap, 100 * kAvoidRepeatCap);
+
+    // The failure names the problem, so the sweep can report where a generator is broken.
+    CHAPter = 3;
+    SECT = 5;
+    level = 2;
+    TIPE = 4;
+    try {
+        redrawWhile(RedrawRule::keepAnswerRight, [] {}, [] { return true; });
+        ADD_FAILURE() << "no failure";
+    } catch (const platform::RuntimeFailure& failure) {
+        EXPECT_NE(failure.description().find("chapter 3, section 5, level 2, type 4"), std::string::npos)
+            << failure.description();
+    }
 }
 
 TEST_F(RedrawTest, RetryUntilRepeatsARejectedAttempt)

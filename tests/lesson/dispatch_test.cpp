@@ -191,33 +191,5 @@ TEST_F(DispatchTest, EveryProblemIsSeededAfresh)
     EXPECT_EQ(firstDraws[0], firstDraws[1]);
 }
 
-TEST_F(DispatchTest, RedrawHelpers)
-{
-    // A condition that only avoids a repeat gives way; the last draw stands.
-    int draws = 0;
-    redrawWhileRepeating([&draws] { ++draws; }, [] { return true; });
-    EXPECT_EQ(draws, 50);
-    draws = 0;
-    int value = 1;
-    redrawWhileRepeating([&] { ++draws, ++value; }, [&value] { return value < 4; });
-    EXPECT_EQ(draws, 3);
-
-    // A condition that keeps the answer right never gives way: reaching the cap is a failure.
-    CHAPter = 3;
-    SECT = 5;
-    level = 2;
-    TIPE = 4;
-    try {
-        redrawUntilRight([] {}, [] { return true; });
-        ADD_FAILURE() << "no failure";
-    } catch (const platform::RuntimeFailure& failure) {
-        EXPECT_NE(failure.description().find("chapter 3, section 5, level 2, type 4"), std::string::npos)
-            << failure.description();
-    }
-    value = 0;
-    redrawUntilRight([&value] { ++value; }, [&value] { return value < 10; });
-    EXPECT_EQ(value, 10);
-}
-
 }  // namespace
 }  // namespace vovevez::testing

@@ -72,6 +72,12 @@ TEST_F(TypeChoiceTest, InOrderChoiceFollowsTheRightAnswers)
     getPROGtipe();
     EXPECT_EQ(TIPE, 3);
     EXPECT_EQ(PREVtipe, 7);
+
+    // A right-answer count left past the level's types still chooses one of its types.
+    maxTIPE = 3;
+    correct = 5;
+    getPROGtipe();
+    EXPECT_EQ(TIPE, 3);
 }
 
 TEST_F(TypeChoiceTest, ForcedTypeForTests)

@@ -4,6 +4,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
+#include "lesson/lesson_cycle.h"
 #include "core/number_format.h"
 #include "core/number_words.h"
 #include "core/redraw.h"
@@ -106,7 +107,7 @@ void a101()
 {
     ch01::setLevels(8);
     maxTIPE = typesOfLevel();
-    ch01::chooseTypeAtRandom();
+    getTIPE();
 
     WholePart = ch01::digitsText(drawWholeNumber());
     v1 = WholePart;

@@ -5,6 +5,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
+#include "lesson/lesson_cycle.h"
 #include "core/filter.h"
 #include "core/number_format.h"
 #include "core/number_words.h"
@@ -62,7 +63,7 @@ void a102()
             Q = platform::CStrSingle(static_cast<float>(platform::Rnd()));
             if (level <= 4) p.clear();
             maxTIPE = (kinds == 6) ? 12 : 9;
-            ch01::chooseTypeAtRandom();
+            getTIPE();
             decimalPartForType(kinds);
         },
         [] { return Q.empty() || Q.back() == '0'; });

@@ -7,6 +7,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
+#include "lesson/lesson_cycle.h"
 #include "core/number_format.h"
 #include "core/redraw.h"
 #include "platform/runtime.h"
@@ -59,14 +60,14 @@ bool buildWholeNaming()
 {
     if (level == 1) {
         maxTIPE = 12;
-        ch01::chooseTypeAtRandom();
+        getTIPE();
         static const std::int32_t highest[] = {510, 5010, 50010};
         const std::int32_t row = ((TIPE - 1) % 6) / 2;
         setPlace(static_cast<std::int16_t>(row + 1));
         x1 = randomWhole(11, highest[row]);
     } else {
         maxTIPE = 6;
-        ch01::chooseTypeAtRandom();
+        getTIPE();
         static const std::int32_t highest[] = {500010, 500010, 5000010};
         const std::int32_t row = (TIPE - 1) / 2;
         setPlace(static_cast<std::int16_t>(row + 4));
@@ -87,7 +88,7 @@ bool buildWholeNaming()
 bool buildExpandedForm()
 {
     maxTIPE = 4;
-    ch01::chooseTypeInOrder();
+    getPROGtipe();
     static const std::int32_t lowest[] = {125, 125, 25, 500000};
     static const std::int32_t highest[] = {924, 8124, 80024, 1299999};
     x1 = randomWhole(lowest[TIPE - 1], highest[TIPE - 1]);
@@ -117,14 +118,14 @@ bool buildWholeRounding()
     std::int32_t highest = 0;
     if (level == 4) {
         maxTIPE = 6;
-        ch01::chooseTypeAtRandom();
+        getTIPE();
         static const std::int32_t highestOfRow[] = {510, 5010, 50010};
         const std::int32_t row = (TIPE - 1) % 3;
         setPlace(static_cast<std::int16_t>(row + 1));
         highest = highestOfRow[row];
     } else {
         maxTIPE = 3;
-        ch01::chooseTypeAtRandom();
+        getTIPE();
         static const std::int32_t highestOfRow[] = {500010, 500010, 5000010};
         setPlace(static_cast<std::int16_t>(TIPE + 3));
         highest = highestOfRow[TIPE - 1];
@@ -173,7 +174,7 @@ bool buildDecimal(bool pureDecimal)
 bool buildDecimalNaming()
 {
     maxTIPE = 12;
-    ch01::chooseTypeAtRandom();
+    getTIPE();
     setPlace(static_cast<std::int16_t>(-(((TIPE - 1) % 6) / 2 + 1)));
     if (!buildDecimal(TIPE <= 6)) return false;
     where = AMT1 - XP;
@@ -191,7 +192,7 @@ bool buildDecimalNaming()
 bool buildDecimalRounding()
 {
     maxTIPE = 12;
-    ch01::chooseTypeAtRandom();
+    getTIPE();
     const std::int32_t row = (TIPE - 1) % 6;
     setPlace(static_cast<std::int16_t>(-(row % 3 + 1)), true);
     if (!buildDecimal(level == 7)) return false;

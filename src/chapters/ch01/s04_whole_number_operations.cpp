@@ -7,6 +7,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
+#include "lesson/lesson_cycle.h"
 #include "core/filter.h"
 #include "core/number_format.h"
 #include "core/redraw.h"
@@ -41,7 +42,7 @@ void drawAddends()
 void additionLevel()
 {
     maxTIPE = 3;
-    ch01::chooseTypeInOrder();
+    getPROGtipe();
     a1 = 3;
     b1 = TIPE + 3;
     drawAddends();
@@ -54,7 +55,7 @@ void additionLevel()
 void subtractionLevel()
 {
     maxTIPE = 6;
-    ch01::chooseTypeInOrder();
+    getPROGtipe();
     a1 = 2;
     b1 = (TIPE - 1) % 3 + 4;
     drawAddends();
@@ -68,7 +69,7 @@ void subtractionLevel()
 void wordsLevel()
 {
     maxTIPE = 10;
-    ch01::chooseTypeAtRandom();
+    getTIPE();
     a1 = 2;
     b1 = 3;
     drawAddends();
@@ -107,7 +108,7 @@ void wordsLevel()
 void estimateLevel()
 {
     maxTIPE = 5;
-    ch01::chooseTypeInOrder();
+    getPROGtipe();
     a1 = 3;
     b1 = TIPE + 1;
     drawAddends();
@@ -168,7 +169,7 @@ std::string filledIn(const char* text)
 void propertyLevel(const PropertyStatement (&statements)[9])
 {
     maxTIPE = 9;
-    ch01::chooseTypeAtRandom();
+    getTIPE();
     drawThreeDifferent();
     const PropertyStatement& chosen = statements[TIPE - 1];
     Q = chosen.property;
@@ -218,7 +219,7 @@ void multiplicationPropertiesLevel()
 bool multiplicationLevel()
 {
     maxTIPE = 6;
-    ch01::chooseTypeAtRandom();
+    getTIPE();
     X(1) = randomWhole(100, 987);
     X(2) = randomWhole(100, 987);
     s(1) = CStr(X(1));
@@ -259,7 +260,7 @@ bool multiplicationLevel()
 bool divisionLevel()
 {
     maxTIPE = 6;
-    ch01::chooseTypeInOrder();
+    getPROGtipe();
     X(3) = randomWhole(100, 487);
     X(1) = randomWhole(10, 59);
     s(3) = CStr(X(3));
