@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "boxes/box_codes.h"
 #include "boxes/box_renderers.h"
 #include "core/shared_state.h"
 #include "platform/handlers.h"
@@ -73,19 +74,11 @@ bool degreeSign(MathTextPrinter& p)
     return true;
 }
 
-// "[": the radical sign at the size in force, in bold, then the text size and the radicand's
-// overline from here on.
+// "[": the radical sign at the size in force, then the text size for the radicand.
 bool radicalSign(MathTextPrinter& p)
 {
-    if (!is("[")) return false;
-    auto& box = p.box();
-    prevFONTname = box.FontName;
-    box.FontName = "symbol";
-    box.FontBold = true;
-    p.put("\xD6");
-    box.FontName = prevFONTname;
-    box.FontSize = textSize;
-    RADical = 1;
+    if (!boxes::boldRadicalSign(p)) return false;
+    p.box().FontSize = textSize;
     return true;
 }
 

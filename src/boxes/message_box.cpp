@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "boxes/box_codes.h"
 #include "boxes/box_renderers.h"
 #include "core/shared_state.h"
 #include "lesson/stepping.h"
@@ -147,20 +148,6 @@ bool symbols(MathTextPrinter& p)
     return true;
 }
 
-// "[": the radical sign, in bold (which stays on), and the radicand's bar from here on.
-bool radicalSign(MathTextPrinter& p)
-{
-    if (!is("[")) return false;
-    auto& box = p.box();
-    prevFONTname = box.FontName;
-    box.FontName = "symbol";
-    box.FontBold = true;
-    p.put("\xD6");
-    box.FontName = prevFONTname;
-    RADical = 1;
-    return true;
-}
-
 // Any other character, with the radicand's bar under way; a carriage return is a new line that
 // starts two blanks in.
 bool anyCharacter(MathTextPrinter& p)
@@ -188,7 +175,7 @@ const std::vector<CodeHandler>& messageBoxCodes()
         thetaAndComposition,
         symbols,
         render::codes::omega,
-        radicalSign,
+        boxes::boldRadicalSign,
         render::codes::radicalEnd,
         render::codes::delta,
         render::codes::printZone,

@@ -161,26 +161,24 @@ protected:
     static double widthIn(platform::DrawingSurface& surface, const std::string& text, const std::string& font,
                           double size)
     {
-        const auto keptName = surface.FontName;
-        const double keptSize = surface.FontSize;
-        surface.FontName = font;
-        surface.FontSize = size;
-        const double width = surface.TextWidth(text);
-        surface.FontName = keptName;
-        surface.FontSize = keptSize;
-        return width;
+        return measuredIn(surface, font, size, [&] { return surface.TextWidth(text); });
     }
     static double heightIn(platform::DrawingSurface& surface, const std::string& text, const std::string& font,
                            double size)
+    {
+        return measuredIn(surface, font, size, [&] { return surface.TextHeight(text); });
+    }
+    template <typename Measure>
+    static double measuredIn(platform::DrawingSurface& surface, const std::string& font, double size, Measure measure)
     {
         const auto keptName = surface.FontName;
         const double keptSize = surface.FontSize;
         surface.FontName = font;
         surface.FontSize = size;
-        const double height = surface.TextHeight(text);
+        const double measured = measure();
         surface.FontName = keptName;
         surface.FontSize = keptSize;
-        return height;
+        return measured;
     }
 
     int pauses = 0;
