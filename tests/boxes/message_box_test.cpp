@@ -23,16 +23,21 @@ TEST_F(MessageBoxTest, EmptyTextDrawsItsBlanksBreaksTheLineAndPauses)
     EXPECT_EQ(w, "");
 }
 
-TEST_F(MessageBoxTest, ColourStaysSetDuringThePauseAndIsClearedAfterIt)
+TEST_F(MessageBoxTest, ThePauseComesAfterTheDrawingAndColourIsClearedAfterIt)
 {
-    std::string colourDuringPause;
+    std::string colourDuringPause, shownDuringPause;
+    std::int32_t rowDuringPause = -1;
     platform::setWaitAutoAdvance([&] {
         colourDuringPause = Color;
+        shownDuringPause = shown(mbox());
+        rowDuringPause = mbY;
         paused = 2;
         return true;
     });
-    message("RrxD", "yes");
+    message("RrxD y", "yes");
     EXPECT_EQ(colourDuringPause, "yes");
+    EXPECT_EQ(shownDuringPause, "xy");
+    EXPECT_EQ(rowDuringPause, platform::CLng(heightIn(mbox(), "A", "Arial", 16)));
     EXPECT_EQ(Color, "");
 }
 
