@@ -57,9 +57,13 @@ double MathTextPrinter::fix(double value) const { return profile_.roundPositions
 
 void MathTextPrinter::put(const std::string& text) { box_.Print(text, PrintEnd::Stay); }
 
-void MathTextPrinter::setNormalSize() { box_.FontSize = profile_.normalSize * FSF; }
-void MathTextPrinter::setSmallSize() { box_.FontSize = profile_.smallSize * FSF; }
-void MathTextPrinter::setRadicalSize() { box_.FontSize = profile_.radicalSize * FSF; }
+void MathTextPrinter::setNormalSize() { box_.FontSize = profile_.normalSize * sizeScale(); }
+void MathTextPrinter::setSmallSize() { box_.FontSize = profile_.smallSize * sizeScale(); }
+void MathTextPrinter::setRadicalSize() { box_.FontSize = profile_.radicalSize * sizeScale(); }
+void MathTextPrinter::setExponentOnSize() { box_.FontSize = profile_.smallSize * exponentScale(); }
+void MathTextPrinter::setExponentOffSize() { box_.FontSize = profile_.normalSize * exponentScale(); }
+double MathTextPrinter::sizeScale() const { return profile_.sizesFollowFSF ? FSF : 1; }
+double MathTextPrinter::exponentScale() const { return profile_.exponentsFollowFSF ? sizeScale() : 1; }
 
 void MathTextPrinter::fillBox(double x1, double y1, double x2, double y2, platform::Color color)
 {

@@ -23,6 +23,11 @@ struct RenderProfile {
     double outerWidth = 0;     // the surface's outer width (long-problem test, problem bar)
     bool problemBar = true;    // new line and a bar under the problem statement
     bool roundPositions = true;  // print position and rows kept in whole twips
+    // Code sizes are these sizes times FSF; a box with fixed sizes turns this off.
+    bool sizesFollowFSF = true;
+    // The exponent switches follow FSF too (the message box keeps its exponents at fixed sizes
+    // while its subscripts follow the font scale).
+    bool exponentsFollowFSF = true;
 };
 
 // Print position, rows and continuation values of a call. The problem box keeps them in the
@@ -60,6 +65,9 @@ public:
     void setNormalSize();
     void setSmallSize();
     void setRadicalSize();
+    // The sizes that the exponent switches set.
+    void setExponentOnSize();
+    void setExponentOffSize();
     // A filled box (or a horizontal line when y1 == y2) that leaves the pen where it was.
     void fillBox(double x1, double y1, double x2, double y2, platform::Color color);
     // A straight line in the pen colour that leaves the pen where it was.
@@ -82,6 +90,8 @@ public:
     std::int16_t FSFv = 0;
 
 private:
+    double sizeScale() const;
+    double exponentScale() const;
     // The run printer: draws v3 (after appending its blank) at the pen.
     void printRun(const std::string& run);
     void wrapBeforeWord();
@@ -106,5 +116,20 @@ using CodeHandler = bool (*)(MathTextPrinter& printer);
 
 // The code groups in the order they are tested; the last one prints any character.
 const std::vector<CodeHandler>& runCodeHandlers();
+
+// The code groups that other boxes share with the run printer, where their notation is the same.
+// Each takes the character `khr` at index `i` of `v3` (advancing `i` when it consumes the next
+// one) and neither draws an overline nor a highlight, so any surface's printer can use them.
+namespace codes {
+bool exponentSwitches(MathTextPrinter& p);      // characters 30 and 31
+bool subscriptSwitches(MathTextPrinter& p);     // characters 20 and 21
+bool rowSubscriptSwitches(MathTextPrinter& p);  // characters 28 and 29
+bool printZone(MathTextPrinter& p);             // character 232
+bool radicalEnd(MathTextPrinter& p);            // "]"
+bool degreeSign(MathTextPrinter& p);            // "*"
+bool omega(MathTextPrinter& p);                 // character 219
+bool delta(MathTextPrinter& p);                 // character 168
+bool quLetter(MathTextPrinter& p);              // "q" before "u" stays a letter
+}  // namespace codes
 
 }  // namespace vovevez::render

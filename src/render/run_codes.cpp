@@ -130,22 +130,40 @@ bool hardBlanks(MathTextPrinter& p)
     return is(";");
 }
 
-// Size and row switches: exponent on and off (30, 31), subscript below the row (20, 21) and
-// subscript kept on the row (28, 29).
-bool sizeSwitches(MathTextPrinter& p)
+}  // namespace
+
+namespace codes {
+
+// Exponent on and off: the smaller text keeps the row's top, so it sits high.
+bool exponentSwitches(MathTextPrinter& p)
+{
+    if (is("\x1E")) p.setExponentOnSize();
+    else if (is("\x1F")) p.setExponentOffSize();
+    else return false;
+    return true;
+}
+
+// Subscript on and off: half a row of the size in force down, and exactly back.
+bool subscriptSwitches(MathTextPrinter& p)
 {
     auto& box = p.box();
-    if (is("\x1E")) {
-        p.setSmallSize();
-    } else if (is("\x1F")) {
-        p.setNormalSize();
-    } else if (is("\x14")) {
+    if (is("\x14")) {
         box.CurrentY += 0.5 * p.TH("A");
         p.setSmallSize();
     } else if (is("\x15")) {
         p.setNormalSize();
         box.CurrentY -= 0.5 * p.TH("A");
-    } else if (is("\x1C")) {
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The subscript that returns to the row it left (characters 28 and 29).
+bool rowSubscriptSwitches(MathTextPrinter& p)
+{
+    auto& box = p.box();
+    if (is("\x1C")) {
         p.at().pbY = p.fix(box.CurrentY);
         box.CurrentY = p.at().pbY + 0.5 * p.TH("A");
         p.setSmallSize();
@@ -166,15 +184,63 @@ bool printZone(MathTextPrinter& p)
     return true;
 }
 
+bool radicalEnd(MathTextPrinter&)
+{
+    if (!is("]")) return false;
+    RADical = 0;
+    return true;
+}
+
+// "*" is the degree mark of the box's own font.
+bool degreeSign(MathTextPrinter& p)
+{
+    if (!is("*")) return false;
+    p.put("\xBA");
+    return true;
+}
+
+// Omega, raised a little.
+bool omega(MathTextPrinter& p)
+{
+    if (!is("\xDB")) return false;
+    auto& box = p.box();
+    p.saveFont();
+    box.FontName = "symbol";
+    p.at().pbY = p.fix(box.CurrentY);
+    box.CurrentY = p.at().pbY - 0.1 * p.TH("A");
+    p.put("w");
+    p.restoreFont();
+    box.CurrentY = p.at().pbY;
+    return true;
+}
+
+bool delta(MathTextPrinter& p)
+{
+    if (!is("\xA8")) return false;
+    p.saveFont();
+    p.box().FontName = "symbol";
+    p.put("D");
+    p.restoreFont();
+    return true;
+}
+
+// A "q" before a "u" is the letter ("equation"); any other "q" is theta.
+bool quLetter(MathTextPrinter& p)
+{
+    if (!is("q") || nextCharacter() != "u") return false;
+    p.put("q");
+    return true;
+}
+
+}  // namespace codes
+
+namespace {
+
 // "[" draws the radical sign (with a small root index after "@", "#", "$" or "%") and starts the
-// overline; "]" ends it.
-bool radicals(MathTextPrinter& p)
+// overline.
+bool radicalSign(MathTextPrinter& p)
 {
     auto& box = p.box();
-    if (is("]")) {
-        RADical = 0;
-        return true;
-    }
     if (!is("[")) return false;
     tempX0 = box.CurrentX;
     tempY0 = box.CurrentY;
@@ -201,23 +267,19 @@ bool radicals(MathTextPrinter& p)
     return true;
 }
 
-// Characters drawn as another: the backslash and 221 as "/", braces as square brackets, "*" as
-// the degree mark.
+// Characters drawn as another: the backslash and 221 as "/", braces as square brackets.
 bool replacedSigns(MathTextPrinter& p)
 {
     if (is("\\") || is("\xDD")) khr = "/";
     else if (is("{")) khr = "[";
     else if (is("}")) khr = "]";
-    else if (is("*")) {
-        p.put("\xBA");
-        return true;
-    } else return false;
+    else return false;
     plain(p, khr);
     return true;
 }
 
-// Symbol-font and dingbat characters: division sign, omega, multiplication dot, Delta, the
-// composition sign, theta, union and pi.
+// Symbol-font and dingbat characters: division sign, multiplication dot, the composition sign,
+// theta, union and pi.
 bool symbols(MathTextPrinter& p)
 {
     auto& box = p.box();
@@ -229,31 +291,21 @@ bool symbols(MathTextPrinter& p)
         p.put(" \xB8 ");
         p.restoreFont();
         box.CurrentY = at.pbY;
-    } else if (is("\xDB") || is("\xB7")) {
-        const bool dot = is("\xB7");
+    } else if (is("\xB7")) {
         p.saveFont();
         box.FontName = "symbol";
         at.pbY = p.fix(box.CurrentY);
         box.CurrentY = at.pbY - 0.1 * p.TH("A");
-        if (dot) p.highlight();
-        p.put(dot ? "\xB7" : "w");
+        p.highlight();
+        p.put("\xB7");
         p.restoreFont();
         box.CurrentY = at.pbY;
-    } else if (is("\xA8")) {
-        p.saveFont();
-        box.FontName = "symbol";
-        p.put("D");
-        p.restoreFont();
     } else if (is("\xFA")) {
         p.saveFont();
         box.FontName = "wingdings";
         p.put("\xFA");
         p.restoreFont();
     } else if (is("q")) {
-        if (nextCharacter() == "u") {
-            p.put("q");
-            return true;
-        }
         p.saveFont();
         box.FontName = "symbol";
         box.CurrentX += p.TW("!");
@@ -327,8 +379,24 @@ bool anyCharacter(MathTextPrinter& p)
 const std::vector<CodeHandler>& runCodeHandlers()
 {
     static const std::vector<CodeHandler> table = {
-        parentheses, colourSpans, hardBlanks, sizeSwitches, printZone, radicals,
-        replacedSigns, symbols, paddedSigns, lineBreak, anyCharacter,
+        parentheses,
+        colourSpans,
+        hardBlanks,
+        codes::exponentSwitches,
+        codes::subscriptSwitches,
+        codes::rowSubscriptSwitches,
+        codes::printZone,
+        codes::radicalEnd,
+        radicalSign,
+        replacedSigns,
+        codes::degreeSign,
+        codes::omega,
+        codes::delta,
+        codes::quLetter,
+        symbols,
+        paddedSigns,
+        lineBreak,
+        anyCharacter,
     };
     return table;
 }
