@@ -36,8 +36,7 @@ struct AnswerBoxWindow {
 void ansboxprintOn(platform::PictureBox& ansbox, platform::Frame& frame, const AnswerBoxWindow& window);
 
 // The system-named entry points over the lesson window: MBOXprint draws into LF->Mbox, and
-// ansboxprint into LF->ANSBOX inside LF->ANSBOXFrame, with the window's other controls. They are
-// defined with the lesson window's controls, once it has them.
+// ansboxprint into LF->ANSBOX inside LF->ANSBOXFrame, with the window's other controls.
 void MBOXprint();
 void ansboxprint();
 
