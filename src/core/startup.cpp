@@ -77,20 +77,6 @@ void showNamesPage()
     login.txtStandaloneFirst.setFocus();
 }
 
-// True when the table has the columns of a member's grade table.
-bool isGradeTable(const std::string& table)
-{
-    platform::Recordset rows;
-    rows.Open(cnn, table);
-    int found = 0;
-    for (int i = 0; i < rows.fieldCount(); ++i) {
-        const std::string name = platform::UCase(rows.fieldName(i));
-        if (name == "CHAPTER" || name == "CODES" || name == "LESSON" || name == "LASTLEVEL") ++found;
-    }
-    rows.Close();
-    return found == 4;
-}
-
 // The grade table of the class's first student: a grade table whose member number (characters
 // 5 to 7 of the member ID) is "002", the first in the catalogue's order; "" when there is none.
 std::string registeredStudentTable()

@@ -164,6 +164,19 @@ void checkFORtable(const std::string& name)
     tableEXISTS = Catalog(cnn).findTable(name).has_value();
 }
 
+bool isGradeTable(const std::string& name)
+{
+    platform::Recordset rows;
+    rows.Open(cnn, name);
+    int found = 0;
+    for (int i = 0; i < rows.fieldCount(); ++i) {
+        const std::string field = platform::UCase(rows.fieldName(i));
+        if (field == "CHAPTER" || field == "CODES" || field == "LESSON" || field == "LASTLEVEL") ++found;
+    }
+    rows.Close();
+    return found == 4;
+}
+
 void openDBVovevez()
 {
     if (cnn && cnn->isOpen()) cnn->Close();

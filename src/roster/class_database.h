@@ -32,6 +32,9 @@ void createGRADEtable();
 void createZEROgrades();
 // `tableEXISTS` = whether a table of that name exists, letter case ignored; `cnn` must be open.
 void checkFORtable(const std::string& name);
+// True when the table (found in any letter case) has the columns of a member's grade table;
+// `cnn` must be open.
+bool isGradeTable(const std::string& name);
 // Replaces `cnn` by a new connection open on the class database `dbNAME`.
 void openDBVovevez();
 
