@@ -13,6 +13,7 @@
 #include "platform/program_end.h"
 #include "platform/settings.h"
 #include "roster/class_database.h"
+#include "roster/grades_form.h"
 #include "roster/login_form.h"
 
 namespace vovevez {
@@ -118,6 +119,7 @@ void Main()
     platform::runHandler("Startup", "Main", [] {
         FailureScope scope("Main", {{"exe", exe}, {"thisFILE", thisFILE}, {"version", version}});
         if (!platform::acquireSingleInstance()) platform::End();
+        installGradeSheetWindow();
         exe = vbcompiled() ? "yes" : "no";
         if (exe == "no") thisFILE = "Vovevez.exe";
         // The date is that of the running program's own file, wherever it runs from; the name in
@@ -160,7 +162,9 @@ void doPRELIMS()
     if (!QFileInfo::exists(QString::fromStdString(dbNAME))) {
         LOGIN->Show();
         HIDEALL();
+        // Creating the default class names its teacher, but nobody has signed in as him.
         createFirstDatabase();
+        TeacherPW = "";
     }
 
     if (program == "network") {

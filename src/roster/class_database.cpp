@@ -177,6 +177,19 @@ bool isGradeTable(const std::string& name)
     return found == 4;
 }
 
+std::string defaultTeacherID()
+{
+    openDBVovevez();
+    platform::Recordset row;
+    row.Open(cnn, "Classes", platform::Where::equals("NUMber", 1));
+    const std::string className = row.Fields("ClassName").str();
+    row.Close();
+    row.Open(cnn, className, platform::Where::equals("NUMber", 1));
+    const std::string id = row.Fields("Password").str();
+    row.Close();
+    return id;
+}
+
 void openDBVovevez()
 {
     if (cnn && cnn->isOpen()) cnn->Close();

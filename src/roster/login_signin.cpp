@@ -44,20 +44,6 @@ std::optional<GradeTableOwner> gradeTableOwner(const std::string& table)
     }
 }
 
-// The member ID of the default class's teacher: member 001 of class 01.
-std::string defaultTeacherID()
-{
-    openDBVovevez();
-    platform::Recordset row;
-    row.Open(cnn, "Classes", platform::Where::equals("NUMber", 1));
-    const std::string className = row.Fields("ClassName").str();
-    row.Close();
-    row.Open(cnn, className, platform::Where::equals("NUMber", 1));
-    const std::string id = row.Fields("Password").str();
-    row.Close();
-    return id;
-}
-
 }  // namespace
 
 void LoginForm::wireSignIn()
