@@ -13,6 +13,7 @@
 #include "platform/program_end.h"
 #include "platform/settings.h"
 #include "roster/class_database.h"
+#include "roster/grades_form.h"
 #include "roster/login_form.h"
 
 namespace vovevez {
@@ -77,20 +78,6 @@ void showNamesPage()
     login.txtStandaloneFirst.setFocus();
 }
 
-// True when the table has the columns of a member's grade table.
-bool isGradeTable(const std::string& table)
-{
-    platform::Recordset rows;
-    rows.Open(cnn, table);
-    int found = 0;
-    for (int i = 0; i < rows.fieldCount(); ++i) {
-        const std::string name = platform::UCase(rows.fieldName(i));
-        if (name == "CHAPTER" || name == "CODES" || name == "LESSON" || name == "LASTLEVEL") ++found;
-    }
-    rows.Close();
-    return found == 4;
-}
-
 // The grade table of the class's first student: a grade table whose member number (characters
 // 5 to 7 of the member ID) is "002", the first in the catalogue's order; "" when there is none.
 std::string registeredStudentTable()
@@ -132,6 +119,7 @@ void Main()
     platform::runHandler("Startup", "Main", [] {
         FailureScope scope("Main", {{"exe", exe}, {"thisFILE", thisFILE}, {"version", version}});
         if (!platform::acquireSingleInstance()) platform::End();
+        installGradeSheetWindow();
         exe = vbcompiled() ? "yes" : "no";
         if (exe == "no") thisFILE = "Vovevez.exe";
         // The date is that of the running program's own file, wherever it runs from; the name in
@@ -174,7 +162,9 @@ void doPRELIMS()
     if (!QFileInfo::exists(QString::fromStdString(dbNAME))) {
         LOGIN->Show();
         HIDEALL();
+        // Creating the default class names its teacher, but nobody has signed in as him.
         createFirstDatabase();
+        TeacherPW = "";
     }
 
     if (program == "network") {

@@ -13,6 +13,7 @@ const std::map<std::string, std::string>& defaults()
 {
     static const std::map<std::string, std::string> values = {
         {kSignInMode, "standalone"},
+        {kMasterEntry, "Quvo482"},
         {kWebSite, "www.vovevez.example"},
     };
     return values;

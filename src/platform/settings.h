@@ -18,6 +18,7 @@ void useSettingsFile(const std::string& path);
 
 // Keys.
 inline constexpr const char* kSignInMode = "signin/mode";  // "standalone" or "network"
+inline constexpr const char* kMasterEntry = "signin/master";  // opens the teacher page
 inline constexpr const char* kWebSite = "online/website";  // the product's web site, as shown
 
 }  // namespace vovevez::platform

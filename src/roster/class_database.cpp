@@ -164,6 +164,32 @@ void checkFORtable(const std::string& name)
     tableEXISTS = Catalog(cnn).findTable(name).has_value();
 }
 
+bool isGradeTable(const std::string& name)
+{
+    platform::Recordset rows;
+    rows.Open(cnn, name);
+    int found = 0;
+    for (int i = 0; i < rows.fieldCount(); ++i) {
+        const std::string field = platform::UCase(rows.fieldName(i));
+        if (field == "CHAPTER" || field == "CODES" || field == "LESSON" || field == "LASTLEVEL") ++found;
+    }
+    rows.Close();
+    return found == 4;
+}
+
+std::string defaultTeacherID()
+{
+    openDBVovevez();
+    platform::Recordset row;
+    row.Open(cnn, "Classes", platform::Where::equals("NUMber", 1));
+    const std::string className = row.Fields("ClassName").str();
+    row.Close();
+    row.Open(cnn, className, platform::Where::equals("NUMber", 1));
+    const std::string id = row.Fields("Password").str();
+    row.Close();
+    return id;
+}
+
 void openDBVovevez()
 {
     if (cnn && cnn->isOpen()) cnn->Close();

@@ -32,6 +32,12 @@ void createGRADEtable();
 void createZEROgrades();
 // `tableEXISTS` = whether a table of that name exists, letter case ignored; `cnn` must be open.
 void checkFORtable(const std::string& name);
+// True when the table (found in any letter case) has the columns of a member's grade table;
+// `cnn` must be open.
+bool isGradeTable(const std::string& name);
+// The member ID of the default class's teacher, member 001 of class 01; opens `cnn` on the class
+// database.
+std::string defaultTeacherID();
 // Replaces `cnn` by a new connection open on the class database `dbNAME`.
 void openDBVovevez();
 

@@ -125,13 +125,28 @@ void currCUM()
     bar->Print(v);
 }
 
-void showGRADES()
+namespace {
+
+std::string& sheetMember()
+{
+    static std::string member;
+    return member;
+}
+
+}  // namespace
+
+const std::string& gradeSheetMember() { return sheetMember(); }
+
+void showGRADES() { showGradesOf(StudentPW, StudentFirstLast); }
+
+void showGradesOf(const std::string& member, const std::string& fullName)
 {
     GradeSheet* sheet = rosterViews().gradeSheet ? rosterViews().gradeSheet() : nullptr;
     if (!sheet) return;
     sheet->Show();
     sheet->clearCells();
-    TABLENAME = StudentPW;
+    sheetMember() = member;
+    TABLENAME = member;
     checkFORtable(TABLENAME);
     if (!tableEXISTS) {
         if (rosterViews().message) rosterViews().message("table NOT found !!!");
@@ -163,7 +178,7 @@ void showGRADES()
     double width = 0;
     for (int col = 0; col <= 8; ++col) width += sheet->ColWidth(col);
     sheet->setWidth(platform::Int(width) + 75);
-    sheet->setCaptions(StudentFirstLast, "Class: " + TheClassName,
+    sheet->setCaptions(fullName, "Class: " + TheClassName,
                        "Teacher: " + TeacherFirstName + " " + TeacherLastName, platform::DateText(platform::Now()));
 }
 

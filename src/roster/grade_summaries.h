@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vovevez {
 
@@ -20,5 +21,9 @@ void MINIgrade();
 void currCUM();
 // Shows and fills the grade sheet of `StudentPW` for chapter `CHapLIST`; `cnn` must be open.
 void showGRADES();
+// The same for another member (the one a teacher chose), under his full name.
+void showGradesOf(const std::string& member, const std::string& fullName);
+// The member whose grades the sheet shows last.
+const std::string& gradeSheetMember();
 
 }  // namespace vovevez

@@ -63,11 +63,13 @@ LoginForm::LoginForm() : Form("LOGIN")
     nextSTUDENT.setCaption("Next");
     PrintFlexGrades.move(6600, 9480, 1215, 375);
     PrintFlexGrades.setCaption("Print");
+    wireSignIn();
 }
 
 LoginForm::~LoginForm()
 {
-    installNameBoxes(nullptr);
+    // A window closed by its own handler goes after a new one may have taken its place.
+    if (&nameBoxes() == this) installNameBoxes(nullptr);
     platform::unregisterSecretSource(&txtPassWord);
 }
 

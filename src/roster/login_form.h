@@ -103,12 +103,40 @@ public:
     platform::CommandButton prevSTUDENT{*this, "prevSTUDENT"};
     platform::CommandButton PrintFlexGrades{*this, "PrintFlexGrades"};
 
+    // Public operations.
+    // Completes a sign-in for the grade table `TABLENAME`.
+    void PasswordIsOk();
+    void showTEACHERpage();
+    // The signed-in member's class and teacher, for the grade sheet.
+    void GetClassInfo();
+
+    // The password page.
     void txtPASSWORD_Change();
+    void cmdHasPW_Click();
+    void cmdExit_Click();
+    void cmdNOpw_Click();
+    // The teacher's menu page and the Cancel buttons of its pages.
+    void cmdBeginVovevez_Click();
+    void cmdQUIT_Click();
+    void cmdCCcancel_Click();
+    void cmdRScancel_Click();
+    // The no-password and stand-alone pages.
+    void cmdHASnoPWEnter_Click();
+    void cmdHasNoPWcancel_Click();
+    void cmdStandalone_Click();
+    void cmdCANCEL_Click();
 
 protected:
     void Form_Load() override;
+    void Form_KeyPress(std::int16_t& keyAscii) override;
 
 private:
+    void wireSignIn();
+    // Rejects the typed password: the message, then an empty password box with the focus.
+    void passwordIncorrect();
+    // Enrols a student into the default class under his typed names, with his grade table;
+    // false (and a message) when a name is refused or he is already registered there.
+    bool registerInDefaultClass(const std::string& first, const std::string& last, bool checkDuplicate);
     void placePasswordPage();
     void placeNamePages();
     void placeTeacherPages();

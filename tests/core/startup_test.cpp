@@ -104,6 +104,7 @@ TEST_F(Startup, NetworkFirstStartCreatesTheDefaultClassAndShowsThePasswordPage)
     ASSERT_TRUE(failures.empty()) << failures.front().text();
 
     EXPECT_EQ(program, "network");
+    EXPECT_EQ(TeacherPW, "");  // nobody is signed in as the default teacher
     EXPECT_EQ(strCNN, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=dbVovevez.mdb");
     EXPECT_EQ(dbNAME, "dbVovevez.mdb");
     auto classes = rows("Classes");

@@ -1,0 +1,148 @@
+#include "roster/grade_summaries.h"
+#include "roster/grades_form.h"
+#include "sign_in_fixture.h"
+
+namespace vovevez {
+namespace {
+
+using platform::LockType;
+
+class GradeSheetWindow : public testing::SignInTest {
+protected:
+    void SetUp() override
+    {
+        SignInTest::SetUp();
+        installGradeSheetWindow();
+        // Chapter 3: lesson 1 level 1 5/8, level 2 7/10; lesson 4 level 2 3/4 (done), LastLevel 2.
+        auto row = rows("JS01002", gradeRowKey(3, 1), LockType::Pessimistic);
+        row->setField("L1R", 5);
+        row->setField("L1T", 8);
+        row->setField("L2R", 7);
+        row->setField("L2T", 10);
+        row->Update();
+        row = rows("JS01002", gradeRowKey(3, 4), LockType::Pessimistic);
+        row->setField("L2R", 3);
+        row->setField("L2T", 4);
+        row->setField("L2done", -1);
+        row->setField("LastLevel", 2);
+        row->Update();
+    }
+
+    void signInAndShow(const std::string& password, int chapter)
+    {
+        signIn(password);
+        CHapLIST = static_cast<std::int16_t>(chapter);
+        openDBVovevez();
+        showGRADES();
+    }
+
+    // Clicks the cell of a lesson and level.
+    static void clickCell(int lesson, int levelShown)
+    {
+        grades->FlexGRADES.setRow(lesson + 1);
+        grades->FlexGRADES.setCol(levelShown);
+        grades->FlexGRADES.click();
+    }
+
+    std::pair<long, long> counts(int chapter, int lesson, int levelShown)
+    {
+        auto row = rows("JS01002", gradeRowKey(chapter, lesson));
+        const std::string k = std::to_string(levelShown);
+        return {static_cast<long>(row->Fields("L" + k + "R").num()), static_cast<long>(row->Fields("L" + k + "T").num())};
+    }
+};
+
+TEST_F(GradeSheetWindow, ShowsAChaptersGradesColouredByTheSeventyPercentRule)
+{
+    signInAndShow("JS01002", 3);
+    GradesForm& sheet = *grades;
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.FlexGRADES.textMatrix(2, 1), "5/8=62%");
+    EXPECT_EQ(sheet.FlexGRADES.textMatrix(2, 2), "7/10=70%");
+    EXPECT_EQ(sheet.FlexGRADES.textMatrix(5, 2), "3/4=75%");
+    EXPECT_EQ(sheet.FlexGRADES.textMatrix(2, 3), "");
+    EXPECT_EQ(sheet.FlexGRADES.textMatrix(1, 0), "Chapter 3");
+    EXPECT_EQ(sheet.FlexGRADES.textMatrix(1, 8), "Level 8");
+    EXPECT_EQ(sheet.FlexGRADES.textMatrix(16, 0), "Lesson 15");
+    sheet.FlexGRADES.setRow(2);
+    sheet.FlexGRADES.setCol(1);
+    EXPECT_EQ(sheet.FlexGRADES.cellBackColor(), 16764159);
+    sheet.FlexGRADES.setCol(2);
+    EXPECT_EQ(sheet.FlexGRADES.cellBackColor(), 10092441);
+    EXPECT_EQ(sheet.StudentName.caption(), "Jane Smith");
+    EXPECT_EQ(sheet.Class.caption(), "Class: vovevez");
+    EXPECT_EQ(sheet.TeacherName.caption(), "Teacher: Professor  Devuzudo");
+    EXPECT_EQ(sheet.Today.caption(), "12-14-2026");
+
+    // Chapter 20 has rows without tries: headings only.
+    sheet.cmdchapter(20).click();
+    EXPECT_EQ(CHapLIST, 20);
+    EXPECT_EQ(sheet.ChapGrades.caption(), "Grades for Chapter 20");
+    EXPECT_EQ(sheet.FlexGRADES.textMatrix(2, 1), "");
+    EXPECT_EQ(sheet.FlexGRADES.textMatrix(1, 0), "Chapter 20");
+
+    sheet.GradesDone.click();
+    platform::DoEvents();
+    EXPECT_FALSE(grades.isLoaded());
+}
+
+TEST_F(GradeSheetWindow, AStudentOfAClassroomCannotResetHisGrades)
+{
+    signInAndShow("JS01002", 3);
+    clickCell(1, 1);
+    EXPECT_EQ(grades->FlexGRADES.textMatrix(2, 1), "5/8=62%");
+    EXPECT_EQ(counts(3, 1, 1), (std::pair<long, long>{5, 8}));
+}
+
+TEST_F(GradeSheetWindow, TheDefaultTeacherResetsOneLevelOfOneLesson)
+{
+    signIn("Quvo482");
+    CHapLIST = 3;
+    CHAPter = 7;
+    lessonX = 9;
+    level = 5;
+    showGradesOf("JS01002", "Jane Smith");
+    clickCell(4, 2);
+    EXPECT_EQ(counts(3, 4, 2), (std::pair<long, long>{0, 0}));
+    auto row = rows("JS01002", gradeRowKey(3, 4));
+    EXPECT_EQ(row->Fields("L2done").num(), -1);
+    EXPECT_EQ(row->Fields("LastLevel").num(), 2);
+    EXPECT_EQ(grades->FlexGRADES.textMatrix(5, 2), "");
+    EXPECT_EQ(grades->FlexGRADES.cellBackColor(), 10092441);  // the colour stays
+    EXPECT_EQ(counts(3, 1, 1), (std::pair<long, long>{5, 8}));
+    // The running lesson's selection is left alone.
+    EXPECT_EQ(CHAPter, 7);
+    EXPECT_EQ(lessonX, 9);
+    EXPECT_EQ(level, 5);
+    // Heading cells name nothing.
+    for (auto [r, c] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 0}}) {
+        grades->FlexGRADES.setRow(r);
+        grades->FlexGRADES.setCol(c);
+        grades->FlexGRADES.click();
+    }
+    EXPECT_EQ(counts(3, 1, 1), (std::pair<long, long>{5, 8}));
+}
+
+TEST_F(GradeSheetWindow, TheStandaloneStudentResetsHisOwnGrades)
+{
+    program = "standalone";
+    StudentPW = "JS01002";
+    StudentFirstLast = "Jane Smith";
+    CHapLIST = 0;
+    openDBVovevez();
+    CHapLIST = 3;
+    showGRADES();
+    clickCell(1, 2);
+    EXPECT_EQ(counts(3, 1, 2), (std::pair<long, long>{0, 0}));
+}
+
+TEST_F(GradeSheetWindow, OpenedWithNoChapterItShowsChapterOne)
+{
+    CHapLIST = 0;
+    grades->Show();
+    EXPECT_EQ(CHapLIST, 1);
+    EXPECT_EQ(grades->ChapGrades.caption(), "Grades for Chapter 1");
+}
+
+}  // namespace
+}  // namespace vovevez
