@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "lesson/lesson_form.h"
+
 namespace vovevez {
 
 namespace {
 
 std::function<void()>& shower()
 {
-    static std::function<void()> show;
+    static std::function<void()> show = [] { LF->Show(); };
     return show;
 }
 
