@@ -2,11 +2,14 @@
 #include <QApplication>
 
 #include "core/startup.h"
+#include "lesson/close_database.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vovevez");
     vovevez::Main();
-    return app.exec();
+    const int code = app.exec();
+    vovevez::releaseAllDatabaseObjects();
+    return code;
 }

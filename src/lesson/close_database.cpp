@@ -22,3 +22,15 @@ void CLOSEdbVovevez()
 }
 
 }  // namespace vovevez
+
+namespace vovevez {
+
+void releaseAllDatabaseObjects()
+{
+    CLOSEdbVovevez();
+    rsCLASSLIST.reset();
+    rsCLASSES.reset();
+    textbookConnection.reset();
+}
+
+}  // namespace vovevez

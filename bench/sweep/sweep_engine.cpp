@@ -1,0 +1,306 @@
+#include "sweep/sweep_engine.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "core/shared_state.h"
+#include "lesson/lesson_form.h"
+#include "platform/database.h"
+#include "platform/encoding.h"
+#include "platform/handlers.h"
+#include "platform/runtime.h"
+#include "platform/waits.h"
+#include "roster/class_database.h"
+#include "sweep/answer_typing.h"
+
+namespace vovevez::sweep {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The watchdog: a problem that runs past its deadline is a hang. The sweep cannot take the
+// problem back from inside, so the watchdog names it and ends the process.
+class Watchdog {
+public:
+    explicit Watchdog(double seconds) : limit_(seconds)
+    {
+        thread_ = std::thread([this] { watch(); });
+    }
+    ~Watchdog()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    void start(const std::string& what)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        what_ = what;
+        started_ = Clock::now();
+        running_ = true;
+    }
+    void finish() { running_ = false; }
+
+private:
+    void watch()
+    {
+        while (!stop_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!running_) continue;
+            std::lock_guard<std::mutex> lock(mutex_);
+            const double seconds = std::chrono::duration<double>(Clock::now() - started_).count();
+            if (running_ && seconds > limit_) {
+                std::fprintf(stderr, "HANG: %s took more than %.0f s\n", what_.c_str(), limit_);
+                std::fflush(stderr);
+                _exit(3);
+            }
+        }
+    }
+
+    double limit_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> running_{false};
+    std::mutex mutex_;
+    std::string what_;
+    Clock::time_point started_;
+    std::thread thread_;
+};
+
+std::string sectionName(const LessonEntry& entry)
+{
+    return std::to_string(entry.chapter) + "." + std::to_string(entry.chapter == 12 ? entry.part : entry.section);
+}
+
+// Signs in to a class database in the current folder (created when missing) as the default
+// teacher, whose grade table takes the sweep's grade rows.
+void signIn()
+{
+    dbNAME = "dbVovevez.mdb";
+    strCNN = connectionTextFor(dbNAME);
+    if (!QFileInfo::exists(QString::fromStdString(dbNAME))) createFirstDatabase();
+    if (cnn) cnn->Close();
+    StudentPW = "PD01001";
+    TABLENAME = StudentPW;
+    exe = "yes";
+}
+
+void selectLesson(const LessonEntry& entry, std::int32_t lvl)
+{
+    CHAPter = entry.chapter;
+    SECT = static_cast<std::int16_t>(entry.section);
+    lessonX = entry.chapter == 12 ? entry.part : entry.section;
+    lessonNAME = sectionName(entry);
+    level = lvl;
+    TIPES.clear();
+    correct = 0;
+    PREVtipe = 0;
+}
+
+// Builds one problem the way New Problem does.
+void buildProblem(std::uint64_t seed, int type)
+{
+    forceTIPE(type);
+    platform::forceSeed(seed);
+    LF->NEWproblem_GotFocus();
+}
+
+QString utf8(const std::string& text) { return platform::fromCp1252(text); }
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+struct ProblemOutcome {
+    std::string failure;  // empty: the problem passed
+    double buildMicros = 0;
+    double checkMicros = 0;
+};
+
+ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::int32_t lvl, int type, std::uint64_t seed)
+{
+    ProblemOutcome outcome;
+    selectLesson(entry, lvl);
+    const auto t0 = Clock::now();
+    buildProblem(seed, type);
+    const auto t1 = Clock::now();
+    outcome.buildMicros = std::chrono::duration<double, std::micro>(t1 - t0).count();
+
+    if (PROBLEM.empty() && INSTRUCTIONS.empty()) return {"empty problem", outcome.buildMicros, 0};
+    if (ANS.empty() && STUans.empty()) return {"empty answer", outcome.buildMicros, 0};
+    if (CPT.empty() && STUans.empty()) return {"empty comparison answer", outcome.buildMicros, 0};
+
+    const auto t2 = Clock::now();
+    const Verdict verdict = typeShownAnswer();
+    outcome.checkMicros = std::chrono::duration<double, std::micro>(Clock::now() - t2).count();
+    if (!verdict.right) {
+        outcome.failure = "own answer rejected: " + verdict.detail;
+        return outcome;
+    }
+
+    int steps = 0;
+    platform::setWaitAutoAdvance([&steps, &options] {
+        if (++steps > options.stepCap) return false;
+        paused = 2;
+        return true;
+    });
+    try {
+        playWorkedSolution();
+    } catch (...) {
+        platform::setWaitAutoAdvance(nullptr);
+        throw;
+    }
+    platform::setWaitAutoAdvance(nullptr);
+    return outcome;
+}
+
+void writeRecord(QFile& file, const LessonEntry& entry, std::int32_t lvl, std::uint64_t seed)
+{
+    QJsonObject record;
+    record["chapter"] = entry.chapter;
+    record["section"] = entry.chapter == 12 ? entry.part : entry.section;
+    record["level"] = static_cast<int>(lvl);
+    record["type"] = static_cast<int>(TIPE);
+    record["seed"] = QString::number(seed);
+    record["PROBLEM"] = utf8(PROBLEM);
+    record["INSTRUCTIONS"] = utf8(INSTRUCTIONS);
+    record["ANS"] = utf8(ANS);
+    record["CPT"] = utf8(CPT);
+    record["altCPT"] = utf8(altCPT);
+    QJsonArray alt;
+    for (int n = 1; n <= 9; ++n) alt.append(utf8(ALT[n]));
+    record["ALT"] = alt;
+    record["CPTval"] = utf8(CPTval);
+    record["ANYorder"] = utf8(ANYorder);
+    file.write(QJsonDocument(record).toJson(QJsonDocument::Compact));
+    file.write("\n");
+}
+
+}  // namespace
+
+bool Report::ok() const
+{
+    return std::all_of(sections.begin(), sections.end(), [](const SectionResult& s) { return s.failures == 0; });
+}
+
+std::vector<const LessonEntry*> builtSections(const Options& options)
+{
+    std::vector<const LessonEntry*> built;
+    for (const LessonEntry& entry : lessonTable()) {
+        if (!entry.generator) continue;
+        if (options.chapter && entry.chapter != *options.chapter) continue;
+        const int section = entry.chapter == 12 ? entry.part : entry.section;
+        if (options.section && section != *options.section) continue;
+        built.push_back(&entry);
+    }
+    return built;
+}
+
+Report run(const Options& options, const std::vector<const LessonEntry*>& sections)
+{
+    Report report;
+    signIn();
+    QFile jsonl(QString::fromStdString(options.jsonlPath));
+    if (!options.jsonlPath.empty()) jsonl.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    Watchdog watchdog(options.hangSeconds);
+    // A failure inside a handler abandons that handler; the sweep records it like a thrown one.
+    std::string handlerFailure;
+    auto previousAction = platform::setFailureAction(
+        [&handlerFailure](const platform::FailureReport& failure) { handlerFailure = failure.text(); });
+
+    for (const LessonEntry* entry : sections) {
+        SectionResult result;
+        result.name = sectionName(*entry);
+        // The section's levels and each level's types come from a first build at that level.
+        std::int32_t levels = 1;
+        for (std::int32_t lvl = 1; lvl <= levels; ++lvl) {
+            int types = 1;
+            try {
+                selectLesson(*entry, lvl);
+                buildProblem(options.seedBase, 0);
+                if (lvl == 1) levels = std::max<std::int32_t>(TOPlevel, 1);
+                types = TIPES.empty() ? 1 : std::max<std::int32_t>(maxTIPE, 1);
+            } catch (const platform::RuntimeFailure& failure) {
+                ++result.failures;
+                result.messages.push_back(result.name + " level " + std::to_string(lvl) + ": run-time error " +
+                                          std::to_string(failure.number()) + ": " + failure.description());
+                continue;
+            }
+            for (int type = 1; type <= types; ++type) {
+                for (int n = 0; n < options.seeds; ++n) {
+                    const std::uint64_t seed = options.seedBase + static_cast<std::uint64_t>(n);
+                    std::ostringstream what;
+                    what << result.name << " level " << lvl << " type " << type << " seed " << seed;
+                    watchdog.start(what.str());
+                    handlerFailure.clear();
+                    ProblemOutcome outcome;
+                    try {
+                        outcome = sweepOne(options, *entry, lvl, types == 1 && TIPES.empty() ? 0 : type, seed);
+                    } catch (const platform::RuntimeFailure& failure) {
+                        outcome.failure = "run-time error " + std::to_string(failure.number()) + ": " + failure.description();
+                    } catch (const platform::WaitCancelled&) {
+                        outcome.failure = "a wait was cancelled";
+                    } catch (const std::exception& e) {
+                        outcome.failure = std::string("exception: ") + e.what();
+                    }
+                    watchdog.finish();
+                    if (outcome.failure.empty() && !handlerFailure.empty()) outcome.failure = "handler failed: " + handlerFailure;
+                    ++result.problems;
+                    if (jsonl.isOpen()) writeRecord(jsonl, *entry, lvl, seed);
+                    if (!outcome.failure.empty()) {
+                        ++result.failures;
+                        if (result.messages.size() < 20) result.messages.push_back(what.str() + ": " + outcome.failure);
+                        continue;
+                    }
+                    result.buildMicros.push_back(outcome.buildMicros);
+                    result.checkMicros.push_back(outcome.checkMicros);
+                }
+            }
+        }
+        report.sections.push_back(std::move(result));
+    }
+    platform::setFailureAction(previousAction);
+    forceTIPE(0);
+    platform::forceSeed(std::nullopt);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    report.peakKilobytes = usage.ru_maxrss;
+    return report;
+}
+
+std::string summary(const Report& report)
+{
+    std::ostringstream out;
+    for (const SectionResult& s : report.sections) {
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "%-6s problems %6d  failures %4d  build+draw median %8.0f us  p99 %8.0f us  check median %6.0f us",
+                      s.name.c_str(), s.problems, s.failures, percentile(s.buildMicros, 0.5),
+                      percentile(s.buildMicros, 0.99), percentile(s.checkMicros, 0.5));
+        out << line << "\n";
+        for (const std::string& message : s.messages) out << "  FAIL " << message << "\n";
+    }
+    out << "peak memory " << report.peakKilobytes / 1024 << " MiB\n";
+    out << (report.ok() ? "sweep passed" : "sweep FAILED") << "\n";
+    return out.str();
+}
+
+}  // namespace vovevez::sweep

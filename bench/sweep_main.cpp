@@ -1,0 +1,58 @@
+// vovevez-sweep: every built section, level and problem type over many seeds, end to end.
+//
+//   vovevez-sweep [--seeds N] [--seed-base S] [--section C.S] [--jsonl FILE]
+//
+// Prints one line per section and the peak memory; exits non-zero on any failure.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "lesson/close_database.h"
+#include "platform/runtime.h"
+#include "sweep/sweep_engine.h"
+
+int main(int argc, char* argv[])
+{
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    vovevez::sweep::Options options;
+    for (int n = 1; n < argc; ++n) {
+        const std::string arg = argv[n];
+        const bool hasValue = n + 1 < argc;
+        if (arg == "--seeds" && hasValue) {
+            options.seeds = std::atoi(argv[++n]);
+        } else if (arg == "--seed-base" && hasValue) {
+            options.seedBase = std::strtoull(argv[++n], nullptr, 10);
+        } else if (arg == "--section" && hasValue) {
+            const std::string value = argv[++n];
+            const auto dot = value.find('.');
+            options.chapter = std::atoi(value.substr(0, dot).c_str());
+            if (dot != std::string::npos) options.section = std::atoi(value.substr(dot + 1).c_str());
+        } else if (arg == "--jsonl" && hasValue) {
+            options.jsonlPath = QDir::current().absoluteFilePath(QString::fromStdString(argv[++n])).toStdString();
+        } else {
+            std::cerr << "usage: vovevez-sweep [--seeds N] [--seed-base S] [--section C.S] [--jsonl FILE]\n";
+            return 2;
+        }
+    }
+    // The sweep signs in to a class database of its own, in a scratch folder.
+    QTemporaryDir folder;
+    if (!folder.isValid() || !QDir::setCurrent(folder.path())) {
+        std::cerr << "vovevez-sweep: no scratch folder\n";
+        return 2;
+    }
+    const auto sections = vovevez::sweep::builtSections(options);
+    if (sections.empty()) {
+        std::cerr << "vovevez-sweep: no built section matches\n";
+        return 2;
+    }
+    const vovevez::sweep::Report report = vovevez::sweep::run(options, sections);
+    std::cout << vovevez::sweep::summary(report) << std::flush;
+    // The shared database objects close while the database driver is still there.
+    vovevez::releaseAllDatabaseObjects();
+    return report.ok() ? 0 : 1;
+}
