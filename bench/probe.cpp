@@ -19,6 +19,8 @@
 // (CENTER=tab2, Color=yes, FSF=.9 ...). With --big, TEXT is the problem statement (and
 // INSTRUCTIONS=... its instructions) drawn by the big-problem window, which is saved instead.
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cctype>
 #include <cstdlib>
@@ -28,6 +30,9 @@
 #include <vector>
 
 #include "core/routines.h"
+#include "lesson/close_database.h"
+#include "lesson/lesson_cycle.h"
+#include "sweep/sweep_engine.h"
 #include "core/shared_state.h"
 #include "lesson/big_pbox_form.h"
 #include "lesson/lesson_form.h"
@@ -45,7 +50,8 @@ int usage()
     std::cerr << "usage: vovevez-probe run ROUTINE [name=value ...] [--arg TEXT ...] [--show NAME ...]\n"
                  "       vovevez-probe filter TEXT\n"
                  "       vovevez-probe render TEXT out.png [--big] [--problem] [--escapes] [--then TEXT ...] "
-                 "[name=value ...]\n";
+                 "[name=value ...]\n"
+                 "       vovevez-probe gen CHAPTER SECTION LEVEL SEED [--type T]\n";
     return 2;
 }
 
@@ -208,6 +214,40 @@ int render(int argc, char* argv[], const std::vector<std::string>& args)
     }
 }
 
+// gen C S LEVEL SEED [--type T]: builds the problem in a scratch folder and prints its record.
+int generate(int argc, char* argv[], const std::vector<std::string>& args)
+{
+    if (args.size() != 4 && !(args.size() == 6 && args[4] == "--type")) return usage();
+    for (const std::string& a : args)
+        if (a != "--type" && !platform::IsNumeric(a)) return usage();
+    const int chapter = std::stoi(args[0]);
+    const int section = std::stoi(args[1]);
+    const int lvl = std::stoi(args[2]);
+    const std::uint64_t seed = std::stoull(args[3]);
+    const int type = args.size() == 6 ? std::stoi(args[5]) : 0;
+    const LessonEntry* entry = findLesson(chapter, chapter == 12 ? 1 : section, section);
+    if (!entry || !entry->generator) {
+        std::cerr << "vovevez-probe: no built section " << chapter << "." << section << "\n";
+        return 2;
+    }
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    if (!folder.isValid() || !QDir::setCurrent(folder.path())) return 2;
+    int code = 0;
+    try {
+        sweep::signIn();
+        sweep::buildProblem(*entry, lvl, seed, type);
+        std::cout << sweep::problemRecordJson(*entry, lvl, seed);
+    } catch (const platform::RuntimeFailure& failure) {
+        std::cerr << "Run-time error " << failure.number() << ": " << failure.description() << "\n";
+        code = 1;
+    }
+    forceTIPE(0);
+    releaseAllDatabaseObjects();
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -218,6 +258,7 @@ int main(int argc, char* argv[])
     args.erase(args.begin());
     if (command == "run") return runRoutine(args);
     if (command == "render") return render(argc, argv, args);
+    if (command == "gen") return generate(argc, argv, args);
     if (command == "filter") {
         if (args.size() != 1) return usage();
         return runRoutine({"FILTER", "v=" + args[0]});

@@ -86,9 +86,7 @@ std::string sectionName(const LessonEntry& entry)
     return std::to_string(entry.chapter) + "." + std::to_string(entry.chapter == 12 ? entry.part : entry.section);
 }
 
-// Signs in to a class database in the current folder (created when missing) as the default
-// teacher, whose grade table takes the sweep's grade rows.
-void signIn()
+void signInHere()
 {
     dbNAME = "dbVovevez.mdb";
     strCNN = connectionTextFor(dbNAME);
@@ -111,8 +109,7 @@ void selectLesson(const LessonEntry& entry, std::int32_t lvl)
     PREVtipe = 0;
 }
 
-// Builds one problem the way New Problem does.
-void buildProblem(std::uint64_t seed, int type)
+void buildAt(std::uint64_t seed, int type)
 {
     forceTIPE(type);
     platform::forceSeed(seed);
@@ -140,7 +137,7 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     ProblemOutcome outcome;
     selectLesson(entry, lvl);
     const auto t0 = Clock::now();
-    buildProblem(seed, type);
+    buildAt(seed, type);
     const auto t1 = Clock::now();
     outcome.buildMicros = std::chrono::duration<double, std::micro>(t1 - t0).count();
 
@@ -172,7 +169,7 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     return outcome;
 }
 
-void writeRecord(QFile& file, const LessonEntry& entry, std::int32_t lvl, std::uint64_t seed)
+QJsonObject recordObject(const LessonEntry& entry, std::int32_t lvl, std::uint64_t seed)
 {
     QJsonObject record;
     record["chapter"] = entry.chapter;
@@ -190,7 +187,12 @@ void writeRecord(QFile& file, const LessonEntry& entry, std::int32_t lvl, std::u
     record["ALT"] = alt;
     record["CPTval"] = utf8(CPTval);
     record["ANYorder"] = utf8(ANYorder);
-    file.write(QJsonDocument(record).toJson(QJsonDocument::Compact));
+    return record;
+}
+
+void writeRecord(QFile& file, const LessonEntry& entry, std::int32_t lvl, std::uint64_t seed)
+{
+    file.write(QJsonDocument(recordObject(entry, lvl, seed)).toJson(QJsonDocument::Compact));
     file.write("\n");
 }
 
@@ -214,10 +216,23 @@ std::vector<const LessonEntry*> builtSections(const Options& options)
     return built;
 }
 
+void signIn() { signInHere(); }
+
+void buildProblem(const LessonEntry& entry, std::int32_t level, std::uint64_t seed, int type)
+{
+    selectLesson(entry, level);
+    buildAt(seed, type);
+}
+
+std::string problemRecordJson(const LessonEntry& entry, std::int32_t level, std::uint64_t seed)
+{
+    return QJsonDocument(recordObject(entry, level, seed)).toJson(QJsonDocument::Indented).toStdString();
+}
+
 Report run(const Options& options, const std::vector<const LessonEntry*>& sections)
 {
     Report report;
-    signIn();
+    signInHere();
     QFile jsonl(QString::fromStdString(options.jsonlPath));
     if (!options.jsonlPath.empty()) jsonl.open(QIODevice::WriteOnly | QIODevice::Truncate);
     Watchdog watchdog(options.hangSeconds);
@@ -235,7 +250,7 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
             int types = 1;
             try {
                 selectLesson(*entry, lvl);
-                buildProblem(options.seedBase, 0);
+                buildAt(options.seedBase, 0);
                 if (lvl == 1) levels = std::max<std::int32_t>(TOPlevel, 1);
                 types = TIPES.empty() ? 1 : std::max<std::int32_t>(maxTIPE, 1);
             } catch (const platform::RuntimeFailure& failure) {

@@ -46,6 +46,16 @@ std::vector<const LessonEntry*> builtSections(const Options& options);
 // folder, where it creates the class database it signs in to.
 Report run(const Options& options, const std::vector<const LessonEntry*>& sections);
 
+// Building blocks, also used by the probe.
+// Signs in to a class database in the current folder (created when missing) as the default
+// teacher, whose grade table takes the grade rows.
+void signIn();
+// Builds one problem of the section at a level with a seed, the way New Problem does; type 0
+// lets the section choose its type.
+void buildProblem(const LessonEntry& entry, std::int32_t level, std::uint64_t seed, int type);
+// The problem record just built, as one JSON object.
+std::string problemRecordJson(const LessonEntry& entry, std::int32_t level, std::uint64_t seed);
+
 // One line per section, then the peak memory.
 std::string summary(const Report& report);
 
