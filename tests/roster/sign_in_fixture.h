@@ -45,8 +45,8 @@ protected:
 
     void TearDown() override
     {
-        platform::DialogScript::stop();
         platform::unloadAllForms();
+        platform::DialogScript::stop();
         platform::setEndAction(previousEnd_);
         platform::setFailureAction(previousFailure_);
         platform::useSettingsFile("");
