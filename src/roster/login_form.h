@@ -142,6 +142,9 @@ public:
     void cmdRegisterAStudent_Click();
     void cmdFINISHreg_Click();
     void cmdDeleteStudent_Click();
+    // The class lists on the printer.
+    void cmdPrintClasses_Click();
+    void cmdPrintdgClassList_Click();
     // Member actions.
     void cmdSeeGrades_Click();
     void ChangeFirstName_Click();
@@ -166,6 +169,7 @@ private:
     // Takes the class shown in a row of the classes grid as the chosen class.
     void chooseClass(int row);
     void changeName(bool first);
+    void printList(platform::DataGrid& grid, const std::string& table);
     RememberedSort classesSort_, membersSort_;
     std::unique_ptr<ClassesGrid> classesView_;
     // Rejects the typed password: the message, then an empty password box with the focus.

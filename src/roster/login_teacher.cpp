@@ -124,6 +124,8 @@ void LoginForm::wireTeacherPage()
     ChangeFirstName.onClick("ChangeFirstName_Click", [this] { ChangeFirstName_Click(); });
     ChangeLastName.onClick("ChangeLastName_Click", [this] { ChangeLastName_Click(); });
     ChangePW.onClick("ChangePW_Click", [this] { ChangePW_Click(); });
+    cmdPrintClasses.onClick("cmdPrintClasses_Click", [this] { cmdPrintClasses_Click(); });
+    cmdPrintdgClassList.onClick("cmdPrintdgClassList_Click", [this] { cmdPrintdgClassList_Click(); });
 
     // Checks of the name boxes when the focus leaves them, prompts when it arrives.
     const struct {

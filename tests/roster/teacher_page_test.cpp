@@ -1,4 +1,5 @@
 #include "platform/database.h"
+#include "platform/printer.h"
 #include "platform/screenshot.h"
 #include "roster/grades_form.h"
 #include "sign_in_fixture.h"
@@ -353,6 +354,92 @@ TEST_F(TeacherPage, AClassWithoutMembersShowsAnEmptyGrid)
     EXPECT_DOUBLE_EQ(login.dgCLASSLIST.width(), 500);
     clickClass(0);
     EXPECT_EQ(login.dgCLASSLIST.dataRowCount(), 0);
+}
+
+// Lines of a printed page.
+std::vector<platform::PrintedLine> page(int number)
+{
+    std::vector<platform::PrintedLine> lines;
+    for (const auto& line : platform::printer().printedLines())
+        if (line.page == number) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(TeacherPage, AClassListPrints82RowsOnThePageOneAnd83After)
+{
+    {
+        auto members = rows("vovevez", {}, platform::LockType::Pessimistic);
+        for (int i = 3; i <= 170; ++i) {
+            members->AddNew();
+            std::string number = std::to_string(i);
+            while (number.size() < 5) number = "0" + number;
+            members->setField("Password", "ZZ" + number);
+            members->setField("First", "First" + std::to_string(i));
+            members->setField("Last", "Last");
+            members->Update();
+        }
+    }
+    const std::string pdf = folder_.filePath("class list.pdf").toStdString();
+    platform::setPrinterOutputFile(pdf);
+    LOGIN->cmdPrintdgClassList.click();
+    platform::setPrinterOutputFile("");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(pdf)).size() > 0);
+
+    const auto first = page(1);
+    const auto second = page(2);
+    const auto third = page(3);
+    // Page 1: the three headings, bold, then rows 1 to 82.
+    ASSERT_EQ(first.size(), 3u + 82u);
+    EXPECT_EQ(first[0].text, std::string(40, ' '));
+    EXPECT_EQ(first[1].text, " - Page:  1 ");
+    EXPECT_EQ(first[2].text, "          Password          NUMber          First          Last          TextBook");
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(first[i].bold);
+    EXPECT_FALSE(first[3].bold);
+    EXPECT_EQ(first[3].fontName, "Courier New");
+    EXPECT_DOUBLE_EQ(first[3].fontSize, 8);
+    // Each field is its caption's length plus 10 wide.
+    EXPECT_EQ(first[3].text, std::string(10, ' ') + "PD01001" + std::string(11, ' ') + "1" + std::string(15, ' ') +
+                                 "Professor " + std::string(5, ' ') + "Devuzudo" + std::string(6, ' ') + std::string(18, ' '));
+    // Page 2: the headings in regular weight, then 83 rows.
+    ASSERT_EQ(second.size(), 3u + 83u);
+    EXPECT_EQ(second[1].text, " - Page:  2 ");
+    EXPECT_FALSE(second[0].bold);
+    EXPECT_FALSE(second[2].bold);
+    EXPECT_NE(second[3].text.find("ZZ00083"), std::string::npos);
+    // 170 rows: 82 + 83 + 5, and the closing blank line.
+    ASSERT_EQ(third.size(), 3u + 5u + 1u);
+    EXPECT_EQ(third.back().text, " ");
+    EXPECT_FALSE(LOGIN->StudentDecision.isVisible());
+}
+
+TEST_F(TeacherPage, AListOfClassesPrintsItsHeadingsAndRows)
+{
+    platform::setPrinterOutputFile(folder_.filePath("classes.pdf").toStdString());
+    LOGIN->cmdPrintClasses.click();
+    platform::setPrinterOutputFile("");
+    EXPECT_EQ(TABLENAME, "Classes");
+    const auto lines = page(1);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[2].text, "          ClassName          First          Last          NUMber");
+    EXPECT_EQ(lines[3].text.substr(0, 17), "          vovevez");
+    EXPECT_EQ(lines[4].text, " ");
+}
+
+TEST_F(TeacherPage, TheGradeSheetPrintsItsGridAndCaptions)
+{
+    clickMember(1);
+    CHapLIST = 3;
+    LOGIN->cmdSeeGrades.click();
+    platform::setPrinterOutputFile(folder_.filePath("grades.pdf").toStdString());
+    platform::printer().FontSize = 10;
+    grades->cmdPrintGrades.click();
+    platform::setPrinterOutputFile("");
+    const auto lines = page(1);
+    ASSERT_EQ(lines.size(), 20u + 3u + 5u);
+    EXPECT_EQ(lines[23].text, "Jane Smith");
+    EXPECT_EQ(lines[24].text, "Chapter # 3 Grades");
+    EXPECT_DOUBLE_EQ(lines[24].fontSize, 24);
+    EXPECT_DOUBLE_EQ(platform::printer().FontSize, 10);
 }
 
 TEST_F(TeacherPage, Screenshots)
