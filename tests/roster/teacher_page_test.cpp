@@ -379,7 +379,9 @@ TEST_F(TeacherPage, AClassListPrints82RowsOnThePageOneAnd83After)
             members->Update();
         }
     }
-    const std::string pdf = folder_.filePath("class list.pdf").toStdString();
+    const QByteArray kept = qgetenv("VOVEVEZ_SCREENSHOTS");
+    const std::string pdf =
+        kept.isEmpty() ? folder_.filePath("class list.pdf").toStdString() : kept.toStdString() + "/class_list.pdf";
     platform::setPrinterOutputFile(pdf);
     LOGIN->cmdPrintdgClassList.click();
     platform::setPrinterOutputFile("");
