@@ -158,6 +158,8 @@ protected:
 private:
     void wireSignIn();
     void wireTeacherPage();
+    // Lists the chosen class's members again and refreshes both grids.
+    void relistMembers();
     // Fits a grid's columns to its widest cell texts and its height to its rows.
     void fitGrid(platform::DataGrid& grid, int rows);
     // Sorts a grid by the clicked column: ascending, then descending on a second click.

@@ -261,6 +261,14 @@ void LoginForm::POPULATEdgCLASSLIST()
     if (AmtStudentsInClass > 0) rsCLASSLIST->MoveFirst();
 }
 
+void LoginForm::relistMembers()
+{
+    POPULATEdgCLASSLIST();
+    ADJUSTdgClassListwidth();
+    DGclasses.Refresh();
+    dgCLASSLIST.Refresh();
+}
+
 void LoginForm::fitGrid(platform::DataGrid& grid, int rows)
 {
     for (int c = 0; c < grid.cols(); ++c) grid.setColWidth(c, 0);
@@ -515,10 +523,7 @@ void LoginForm::cmdFINISHreg_Click()
     MsgBox(first + " " + last + " registered ! !");
     txtSTUDENTfirst.setText("");
     txtSTUDENTlast.setText("");
-    POPULATEdgCLASSLIST();
-    ADJUSTdgClassListwidth();
-    DGclasses.Refresh();
-    dgCLASSLIST.Refresh();
+    relistMembers();
 }
 
 void LoginForm::cmdDeleteStudent_Click()
@@ -601,10 +606,7 @@ void LoginForm::changeName(bool firstName)
     rs->Close();
     SelectedFirstLast = txtSTUDENTfirst.text() + " " + txtSTUDENTlast.text();
     MsgBox(std::string(firstName ? "First" : "Last") + " Name has been changed to " + box.text());
-    POPULATEdgCLASSLIST();
-    ADJUSTdgClassListwidth();
-    DGclasses.Refresh();
-    dgCLASSLIST.Refresh();
+    relistMembers();
     StudentDecision.setVisible(false);
 }
 
@@ -662,10 +664,7 @@ void LoginForm::ChangePW_Click()
     });
     member.Close();
     MsgBox(SelectedPW + " " + first + " " + last + " has been changed to " + NewPW);
-    POPULATEdgCLASSLIST();
-    ADJUSTdgClassListwidth();
-    DGclasses.Refresh();
-    dgCLASSLIST.Refresh();
+    relistMembers();
     StudentDecision.setVisible(false);
 }
 
