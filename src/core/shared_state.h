@@ -79,6 +79,8 @@ class Recordset;
     TEXT(classCODE) TEXT(studentCODE) TEXT(Char) I32(cumR) I32(cumT) I16(GRADE) I16(pct)          \
     DBL(pct0) TEXT(TeacherPW) TEXT(PW) TEXT(FN) TEXT(LN) TEXT(TeacherFirstName)                    \
     TEXT(TeacherLastName) TEXT(TheClassName) TEXT(OldPW) TEXT(NewPW) TEXT(TASK) BOOL(tableEXISTS)  \
+    /* the member a teacher chose on the teacher page, kept apart from the signed-in member */    \
+    TEXT(SelectedPW) TEXT(SelectedFirstLast)                                                       \
     I16(chapterNUMBER) I16(lessonNUMBER) I16(levelNUMBER) I16(OPTIONselected)                      \
     I16(AmtStudentsInClass) I16(AmtClassesinDB) SNG(txtWIDTH) I32(cumW)                            \
     /* menu titles and textbooks */                                                                \

@@ -230,6 +230,8 @@ bool TextBox::validate()
 
 void TextBox::focusLost()
 {
+    // A window going away takes the focus without leaving the box for another control.
+    if (!form().isVisible()) return;
     if (validating_ || validate()) return;
     // The handler refused: the focus comes back once the move that took it is over.
     QTimer::singleShot(0, edit(), [this] { setFocus(); });

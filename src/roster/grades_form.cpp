@@ -3,6 +3,7 @@
 #include "core/shared_state.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "roster/class_database.h"
 #include "roster/grade_summaries.h"
 #include "roster/roster_views.h"
@@ -84,8 +85,6 @@ GradesForm::GradesForm() : Form("grades")
         b.button.setCaption(b.caption);
         b.button.setFont(b.font);
     }
-    // This installation has no printer for the sheet.
-    cmdPrintGrades.setEnabled(false);
 
     FlexGRADES.move(360, 2280, 8775, 4215);
     FlexGRADES.setFont({"MS Sans Serif", 7.8, false});
@@ -103,6 +102,7 @@ GradesForm::GradesForm() : Form("grades")
     cmdchapter.onClick("cmdchapter_Click", [this](int index) { cmdchapter_Click(index); });
     FlexGRADES.onClick("FlexGRADES_Click", [this] { FlexGRADES_Click(); });
     GradesDone.onClick("GradesDone_Click", [this] { GradesDone_Click(); });
+    cmdPrintGrades.onClick("cmdPrintGrades_Click", [this] { cmdPrintGrades_Click(); });
 }
 
 void GradesForm::Form_Load()
@@ -140,6 +140,24 @@ void GradesForm::FlexGRADES_Click()
         rs->Update();
     }
     if (rs->isOpen()) rs->Close();
+}
+
+void GradesForm::cmdPrintGrades_Click()
+{
+    platform::Printer& out = platform::printer();
+    out.PaintPicture(platform::controlPicture(FlexGRADES), 0, 0);
+    for (int i = 0; i < 20; ++i) out.Print();
+    prevFONTsize = platform::CInt(out.FontSize);
+    out.FontSize = 24;
+    for (int i = 0; i < 3; ++i) out.Print();
+    out.Print(StudentName.caption());
+    // A number in a printed list stands between blanks.
+    out.Print("Chapter #" + platform::Str(CHapLIST) + " " + "Grades");
+    out.Print(Class.caption());
+    out.Print(TeacherName.caption());
+    out.Print(Today.caption());
+    out.FontSize = prevFONTsize;
+    out.EndDoc();
 }
 
 void GradesForm::GradesDone_Click() { grades.unload(); }

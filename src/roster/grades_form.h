@@ -26,6 +26,7 @@ public:
     void cmdchapter_Click(int index);
     void FlexGRADES_Click();
     void GradesDone_Click();
+    void cmdPrintGrades_Click();
 
 protected:
     void Form_Load() override;

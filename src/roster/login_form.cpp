@@ -64,12 +64,16 @@ LoginForm::LoginForm() : Form("LOGIN")
     PrintFlexGrades.move(6600, 9480, 1215, 375);
     PrintFlexGrades.setCaption("Print");
     wireSignIn();
+    wireTeacherPage();
 }
 
 LoginForm::~LoginForm()
 {
     // A window closed by its own handler goes after a new one may have taken its place.
-    if (&nameBoxes() == this) installNameBoxes(nullptr);
+    if (&nameBoxes() == this) {
+        installNameBoxes(nullptr);
+        rosterViews().classesGrid = nullptr;
+    }
     platform::unregisterSecretSource(&txtPassWord);
 }
 

@@ -5,10 +5,11 @@
 // pages also carry the chosen class and member, and the class and member operations read them.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/controls.h"
-#include "platform/flex_grid.h"
+#include "platform/data_grid.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
 #include "roster/roster_views.h"
@@ -55,8 +56,8 @@ public:
     platform::Label lblStandalone{FrameStandalone, "lblStandalone"};
 
     // The teacher page: the class and member grids, the teacher's menu and the member actions.
-    platform::FlexGrid DGclasses{*this, "DGclasses"};
-    platform::FlexGrid dgCLASSLIST{*this, "dgCLASSLIST"};
+    platform::DataGrid DGclasses{*this, "DGclasses"};
+    platform::DataGrid dgCLASSLIST{*this, "dgCLASSLIST"};
     platform::Frame FrameMENU{*this, "FrameMENU"};
     platform::Label TeachersPage{FrameMENU, "TeachersPage"};
     platform::CommandButton cmdCreateaCLASS{FrameMENU, "cmdCreateaCLASS"};
@@ -109,6 +110,10 @@ public:
     void showTEACHERpage();
     // The signed-in member's class and teacher, for the grade sheet.
     void GetClassInfo();
+    void showFIRSTclassLIST();
+    void POPULATEdgCLASSLIST();
+    void adjustdgclassesWIDTH();
+    void ADJUSTdgClassListwidth();
 
     // The password page.
     void txtPASSWORD_Change();
@@ -125,6 +130,26 @@ public:
     void cmdHasNoPWcancel_Click();
     void cmdStandalone_Click();
     void cmdCANCEL_Click();
+    // The teacher page's grids.
+    void DGclasses_HeadClick(int col);
+    void DGclasses_MouseDown(int button, int shift, double x, double y);
+    void dgCLASSLIST_HeadClick(int col);
+    void Dgclasslist_MouseDown(int button, int shift, double x, double y);
+    void dgCLASSLIST_GotFocus();
+    // Class and member administration.
+    void cmdCreateAClass_Click();
+    void cmdCREATEclass_Click();
+    void cmdRegisterAStudent_Click();
+    void cmdFINISHreg_Click();
+    void cmdDeleteStudent_Click();
+    // The class lists on the printer.
+    void cmdPrintClasses_Click();
+    void cmdPrintdgClassList_Click();
+    // Member actions.
+    void cmdSeeGrades_Click();
+    void ChangeFirstName_Click();
+    void ChangeLastName_Click();
+    void ChangePW_Click();
 
 protected:
     void Form_Load() override;
@@ -132,6 +157,23 @@ protected:
 
 private:
     void wireSignIn();
+    void wireTeacherPage();
+    // Lists the chosen class's members again and refreshes both grids.
+    void relistMembers();
+    // Fits a grid's columns to its widest cell texts and its height to its rows.
+    void fitGrid(platform::DataGrid& grid, int rows);
+    // Sorts a grid by the clicked column: ascending, then descending on a second click.
+    struct RememberedSort {
+        std::string field;
+        bool ascending = false;
+    };
+    void sortGrid(platform::DataGrid& grid, RememberedSort& sort, int col);
+    // Takes the class shown in a row of the classes grid as the chosen class.
+    void chooseClass(int row);
+    void changeName(bool first);
+    void printList(platform::DataGrid& grid, const std::string& table);
+    RememberedSort classesSort_, membersSort_;
+    std::unique_ptr<ClassesGrid> classesView_;
     // Rejects the typed password: the message, then an empty password box with the focus.
     void passwordIncorrect();
     // Enrols a student into the default class under his typed names, with his grade table;

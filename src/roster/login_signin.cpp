@@ -205,37 +205,6 @@ void LoginForm::cmdQUIT_Click()
     platform::End();
 }
 
-void LoginForm::cmdCCcancel_Click()
-{
-    TASK = "";
-    cmdRScancel_Click();
-}
-
-void LoginForm::cmdRScancel_Click()
-{
-    HIDEALL();
-    FrameMENU.setVisible(true);
-    DGclasses.setVisible(true);
-    dgCLASSLIST.setVisible(true);
-    SHOWtheCLASSES();
-}
-
-void LoginForm::showTEACHERpage()
-{
-    vovevezCD.setVisible(false);
-    TASK = "";
-    HIDEALL();
-    FrameMENU.setVisible(true);
-    FrameMENU.setTop(StudentDecision.top() + StudentDecision.height());
-    FrameMENU.setLeft(DGclasses.left() + DGclasses.width());
-    DGclasses.setVisible(true);
-    dgCLASSLIST.setVisible(true);
-    SHOWtheCLASSES();
-    CmdRegisteraStudent.setVisible(true);
-    cmdCreateaCLASS.setVisible(true);
-    Show();
-}
-
 bool LoginForm::registerInDefaultClass(const std::string& first, const std::string& last, bool checkDuplicate)
 {
     // The same names are refused here as on the teacher's pages.

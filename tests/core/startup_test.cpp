@@ -19,6 +19,7 @@
 #include "roster/classes_members.h"
 #include "roster/login_form.h"
 #include "roster/roster_views.h"
+#include "roster/roster_fixture.h"
 #include "support/temporary_folder.h"
 
 namespace vovevez {
@@ -78,14 +79,7 @@ protected:
     // Registers a student in the default class as the stand-alone page does.
     static void registerStudent(const std::string& first, const std::string& last)
     {
-        TABLENAME = "vovevez";
-        classCODE = "01";
-        nameBoxes().setText(NameBox::txtSTUDENTfirst, first);
-        nameBoxes().setText(NameBox::txtSTUDENTlast, last);
-        ADDstudenttoCLASSLIST();
-        pwNAME = first + " " + last;
-        createGRADEtable();
-        createZEROgrades();
+        testing::registerStudentIn("vovevez", "01", first, last);
     }
 
     QTemporaryDir settingsFolder_;

@@ -41,14 +41,7 @@ protected:
         });
 
         createFirstDatabase();
-        TABLENAME = "vovevez";
-        classCODE = "01";
-        nameBoxes().setText(NameBox::txtSTUDENTfirst, "Jane");
-        nameBoxes().setText(NameBox::txtSTUDENTlast, "Smith");
-        ADDstudenttoCLASSLIST();
-        pwNAME = "Jane Smith";
-        createGRADEtable();
-        createZEROgrades();
+        registerStudentIn("vovevez", "01", "Jane", "Smith");
         // Chapter 3, lesson 1: level 1 5/8 (62 %), level 2 7/10 (70 %), level 3 tried never.
         setLevels(3, 1, {{5, 8}, {7, 10}}, 2);
         setLevels(3, 7, {}, 4);

@@ -31,18 +31,10 @@ protected:
         createZEROgrades();
     }
 
-    // A student registered into a class as the registering pages do it.
     static void registerStudent(const std::string& table, const std::string& code, const std::string& first,
                                 const std::string& last)
     {
-        TABLENAME = table;
-        classCODE = code;
-        nameBoxes().setText(NameBox::txtSTUDENTfirst, first);
-        nameBoxes().setText(NameBox::txtSTUDENTlast, last);
-        ADDstudenttoCLASSLIST();
-        pwNAME = first + " " + last;
-        createGRADEtable();
-        createZEROgrades();
+        testing::registerStudentIn(table, code, first, last);
     }
 
     std::vector<std::string> column(const std::string& table, const std::string& name)

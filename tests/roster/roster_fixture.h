@@ -12,6 +12,7 @@
 #include "core/shared_state.h"
 #include "platform/database.h"
 #include "roster/class_database.h"
+#include "roster/classes_members.h"
 #include "roster/roster_views.h"
 #include "support/failures.h"
 #include "support/temporary_folder.h"
@@ -47,6 +48,21 @@ protected:
         return recordset;
     }
 };
+
+// A student registered into a class as the registering pages do it: member row, grade table and
+// its zero rows.
+inline void registerStudentIn(const std::string& table, const std::string& code, const std::string& first,
+                              const std::string& last)
+{
+    TABLENAME = table;
+    classCODE = code;
+    nameBoxes().setText(NameBox::txtSTUDENTfirst, first);
+    nameBoxes().setText(NameBox::txtSTUDENTlast, last);
+    ADDstudenttoCLASSLIST();
+    pwNAME = first + " " + last;
+    createGRADEtable();
+    createZEROgrades();
+}
 
 // A picture that records what is drawn on it, one line per operation.
 class RecordingPicture : public GradePicture {

@@ -45,8 +45,8 @@ protected:
 
     void TearDown() override
     {
-        platform::DialogScript::stop();
         platform::unloadAllForms();
+        platform::DialogScript::stop();
         platform::setEndAction(previousEnd_);
         platform::setFailureAction(previousFailure_);
         platform::useSettingsFile("");
@@ -57,14 +57,7 @@ protected:
 
     static void registerStudent(const std::string& first, const std::string& last)
     {
-        TABLENAME = "vovevez";
-        classCODE = "01";
-        nameBoxes().setText(NameBox::txtSTUDENTfirst, first);
-        nameBoxes().setText(NameBox::txtSTUDENTlast, last);
-        ADDstudenttoCLASSLIST();
-        pwNAME = first + " " + last;
-        createGRADEtable();
-        createZEROgrades();
+        registerStudentIn("vovevez", "01", first, last);
         nameBoxes().setText(NameBox::txtSTUDENTfirst, "");
         nameBoxes().setText(NameBox::txtSTUDENTlast, "");
     }

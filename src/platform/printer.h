@@ -1,0 +1,71 @@
+// The printer: the system's default printer through Qt, or, when there is none or a test asks,
+// a PDF file. Text is printed line by line at the pen (CurrentX, CurrentY in twips from the top
+// left corner of the page); pictures are drawn at a place in twips. Every document also keeps a
+// record of its printed lines by page, which tests read.
+#pragma once
+
+#include <QImage>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vovevez::platform {
+
+inline constexpr int printerPortrait = 1;
+inline constexpr int printerLandscape = 2;
+
+struct PrintedLine {
+    int page = 1;
+    std::string text;
+    std::string fontName;
+    double fontSize = 0;
+    bool bold = false;
+};
+
+class Printer {
+public:
+    Printer();
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    std::string FontName = "Courier New";
+    double FontSize = 10;
+    bool FontBold = false;
+    int Orientation = printerPortrait;
+    double CurrentX = 0;
+    double CurrentY = 0;
+
+    // The page being printed, from 1.
+    int Page() const { return page_; }
+    // Prints one line (an empty one for "") and moves the pen to the next line.
+    void Print(const std::string& text = "");
+    void PaintPicture(const QImage& picture, double x, double y);
+    void NewPage();
+    // Ends the document and sends it to the printer (or closes the file).
+    void EndDoc();
+
+    // The lines of the document being printed, or of the last one ended.
+    const std::vector<PrintedLine>& printedLines() const { return lines_; }
+    // Where the last document went: the PDF file's path, or "" for the system's printer.
+    const std::string& lastOutput() const { return lastOutput_; }
+
+private:
+    struct Document;
+    void begin();
+    std::unique_ptr<Document> document_;
+    int page_ = 1;
+    std::vector<PrintedLine> lines_;
+    std::string lastOutput_;
+};
+
+// The one printer of the program.
+Printer& printer();
+// Sends the next documents to this PDF file ("" returns to the default: the system's printer, or
+// a PDF file in the current folder when the system has none).
+void setPrinterOutputFile(const std::string& path);
+
+// The picture of a control as it shows on the screen.
+QImage controlPicture(const class Control& control);
+
+}  // namespace vovevez::platform

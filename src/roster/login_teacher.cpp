@@ -1,0 +1,671 @@
+// The teacher page of the sign-in window: the class and member grids, the teacher's menu, the
+// create-a-class and register-a-student pages, and the member actions (grades, names, password,
+// delete). What the teacher chooses here never becomes the signed-in member: every handler
+// leaves the sign-in identity as it found it, and the chosen member lives in `SelectedPW`.
+#include <cctype>
+
+#include "core/shared_state.h"
+#include "core/startup.h"
+#include "platform/database.h"
+#include "platform/dialogs.h"
+#include "platform/handlers.h"
+#include "roster/class_database.h"
+#include "roster/classes_members.h"
+#include "roster/grade_summaries.h"
+#include "roster/grades_form.h"
+#include "roster/login_form.h"
+#include "roster/name_checks.h"
+#include "roster/roster_views.h"
+
+namespace vovevez {
+
+using platform::CStr;
+using platform::Len;
+using platform::Mid;
+using platform::MsgBox;
+using platform::MsgReply;
+using platform::MsgStyle;
+using platform::RTrim;
+using platform::Trim;
+
+namespace {
+
+const char* const kClickOnAClass = "Click On A Class";
+
+// Keeps the signed-in member, his class and the signed-in teacher through a teacher page
+// operation, whatever the class and member operations it calls write into them.
+class SignedInIdentity {
+public:
+    SignedInIdentity()
+        : studentPW_(StudentPW), fullName_(StudentFirstLast), classCode_(classCODE), studentCode_(studentCODE),
+          teacherPW_(TeacherPW)
+    {
+    }
+    ~SignedInIdentity()
+    {
+        StudentPW = studentPW_;
+        StudentFirstLast = fullName_;
+        classCODE = classCode_;
+        studentCODE = studentCode_;
+        TeacherPW = teacherPW_;
+    }
+    SignedInIdentity(const SignedInIdentity&) = delete;
+    SignedInIdentity& operator=(const SignedInIdentity&) = delete;
+
+private:
+    std::string studentPW_, fullName_, classCode_, studentCode_, teacherPW_;
+};
+
+// A class number as a class code: two digits.
+std::string classCodeText(const std::string& number)
+{
+    std::string code = Trim(number);
+    if (Len(code) == 1) code = "0" + code;
+    return code;
+}
+
+// The classes grid as the class operations bind and fit it.
+class ClassesGridView : public ClassesGrid {
+public:
+    explicit ClassesGridView(platform::DataGrid& grid) : grid_(grid) {}
+    void bind(std::shared_ptr<platform::Recordset> rows) override { grid_.bind(std::move(rows)); }
+    void setColumnWidth(int col, double twips) override
+    {
+        if (col < grid_.cols()) grid_.setColWidth(col, twips);
+    }
+    void Refresh() override { grid_.Refresh(); }
+
+private:
+    platform::DataGrid& grid_;
+};
+
+// True when the member number and class of a member ID are those of the member row.
+bool idNamesMember(const std::string& memberID, const std::string& classCode, std::int32_t number)
+{
+    std::string digits = CStr(number);
+    while (Len(digits) < 3) digits = "0" + digits;
+    return Len(memberID) == 7 && Mid(memberID, 3, 2) == classCode && Mid(memberID, 5, 3) == digits;
+}
+
+// A password of the member ID's shape: two letters and five digits.
+bool hasIdShape(const std::string& password)
+{
+    if (password.size() != 7) return false;
+    for (std::size_t i = 0; i < 7; ++i) {
+        const unsigned char c = static_cast<unsigned char>(password[i]);
+        if (i < 2 ? !std::isalpha(c) : !std::isdigit(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void LoginForm::wireTeacherPage()
+{
+    DGclasses.onMouseDown("DGclasses_MouseDown", [this](int button, int shift, double x, double y) {
+        if (DGclasses.isHeading(y))
+            DGclasses_HeadClick(DGclasses.colAt(x));
+        else
+            DGclasses_MouseDown(button, shift, x, y);
+    });
+    dgCLASSLIST.onMouseDown("Dgclasslist_MouseDown", [this](int button, int shift, double x, double y) {
+        if (dgCLASSLIST.isHeading(y))
+            dgCLASSLIST_HeadClick(dgCLASSLIST.colAt(x));
+        else
+            Dgclasslist_MouseDown(button, shift, x, y);
+    });
+    dgCLASSLIST.onGotFocus("dgCLASSLIST_GotFocus", [this] { dgCLASSLIST_GotFocus(); });
+    cmdCreateaCLASS.onClick("cmdCreateAClass_Click", [this] { cmdCreateAClass_Click(); });
+    cmdCREATEclass.onClick("cmdCREATEclass_Click", [this] { cmdCREATEclass_Click(); });
+    CmdRegisteraStudent.onClick("cmdRegisterAStudent_Click", [this] { cmdRegisterAStudent_Click(); });
+    cmdFINISHreg.onClick("cmdFINISHreg_Click", [this] { cmdFINISHreg_Click(); });
+    cmdDeleteStudent.onClick("cmdDeleteStudent_Click", [this] { cmdDeleteStudent_Click(); });
+    cmdSeeGrades.onClick("cmdSeeGrades_Click", [this] { cmdSeeGrades_Click(); });
+    ChangeFirstName.onClick("ChangeFirstName_Click", [this] { ChangeFirstName_Click(); });
+    ChangeLastName.onClick("ChangeLastName_Click", [this] { ChangeLastName_Click(); });
+    ChangePW.onClick("ChangePW_Click", [this] { ChangePW_Click(); });
+    cmdPrintClasses.onClick("cmdPrintClasses_Click", [this] { cmdPrintClasses_Click(); });
+    cmdPrintdgClassList.onClick("cmdPrintdgClassList_Click", [this] { cmdPrintdgClassList_Click(); });
+
+    // Checks of the name boxes when the focus leaves them, prompts when it arrives.
+    const struct {
+        platform::TextBox& box;
+        const char* validate;
+        bool className;
+    } checked[] = {
+        {txtteacherTHECLASS, "txtteacherTHECLASS_Validate", true},
+        {txtTEACHERfirst, "txtTEACHERfirst_Validate", false},
+        {txtTeacherLast, "txtTEACHERlast_Validate", false},
+        {txtSTUDENTfirst, "txtstudentfirst_Validate", false},
+        {txtSTUDENTlast, "txtstudentLAST_Validate", false},
+    };
+    for (const auto& c : checked) {
+        platform::TextBox* box = &c.box;
+        const bool className = c.className;
+        box->onValidate(c.validate, [box, className](bool& cancel) {
+            const std::string text = Trim(box->text());
+            if (className && text.find(' ') != std::string::npos) {
+                MsgBox("No spaces allowed in class name !");
+                cancel = true;
+            }
+            const std::string refused = illegalCharacterIn(text);
+            if (!refused.empty()) {
+                MsgBox("You typed an illegal character: " + refused);
+                cancel = true;
+            }
+        });
+    }
+    const struct {
+        platform::TextBox& box;
+        const char* handler;
+    } capitalising[] = {
+        {txtTEACHERfirst, "txtTEACHERfirst_LostFocus"},
+        {txtTeacherLast, "txtTEACHERlast_LostFocus"},
+        {txtSTUDENTfirst, "txtstudentfirst_LostFocus"},
+        {txtSTUDENTlast, "txtSTUDENTlast_LostFocus"},
+    };
+    for (const auto& c : capitalising) {
+        platform::TextBox* box = &c.box;
+        box->onLostFocus(c.handler, [box] {
+            v = box->text();
+            box->setText(capitalised(v));
+        });
+    }
+    txtTEACHERfirst.onGotFocus("txtTEACHERfirst_GotFocus", [this] {
+        if (txtteacherTHECLASS.text().empty()) {
+            MsgBox("Please type Class Name.");
+            txtteacherTHECLASS.setFocus();
+        }
+    });
+    txtTeacherLast.onGotFocus("txtTEACHERlast_GotFocus", [this] {
+        if (txtteacherTHECLASS.text().empty()) {
+            MsgBox("Please type Class Name.");
+            txtteacherTHECLASS.setFocus();
+        } else if (txtTEACHERfirst.text().empty()) {
+            MsgBox("Please enter Teacher's First Name.");
+            txtTEACHERfirst.setFocus();
+        }
+    });
+    txtSTUDENTfirst.onGotFocus("txtSTUDENTfirst_GotFocus", [this] {
+        if (FrameSTUDENT.isVisible() && txtStudentTHECLASS.text() == kClickOnAClass) MsgBox("Please Click On A Class Name.");
+    });
+    txtSTUDENTlast.onGotFocus("txtSTUDENTlast_GotFocus", [this] {
+        if (!FrameSTUDENT.isVisible()) return;
+        if (txtStudentTHECLASS.text() == kClickOnAClass)
+            MsgBox("Please Click On A Class Name.");
+        else if (txtSTUDENTfirst.text().empty())
+            MsgBox("Please Type The Student's First Name.");
+    });
+    cmdCCcancel.onClick("cmdCCcancel_Click", [this] { cmdCCcancel_Click(); });
+    cmdRScancel.onClick("cmdRScancel_Click", [this] { cmdRScancel_Click(); });
+
+    classesView_ = std::make_unique<ClassesGridView>(DGclasses);
+    ClassesGrid* grid = classesView_.get();
+    rosterViews().classesGrid = [grid] { return grid; };
+}
+
+void LoginForm::showTEACHERpage()
+{
+    SignedInIdentity keep;
+    vovevezCD.setVisible(false);
+    TASK = "";
+    HIDEALL();
+    FrameMENU.setVisible(true);
+    FrameMENU.setTop(StudentDecision.top() + StudentDecision.height());
+    FrameMENU.setLeft(DGclasses.left() + DGclasses.width());
+    DGclasses.setVisible(true);
+    dgCLASSLIST.setVisible(true);
+    SHOWtheCLASSES();
+    adjustdgclassesWIDTH();
+    showFIRSTclassLIST();
+    CmdRegisteraStudent.setVisible(true);
+    cmdCreateaCLASS.setVisible(true);
+    Show();
+}
+
+void LoginForm::showFIRSTclassLIST()
+{
+    if (AmtClassesinDB == 0) return;
+    rsCLASSES = std::make_shared<platform::Recordset>();
+    rsCLASSES->Open(cnn, "Classes");
+    DGclasses.bind(rsCLASSES);
+    chooseClass(0);
+}
+
+void LoginForm::chooseClass(int row)
+{
+    DGclasses.setCurrentRow(row);
+    txtteacherTHECLASS.setText(DGclasses.cellText(row, 0));
+    txtTEACHERfirst.setText(DGclasses.cellText(row, 1));
+    txtTeacherLast.setText(DGclasses.cellText(row, 2));
+    classCODE = classCodeText(DGclasses.cellText(row, 3));
+    txtCLASSID.setText(classCODE);
+    grades->TeacherName.setCaption(txtTEACHERfirst.text() + " " + txtTeacherLast.text());
+    grades->Class.setCaption(txtteacherTHECLASS.text());
+    POPULATEdgCLASSLIST();
+    ADJUSTdgClassListwidth();
+    TABLENAME = txtteacherTHECLASS.text();
+}
+
+void LoginForm::POPULATEdgCLASSLIST()
+{
+    classCODE = txtCLASSID.text();
+    TABLENAME = txtteacherTHECLASS.text();
+    openDBVovevez();
+    rsCLASSLIST = std::make_shared<platform::Recordset>();
+    DGclasses.bind(rsCLASSES);
+    rsCLASSLIST->Open(cnn, TABLENAME);
+    dgCLASSLIST.bind(rsCLASSLIST);
+    // A class without members shows an empty grid.
+    AmtStudentsInClass = static_cast<std::int16_t>(rsCLASSLIST->RecordCount());
+    if (AmtStudentsInClass > 0) rsCLASSLIST->MoveFirst();
+}
+
+void LoginForm::relistMembers()
+{
+    POPULATEdgCLASSLIST();
+    ADJUSTdgClassListwidth();
+    DGclasses.Refresh();
+    dgCLASSLIST.Refresh();
+}
+
+void LoginForm::fitGrid(platform::DataGrid& grid, int rows)
+{
+    for (int c = 0; c < grid.cols(); ++c) grid.setColWidth(c, 0);
+    // Whole twips, whatever the number of rows.
+    grid.setHeight((rows + 3) * 250.0);
+    picTEXTwidth.FontName = "MS Sans Serif";
+    picTEXTwidth.FontSize = 8;
+    picTEXTwidth.FontBold = false;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        for (int r = 0; r < rows && r < grid.dataRowCount(); ++r) {
+            txtWIDTH = static_cast<float>(picTEXTwidth.TextWidth(grid.cellText(r, c)));
+            if (grid.colWidth(c) < txtWIDTH) grid.setColWidth(c, txtWIDTH + 300);
+        }
+    }
+    double width = 0;
+    for (int c = 0; c < grid.cols(); ++c) width += platform::roundHalfEven(grid.colWidth(c));
+    grid.setWidth(width + 500);
+}
+
+void LoginForm::adjustdgclassesWIDTH()
+{
+    AmtClassesinDB = rsCLASSES ? static_cast<std::int16_t>(rsCLASSES->RecordCount()) : 0;
+    if (AmtClassesinDB == 0) return;
+    fitGrid(DGclasses, AmtClassesinDB);
+}
+
+void LoginForm::ADJUSTdgClassListwidth()
+{
+    if (AmtStudentsInClass == 0) {
+        dgCLASSLIST.setHeight(750);
+        for (int c = 0; c < dgCLASSLIST.cols(); ++c) dgCLASSLIST.setColWidth(c, 0);
+        dgCLASSLIST.setWidth(500);
+        return;
+    }
+    fitGrid(dgCLASSLIST, AmtStudentsInClass);
+}
+
+void LoginForm::sortGrid(platform::DataGrid& grid, RememberedSort& sort, int col)
+{
+    if (col < 0 || col >= grid.columnCount()) return;
+    const std::string field = grid.dataField(col);
+    if (field != sort.field) {
+        grid.sortBy(field, false);
+        sort.ascending = true;
+    } else if (sort.ascending) {
+        grid.sortBy(field, true);
+        sort.ascending = false;
+    } else {
+        grid.sortBy(field, false);
+        sort.ascending = true;
+    }
+    sort.field = field;
+}
+
+void LoginForm::DGclasses_HeadClick(int col) { sortGrid(DGclasses, classesSort_, col); }
+
+void LoginForm::dgCLASSLIST_HeadClick(int col) { sortGrid(dgCLASSLIST, membersSort_, col); }
+
+void LoginForm::DGclasses_MouseDown(int, int, double, double y)
+{
+    SignedInIdentity keep;
+    StudentDecision.setVisible(false);
+    if (TASK == "createclass") return;
+    const int row = DGclasses.dataRowAt(y);
+    if (row < 0) return;
+    // The class is the one shown under the pointer, in the grid's current order.
+    txtStudentTHECLASS.setText(DGclasses.cellText(row, 0));
+    chooseClass(row);
+}
+
+void LoginForm::Dgclasslist_MouseDown(int, int, double, double y)
+{
+    StudentDecision.setVisible(true);
+    CHapLIST = 1;
+    const int row = dgCLASSLIST.dataRowAt(y);
+    if (row < 0) return;
+    dgCLASSLIST.setCurrentRow(row);
+    SelectedPW = dgCLASSLIST.cellText(row, 0);
+    txtSTUDENTfirst.setText(dgCLASSLIST.cellText(row, 2));
+    txtSTUDENTlast.setText(dgCLASSLIST.cellText(row, 3));
+    SelectedFirstLast = txtSTUDENTfirst.text() + " " + txtSTUDENTlast.text();
+}
+
+void LoginForm::dgCLASSLIST_GotFocus() { setZOrder(1); }
+
+void LoginForm::cmdCCcancel_Click()
+{
+    TASK = "";
+    cmdRScancel_Click();
+}
+
+void LoginForm::cmdRScancel_Click()
+{
+    SignedInIdentity keep;
+    HIDEALL();
+    FrameMENU.setVisible(true);
+    DGclasses.setVisible(true);
+    dgCLASSLIST.setVisible(true);
+    SHOWtheCLASSES();
+    adjustdgclassesWIDTH();
+    showFIRSTclassLIST();
+}
+
+void LoginForm::cmdCreateAClass_Click()
+{
+    SignedInIdentity keep;
+    StudentDecision.setVisible(false);
+    TASK = "createclass";
+    HIDEALL();
+    frameTeacher.move(4600, 240);
+    frameTeacher.setVisible(true);
+    SHOWtheCLASSES();
+    adjustdgclassesWIDTH();
+    DGclasses.setVisible(true);
+    for (platform::Control* control : std::initializer_list<platform::Control*>{
+             &txtteacherTHECLASS, &txtTEACHERfirst, &txtTeacherLast, &lblstudentTHECLASS, &lblTeacherFirst,
+             &lblTeacherLast, &cmdCREATEclass})
+        control->setVisible(true);
+    txtteacherTHECLASS.setText("");
+    txtTEACHERfirst.setText("");
+    txtTeacherLast.setText("");
+    txtteacherTHECLASS.setFocus();
+    txtStudentTHECLASS.setText("");
+}
+
+void LoginForm::cmdCREATEclass_Click()
+{
+    SignedInIdentity keep;
+    const std::string className = txtteacherTHECLASS.text();
+    const std::string first = txtTEACHERfirst.text();
+    const std::string last = txtTeacherLast.text();
+    if (className.empty()) return void(MsgBox("Class Name is missing !"));
+    if (first.empty()) return void(MsgBox("Teacher First Name is missing !"));
+    if (last.empty()) return void(MsgBox("Teacher Last Name is missing !"));
+    if (className.find(' ') != std::string::npos)
+        return void(MsgBox(className + " is not valid.  Class name can NOT contain a space !"));
+    for (const std::string& name : {className, first, last}) {
+        const std::string refused = illegalCharacterIn(name);
+        if (!refused.empty()) return void(MsgBox("You typed an illegal character: " + refused));
+    }
+    reopenCnn();
+    TABLENAME = className;
+    checkFORtable(TABLENAME);
+    if (tableEXISTS) return void(MsgBox(TABLENAME + " already exists !"));
+
+    ADDCLASStoCLASSES();
+    // Class codes have two digits: a hundredth class cannot be given one.
+    if (Len(classCODE) > 2) {
+        rsCLASSES->Delete();
+        rsCLASSES->Close();
+        return void(MsgBox("No more classes can be created: the class numbers have reached 99."));
+    }
+    const std::int32_t classRow = static_cast<std::int32_t>(platform::Val(classCODE));
+    try {
+        createCLASSlist();
+        MsgBox("Class " + TABLENAME + " created ! !");
+        ADDteachertoCLASSLIST();
+        pwNAME = first + " " + last;
+        createGRADEtable();
+        createZEROgrades();
+    } catch (const platform::RuntimeFailure&) {
+        // The class is created whole or not at all.
+        reopenCnn();
+        platform::Catalog catalog(cnn);
+        if (!PW.empty() && catalog.findTable(PW) && Mid(PW, 3, 2) == classCodeText(CStr(classRow))) catalog.dropTable(PW);
+        if (catalog.findTable(className)) catalog.dropTable(className);
+        platform::Recordset row;
+        row.Open(cnn, "Classes", platform::Where::equals("NUMber", classRow), platform::LockType::Pessimistic);
+        if (!row.isEOF()) row.Delete();
+        row.Close();
+        throw;
+    }
+    SHOWtheCLASSES();
+    adjustdgclassesWIDTH();
+    txtteacherTHECLASS.setText("");
+    txtTEACHERfirst.setText("");
+    txtTeacherLast.setText("");
+    DGclasses.Refresh();
+    dgCLASSLIST.Refresh();
+}
+
+void LoginForm::cmdRegisterAStudent_Click()
+{
+    SignedInIdentity keep;
+    StudentDecision.setVisible(false);
+    TASK = "regstudent";
+    HIDEALL();
+    FrameSTUDENT.move(4600, 240);
+    FrameSTUDENT.setVisible(true);
+    txtStudentTHECLASS.setText(kClickOnAClass);
+    txtStudentTHECLASS.setEnabled(false);
+    SHOWtheCLASSES();
+    adjustdgclassesWIDTH();
+    DGclasses.setVisible(true);
+    dgCLASSLIST.setVisible(true);
+    for (platform::Control* control : std::initializer_list<platform::Control*>{
+             &txtStudentTHECLASS, &txtSTUDENTfirst, &txtSTUDENTlast, &lblTeacherTHECLASS, &lblSTUDENTfirst,
+             &LBLstudentLAST, &cmdFINISHreg})
+        control->setVisible(true);
+    txtCLASSID.setText("");
+    txtSTUDENTfirst.setText("");
+    txtSTUDENTlast.setText("");
+}
+
+void LoginForm::cmdFINISHreg_Click()
+{
+    SignedInIdentity keep;
+    TABLENAME = Trim(txtStudentTHECLASS.text());
+    const std::string first = txtSTUDENTfirst.text();
+    const std::string last = txtSTUDENTlast.text();
+    if (TABLENAME.empty() || TABLENAME == kClickOnAClass) return void(MsgBox(" Select a Class from the list !"));
+    if (first.empty()) return void(MsgBox("Student First Name is missing !"));
+    if (last.empty()) return void(MsgBox("Student Last Name is missing !"));
+    for (const std::string& name : {first, last}) {
+        const std::string refused = illegalCharacterIn(name);
+        if (!refused.empty()) return void(MsgBox("You typed an illegal character: " + refused));
+    }
+    reopenCnn();
+    rs = std::make_shared<platform::Recordset>();
+    rs->Open(cnn, TABLENAME, platform::Where::equals("First", first) && platform::Where::equals("Last", last));
+    const bool registered = !rs->isEOF();
+    rs->Close();
+    if (registered) return void(MsgBox(first + " " + last + " already is registered !!!"));
+
+    classCODE = txtCLASSID.text();
+    const std::string classTable = TABLENAME;
+    ADDstudenttoCLASSLIST();
+    // Member numbers have three digits: a thousandth member cannot be given one.
+    if (Len(studentCODE) > 3) {
+        reopenCnn();
+        platform::Recordset row;
+        row.Open(cnn, classTable, platform::Where::equals("Password", PW), platform::LockType::Pessimistic);
+        if (!row.isEOF()) row.Delete();
+        row.Close();
+        return void(MsgBox("No more members can be registered in " + classTable + ": the member numbers have reached 999."));
+    }
+    try {
+        pwNAME = first + " " + last;
+        createGRADEtable();
+        createZEROgrades();
+    } catch (const platform::RuntimeFailure&) {
+        // The member is registered whole or not at all.
+        reopenCnn();
+        platform::Catalog catalog(cnn);
+        if (catalog.findTable(PW)) catalog.dropTable(PW);
+        platform::Recordset row;
+        row.Open(cnn, classTable, platform::Where::equals("Password", PW), platform::LockType::Pessimistic);
+        if (!row.isEOF()) row.Delete();
+        row.Close();
+        throw;
+    }
+    MsgBox(first + " " + last + " registered ! !");
+    txtSTUDENTfirst.setText("");
+    txtSTUDENTlast.setText("");
+    relistMembers();
+}
+
+void LoginForm::cmdDeleteStudent_Click()
+{
+    SignedInIdentity keep;
+    const std::string id = SelectedPW;
+    const std::string first = txtSTUDENTfirst.text();
+    const std::string last = txtSTUDENTlast.text();
+    const MsgReply answer = MsgBox("Delete " + id + " " + first + " " + last + "\r" + " Press Yes or No!",
+                                   MsgStyle::YesNoCancel | MsgStyle::Exclamation, "Delete this record?");
+    if (answer != MsgReply::Yes) return;
+    reopenCnn();
+    TABLENAME = RTrim(txtteacherTHECLASS.text());
+    rs = std::make_shared<platform::Recordset>();
+    rs->Open(cnn, TABLENAME, platform::Where::equals("password", id), platform::LockType::Pessimistic);
+    if (!rs->isEOF()) {
+        const std::int32_t number = static_cast<std::int32_t>(rs->Fields("NUMber").num());
+        // Only the grade table that was made for this member goes: its stored member ID names
+        // this class and this member number.
+        platform::Catalog catalog(cnn);
+        std::string storedID;
+        if (catalog.findTable(id) && isGradeTable(id)) storedID = catalog.columnDescription(id, "Codes");
+        if (!idNamesMember(storedID, classCodeText(txtCLASSID.text()), number)) {
+            rs->Close();
+            MsgBox("table NOT found !!!");
+            StudentDecision.setVisible(false);
+            return;
+        }
+        cnn->inTransaction([&] {
+            rs->Delete();
+            catalog.dropTable(id);
+        });
+        rs->Close();
+        cnn->Close();
+        MsgBox(id + " " + first + " " + last + " has been deleted !!!");
+        POPULATEdgCLASSLIST();
+        ADJUSTdgClassListwidth();
+        DGclasses.Refresh();
+        dgCLASSLIST.Refresh();
+    } else {
+        rs->Close();
+    }
+    StudentDecision.setVisible(false);
+}
+
+void LoginForm::cmdSeeGrades_Click()
+{
+    SignedInIdentity keep;
+    if (!cnn || !cnn->isOpen()) openDBVovevez();
+    showGradesOf(SelectedPW, SelectedFirstLast);
+}
+
+void LoginForm::ChangeFirstName_Click() { changeName(true); }
+
+void LoginForm::ChangeLastName_Click() { changeName(false); }
+
+void LoginForm::changeName(bool firstName)
+{
+    SignedInIdentity keep;
+    platform::TextBox& box = firstName ? txtSTUDENTfirst : txtSTUDENTlast;
+    const std::string answer = platform::InputBox("Change  " + std::string(" ") + box.text() + " to:", "");
+    if (answer.empty()) return;
+    const std::string refused = illegalCharacterIn(answer);
+    if (!refused.empty()) return void(MsgBox("You typed an illegal character: " + refused));
+    reopenCnn();
+    TABLENAME = RTrim(txtteacherTHECLASS.text());
+    rs = std::make_shared<platform::Recordset>();
+    rs->Open(cnn, TABLENAME, platform::Where::equals("password", SelectedPW), platform::LockType::Pessimistic);
+    if (rs->isEOF()) {
+        rs->Close();
+        return;
+    }
+    box.setText(answer);
+    cnn->inTransaction([&] {
+        rs->setField("first", txtSTUDENTfirst.text());
+        rs->setField("Last", txtSTUDENTlast.text());
+        rs->Update();
+        platform::Catalog(cnn).setColumnDescription(SelectedPW, "Chapter", txtSTUDENTfirst.text() + " " + txtSTUDENTlast.text());
+    });
+    rs->Close();
+    SelectedFirstLast = txtSTUDENTfirst.text() + " " + txtSTUDENTlast.text();
+    MsgBox(std::string(firstName ? "First" : "Last") + " Name has been changed to " + box.text());
+    relistMembers();
+    StudentDecision.setVisible(false);
+}
+
+void LoginForm::ChangePW_Click()
+{
+    SignedInIdentity keep;
+    const std::string first = txtSTUDENTfirst.text();
+    const std::string last = txtSTUDENTlast.text();
+    const std::string prompt =
+        "Change  " + std::string(" ") + first + " " + last + "'s password" + "\r" + "from " + SelectedPW + " to:";
+    NewPW = platform::InputBox(prompt, "");
+    if (NewPW.empty()) return;
+    // A password is also the name of the member's grade table: it keeps the member ID's shape
+    // and may name no other table.
+    if (!hasIdShape(NewPW)) return void(MsgBox(NewPW + " is not a valid password: type two letters and five digits."));
+    reopenCnn();
+    platform::Catalog catalog(cnn);
+    TABLENAME = "NewPasswords";
+    rs = std::make_shared<platform::Recordset>();
+    rs->Open(cnn, TABLENAME, platform::Where::equals("NewPassword", NewPW), platform::LockType::Pessimistic);
+    const bool used = !rs->isEOF() || catalog.findTable(NewPW).has_value();
+    rs->Close();
+    if (used) return void(MsgBox(NewPW + " already is being used !!!"));
+    if (MsgBox(prompt + NewPW + "\r" + " Press Yes or No!", MsgStyle::YesNoCancel | MsgStyle::Exclamation) !=
+        MsgReply::Yes)
+        return;
+
+    TABLENAME = RTrim(txtteacherTHECLASS.text());
+    platform::Recordset member;
+    member.Open(cnn, TABLENAME, platform::Where::equals("password", SelectedPW), platform::LockType::Pessimistic);
+    if (member.isEOF()) {
+        member.Close();
+        StudentDecision.setVisible(false);
+        return;
+    }
+    if (!catalog.findTable(SelectedPW) || !isGradeTable(SelectedPW)) {
+        member.Close();
+        MsgBox("table NOT found !!!");
+        StudentDecision.setVisible(false);
+        return;
+    }
+    // The record of the change, the member's password and his grade table's name change together.
+    cnn->inTransaction([&] {
+        platform::Recordset change;
+        change.Open(cnn, "NewPasswords", platform::Where::equals("NUMber", -1), platform::LockType::Pessimistic);
+        change.AddNew();
+        change.setField("NewPassword", NewPW);
+        change.setField("OldPassword", SelectedPW);
+        change.setField("Comments", platform::DateText(platform::Now()));
+        change.Update();
+        change.Close();
+        member.setField("Password", NewPW);
+        member.Update();
+        catalog.renameTable(SelectedPW, NewPW);
+    });
+    member.Close();
+    MsgBox(SelectedPW + " " + first + " " + last + " has been changed to " + NewPW);
+    relistMembers();
+    StudentDecision.setVisible(false);
+}
+
+}  // namespace vovevez

@@ -1,0 +1,465 @@
+#include "platform/database.h"
+#include "platform/printer.h"
+#include "platform/screenshot.h"
+#include "roster/grades_form.h"
+#include "sign_in_fixture.h"
+
+namespace vovevez {
+namespace {
+
+using platform::DialogScript;
+using platform::MsgReply;
+
+// The teacher page after the master entry, with the default class (its teacher and Jane).
+class TeacherPage : public testing::SignInTest {
+protected:
+    void SetUp() override
+    {
+        SignInTest::SetUp();
+        installGradeSheetWindow();
+        // Jane is the signed-in student on this machine; the teacher works beside her.
+        StudentPW = "JS01002";
+        classCODE = "01";
+        studentCODE = "002";
+        StudentFirstLast = "Jane Smith";
+        signIn("Quvo482");
+        ASSERT_TRUE(LOGIN->FrameMENU.isVisible());
+    }
+
+    // The middle of a data row of a grid, in twips.
+    static double rowY(const platform::DataGrid& grid, int row)
+    {
+        double y = 0;
+        for (int r = 0; r <= row; ++r) y += grid.rowHeight(r);
+        return y + grid.rowHeight(row + 1) / 2;
+    }
+
+    static void clickClass(int row) { LOGIN->DGclasses.mouseDown(1, 0, 50, rowY(LOGIN->DGclasses, row)); }
+    static void clickMember(int row) { LOGIN->dgCLASSLIST.mouseDown(1, 0, 50, rowY(LOGIN->dgCLASSLIST, row)); }
+    static void clickHeading(platform::DataGrid& grid, const std::string& field)
+    {
+        double x = 0;
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            if (grid.dataField(c) == field) {
+                grid.mouseDown(1, 0, x + grid.colWidth(c) / 2, grid.rowHeight(0) / 2);
+                return;
+            }
+            x += grid.colWidth(c);
+        }
+        ADD_FAILURE() << "no column " << field;
+    }
+
+    static std::vector<std::string> column(const platform::DataGrid& grid, int col)
+    {
+        std::vector<std::string> texts;
+        for (int r = 0; r < grid.dataRowCount(); ++r) texts.push_back(grid.cellText(r, col));
+        return texts;
+    }
+
+    // The signed-in member is never what the teacher chose.
+    void expectSignedInUnchanged()
+    {
+        EXPECT_EQ(StudentPW, "JS01002");
+        EXPECT_EQ(classCODE, "01");
+        EXPECT_EQ(studentCODE, "002");
+        EXPECT_EQ(StudentFirstLast, "Jane Smith");
+        EXPECT_EQ(TeacherPW, "PD01001");
+    }
+};
+
+TEST_F(TeacherPage, ListsTheClassesAndTheFirstClassesMembers)
+{
+    LoginForm& login = *LOGIN;
+    EXPECT_DOUBLE_EQ(login.FrameMENU.left(), 4212);
+    EXPECT_EQ(column(login.DGclasses, 0), std::vector<std::string>{"vovevez"});
+    EXPECT_EQ(column(login.dgCLASSLIST, 0), (std::vector<std::string>{"PD01001", "JS01002"}));
+    EXPECT_EQ(login.dgCLASSLIST.dataField(0), "Password");
+    EXPECT_EQ(login.txtteacherTHECLASS.text(), "vovevez");
+    EXPECT_EQ(login.txtTEACHERfirst.text(), "Professor ");
+    EXPECT_EQ(login.txtCLASSID.text(), "01");
+    EXPECT_EQ(grades->TeacherName.caption(), "Professor  Devuzudo");
+    EXPECT_EQ(grades->Class.caption(), "vovevez");
+    EXPECT_DOUBLE_EQ(login.DGclasses.height(), 1000);
+    EXPECT_DOUBLE_EQ(login.dgCLASSLIST.height(), 1250);
+    double width = 0;
+    for (int c = 0; c < login.dgCLASSLIST.cols(); ++c) width += platform::roundHalfEven(login.dgCLASSLIST.colWidth(c));
+    EXPECT_DOUBLE_EQ(login.dgCLASSLIST.width(), width + 500);
+    EXPECT_DOUBLE_EQ(login.dgCLASSLIST.colWidth(4), 0);  // no member has a textbook
+    EXPECT_FALSE(login.StudentDecision.isVisible());
+    expectSignedInUnchanged();
+}
+
+TEST_F(TeacherPage, AMemberClickSelectsWithoutSigningHimIn)
+{
+    LoginForm& login = *LOGIN;
+    login.dgCLASSLIST.mouseDown(1, 0, 50, 5000);  // below the rows
+    EXPECT_TRUE(login.StudentDecision.isVisible());
+    EXPECT_EQ(SelectedPW, "");
+    clickMember(1);
+    EXPECT_EQ(SelectedPW, "JS01002");
+    EXPECT_EQ(SelectedFirstLast, "Jane Smith");
+    EXPECT_EQ(login.txtSTUDENTlast.text(), "Smith");
+    clickMember(0);
+    EXPECT_EQ(SelectedPW, "PD01001");
+    expectSignedInUnchanged();
+
+    login.cmdSeeGrades.click();
+    EXPECT_TRUE(grades->isVisible());
+    EXPECT_EQ(grades->StudentName.caption(), "Professor  Devuzudo");
+
+    // "Enter Vovevez" starts the lessons under the teacher's own ID, not the chosen member's.
+    login.cmdBeginVovevez.click();
+    EXPECT_EQ(StudentPW, "PD01001");
+    EXPECT_FALSE(login.StudentDecision.isVisible());
+}
+
+TEST_F(TeacherPage, HeadingClicksSortAndAClickTakesTheRowShown)
+{
+    LoginForm& login = *LOGIN;
+    clickHeading(login.dgCLASSLIST, "Last");
+    EXPECT_EQ(column(login.dgCLASSLIST, 3), (std::vector<std::string>{"Devuzudo", "Smith"}));
+    clickHeading(login.dgCLASSLIST, "Last");
+    EXPECT_EQ(column(login.dgCLASSLIST, 3), (std::vector<std::string>{"Smith", "Devuzudo"}));
+    clickMember(0);
+    EXPECT_EQ(SelectedPW, "JS01002");
+    clickHeading(login.dgCLASSLIST, "Last");
+    EXPECT_EQ(column(login.dgCLASSLIST, 3), (std::vector<std::string>{"Devuzudo", "Smith"}));
+    clickHeading(login.dgCLASSLIST, "First");
+    EXPECT_EQ(column(login.dgCLASSLIST, 2), (std::vector<std::string>{"Jane", "Professor "}));
+}
+
+TEST_F(TeacherPage, CreatingAClassAddsItsTeacherAndLeavesTheSignedInTeacher)
+{
+    LoginForm& login = *LOGIN;
+    login.cmdCreateaCLASS.click();
+    EXPECT_TRUE(login.frameTeacher.isVisible());
+    EXPECT_FALSE(login.FrameMENU.isVisible());
+    EXPECT_EQ(TASK, "createclass");
+
+    struct Case {
+        const char* className;
+        const char* first;
+        const char* last;
+        const char* message;
+    };
+    const Case refused[] = {
+        {"", "", "", "Class Name is missing !"},
+        {"Algebra", "", "", "Teacher First Name is missing !"},
+        {"Algebra", "Ann", "", "Teacher Last Name is missing !"},
+        {"Algebra ", "Ann", "Lee", "Algebra  is not valid.  Class name can NOT contain a space !"},
+        {"VOVEVEZ", "Ann", "Lee", "VOVEVEZ already exists !"},
+        {"Alg'ebra", "Ann", "Lee", "You typed an illegal character: '"},
+    };
+    for (const Case& c : refused) {
+        login.txtteacherTHECLASS.setText(c.className);
+        login.txtTEACHERfirst.setText(c.first);
+        login.txtTeacherLast.setText(c.last);
+        DialogScript::queueReply(MsgReply::OK);
+        login.cmdCREATEclass.click();
+        EXPECT_EQ(DialogScript::shown().back().prompt, c.message);
+    }
+    EXPECT_EQ(rows("Classes")->RecordCount(), 1);
+
+    login.txtteacherTHECLASS.setText("Algebra\xE9");
+    login.txtTEACHERfirst.setText("Ann");
+    login.txtTeacherLast.setText("Lee");
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdCREATEclass.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "Class Algebra\xE9 created ! !");
+    EXPECT_EQ(rows("Classes")->RecordCount(), 2);
+    auto teacher = rows("Algebra\xE9");
+    EXPECT_EQ(teacher->Fields("Password").str(), "AL02001");
+    EXPECT_EQ(rows("AL02001")->RecordCount(), 300);
+    EXPECT_EQ(column(login.DGclasses, 0), (std::vector<std::string>{"vovevez", "Algebra\xE9"}));
+    EXPECT_EQ(login.txtteacherTHECLASS.text(), "");
+    expectSignedInUnchanged();
+
+    // Back to the teacher's menu page.
+    login.cmdCCcancel.click();
+    EXPECT_EQ(TASK, "");
+    EXPECT_TRUE(login.FrameMENU.isVisible());
+    EXPECT_FALSE(login.frameTeacher.isVisible());
+}
+
+TEST_F(TeacherPage, NameBoxesRefuseBlanksAndIllegalCharactersAndCapitalise)
+{
+    LoginForm& login = *LOGIN;
+    login.cmdCreateaCLASS.click();
+    struct Case {
+        platform::TextBox& box;
+        const char* text;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {login.txtteacherTHECLASS, "my class", {"No spaces allowed in class name !"}},
+        {login.txtteacherTHECLASS, "my cl@ss", {"No spaces allowed in class name !", "You typed an illegal character: @"}},
+        {login.txtTEACHERfirst, "o'neil", {"You typed an illegal character: '"}},
+        {login.txtTeacherLast, "a.b~c", {"You typed an illegal character: ~"}},
+        {login.txtTeacherLast, " Lee ", {}},
+    };
+    for (const Case& c : cases) {
+        DialogScript::clear();
+        c.box.setText(c.text);
+        for (std::size_t i = 0; i < c.messages.size(); ++i) DialogScript::queueReply(MsgReply::OK);
+        EXPECT_EQ(c.box.validate(), c.messages.empty()) << c.text;
+        EXPECT_EQ(prompts(), c.messages) << c.text;
+        EXPECT_EQ(c.box.text(), c.text);
+    }
+}
+
+TEST_F(TeacherPage, RegisteringAStudentIntoTheClassClicked)
+{
+    LoginForm& login = *LOGIN;
+    login.CmdRegisteraStudent.click();
+    EXPECT_TRUE(login.FrameSTUDENT.isVisible());
+    EXPECT_EQ(login.txtStudentTHECLASS.text(), "Click On A Class");
+    login.txtSTUDENTfirst.setText("Bo");
+    login.txtSTUDENTlast.setText("Diddley");
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdFINISHreg.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, " Select a Class from the list !");
+
+    clickClass(0);
+    EXPECT_EQ(login.txtStudentTHECLASS.text(), "vovevez");
+    login.txtSTUDENTfirst.setText("Jane");
+    login.txtSTUDENTlast.setText("Smith");
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdFINISHreg.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "Jane Smith already is registered !!!");
+
+    login.txtSTUDENTfirst.setText("Bo");
+    login.txtSTUDENTlast.setText("Diddley");
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdFINISHreg.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "Bo Diddley registered ! !");
+    EXPECT_EQ(column(login.dgCLASSLIST, 0), (std::vector<std::string>{"PD01001", "JS01002", "BD01003"}));
+    EXPECT_EQ(rows("BD01003")->RecordCount(), 300);
+    EXPECT_EQ(login.txtSTUDENTfirst.text(), "");
+    expectSignedInUnchanged();
+}
+
+TEST_F(TeacherPage, DeletingAsksAndRemovesOnlyTheMembersOwnGradeTable)
+{
+    LoginForm& login = *LOGIN;
+    clickMember(1);
+    DialogScript::queueReply(MsgReply::No);
+    login.cmdDeleteStudent.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "Delete JS01002 Jane Smith\r Press Yes or No!");
+    EXPECT_EQ(DialogScript::shown().back().title, "Delete this record?");
+    EXPECT_EQ(rows("vovevez")->RecordCount(), 2);
+
+    DialogScript::queueReply(MsgReply::Yes);
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdDeleteStudent.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "JS01002 Jane Smith has been deleted !!!");
+    EXPECT_EQ(rows("vovevez")->RecordCount(), 1);
+    reopenCnn();
+    EXPECT_FALSE(platform::Catalog(cnn).findTable("JS01002"));
+    EXPECT_EQ(column(login.dgCLASSLIST, 0), std::vector<std::string>{"PD01001"});
+    EXPECT_FALSE(login.StudentDecision.isVisible());
+}
+
+TEST_F(TeacherPage, AMemberRowThatNamesAnotherTablesGradesDropsNothing)
+{
+    // A member row whose password names a table that is not his grade table.
+    auto changed = rows("vovevez", platform::Where::equals("NUMber", 2), platform::LockType::Pessimistic);
+    changed->setField("Password", "Classes");
+    changed->Update();
+    LOGIN->POPULATEdgCLASSLIST();
+    clickMember(1);
+    EXPECT_EQ(SelectedPW, "Classes");
+    DialogScript::queueReply(MsgReply::Yes);
+    DialogScript::queueReply(MsgReply::OK);
+    LOGIN->cmdDeleteStudent.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "table NOT found !!!");
+    EXPECT_EQ(rows("Classes")->RecordCount(), 1);
+    EXPECT_EQ(rows("vovevez")->RecordCount(), 2);
+}
+
+TEST_F(TeacherPage, ChangingANameKeepsTheMemberID)
+{
+    LoginForm& login = *LOGIN;
+    clickMember(1);
+    DialogScript::queueInput("");
+    login.ChangeFirstName.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "Change   Jane to:");
+    EXPECT_TRUE(login.StudentDecision.isVisible());
+
+    DialogScript::queueInput("Janet");
+    DialogScript::queueReply(MsgReply::OK);
+    login.ChangeFirstName.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "First Name has been changed to Janet");
+    auto member = rows("vovevez", platform::Where::equals("Password", "JS01002"));
+    EXPECT_EQ(member->Fields("First").str(), "Janet");
+    reopenCnn();
+    EXPECT_EQ(platform::Catalog(cnn).columnDescription("JS01002", "Chapter"), "Janet Smith");
+    EXPECT_EQ(platform::Catalog(cnn).columnDescription("JS01002", "Codes"), "JS01002");
+    EXPECT_FALSE(login.StudentDecision.isVisible());
+    expectSignedInUnchanged();
+}
+
+TEST_F(TeacherPage, ChangingAPasswordRenamesTheGradeTableInOneStep)
+{
+    LoginForm& login = *LOGIN;
+    clickMember(1);
+    const std::string prompt = "Change   Jane Smith's password\rfrom JS01002 to:";
+    // Texts that cannot be a password, or that another table or an earlier change holds.
+    for (const char* refused : {"abc", "JS0100'", "JS 0100", "1234567", "PD01001", "pd01001"}) {
+        DialogScript::queueInput(refused);
+        DialogScript::queueReply(MsgReply::OK);
+        login.ChangePW.click();
+        EXPECT_NE(DialogScript::shown().back().prompt.find(refused), std::string::npos) << refused;
+    }
+    DialogScript::queueInput("JS77777");
+    DialogScript::queueReply(MsgReply::No);
+    login.ChangePW.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, prompt + "JS77777\r Press Yes or No!");
+    EXPECT_EQ(rows("NewPasswords")->RecordCount(), 0);
+
+    DialogScript::queueInput("JS77777");
+    DialogScript::queueReply(MsgReply::Yes);
+    DialogScript::queueReply(MsgReply::OK);
+    login.ChangePW.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "JS01002 Jane Smith has been changed to JS77777");
+    auto change = rows("NewPasswords");
+    ASSERT_EQ(change->RecordCount(), 1);
+    EXPECT_EQ(change->Fields("NewPassword").str(), "JS77777");
+    EXPECT_EQ(change->Fields("OldPassword").str(), "JS01002");
+    EXPECT_EQ(change->Fields("Comments").str(), "12-14-2026");
+    EXPECT_EQ(rows("vovevez", platform::Where::equals("NUMber", 2))->Fields("Password").str(), "JS77777");
+    EXPECT_EQ(rows("JS77777")->RecordCount(), 300);
+    EXPECT_EQ(column(login.dgCLASSLIST, 0), (std::vector<std::string>{"PD01001", "JS77777"}));
+
+    // An earlier change's password stays taken.
+    clickMember(0);
+    DialogScript::queueInput("JS77777");
+    DialogScript::queueReply(MsgReply::OK);
+    login.ChangePW.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "JS77777 already is being used !!!");
+}
+
+TEST_F(TeacherPage, AClassWithoutMembersShowsAnEmptyGrid)
+{
+    LoginForm& login = *LOGIN;
+    clickMember(0);
+    DialogScript::queueReply(MsgReply::Yes);
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdDeleteStudent.click();
+    clickMember(0);
+    DialogScript::queueReply(MsgReply::Yes);
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdDeleteStudent.click();
+    EXPECT_EQ(login.dgCLASSLIST.dataRowCount(), 0);
+    EXPECT_DOUBLE_EQ(login.dgCLASSLIST.height(), 750);
+    EXPECT_DOUBLE_EQ(login.dgCLASSLIST.width(), 500);
+    clickClass(0);
+    EXPECT_EQ(login.dgCLASSLIST.dataRowCount(), 0);
+}
+
+// Lines of a printed page.
+std::vector<platform::PrintedLine> page(int number)
+{
+    std::vector<platform::PrintedLine> lines;
+    for (const auto& line : platform::printer().printedLines())
+        if (line.page == number) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(TeacherPage, AClassListPrints82RowsOnThePageOneAnd83After)
+{
+    {
+        auto members = rows("vovevez", {}, platform::LockType::Pessimistic);
+        for (int i = 3; i <= 170; ++i) {
+            members->AddNew();
+            std::string number = std::to_string(i);
+            while (number.size() < 5) number = "0" + number;
+            members->setField("Password", "ZZ" + number);
+            members->setField("First", "First" + std::to_string(i));
+            members->setField("Last", "Last");
+            members->Update();
+        }
+    }
+    const QByteArray kept = qgetenv("VOVEVEZ_SCREENSHOTS");
+    const std::string pdf =
+        kept.isEmpty() ? folder_.filePath("class list.pdf").toStdString() : kept.toStdString() + "/class_list.pdf";
+    platform::setPrinterOutputFile(pdf);
+    LOGIN->cmdPrintdgClassList.click();
+    platform::setPrinterOutputFile("");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(pdf)).size() > 0);
+
+    const auto first = page(1);
+    const auto second = page(2);
+    const auto third = page(3);
+    // Page 1: the three headings, bold, then rows 1 to 82.
+    ASSERT_EQ(first.size(), 3u + 82u);
+    EXPECT_EQ(first[0].text, std::string(40, ' '));
+    EXPECT_EQ(first[1].text, " - Page:  1 ");
+    EXPECT_EQ(first[2].text, "          Password          NUMber          First          Last          TextBook");
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(first[i].bold);
+    EXPECT_FALSE(first[3].bold);
+    EXPECT_EQ(first[3].fontName, "Courier New");
+    EXPECT_DOUBLE_EQ(first[3].fontSize, 8);
+    // Each field is its caption's length plus 10 wide.
+    EXPECT_EQ(first[3].text, std::string(10, ' ') + "PD01001" + std::string(11, ' ') + "1" + std::string(15, ' ') +
+                                 "Professor " + std::string(5, ' ') + "Devuzudo" + std::string(6, ' ') + std::string(18, ' '));
+    // Page 2: the headings in regular weight, then 83 rows.
+    ASSERT_EQ(second.size(), 3u + 83u);
+    EXPECT_EQ(second[1].text, " - Page:  2 ");
+    EXPECT_FALSE(second[0].bold);
+    EXPECT_FALSE(second[2].bold);
+    EXPECT_NE(second[3].text.find("ZZ00083"), std::string::npos);
+    // 170 rows: 82 + 83 + 5, and the closing blank line.
+    ASSERT_EQ(third.size(), 3u + 5u + 1u);
+    EXPECT_EQ(third.back().text, " ");
+    EXPECT_FALSE(LOGIN->StudentDecision.isVisible());
+}
+
+TEST_F(TeacherPage, AListOfClassesPrintsItsHeadingsAndRows)
+{
+    platform::setPrinterOutputFile(folder_.filePath("classes.pdf").toStdString());
+    LOGIN->cmdPrintClasses.click();
+    platform::setPrinterOutputFile("");
+    EXPECT_EQ(TABLENAME, "Classes");
+    const auto lines = page(1);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[2].text, "          ClassName          First          Last          NUMber");
+    EXPECT_EQ(lines[3].text.substr(0, 17), "          vovevez");
+    EXPECT_EQ(lines[4].text, " ");
+}
+
+TEST_F(TeacherPage, TheGradeSheetPrintsItsGridAndCaptions)
+{
+    clickMember(1);
+    CHapLIST = 3;
+    LOGIN->cmdSeeGrades.click();
+    platform::setPrinterOutputFile(folder_.filePath("grades.pdf").toStdString());
+    platform::printer().FontSize = 10;
+    grades->cmdPrintGrades.click();
+    platform::setPrinterOutputFile("");
+    const auto lines = page(1);
+    ASSERT_EQ(lines.size(), 20u + 3u + 5u);
+    EXPECT_EQ(lines[23].text, "Jane Smith");
+    EXPECT_EQ(lines[24].text, "Chapter # 3 Grades");
+    EXPECT_DOUBLE_EQ(lines[24].fontSize, 24);
+    EXPECT_DOUBLE_EQ(platform::printer().FontSize, 10);
+}
+
+TEST_F(TeacherPage, Screenshots)
+{
+    const QByteArray folder = qgetenv("VOVEVEZ_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "VOVEVEZ_SCREENSHOTS names no folder";
+    clickMember(1);
+    platform::saveScreenshot(*LOGIN, folder.toStdString() + "/teacher_page.png");
+    auto row = rows("JS01002", gradeRowKey(3, 1), platform::LockType::Pessimistic);
+    row->setField("L1R", 5);
+    row->setField("L1T", 8);
+    row->setField("L2R", 7);
+    row->setField("L2T", 10);
+    row->Update();
+    CHapLIST = 3;
+    LOGIN->cmdSeeGrades.click();
+    platform::saveScreenshot(*grades, folder.toStdString() + "/grade_sheet.png");
+}
+
+}  // namespace
+}  // namespace vovevez
