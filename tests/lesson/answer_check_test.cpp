@@ -72,6 +72,19 @@ TEST_F(AnswerCheckTest, WrongAnswerCountsATryAndShowsTheCorrectAnswer)
     platform::saveScreenshot(*LF, "/tmp/vovevez-wrong-answer.png");
 }
 
+TEST_F(AnswerCheckTest, DevelopmentModeShowsTheComparedTexts)
+{
+    exe = "no";
+    openLesson();
+    CPT = "12";
+    altCPT = "6+6";
+    CPTval = "yes";
+    STU = "12";
+    LF->OK_Click();
+    EXPECT_TRUE(LF->DEBUGBOX.isVisible());
+    EXPECT_EQ(printed(LF->DEBUGBOX), "cpt$=12] 2 stu$=12] 2 correct= 0 altcpt$=6+6cptval$=yes");
+}
+
 TEST_F(AnswerCheckTest, OneVerdictPerProblem)
 {
     // A second Enter, or a plotted answer checked again, counts nothing more.
