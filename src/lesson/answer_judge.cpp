@@ -26,12 +26,15 @@ std::string cleaned(const std::string& text)
     return v;
 }
 
-// True when every one of the plotted points 1..count occurs in CPT; an empty point counts as
-// occurring, so the points may be plotted in any order.
+// True when the plotted points 1..count are all there, all different and each occurs in CPT; so
+// they may be plotted in any order, but a missing or repeated point never passes.
 bool plottedPointsInCpt(int count)
 {
-    for (int n = 1; n <= count; ++n)
-        if (!STUxy[n].empty() && CPT.find(STUxy[n]) == std::string::npos) return false;
+    for (int n = 1; n <= count; ++n) {
+        if (STUxy[n].empty() || CPT.find(STUxy[n]) == std::string::npos) return false;
+        for (int m = 1; m < n; ++m)
+            if (STUxy[m] == STUxy[n]) return false;
+    }
     return true;
 }
 

@@ -51,4 +51,10 @@ void buttonsINVISIBLE();
 // Empties every cell of the solution grid; rows, columns and sizes stay.
 void clearpixgrid();
 
+// The level bar and the grade graph of the current lesson.
+void SETUPgradegraph();
+void printLEVELS();
+// The entry hint MESSAGE for the problem just built, and the key frames its answer needs.
+void setMESSAGE();
+
 }  // namespace vovevez

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/controls.h"
 #include "platform/flex_grid.h"
@@ -156,6 +157,28 @@ public:
     void RotateTypesPic();
     void Timer1_Timer();
 
+    // The answer check and what it records.
+    void OK_Click();
+    void righton();
+    void wrong();
+    void UPDATElastLEVEL();
+    void correctanswer();
+    // The verdict of the last check of the current problem ("right", "wrong"), empty while the
+    // problem has not been judged; a new problem empties it. For the sweep and the tests.
+    const std::string& lastVerdict() const { return lastVerdict_; }
+
+    // The level bar.
+    void picLEVEL_Click(int index);
+
+    // The solution button and the lesson window's one-shot timer.
+    void SEEsolution_Click();
+    void Timer_Timer();
+
+    // Leaving the lesson.
+    void GoToMenu_Click();
+    void ChangeChapter_Click();
+    void QUICKexit_Click();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -177,6 +200,10 @@ private:
     void drawFigure();
 
     std::unique_ptr<GradePicture> gradeBar_;
+    // Set once the problem on screen has been judged (or can no longer be: a level was picked);
+    // the set-up of the next problem clears it, so one problem counts one verdict.
+    bool answerJudged_ = false;
+    std::string lastVerdict_;
 };
 
 inline platform::FormHandle<LessonForm> LF;

@@ -35,6 +35,12 @@ void LessonForm::bindHandlers()
     ShowBigPbox.onClick("ShowBigPbox_Click", [this] { ShowBigPbox_Click(); });
     ReDo.onClick("ReDo_Click", [this] { ReDo_Click(); });
     Timer1.onTimer("Timer1_Timer", [this] { Timer1_Timer(); });
+    TIMER.onTimer("Timer_Timer", [this] { Timer_Timer(); });
+    SeeSOLUTION.onClick("SEEsolution_Click", [this] { SEEsolution_Click(); });
+    PicLEVEL.onClick("picLEVEL_Click", [this](int index) { picLEVEL_Click(index); });
+    GoToMenu.onClick("GoToMenu_Click", [this] { GoToMenu_Click(); });
+    ChangeChapter.onClick("ChangeChapter_Click", [this] { ChangeChapter_Click(); });
+    QuickEXIT.onClick("QUICKexit_Click", [this] { QUICKexit_Click(); });
 }
 
 void LessonForm::Timer1_Timer()

@@ -1,15 +1,12 @@
 // Operations of other subsystems that the problem cycle calls but whose own behaviour is built
-// with those subsystems: the level bar and grade graph, the entry hint, the radical key, the
-// graph papers and figures, and the normal curve. Until then each does nothing, so the papers
-// stay hidden; the builder of each moves it to its own subsystem and deletes it here.
+// with those subsystems: the radical key, the graph papers and figures, and the normal curve.
+// Until then each does nothing, so the papers stay hidden; the builder of each moves it to its
+// own subsystem and deletes it here.
 #include "lesson/lesson_form.h"
 #include "lesson/pending_services.h"
 
 namespace vovevez {
 
-void printLEVELS() {}
-void SETUPgradegraph() {}
-void setMESSAGE() {}
 void SquareRootOff() {}
 
 void showgraph() {}

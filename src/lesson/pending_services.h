@@ -1,12 +1,9 @@
-// Operations of other subsystems that the problem cycle calls: the level bar, the entry hint,
-// the radical key, the graph papers and figures, and the normal curve.
+// Operations of other subsystems that the problem cycle calls: the radical key, the graph papers
+// and figures, and the normal curve.
 #pragma once
 
 namespace vovevez {
 
-void printLEVELS();
-void SETUPgradegraph();
-void setMESSAGE();
 void SquareRootOff();
 
 // Graph papers and the figures drawn on them.

@@ -22,6 +22,8 @@ constexpr platform::Color red = 255;
 void LessonForm::SetUpLessonForm()
 {
     platform::FailureScope scope("SetUpLessonForm", {{"CHAPter", CHAPter}, {"SECT", SECT}, {"level", level}});
+    answerJudged_ = false;
+    lastVerdict_.clear();
     PicLEVEL.forEach([](platform::PictureBox& box) { box.BackColor = white; });
     ANSBOXFrame.setVisible(false);
     SboxFrame.setLeft(sboxprevLEFT);

@@ -3,6 +3,7 @@
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "lesson/pending_services.h"
+#include "lesson/stepping.h"
 
 namespace vovevez {
 
@@ -52,6 +53,8 @@ void CLEAR()
 {
     auto& lf = *LF;
     PointsPlotted = 0;
+    // A worked solution of the old problem still waiting for its next step ends here.
+    abandonWorkedSolution();
     v1 = v2 = STU = WHAT = stuDEN = WHATden = "";
     for (int n = 1; n <= 9; ++n) {
         CPTxy(n) = "";

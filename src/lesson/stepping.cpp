@@ -1,15 +1,122 @@
+// The solution button's three stages, the step pause, the timed wait and its timer.
 #include "lesson/stepping.h"
 
 #include "core/shared_state.h"
+#include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
+#include "lesson/pending_services.h"
 #include "platform/waits.h"
 
 namespace vovevez {
+
+namespace {
+
+constexpr platform::Color green = 65280;
+constexpr platform::Color yellow = 65535;
+
+int runningSolutions = 0;
+
+class SolutionRunning {
+public:
+    SolutionRunning() { ++runningSolutions; }
+    ~SolutionRunning() { --runningSolutions; }
+    SolutionRunning(const SolutionRunning&) = delete;
+    SolutionRunning& operator=(const SolutionRunning&) = delete;
+};
+
+bool expired() { return !(TimeExpired.isNumber() && TimeExpired.num() == 0); }
+
+}  // namespace
 
 void PAWS()
 {
     paused = 0;
     platform::waitUntil([] { return paused != 0; });
     paused = 0;
+}
+
+void Delay(std::int32_t milliseconds)
+{
+    if (milliseconds < 1 || milliseconds > 32766) return;
+    TimeExpired = platform::Variant(0);
+    LF->TIMER.setInterval(milliseconds);
+    LF->TIMER.setEnabled(true);
+    platform::waitUntil(expired);
+}
+
+void LessonForm::Timer_Timer()
+{
+    TimeExpired = platform::Variant(-1);
+    TIMER.setEnabled(false);
+}
+
+bool workedSolutionRunning() { return runningSolutions > 0; }
+
+void abandonWorkedSolution()
+{
+    if (workedSolutionRunning()) platform::cancelWaits();
+}
+
+void LessonForm::SEEsolution_Click()
+{
+    HELP.setEnabled(false);
+    ShowBigPbox.setVisible(false);
+    ShowBigPbox.setCaption("Big");
+    if (graph.isVisible()) {
+        graph.setEnabled(false);
+        CheckMYgraph.setVisible(false);
+    }
+    if (TRIGgraph.isVisible()) {
+        TRIGgraph.setEnabled(false);
+        CheckMYgraph.setVisible(false);
+    }
+    SBOX.setEnabled(false);
+    ReDo.setEnabled(false);
+    ShowAreaTable.setVisible(false);
+    ShiftFrame.setVisible(false);
+    ClearAllSpecialKeys();
+
+    const std::string stage = SeeSOLUTION.caption();
+    if (stage == "&See Next Step") {
+        paused = 2;
+        return;
+    }
+    if (stage != "&See All Steps") {
+        correctanswer();
+        SeeSOLUTION.setCaption("&See All Steps");
+        SeeSOLUTION.setBackColor(green);
+        return;
+    }
+
+    if (!CPTgraph.empty()) {
+        graph.Cls();
+        showgraph();
+    }
+    paused = 0;
+    STUans = "";
+    buttonsINVISIBLE();
+    DEBUGBOX.setVisible(false);
+    PicTYPE.forEach([](platform::PictureBox& picture) { picture.setVisible(false); });
+    SboxFrame.setVisible(false);
+    ReDo.setVisible(false);
+    SquareRootOff();
+    MESSAGE = "";
+    HELP.setZOrder(1);
+    graph.setEnabled(false);
+    TRIGgraph.setEnabled(false);
+    mbX = 0;
+    mbY = 0;
+    SeeSOLUTION.setCaption("&See Next Step");
+    SeeSOLUTION.setBackColor(yellow);
+    Mbox.setVisible(true);
+    Mbox.Cls();
+    ANSBOXFrame.setVisible(false);
+
+    const SolutionRunning running;
+    runLessonSolution();
+    platform::waitUntil([] { return paused != 0; });
+    if (paused == 2) paused = 0;
+    Mbox.setVisible(true);
 }
 
 }  // namespace vovevez

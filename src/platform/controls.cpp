@@ -277,7 +277,19 @@ void OptionButton::showCaption() { static_cast<QRadioButton*>(widget())->setText
 
 bool OptionButton::value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
 
-void OptionButton::setValue(bool selected) { static_cast<QRadioButton*>(widget())->setChecked(selected); }
+void OptionButton::setValue(bool selected)
+{
+    auto* button = static_cast<QRadioButton*>(widget());
+    // An exclusive radio button refuses to be unchecked directly; the system unselects option
+    // buttons by setting their value, so exclusivity is lifted for that one change.
+    if (!selected && button->isChecked() && button->autoExclusive()) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+        return;
+    }
+    button->setChecked(selected);
+}
 
 // ---------------------------------------------------------------------------------------------
 

@@ -178,6 +178,26 @@ TEST_F(AnswerJudge, PlottedAnswers)
     STU.clear();
     applyGraphAnswer();
     EXPECT_EQ(STU, "");
+
+    // Every expected point must be plotted, each once: a missing point or one plotted twice
+    // leaves the answer unmatched.
+    for (const char* fourth : {"", "(3,0)"}) {
+        SCOPED_TRACE(fourth);
+        STUxy[4] = fourth;
+        STU.clear();
+        applyGraphAnswer();
+        EXPECT_EQ(STU, "");
+        judgeAnswer();
+        EXPECT_EQ(v, "wrong");
+    }
+    STUans = "exp";
+    CPT = "(0,1)(1,2)(2,4)";
+    STUxy[1] = "(1,2)";
+    STUxy[2] = "";
+    STUxy[3] = "";
+    STU.clear();
+    applyGraphAnswer();
+    EXPECT_EQ(STU, "");
 }
 
 }  // namespace

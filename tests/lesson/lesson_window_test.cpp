@@ -13,6 +13,7 @@
 #include "platform/waits.h"
 #include "roster/class_database.h"
 #include "support/temporary_folder.h"
+#include "lesson_fixture.h"
 #include "test_lesson.h"
 
 namespace vovevez::testing {
@@ -21,41 +22,8 @@ namespace {
 using platform::DrawKind;
 using platform::DrawOp;
 
-class LessonWindowTest : public TemporaryFolderTest {
+class LessonWindowTest : public LessonTest {
 protected:
-    void SetUp() override
-    {
-        TemporaryFolderTest::SetUp();
-        dbNAME = "dbVovevez.mdb";
-        strCNN = connectionTextFor(dbNAME);
-        createFirstDatabase();
-        cnn->Close();
-        StudentPW = "PD01001";
-        CHAPter = 1;
-        SECT = 1;
-        lessonX = 1;
-        level = 1;
-        lessonNAME = "1.1 Whole Numbers and Place Value";
-        installed_ = std::make_unique<TestLessonInstalled>();
-    }
-
-    void TearDown() override
-    {
-        installed_.reset();
-        forceTIPE(0);
-        TemporaryFolderTest::TearDown();
-    }
-
-    // The text printed on a surface, blanks included.
-    static std::string printed(const platform::DrawingSurface& surface)
-    {
-        std::string out;
-        for (const DrawOp& op : surface.drawRecord()) {
-            if (op.kind == DrawKind::Text) out += op.text;
-        }
-        return out;
-    }
-
     static const DrawOp* run(const platform::DrawingSurface& surface, const std::string& text)
     {
         for (const DrawOp& op : surface.drawRecord()) {
@@ -71,8 +39,6 @@ protected:
         BIGpbox->Hide();
         LF->Show();
     }
-
-    std::unique_ptr<TestLessonInstalled> installed_;
 };
 
 TEST_F(LessonWindowTest, ActivationBuildsAndDrawsAProblem)

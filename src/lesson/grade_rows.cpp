@@ -1,0 +1,104 @@
+// Right and wrong answers: the counts in the signed-in member's grade row of the current lesson,
+// the type marks of the level, and the move to the next level or back to the menu.
+#include <algorithm>
+
+#include "core/shared_state.h"
+#include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
+#include "platform/database.h"
+#include "platform/dialogs.h"
+#include "platform/handlers.h"
+#include "platform/runtime.h"
+#include "roster/class_database.h"
+
+namespace vovevez {
+
+namespace {
+
+bool levelHasColumns() { return level >= 1 && level <= 8; }
+
+std::string levelColumn(int n, const char* what) { return "L" + std::to_string(n) + what; }
+
+// Opens the shared recordset `rs` for change on the row (`CHAPter`, `lessonX`) of the grade table
+// of the signed-in member `StudentPW`; the table name passes the identifier check of the
+// database layer and the key values are bound.
+void openGradeRow()
+{
+    if (!cnn || !cnn->isOpen()) reopenCnn();
+    rs = std::make_shared<platform::Recordset>();
+    TABLENAME = StudentPW;
+    rs->Open(cnn, TABLENAME, gradeRowKey(CHAPter, lessonX), platform::LockType::Pessimistic);
+}
+
+void closeGradeRow()
+{
+    rs->Update();
+    if (rs->isOpen()) rs->Close();
+}
+
+// Adds 1 to a counter column of the current row.
+void raise(const std::string& column)
+{
+    const double count = platform::Val(rs->Fields(column).str());
+    rs->setField(column, platform::Variant(count + 1));
+}
+
+bool levelComplete() { return TIPES == std::string(static_cast<std::size_t>(std::max<int>(maxTIPE, 0)), 'x'); }
+
+}  // namespace
+
+void LessonForm::righton()
+{
+    platform::FailureScope scope("righton", {{"level", level}, {"TIPE", TIPE}, {"TIPES", TIPES}});
+    openGradeRow();
+    if (levelHasColumns()) {
+        raise(levelColumn(level, "R"));
+        raise(levelColumn(level, "T"));
+    }
+    closeGradeRow();
+    ++correct;
+    UPDATElastLEVEL();
+    if (!TIPES.empty() && TIPE != 0) platform::MidAssign(TIPES, TIPE, 1, "x");
+    if (!levelComplete()) return;
+
+    if (level == TOPlevel) {
+        platform::MsgBox("You finished this lesson. We'll now return to the MENU for a NEW lesson.");
+        correct = 0;
+        GoToMenu_Click();
+        return;
+    }
+    TIPES = "";
+    platform::MsgBox("You have completed THIS level" + platform::Str(static_cast<std::int32_t>(level)) + ". You now " +
+                     "automatically move to the NEXT level " + platform::Str(static_cast<std::int32_t>(level + 1)));
+    correct = 0;
+    ++level;
+    buttonsINVISIBLE();
+    SETUPgradegraph();
+    const std::string stage = SeeSOLUTION.caption();
+    if (stage == "&See Solution" || stage == "&See All Steps" || stage == "&See Next Step") CLEAR();
+    clearpixgrid();
+    SetUpLessonForm();
+}
+
+void LessonForm::wrong()
+{
+    platform::FailureScope scope("wrong", {{"level", level}});
+    openGradeRow();
+    if (levelHasColumns()) raise(levelColumn(level, "T"));
+    closeGradeRow();
+    UPDATElastLEVEL();
+}
+
+void LessonForm::UPDATElastLEVEL()
+{
+    openGradeRow();
+    rs->setField("lastlevel", platform::Variant(static_cast<std::int32_t>(level)));
+    if (!TIPES.empty() && levelComplete()) {
+        TIPES = "";
+        // The level below the current one; there is no such column below level 1.
+        if (level >= 2 && level <= 9) rs->setField(levelColumn(level - 1, "done"), platform::Variant(-1));
+    }
+    closeGradeRow();
+}
+
+}  // namespace vovevez

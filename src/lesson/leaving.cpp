@@ -1,0 +1,59 @@
+// Leaving the lesson: back to the menu's section list or table of contents, or the quick exit.
+// The lesson window stays loaded behind the menu.
+#include "core/shared_state.h"
+#include "lesson/close_database.h"
+#include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
+#include "lesson/stepping.h"
+#include "menu/menu_form.h"
+#include "platform/program_end.h"
+
+namespace vovevez {
+
+namespace {
+
+void unselectSectionButtons()
+{
+    auto& menu = *MENUFORM;
+    for (int section = 1; section <= 15; ++section) {
+        auto& buttons = menu.sectButtons(section);
+        for (int part = 0; part <= 2; ++part) buttons(part).setValue(false);
+    }
+}
+
+}  // namespace
+
+void LessonForm::GoToMenu_Click()
+{
+    unselectSectionButtons();
+    CLEAR();
+    clearLFform();
+    MENUFORM->Show();
+}
+
+void LessonForm::ChangeChapter_Click()
+{
+    unselectSectionButtons();
+    CLEAR();
+    clearLFform();
+    auto& menu = *MENUFORM;
+    for (int i = 1; i <= 20; ++i) menu.tocbox(i).setZOrder(0);
+    menu.ContentS.setVisible(true);
+    for (int i = 1; i <= 15; ++i) {
+        menu.sec(i).setVisible(false);
+        menu.grades(i).setVisible(false);
+    }
+    menu.Show();
+}
+
+void LessonForm::QUICKexit_Click()
+{
+    // The figure window belongs to the graphing side; its flag is all there is to close here.
+    if (FigureBoxVisible == "yes") FigureBoxVisible = "no";
+    // A worked solution waiting for its next step unwinds instead of waiting on.
+    abandonWorkedSolution();
+    CLOSEdbVovevez();
+    platform::End();
+}
+
+}  // namespace vovevez

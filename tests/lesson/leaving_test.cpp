@@ -1,0 +1,64 @@
+// Leaving the lesson: back to the menu's sections or contents, and the quick exit.
+#include "core/shared_state.h"
+#include "lesson/close_database.h"
+#include "lesson/lesson_form.h"
+#include "menu/menu_form.h"
+#include "platform/program_end.h"
+#include "lesson_fixture.h"
+
+namespace vovevez::testing {
+namespace {
+
+class LeavingTest : public LessonTest {};
+
+TEST_F(LeavingTest, BothWaysBackToTheMenuUnselectTheSectionsAndClearTheLesson)
+{
+    struct Case {
+        const char* what;
+        platform::CommandButton LessonForm::*button;
+        bool contents;
+    };
+    for (const Case c : {Case{"change section", &LessonForm::GoToMenu, false},
+                         Case{"change chapter", &LessonForm::ChangeChapter, true}}) {
+        SCOPED_TRACE(c.what);
+        openLesson();
+        ASSERT_TRUE(nextProblem());
+        MENUFORM->sect1(0).setValue(true);
+        MENUFORM->sect4(2).setValue(true);
+        MENUFORM->sec(3).setVisible(true);
+        TIPES = "x   ";
+        correct = 2;
+        ASSERT_TRUE(((*LF).*(c.button)).click());
+        EXPECT_TRUE(MENUFORM->isVisible());
+        for (int section = 1; section <= 15; ++section)
+            for (int part = 0; part <= 2; ++part) EXPECT_FALSE(MENUFORM->sectButtons(section)(part).value());
+        EXPECT_EQ(PROBLEM, "");
+        EXPECT_EQ(TIPES, "");
+        EXPECT_EQ(correct, 0);
+        EXPECT_TRUE(LF.isLoaded());
+        EXPECT_EQ(MENUFORM->ContentS.isVisible() && !MENUFORM->sec(3).isVisible(), c.contents);
+    }
+}
+
+TEST_F(LeavingTest, QuitClosesTheFigureWindowAndTheDatabaseAndEndsTheProgram)
+{
+    openLesson();
+    FigureBoxVisible = "yes";
+    ASSERT_TRUE(cnn && cnn->isOpen());
+    bool ended = false;
+    const auto previous = platform::setEndAction([&] {
+        ended = true;
+        EXPECT_EQ(FigureBoxVisible, "no");
+        EXPECT_EQ(cnn, nullptr);
+        EXPECT_EQ(rs, nullptr);
+    });
+    ASSERT_TRUE(LF->QuickEXIT.click());
+    platform::setEndAction(previous);
+    EXPECT_TRUE(ended);
+    // Closing again, or with nothing open, only releases.
+    CLOSEdbVovevez();
+    EXPECT_EQ(cnn, nullptr);
+}
+
+}  // namespace
+}  // namespace vovevez::testing
