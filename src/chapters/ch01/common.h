@@ -20,6 +20,11 @@ std::string groupedText(std::int32_t n);
 // 10 to the power `exponent` (0 to 9).
 std::int32_t powerOfTen(std::int32_t exponent);
 
+// Moves the problem box's print row `wanted` text lines down, or fewer when the `rowsBelow` text
+// lines that the layout still prints under that point would otherwise run past the bottom of the
+// box.
+void rowsDownWithin(std::int32_t wanted, double rowsBelow);
+
 // The plain digits of a whole number, no blank, no sign.
 std::string digitsText(std::int32_t n);
 
