@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "core/redraw.h"
 #include "platform/runtime.h"
+#include "boxes/box_renderers.h"
 #include "lesson/lesson_form.h"
 #include "render/pbox_print.h"
 
@@ -28,6 +29,20 @@ std::int32_t powerOfTen(std::int32_t exponent)
     std::int32_t power = 1;
     for (std::int32_t n = 0; n < exponent; ++n) power *= 10;
     return power;
+}
+
+void printLine(const std::string& text, double size, bool colour)
+{
+    v = text;
+    FSF = size;
+    if (colour) Color = "yes";
+    PBOXprint();
+}
+
+void explain(const std::string& text)
+{
+    v = text;
+    MBOXprint();
 }
 
 void rowsDownWithin(std::int32_t wanted, double rowsBelow)

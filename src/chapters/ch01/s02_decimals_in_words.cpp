@@ -114,20 +114,8 @@ using platform::Left;
 using platform::Len;
 using platform::Mid;
 
-// One line of the solution at a size, with the colour spans on when asked.
-void printAt(const std::string& text, double size, bool colour = false)
-{
-    v = text;
-    FSF = size;
-    if (colour) Color = "yes";
-    PBOXprint();
-}
-
-void explain(const std::string& text)
-{
-    v = text;
-    MBOXprint();
-}
+using ch01::explain;
+using ch01::printLine;
 
 // The position of the first place word in `text` (tenth, else hundredth, else thousandth); 0 when
 // none is there.
@@ -157,36 +145,36 @@ void numeralToWords()
     CENTER = "tab1";
     v = PROBLEM;
     REPLACE(".", "R.");
-    printAt(v, 2, true);
+    printLine(v, 2, true);
     explain("The decimal separates the whole part from the fractional part.");
 
     const std::int32_t andAt = InStr(ANS, "and`");
     P1 = andAt > 0 ? Left(ANS, andAt - 1) : " zero";
-    printAt(digitsBeforePoint(PROBLEM) + "=" + P1, 2);
+    printLine(digitsBeforePoint(PROBLEM) + "=" + P1, 2);
     explain("Translate the whole part.");
 
-    printAt(".   =   and", 2);
+    printLine(".   =   and", 2);
     explain("Translate the demical as 'and.'.");
 
     X0 = placeWordAt(ANS);
     const std::int32_t wordsFrom = andAt > 0 ? andAt + 4 : 1;
     P2 = Mid(ANS, wordsFrom, std::max<std::int32_t>(X0 - wordsFrom, 0));
-    printAt("R" + digitsAfterPoint(PROBLEM) + "D = " + P2, 2, true);
+    printLine("R" + digitsAfterPoint(PROBLEM) + "D = " + P2, 2, true);
     explain("Now translate the decimal fraction part.");
 
     X0 = Len(digitsAfterPoint(PROBLEM));
     Q = Mid(R, 2);
-    printAt("       " + Q, 2, true);
+    printLine("       " + Q, 2, true);
     explain("Since there are " + CStr(X0) + " digits AFTER the decimal point, finish with the word:" + Q);
 
     v = "";
     PBOXprint();
     BACKSKIP(-1);
-    printAt(PROBLEM + "=" + P1 + " and " + P2 + Q, 1);
+    printLine(PROBLEM + "=" + P1 + " and " + P2 + Q, 1);
     explain(DOT + "Note the correct spelling of the numbers !!");
 
     if (Left(PROBLEM, 2) == "0.") {
-        printAt(PROBLEM + "=" + ANS, 1);
+        printLine(PROBLEM + "=" + ANS, 1);
         explain("Since the whole part is zero, the words 'zero and' can be omitted.");
     }
 }
@@ -197,18 +185,18 @@ void wordsWithWholePart()
 {
     v = PROBLEM;
     REPLACE(" and", " RandD ");
-    printAt(v, 1.5, true);
+    printLine(v, 1.5, true);
     explain("The word 'and' means that the number has both a whole part and a decimal part.");
 
     skip2lines();
     PREV = digitsBeforePoint(ANS);
-    printAt(PREV, 1.5);
+    printLine(PREV, 1.5);
     explain("Translate up to the word 'and'.");
 
-    printAt(PREV + ".", 1.5);
+    printLine(PREV + ".", 1.5);
     explain("Use a decimal for the word 'and'");
 
-    printAt(ANS, 1.5);
+    printLine(ANS, 1.5);
     AMT2 = Len(digitsAfterPoint(ANS));
     s(1) = "tenths";
     s(2) = "hundredths";
@@ -230,12 +218,12 @@ void wordsWithWholePart()
 // Words to numeral of a pure decimal: "0." first, then as many digits as the place word says.
 void wordsOfPureDecimal()
 {
-    printAt("pure decimal", 1.5);
+    printLine("pure decimal", 1.5);
     explain("The word 'and' does not appear. That means the number has NO whole part and is a pure decimal.");
 
     BACK1line();
     CENTER = "tab3";
-    printAt("0.", 1.5);
+    printLine("0.", 1.5);
     explain("Start your answer with 0.");
 
     p = PROBLEM + "`";
@@ -255,7 +243,7 @@ void wordsOfPureDecimal()
     if (platform::Val(digits) < 2) Q = Left(Q, Len(Q) - 1);
 
     CENTER = "";
-    printAt("R" + p + "D" + Q + "   " + R, 1.5, true);
+    printLine("R" + p + "D" + Q + "   " + R, 1.5, true);
     explain("The word " + Q + " means that there are " + CStr(count) + " digits after the decimal.");
 
     const std::int32_t point = InStr(ANS, ".");
@@ -263,12 +251,12 @@ void wordsOfPureDecimal()
     p = Mid(ANS, point);
     v = ANS;
     REPLACE(w, " ");
-    printAt("R" + v + "D`" + Q + "=" + p, 1.5, true);
+    printLine("R" + v + "D`" + Q + "=" + p, 1.5, true);
     if (Q.empty() || Q.back() != 's') Q += "s";
     explain("Translate the amount of " + Q);
 
     skip2lines();
-    printAt("answer=" + ANS, 1.5);
+    printLine("answer=" + ANS, 1.5);
 }
 
 }  // namespace

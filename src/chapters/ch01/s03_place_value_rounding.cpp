@@ -253,19 +253,8 @@ using platform::Left;
 using platform::Len;
 using platform::Mid;
 
-void printLine(const std::string& text, double size = 1, bool colour = false)
-{
-    v = text;
-    FSF = size;
-    if (colour) Color = "yes";
-    PBOXprint();
-}
-
-void explain(const std::string& text)
-{
-    v = text;
-    MBOXprint();
-}
+using ch01::explain;
+using ch01::printLine;
 
 std::string withoutCommas(const std::string& text)
 {

@@ -370,11 +370,7 @@ void anchorOnWidestRow(const std::vector<LayoutColumn>& columns)
     FIRSTX = static_cast<std::int16_t>(platform::CLng(std::min(widest, limit)));
 }
 
-void explain(const std::string& text)
-{
-    v = text;
-    MBOXprint();
-}
+using ch01::explain;
 
 
 // A row whose right end stands at the anchor; `measured` is what its width is taken from (the
