@@ -10,10 +10,10 @@ namespace vovevez {
 const std::vector<LessonEntry>& lessonTable()
 {
     static const std::vector<LessonEntry> table = {
-        {1, 1, 0, "a101", "howtoa101", a101, nullptr},
-        {1, 2, 0, "a102", "howtoa102", a102, nullptr},
-        {1, 3, 0, "a103", "howtoa103", a103, nullptr},
-        {1, 4, 0, "a104", "howtoa104", a104, nullptr},
+        {1, 1, 0, "a101", "howtoa101", a101, howtoa101},
+        {1, 2, 0, "a102", "howtoa102", a102, howtoa102},
+        {1, 3, 0, "a103", "howtoa103", a103, howtoa103},
+        {1, 4, 0, "a104", "howtoa104", a104, howtoa104},
         {1, 5, 0, "a105", "howtoa105", nullptr, nullptr},
         {1, 6, 0, "a106", "howtoa106", nullptr, nullptr},
         {1, 7, 0, "a107", "howtoa107", nullptr, nullptr},

@@ -5,6 +5,9 @@
 #include "core/number_format.h"
 #include "core/redraw.h"
 #include "platform/runtime.h"
+#include "boxes/box_renderers.h"
+#include "lesson/lesson_form.h"
+#include "render/pbox_print.h"
 
 namespace vovevez::ch01 {
 
@@ -26,6 +29,26 @@ std::int32_t powerOfTen(std::int32_t exponent)
     std::int32_t power = 1;
     for (std::int32_t n = 0; n < exponent; ++n) power *= 10;
     return power;
+}
+
+void printLine(const std::string& text, double size, bool colour)
+{
+    v = text;
+    FSF = size;
+    if (colour) Color = "yes";
+    PBOXprint();
+}
+
+void explain(const std::string& text)
+{
+    v = text;
+    MBOXprint();
+}
+
+void rowsDownWithin(std::int32_t wanted, double rowsBelow)
+{
+    const double room = (LF->pbox.ScaleHeight() - pbY) / std::max<std::int32_t>(PBOXTH, 1) - rowsBelow;
+    BACKSKIP(std::clamp<double>(platform::Int(room), 0, wanted));
 }
 
 std::string digitsText(std::int32_t n) { return platform::CStr(n); }

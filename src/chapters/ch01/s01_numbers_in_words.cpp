@@ -1,6 +1,9 @@
 // Section 1.1: reading and writing whole numbers. Odd levels show the numeral and ask for the
-// words, even levels the other way round; at levels 7 and 8 the direction follows the type.
+// words, even levels the other way round; at levels 7 and 8 the direction follows the type. The
+// worked solution writes the number and its words as one line and points out the hyphen, the
+// comma and the word "and" as far as the problem touches them.
 #include <cstdint>
+#include <string>
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
@@ -9,6 +12,10 @@
 #include "core/number_words.h"
 #include "core/redraw.h"
 #include "core/text_edit.h"
+#include "boxes/box_renderers.h"
+#include "lesson/lesson_form.h"
+#include "lesson/stepping.h"
+#include "render/pbox_print.h"
 
 namespace vovevez {
 
@@ -136,6 +143,39 @@ void a101()
         PROBLEM = v2;
         INSTRUCTIONS = "Write the words as a numeral.";
     }
+}
+
+}  // namespace vovevez
+
+namespace vovevez {
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A note in the problem box, one blank line under the previous line, shown as a step of its own.
+void noteStep(const std::string& note)
+{
+    v = DOT + note;
+    BACKSKIP(1);
+    PBOXprint();
+    PAWS();
+}
+
+}  // namespace
+
+void howtoa101()
+{
+    BACKSKIP(1);
+    CENTER = "tab1";
+    v = PROBLEM + "=" + ANS;
+    PBOXprint();
+    v = DOT + "Note the correct spelling of the numbers !!";
+    MBOXprint();
+    if (contains(ANS, "-") || contains(PROBLEM, "-")) noteStep(" Note the use of the HYPHEN between the words.");
+    if (contains(ANS, ",") || contains(PROBLEM, ",")) noteStep(" Note the use of the COMMA in the number but not the words.");
+    if (contains(STU, "and")) noteStep(" Note the word 'and' is used only for a decimal point.");
+    LF->SeeSOLUTION.setVisible(false);
 }
 
 }  // namespace vovevez

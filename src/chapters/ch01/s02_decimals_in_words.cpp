@@ -1,7 +1,10 @@
 // Section 1.2: reading and writing decimal numbers. Odd levels show the numeral and ask for the
 // words, even levels the other way round. Levels 1 to 4 use pure decimals, levels 5 to 8 a whole
-// part from 1 to 100; the decimal part has one, two or three digits, the last one never 0.
+// part from 1 to 100; the decimal part has one, two or three digits, the last one never 0. The
+// worked solution translates the numeral part by part, or builds the numeral from the words.
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
@@ -12,6 +15,9 @@
 #include "core/redraw.h"
 #include "core/text_edit.h"
 #include "platform/runtime.h"
+#include "boxes/box_renderers.h"
+#include "lesson/lesson_form.h"
+#include "render/pbox_print.h"
 
 namespace vovevez {
 
@@ -94,6 +100,181 @@ void a102()
         PROBLEM = v2;
         INSTRUCTIONS = "Write the words as a numeral.";
     }
+}
+
+}  // namespace vovevez
+
+namespace vovevez {
+
+namespace {
+
+using platform::CStr;
+using platform::InStr;
+using platform::Left;
+using platform::Len;
+using platform::Mid;
+
+using ch01::explain;
+using ch01::printLine;
+
+// The position of the first place word in `text` (tenth, else hundredth, else thousandth); 0 when
+// none is there.
+std::int32_t placeWordAt(const std::string& text)
+{
+    for (const char* word : {"tenth", "hundredth", "thousandth"}) {
+        if (const std::int32_t at = InStr(text, word); at > 0) return at;
+    }
+    return 0;
+}
+
+std::string digitsBeforePoint(const std::string& numeral)
+{
+    const std::int32_t point = InStr(numeral, ".");
+    return point > 0 ? Left(numeral, point - 1) : numeral;
+}
+
+std::string digitsAfterPoint(const std::string& numeral)
+{
+    const std::int32_t point = InStr(numeral, ".");
+    return point > 0 ? Mid(numeral, point + 1) : std::string();
+}
+
+// Number to words: the numeral split at its point, each part translated, the reading assembled.
+void numeralToWords()
+{
+    CENTER = "tab1";
+    v = PROBLEM;
+    REPLACE(".", "R.");
+    printLine(v, 2, true);
+    explain("The decimal separates the whole part from the fractional part.");
+
+    const std::int32_t andAt = InStr(ANS, "and`");
+    P1 = andAt > 0 ? Left(ANS, andAt - 1) : " zero";
+    printLine(digitsBeforePoint(PROBLEM) + "=" + P1, 2);
+    explain("Translate the whole part.");
+
+    printLine(".   =   and", 2);
+    explain("Translate the demical as 'and.'.");
+
+    X0 = placeWordAt(ANS);
+    const std::int32_t wordsFrom = andAt > 0 ? andAt + 4 : 1;
+    P2 = Mid(ANS, wordsFrom, std::max<std::int32_t>(X0 - wordsFrom, 0));
+    printLine("R" + digitsAfterPoint(PROBLEM) + "D = " + P2, 2, true);
+    explain("Now translate the decimal fraction part.");
+
+    X0 = Len(digitsAfterPoint(PROBLEM));
+    Q = Mid(R, 2);
+    printLine("       " + Q, 2, true);
+    explain("Since there are " + CStr(X0) + " digits AFTER the decimal point, finish with the word:" + Q);
+
+    v = "";
+    PBOXprint();
+    BACKSKIP(-1);
+    printLine(PROBLEM + "=" + P1 + " and " + P2 + Q, 1);
+    explain(DOT + "Note the correct spelling of the numbers !!");
+
+    if (Left(PROBLEM, 2) == "0.") {
+        printLine(PROBLEM + "=" + ANS, 1);
+        explain("Since the whole part is zero, the words 'zero and' can be omitted.");
+    }
+}
+
+// Words to numeral with a whole part: up to "and", the point, then the digits the place word
+// asks for.
+void wordsWithWholePart()
+{
+    v = PROBLEM;
+    REPLACE(" and", " RandD ");
+    printLine(v, 1.5, true);
+    explain("The word 'and' means that the number has both a whole part and a decimal part.");
+
+    skip2lines();
+    PREV = digitsBeforePoint(ANS);
+    printLine(PREV, 1.5);
+    explain("Translate up to the word 'and'.");
+
+    printLine(PREV + ".", 1.5);
+    explain("Use a decimal for the word 'and'");
+
+    printLine(ANS, 1.5);
+    AMT2 = Len(digitsAfterPoint(ANS));
+    s(1) = "tenths";
+    s(2) = "hundredths";
+    s(3) = "thousandths";
+    std::string text = "Translate the words after the decimal. Since the number ends with the word " + s(AMT2) +
+                       " you need " + CStr(AMT2) + " digits after the decimal.";
+    const std::string oneZero = "That's why it is necessary to add a zero after the decimal.";
+    if (AMT2 == 2 && InStr(ANS, ".0") > 0) text += oneZero;
+    if (AMT2 == 3) {
+        if (InStr(ANS, ".00") > 0) {
+            text += "That's why it is necessary to add 2 zeros after the decimal.";
+        } else if (InStr(ANS, ".0") > 0) {
+            text += oneZero;
+        }
+    }
+    explain(text);
+}
+
+// Words to numeral of a pure decimal: "0." first, then as many digits as the place word says.
+void wordsOfPureDecimal()
+{
+    printLine("pure decimal", 1.5);
+    explain("The word 'and' does not appear. That means the number has NO whole part and is a pure decimal.");
+
+    BACK1line();
+    CENTER = "tab3";
+    printLine("0.", 1.5);
+    explain("Start your answer with 0.");
+
+    p = PROBLEM + "`";
+    for (const char* word : {"tenth", "hundredth", "thousandth"}) {
+        if (const std::int32_t at = InStr(p, word); at > 0) {
+            p = Left(p, at - 1);
+            break;
+        }
+    }
+    p += "`";
+
+    const std::string digits = digitsAfterPoint(ANS);
+    const std::int32_t count = Len(digits);
+    static const char* const places[] = {"tenths", "hundredths", "thousandths"};
+    Q = places[std::clamp(count, 1, 3) - 1];
+    R = "." + std::string(static_cast<std::size_t>(std::clamp(count, 1, 3)), 'X');
+    if (platform::Val(digits) < 2) Q = Left(Q, Len(Q) - 1);
+
+    CENTER = "";
+    printLine("R" + p + "D" + Q + "   " + R, 1.5, true);
+    explain("The word " + Q + " means that there are " + CStr(count) + " digits after the decimal.");
+
+    const std::int32_t point = InStr(ANS, ".");
+    w = Left(ANS, point);
+    p = Mid(ANS, point);
+    v = ANS;
+    REPLACE(w, " ");
+    printLine("R" + v + "D`" + Q + "=" + p, 1.5, true);
+    if (Q.empty() || Q.back() != 's') Q += "s";
+    explain("Translate the amount of " + Q);
+
+    skip2lines();
+    printLine("answer=" + ANS, 1.5);
+}
+
+}  // namespace
+
+void howtoa102()
+{
+    pbY = 0;
+    if (level % 2 == 1) {
+        numeralToWords();
+    } else {
+        skip2lines();
+        if (InStr(PROBLEM, " and") > 0) {
+            wordsWithWholePart();
+        } else {
+            wordsOfPureDecimal();
+        }
+    }
+    LF->SeeSOLUTION.setVisible(false);
 }
 
 }  // namespace vovevez

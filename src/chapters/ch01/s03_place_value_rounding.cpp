@@ -1,9 +1,13 @@
 // Section 1.3: place value, expanded form and rounding. Levels 1, 2 and 6 ask for the digit in a
 // place or the place of a digit, level 3 for the expanded form, levels 4 and 5 for a whole number
 // rounded to a place, levels 7 and 8 for a decimal rounded to a tenth, hundredth or thousandth.
-// A draw that does not fit its type starts over from the choice of the type.
+// A draw that does not fit its type starts over from the choice of the type. The worked solution
+// shows a digit and place-value table, the products of the expanded form, or the rounding as a
+// column sum with the kept digits.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
@@ -11,6 +15,10 @@
 #include "core/number_format.h"
 #include "core/redraw.h"
 #include "platform/runtime.h"
+#include "boxes/box_renderers.h"
+#include "core/text_edit.h"
+#include "lesson/lesson_form.h"
+#include "render/pbox_print.h"
 
 namespace vovevez {
 
@@ -231,6 +239,194 @@ void a103()
         }
     });
     if (platform::Left(PROBLEM, 1) == ".") PROBLEM = "0" + PROBLEM;
+}
+
+}  // namespace vovevez
+
+namespace vovevez {
+
+namespace {
+
+using platform::CStr;
+using platform::InStr;
+using platform::Left;
+using platform::Len;
+using platform::Mid;
+
+using ch01::explain;
+using ch01::printLine;
+
+std::string withoutCommas(const std::string& text)
+{
+    v = text;
+    REPLACE(",", "");
+    return v;
+}
+
+// The digit and place-value table of the number in PROBLEM: a heading, then one row per digit
+// (decimal places as 10th, 100th, ...). With `markDigit` the row of the digit in `p` is red.
+void placeValueTable(bool markDigit)
+{
+    w = withoutCommas(PROBLEM);
+    printLine("digit    place value");
+    const std::int32_t point = InStr(w, ".");
+    const std::string whole = point > 0 ? Left(w, point - 1) : w;
+    const std::string decimals = point > 0 ? Mid(w, point + 1) : std::string();
+    const std::string gap(10, ' ');
+    auto row = [&](const std::string& digit, const std::string& placeValue) {
+        std::string text = digit + gap + placeValue;
+        if (markDigit && digit == p) text = "R" + text + "D";
+        printLine(text, 1, markDigit);
+    };
+    for (std::int32_t n = 1; n <= Len(whole); ++n)
+        row(Mid(whole, n, 1), "1" + std::string(static_cast<std::size_t>(Len(whole) - n), '0'));
+    if (point > 0) {
+        printLine("." + gap + "decimal");
+        for (std::int32_t n = 1; n <= Len(decimals); ++n)
+            row(Mid(decimals, n, 1), "1" + std::string(static_cast<std::size_t>(n), '0') + "th");
+    }
+}
+
+// Levels 1, 2 and 6: the table, then the number with the digit in red.
+void nameDigitOrPlace()
+{
+    skip1line();
+    placeValueTable(true);
+    explain("Each digit has a particular place value.");
+
+    A = PROBLEM;
+    if (const std::int32_t at = InStr(A, p); at > 0) A = Left(A, at - 1) + "R" + p + "D" + Mid(A, at + 1);
+    if (level == 6) skip1line();
+    CENTER = "tab2";
+    printLine(A, 2, true);
+    explain(p + " is the digit in the " + Q + " place.");
+}
+
+// Level 3: the table, a column of digit-times-place products beside it, then their sum.
+void expandedForm()
+{
+    skip1line();
+    placeValueTable(false);
+    explain("Each digit has a particular place value.");
+
+    pbY = 0;
+    skip2lines();
+    CENTER = "tab2.5";
+    Q = "";
+    printLine("products");
+    const std::string digits = withoutCommas(PROBLEM);
+    for (std::int32_t n = 1; n <= Len(digits); ++n) {
+        const std::string zeros(static_cast<std::size_t>(Len(digits) - n), '0');
+        X(1) = ch01::powerOfTen(Len(digits) - n);
+        X(2) = static_cast<std::int32_t>(platform::Val(Mid(digits, n, 1)));
+        if (X(2) == 0) Q = "non-zero";
+        printLine(Mid(digits, n, 1) + "(1" + zeros + ")=R" + CStr(X(1) * X(2)) + "D", 1, true);
+    }
+    explain("Multiply each digit by its place value.");
+
+    skip2lines();
+    CENTER = "tab2";
+    printLine(ANS);
+    explain("Sum all the " + Q + " products.");
+}
+
+// The opening of both rounding flows: the place in red, the number with the digit at `where`
+// red, a bar after it and the next digit blue, and the two questions.
+void markPlace(const std::string& placeName, const std::string& next, const std::string& keptPart)
+{
+    printLine("R" + placeName + " placeD", 2, true);
+    printLine(Left(PROBLEM, where - 1) + "R" + p + "D|Rb" + next + "D" + Mid(PROBLEM, where + 2), 2, true);
+    explain("The red digit " + p + " is the digit in the " + placeName + " place, the given place value.");
+    explain("Do we keep the " + p + " or do where add 1 to it and make it" +
+            platform::Str(static_cast<std::int32_t>(platform::Val(p)) + 1) + " ?" +
+            " Look at the NEXT digit the blue digit:" + next);
+    if (!keptPart.empty()) {
+        v1 = keptPart;
+        v2 = CStr(static_cast<std::int32_t>(platform::Val(v1)) + 1);
+        explain("That is, do we keep the " + v1 + " or do we add 1 and make it " + v2 + "?");
+    }
+}
+
+// The 0 or 1 added under the red digit, as in a column sum, with its bar and the reason.
+void addUnderRedDigit(const std::string& next)
+{
+    const bool roundsUp = platform::Val(next) >= 5;
+    printLine("RX" + Left(PROBLEM, where - 1) + (roundsUp ? "D1RX|" : "D0RX|") + Mid(PROBLEM, where + 1) + "D", 2,
+              true);
+    BACKSKIP(-1);
+    printLine(std::string(static_cast<std::size_t>(Len(PROBLEM)), '_'), 2);
+    explain(roundsUp ? "Since the blue digit is 5 or more, we do ADD 1 to the red digit. "
+                     : "Since the blue digit is LESS THAN 5, we do NOT add 1 to the red digit. ");
+}
+
+void finalLine()
+{
+    ch01::rowsDownWithin(1, 2);  // one line down when the double-size line still fits below it
+    printLine(ANS + " to nearest " + M, 2);
+    explain("The final result rounded to the nearest " + M + ".");
+}
+
+// Levels 4 and 5: keep the digits up to the place, the rest become zeros.
+void roundWholeNumber()
+{
+    CENTER = "tab1";
+    PROBLEM = withoutCommas(PROBLEM);
+    M = Q;
+    where = Len(PROBLEM) - XP;
+    p = Mid(PROBLEM, where, 1);
+    const std::string next = Mid(PROBLEM, where + 1, 1);
+    markPlace(Q, next, Left(PROBLEM, where));
+    Q = next;
+    addUnderRedDigit(next);
+
+    v1 = withoutCommas(ANS);
+    where = Len(v1) - XP;
+    printLine(Left(v1, where) + "RX|" + Mid(v1, where + 1) + "D", 2, true);
+    explain("Keep all the digits up to the given place value.");
+    BACKSKIP(-1);
+    printLine(Left(v1, where) + "|" + Mid(v1, where + 1), 2);
+    explain("Change all the digits after the given place value to zeros.");
+    finalLine();
+}
+
+// Levels 7 and 8: keep the digits up to the place, drop the rest.
+void roundDecimal()
+{
+    CENTER = "tab1";
+    XP = static_cast<std::int16_t>(std::abs(XP));
+    M = Q;
+    where = InStr(PROBLEM, ".") + XP;
+    p = Mid(PROBLEM, where, 1);
+    Q = Mid(PROBLEM, where + 1, 1);
+    markPlace(M, Q, "");
+    addUnderRedDigit(Q);
+
+    if (Left(ANS, 1) == ".") ANS = "0" + ANS;
+    printLine(Left(ANS, where) + "RX|" + Mid(ANS, where + 1) + "D", 2, true);
+    explain("Keep all the digits up to the given place value.");
+    BACKSKIP(-1);
+    printLine(Left(ANS, where) + "|" + std::string(static_cast<std::size_t>(std::max(Len(PROBLEM) - where, 0)), 'x'),
+              2);
+    explain("Drop all the digits after the given place value.");
+    finalLine();
+}
+
+}  // namespace
+
+void howtoa103()
+{
+    switch (level) {
+    case 1:
+    case 2:
+    case 6: nameDigitOrPlace(); break;
+    case 3: expandedForm(); break;
+    case 4:
+    case 5: roundWholeNumber(); break;
+    case 7:
+    case 8: roundDecimal(); break;
+    default: break;
+    }
+    LF->SeeSOLUTION.setVisible(false);
 }
 
 }  // namespace vovevez

@@ -1,0 +1,181 @@
+// What the worked-solution tests share: the problem shown in the lesson window's problem box as
+// the lesson window shows it, the solution played with every step pause answered, and what each
+// step showed: the message box's text and the problem-box runs drawn so far.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "generator_support.h"
+#include "lesson/lesson_form.h"
+#include "platform/draw_record.h"
+#include "platform/screenshot.h"
+#include "platform/waits.h"
+#include "render/pbox_print.h"
+
+namespace vovevez::testing {
+
+class SolutionTest : public GeneratorTest {
+public:
+    struct Step {
+        std::string message;  // the message box's text while the step waits
+        std::string text;     // the work string at the pause: the explanation or the note just printed
+        std::size_t boxRuns;  // problem-box runs drawn by then
+    };
+
+    void SetUp() override
+    {
+        GeneratorTest::SetUp();
+        steps.clear();
+        platform::setWaitAutoAdvance([this] {
+            steps.push_back({shown(LF->Mbox), v, LF->pbox.drawRecord().size()});
+            if (onStep) onStep(steps.size());
+            paused = 2;
+            return true;
+        });
+    }
+
+    // The problem just built, drawn where the lesson window draws it, then the solution played
+    // to its end.
+    void play(void (*solution)())
+    {
+        steps.clear();
+        LF->pbox.Cls();
+        LF->Mbox.Cls();
+        FSF = 1;
+        Color = "";
+        CENTER = "";
+        v = PROBLEM;
+        pbX = 100;
+        pbY = 100;
+        PBOXprint();
+        LF->SeeSOLUTION.setVisible(true);
+        solution();
+    }
+
+    // The texts of the steps' messages, in order.
+    std::vector<std::string> messages() const
+    {
+        std::vector<std::string> out;
+        for (const Step& step : steps) out.push_back(step.text);
+        return out;
+    }
+
+    // Text runs that show something, concatenated (blank runs left out).
+    static std::string shown(const platform::DrawingSurface& surface)
+    {
+        std::string out;
+        for (const platform::DrawOp& op : surface.drawRecord()) {
+            if (op.kind != platform::DrawKind::Text) continue;
+            if (op.text.find_first_not_of(' ') == std::string::npos) {
+                if (!out.empty() && out.back() != ' ') out += ' ';
+                continue;
+            }
+            out += op.text;
+        }
+        return out;
+    }
+
+    // The text of the problem box, one string per row (runs whose tops are equal are joined, in
+    // the order drawn; trailing blanks dropped), rows in the order first drawn.
+    static std::vector<std::string> boxRows()
+    {
+        std::vector<std::string> rows;
+        std::vector<double> tops;
+        for (const platform::DrawOp& op : LF->pbox.drawRecord()) {
+            if (op.kind != platform::DrawKind::Text) continue;
+            std::size_t n = 0;
+            while (n < tops.size() && tops[n] != op.y) ++n;
+            if (n == tops.size()) {
+                if (op.text.find_first_not_of(' ') == std::string::npos) continue;
+                tops.push_back(op.y);
+                rows.emplace_back();
+            }
+            rows[n] += op.text;
+        }
+        for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
+        return rows;
+    }
+
+    // The last consecutive text runs that spell `text`, as one run: position, font and colour of
+    // its first character, width up to the end of its last.
+    static platform::DrawOp runOf(const std::string& text)
+    {
+        std::vector<platform::DrawOp> runs;
+        for (const platform::DrawOp& op : LF->pbox.drawRecord())
+            if (op.kind == platform::DrawKind::Text) runs.push_back(op);
+        for (std::size_t start = runs.size(); start-- > 0;) {
+            std::string spelt;
+            for (std::size_t end = start; end < runs.size() && spelt.size() < text.size(); ++end) {
+                if (runs[end].y != runs[start].y) break;
+                spelt += runs[end].text;
+                if (spelt == text) {
+                    platform::DrawOp out = runs[start];
+                    out.text = text;
+                    out.width = runs[end].x + runs[end].width - runs[start].x;
+                    return out;
+                }
+            }
+        }
+        ADD_FAILURE() << "no run with \"" << text << "\"";
+        return {};
+    }
+
+    // Describes the first drawing that leaves the problem box; empty when everything is inside.
+    static std::string drawnOutsideTheBox()
+    {
+        const double width = LF->pbox.ScaleWidth();
+        const double height = LF->pbox.ScaleHeight();
+        for (const platform::DrawOp& op : LF->pbox.drawRecord()) {
+            double left = op.x, right = op.x, top = op.y, bottom = op.y;
+            if (op.kind == platform::DrawKind::Text) {
+                if (op.text.find_first_not_of(' ') == std::string::npos) continue;
+                right = op.x + op.width;
+                bottom = op.y + op.height;
+            } else if (op.kind != platform::DrawKind::Point && op.kind != platform::DrawKind::Circle) {
+                left = std::min(op.x, op.x2);
+                right = std::max(op.x, op.x2);
+                top = std::min(op.y, op.y2);
+                bottom = std::max(op.y, op.y2);
+            }
+            if (left < 0 || right > width || top < 0 || bottom > height)
+                return "\"" + op.text + "\" at " + std::to_string(left) + ".." + std::to_string(right) + ", " +
+                       std::to_string(top) + ".." + std::to_string(bottom);
+        }
+        return "";
+    }
+
+    // Every level and type over `seeds` seeds: the problem built, its solution played to the end
+    // with every pause answered, no run-time failure and nothing drawn outside the box.
+    void sweep(void (*generator)(), void (*solution)(), const std::vector<std::int32_t>& typesPerLevel,
+               std::uint64_t seeds)
+    {
+        for (std::size_t lvl = 1; lvl <= typesPerLevel.size(); ++lvl) {
+            for (std::int32_t type = 1; type <= typesPerLevel[lvl - 1]; ++type) {
+                for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+                    SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed);
+                    build(generator, static_cast<std::int32_t>(lvl), type, seed);
+                    const std::string problem = PROBLEM;
+                    ASSERT_NO_THROW(play(solution)) << problem;
+                    ASSERT_FALSE(steps.empty());
+                    ASSERT_FALSE(LF->SeeSOLUTION.isVisible());
+                    const std::string outside = drawnOutsideTheBox();
+                    ASSERT_TRUE(outside.empty()) << problem << ": " << outside;
+                }
+            }
+        }
+    }
+
+    // Saves the problem box and the message box as PNG files under /tmp/shots.
+    static void saveShots(const std::string& name)
+    {
+        platform::saveSurfaceImage(LF->pbox, "/tmp/shots/" + name + "_pbox.png");
+        platform::saveSurfaceImage(LF->Mbox, "/tmp/shots/" + name + "_mbox.png");
+    }
+
+    std::vector<Step> steps;
+    std::function<void(std::size_t)> onStep;
+};
+
+}  // namespace vovevez::testing
