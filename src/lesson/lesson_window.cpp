@@ -35,6 +35,7 @@ void LessonForm::bindHandlers()
     ShowBigPbox.onClick("ShowBigPbox_Click", [this] { ShowBigPbox_Click(); });
     ReDo.onClick("ReDo_Click", [this] { ReDo_Click(); });
     Timer1.onTimer("Timer1_Timer", [this] { Timer1_Timer(); });
+    bindEntryHandlers();
 }
 
 void LessonForm::Timer1_Timer()

@@ -10,7 +10,7 @@ namespace vovevez {
 void printLEVELS() {}
 void SETUPgradegraph() {}
 void setMESSAGE() {}
-void SquareRootOff() {}
+void SquareRootOff() { LF->SquareRootOff(); }
 
 void showgraph() {}
 void showTRIGgraph() {}
