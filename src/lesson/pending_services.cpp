@@ -10,6 +10,7 @@ namespace vovevez {
 void printLEVELS() {}
 void SETUPgradegraph() {}
 void setMESSAGE() {}
+// The radical key's off state is the lesson window's own operation.
 void SquareRootOff() { LF->SquareRootOff(); }
 
 void showgraph() {}

@@ -4,9 +4,13 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "entry/answer_editor.h"
 #include "entry_fixture.h"
 #include "platform/screenshot.h"
+#include "platform/waits.h"
 
 namespace vovevez::testing {
 namespace {
@@ -54,6 +58,58 @@ TEST_F(AnswerBox, FractionWithAnExponentOverARadical)
     EXPECT_TRUE(bar);
 
     ASSERT_TRUE(platform::saveScreenshot(LF->SboxFrame, "/tmp/answer_box_fraction.png"));
+}
+
+// The bars drawn since the last clear: black ones drawn, background ones erased.
+std::vector<std::pair<double, platform::Color>> bars()
+{
+    std::vector<std::pair<double, platform::Color>> out;
+    for (const DrawOp& op : LF->SBOX.drawRecord())
+        if (op.kind == DrawKind::Line && op.x == 0 && op.y == platform::Val(H) && op.y2 == op.y) out.emplace_back(op.x2, op.color);
+    return out;
+}
+
+TEST_F(AnswerBox, TheFractionBarFollowsTheLongerLine)
+{
+    expect("\\12\\/\\5\\");
+    typeAnswerKeys("12{down}5");
+    const double numerator = platform::CLng(NUMlastx);
+    ASSERT_FALSE(bars().empty());
+    EXPECT_EQ(bars().back(), std::make_pair(numerator, platform::Color(0)));
+    typeAnswerKeys("678");
+    // Each key erases the bar before in the background colour and draws the new one.
+    const auto drawn = bars();
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn[drawn.size() - 2].second, LF->SBOX.BackColor);
+    EXPECT_EQ(drawn.back(), std::make_pair(double(platform::CLng(DENlastx)), platform::Color(0)));
+    EXPECT_GT(drawn.back().first, numerator);
+
+    // Without a two-line answer no bar is drawn, only the erase of the one before.
+    expect("12");
+    typeAnswerKeys("12");
+    for (const auto& bar : bars()) EXPECT_EQ(bar.second, LF->SBOX.BackColor);
+}
+
+TEST_F(AnswerBox, OneBlinkOfTheCursor)
+{
+    platform::setWaitAutoAdvance([] { return false; });
+    expect("x");
+    // An empty answer: the mark blinks at the top left corner in 14 points.
+    LF->BLINK();
+    ASSERT_TRUE(CURSOR);
+    const DrawOp* mark = textRun("\xB7");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->x, 0);
+    EXPECT_EQ(mark->y, 0);
+    EXPECT_EQ(mark->fontSize, 14);
+    // Under an open radical the mark is blue.
+    typeAnswerKeys("{sqrt}");
+    ERASEcursor();
+    LF->BLINK();
+    const auto& record = LF->SBOX.drawRecord();
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.back().text, "\xB7");
+    EXPECT_EQ(record.back().color, 16711680);
 }
 
 TEST_F(AnswerBox, TheCursorMarksWhereTheNextCharacterGoes)

@@ -90,3 +90,39 @@ TEST_F(DeletionImage, EachBackspaceLeavesAFreshDrawingOfWhatRemains)
 
 }  // namespace
 }  // namespace vovevez::testing
+
+namespace vovevez::testing {
+namespace {
+
+// Blinking and taking a radical back draw over the answer too; they must leave no mark on it.
+TEST_F(DeletionImage, BlinkingAndTakingBackLeaveNoTrace)
+{
+    struct Case {
+        const char* cpt;
+        const char* keys;
+    } cases[] = {
+        {"x", "x"},         {"x", "f"},         {"x", "x{up}2"},          {"x", "{sqrt}"},
+        {"x", "{sqrt}xy"},  {"x", "{pi}"},      {"log^{2}8", "log{down}"}, {"\\1\\/\\2\\", "1{down}{sqrt}"},
+        {"x", "j"},         {"x", "7/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const QImage before = freshImage(c.cpt, c.keys);
+        for (int n = 0; n < 3; ++n) {
+            DRAWcursor();
+            ERASEcursor();
+        }
+        EXPECT_EQ(differingPixels(LF->SBOX.image(), before), 0);
+    }
+
+    for (const char* cpt : {"sqr[#27]", "x", "\\1\\/\\2\\"}) {
+        SCOPED_TRACE(cpt);
+        const bool fraction = std::string(cpt).find('/') != std::string::npos;
+        const QImage without = freshImage(cpt, fraction ? "1{down}{esc}" : "");
+        const QImage takenBack = freshImage(cpt, fraction ? "1{down}{sqrt}{sqrt}{esc}" : "{sqrt}{sqrt}");
+        EXPECT_EQ(differingPixels(takenBack, without), 0);
+    }
+}
+
+}  // namespace
+}  // namespace vovevez::testing
