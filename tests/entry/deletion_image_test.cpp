@@ -76,6 +76,8 @@ TEST_F(DeletionImage, EachBackspaceLeavesAFreshDrawingOfWhatRemains)
         {"two-line fraction, denominator shortened", "\\12\\/\\5\\", "12{down}5678", {"12{down}567", "12{down}56", "12{down}5", "12{down}"}},
         // The radical key draws no bar, so the fresh drawing ends with a key that only redraws it.
         {"radical in the denominator", "\\1\\/\\sqr[2]\\", "1{down}{sqrt}2{sqrt}", {"1{down}{sqrt}{esc}", "1{down}{esc}"}},
+        // A cube root's index is drawn only on the numerator line; nothing is wiped for it below.
+        {"cube root in the denominator", "\\1\\/\\sqr[#8]\\", "1{down}{sqrt}8", {"1{down}{sqrt}{esc}", "1{down}{esc}"}},
         {"exponent in the denominator", "\\1\\/\\x^{2}\\", "1{down}x{up}2", {"1{down}x", "1{down}"}},
     };
     for (const DeletionCase& c : cases) {
