@@ -1,5 +1,5 @@
 // The two lines of the answer editor seen through one shape, so that the numerator's and the
-// denominator's routines are one piece of code: the line's items of the shared state and the
+// denominator's routines are written once: the line's items of the shared state and the
 // tops at which its characters stand.
 #pragma once
 
