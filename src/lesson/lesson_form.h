@@ -179,6 +179,35 @@ public:
     void ChangeChapter_Click();
     void QUICKexit_Click();
 
+    // The answer editor (src/entry): character entry, deletion, the cursor's blink and the
+    // radical key's two states.
+    void numPRINTCHR();
+    void denPRINTCHR();
+    void numBACKSPACE();
+    void denBACKSPACE();
+    void BLINK();
+    void SquareRootOn();
+    void SquareRootOff();
+    // The key dispatch; the symbol keys call it with their character's code.
+    void Form_KeyPress(std::int16_t& KeyAscii) override;
+    // The arrow keys, on release.
+    void Form_KeyUp(std::int16_t& KeyCode, int Shift) override;
+    // The answer editor's on-screen keys and the hidden key box.
+    void hiddenBOX_keyPress(std::int16_t& KeyAscii);
+    void hiddenBOX_GotFocus();
+    void squareROOT_Click();
+    void RadicalOnOff_Click();
+    void LTbut_Click();
+    void LTEbut_Click();
+    void GTbut_Click();
+    void GTEbut_Click();
+    void PLUSminus_Click();
+    void PI_GotFocus();
+    void union_Click();
+    void INF_Click();
+    void DEGREES_Click();
+    void TIMES_Click();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -191,6 +220,7 @@ private:
     void placeGraphControls();
     void placeHiddenControls();
     void bindHandlers();
+    void bindEntryHandlers();
     void stackAtStart();
     void setNotationConstants();
     void printTitle();

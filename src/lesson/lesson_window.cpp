@@ -41,6 +41,7 @@ void LessonForm::bindHandlers()
     GoToMenu.onClick("GoToMenu_Click", [this] { GoToMenu_Click(); });
     ChangeChapter.onClick("ChangeChapter_Click", [this] { ChangeChapter_Click(); });
     QuickEXIT.onClick("QUICKexit_Click", [this] { QUICKexit_Click(); });
+    bindEntryHandlers();
 }
 
 void LessonForm::Timer1_Timer()

@@ -7,7 +7,8 @@
 
 namespace vovevez {
 
-void SquareRootOff() {}
+// The radical key's off state is the lesson window's own operation.
+void SquareRootOff() { LF->SquareRootOff(); }
 
 void showgraph() {}
 void showTRIGgraph() {}

@@ -128,6 +128,9 @@ public:
     bool mouseMove(int button, int shift, double x, double y);
     bool mouseUp(int button, int shift, double x, double y);
     bool canTakeInput() const;
+    // Runs the click handler as a call from the code does: whatever the control's state, and
+    // without changing it.
+    void runClickHandler() { fireClick(); }
 
     QWidget* widget() const { return widget_; }
 

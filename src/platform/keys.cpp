@@ -60,6 +60,13 @@ std::int16_t keyAsciiOf(const QKeyEvent& event)
     case Qt::Key_Tab: return keyTab;
     default: break;
     }
+    // Ctrl and a letter types its control character (Ctrl+A 1 ... Ctrl+Z 26), whatever text the
+    // window system attached to the event.
+    const int key = event.key();
+    if ((event.modifiers() & Qt::ControlModifier) && !(event.modifiers() & Qt::AltModifier) && key >= Qt::Key_A &&
+        key <= Qt::Key_Z) {
+        return static_cast<std::int16_t>(key - Qt::Key_A + 1);
+    }
     const QString text = event.text();
     if (text.size() != 1) return 0;
     const std::string bytes = toCp1252(text);

@@ -1,0 +1,20 @@
+// The answer editor of the lesson window: a two-line typesetter in the answer box LF->SBOX. The
+// handlers are the lesson window's (Form_KeyPress, Form_KeyUp, the radical and symbol keys);
+// these are the module's own operations that they share.
+#pragma once
+
+namespace vovevez {
+
+// The cursor mark, a bullet at the pen of the answer box. DRAWcursor draws it unless it is drawn;
+// ERASEcursor wipes it if it is drawn and puts the pen back where it was drawn.
+void DRAWcursor();
+void ERASEcursor();
+
+// Begins a new answer: both lines at their start in 14 points, the line tops measured, the box
+// cleared and the denominator line emptied.
+void beginNewAnswer();
+
+// Development mode: writes the answer strings into the debug picture.
+void debugANS();
+
+}  // namespace vovevez
