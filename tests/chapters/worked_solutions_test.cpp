@@ -320,7 +320,9 @@ TEST_F(WorkedSolutionTest, Screenshots)
     } shots[] = {{a101, howtoa101, 7, 1, "s101"},
                  {a102, howtoa102, 5, 2, "s102"},
                  {a103, howtoa103, 4, 5, "s103"},
-                 {a104, howtoa104, 8, 4, "s104"}};
+                 {a104, howtoa104, 8, 4, "s104"},
+                 {a104, howtoa104, 4, 5, "s104_estimate"},
+                 {a104, howtoa104, 1, 3, "s104_sum"}};
     for (const auto& shot : shots) {
         build(shot.generator, shot.level, shot.type, 3);
         STU = "hyphenand";
