@@ -157,6 +157,8 @@ public:
                     SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed);
                     build(generator, static_cast<std::int32_t>(lvl), type, seed);
                     const std::string problem = PROBLEM;
+                    // The pen x that other routines leave behind must not move any row.
+                    if (seed % 2 == 0) x1 = 32000;
                     ASSERT_NO_THROW(play(solution)) << problem;
                     ASSERT_FALSE(steps.empty());
                     ASSERT_FALSE(LF->SeeSOLUTION.isVisible());

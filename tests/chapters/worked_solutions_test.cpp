@@ -2,6 +2,7 @@
 // level and type played to the end over many seeds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -79,6 +80,12 @@ TEST_F(WorkedSolutionTest, DecimalToWordsTranslatesPartByPart)
         dot + "Note the correct spelling of the numbers !!",
         "Since the whole part is zero, the words 'zero and' can be omitted.",
     }));
+    // What the message box drew at each pause is that step's explanation.
+    auto blankless = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        return text;
+    };
+    for (const auto& step : steps) EXPECT_EQ(blankless(step.message), blankless(step.text));
     EXPECT_EQ(boxRows(), (Strings{"0.01", "0.01", "0= zero", ".   =   and", "01 = one", "hundredth",
                                   "0.01= zero and one  hundredth", "0.01=one  hundredth"}));
     // The decimal digits at double size in red, the first time they are shown.
@@ -320,7 +327,9 @@ TEST_F(WorkedSolutionTest, Screenshots)
     } shots[] = {{a101, howtoa101, 7, 1, "s101"},
                  {a102, howtoa102, 5, 2, "s102"},
                  {a103, howtoa103, 4, 5, "s103"},
-                 {a104, howtoa104, 8, 4, "s104"}};
+                 {a104, howtoa104, 8, 4, "s104"},
+                 {a104, howtoa104, 4, 5, "s104_estimate"},
+                 {a104, howtoa104, 1, 3, "s104_sum"}};
     for (const auto& shot : shots) {
         build(shot.generator, shot.level, shot.type, 3);
         STU = "hyphenand";
