@@ -1,36 +1,91 @@
 #include "sweep/answer_typing.h"
 
-#include "core/comparison_form.h"
 #include "core/shared_state.h"
-#include "lesson/answer_judge.h"
-#include "lesson/lesson_cycle.h"
+#include "entry/type_answer.h"
+#include "lesson/lesson_form.h"
 
 namespace vovevez::sweep {
 
-Verdict typeShownAnswer()
+namespace {
+
+// The key of a character that the answer editor enters through an on-screen key.
+std::optional<std::string> symbolKey(unsigned char c)
 {
-    // The typed lines are the comparison form of the shown answer: the numerator line, and the
-    // denominator line when the answer is a two-line fraction.
-    const std::string key = CPT;
-    v = ANS;
-    ansTOcpt();
-    const std::string typed = v;
-    CPT = key;
-    const auto bar = typed.find("\\/\\");
-    if (bar != std::string::npos && typed.size() >= 2 && typed.front() == '\\' && typed.back() == '\\') {
-        STU = typed.substr(1, bar - 1);
-        stuDEN = typed.substr(bar + 3, typed.size() - bar - 4);
-    } else {
-        STU = typed;
-        stuDEN.clear();
+    switch (c) {
+    case 163: return "{le}";
+    case 179: return "{ge}";
+    case 177: return "{pm}";
+    case 213: return "{pi}";
+    case 200: return "{union}";
+    case 165: return "{inf}";
+    case 186: return "{deg}";
+    case 183: return "{dot}";
+    default: return std::nullopt;
     }
-    WHAT.clear();
-    WHATden.clear();
-    prepareTypedAnswer();
-    judgeAnswer();
-    return {v == "right", "typed \"" + typed + "\", cleaned \"" + STU + "\" against CPT \"" + CPT + "\""};
 }
 
-void playWorkedSolution() { runLessonSolution(); }
+}  // namespace
+
+std::optional<std::string> keysForShownAnswer(const std::string& shown, bool twoLineFraction)
+{
+    std::string text = shown;
+    // A two-line fraction is shown as "\numerator/denominator\": the numerator line, Down, the
+    // denominator line.
+    if (twoLineFraction) {
+        if (text.size() >= 2 && text.front() == '\\' && text.back() == '\\') text = text.substr(1, text.size() - 2);
+        const auto bar = text.find('/');
+        if (bar == std::string::npos) return std::nullopt;
+        const auto numerator = keysForShownAnswer(text.substr(0, bar), false);
+        const auto denominator = keysForShownAnswer(text.substr(bar + 1), false);
+        if (!numerator || !denominator) return std::nullopt;
+        return *numerator + "{down}" + *denominator;
+    }
+    std::string keys;
+    for (std::size_t n = 0; n < text.size(); ++n) {
+        const auto c = static_cast<unsigned char>(text[n]);
+        if (c == 30) {
+            keys += "{up}";  // exponent on
+        } else if (c == 31) {
+            keys += "{down}";  // exponent off
+        } else if (c == '`') {
+            keys += " ";  // the hard blank of a mixed number is typed as a blank
+        } else if (c == '\\') {
+            keys += "/";  // a one-line fraction's bar
+        } else if (c == '[') {
+            // A radical; a root index mark after "[" has no key sequence here.
+            if (n + 1 < text.size() && std::string("@#$%").find(text[n + 1]) != std::string::npos) return std::nullopt;
+            keys += "{sqrt}";
+        } else if (c == ']') {
+            keys += "{sqrt}";
+        } else if (c == '{') {
+            keys += "{{";
+        } else if (auto key = symbolKey(c)) {
+            keys += *key;
+        } else if (c < 32 || c == 127) {
+            return std::nullopt;  // a layout or colour code
+        } else {
+            keys += static_cast<char>(c);
+        }
+    }
+    return keys;
+}
+
+Verdict typeShownAnswer()
+{
+    const bool twoLine = CPT.find("\\/\\") != std::string::npos;
+    const std::optional<std::string> keys = keysForShownAnswer(ANS, twoLine);
+    if (!keys) return {false, "no key sequence types the shown answer \"" + ANS + "\""};
+    typeAnswerKeys(*keys + "{enter}");
+    const std::string verdict = LF->lastVerdict();
+    return {verdict == "right", "typed \"" + *keys + "\", cleaned \"" + STU + "\" against CPT \"" + CPT +
+                                    "\": " + (verdict.empty() ? "not judged" : verdict)};
+}
+
+void playWorkedSolution()
+{
+    // The check leaves the button at its second stage; the click starts the worked solution.
+    LF->SeeSOLUTION.setCaption("&See All Steps");
+    LF->SEEsolution_Click();
+}
 
 }  // namespace vovevez::sweep

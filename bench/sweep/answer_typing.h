@@ -1,6 +1,8 @@
-// How the sweep answers a problem and plays its worked solution, as a student would.
+// How the sweep answers a problem and plays its worked solution, as a student would: the shown
+// answer typed key by key through the answer editor, Enter, and the solution button.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace vovevez::sweep {
@@ -10,10 +12,16 @@ struct Verdict {
     std::string detail;  // what was typed and how the check judged it
 };
 
-// Types the shown answer ANS and runs the check.
+// The keys a student types for a shown answer (the editor's key language: {up}, {down},
+// {sqrt}, symbol keys ...); nothing when the answer holds something no key sequence produces.
+std::optional<std::string> keysForShownAnswer(const std::string& shown, bool twoLineFraction);
+
+// Types the shown answer ANS into the lesson window's answer box, presses Enter and reads the
+// check's verdict.
 Verdict typeShownAnswer();
 
-// Runs the worked solution of the current problem to its end; the caller answers its pauses.
+// Plays the worked solution of the current problem to its end through the solution button; the
+// caller's wait auto-advance answers its pauses.
 void playWorkedSolution();
 
 }  // namespace vovevez::sweep

@@ -21,6 +21,7 @@
 #include "core/shared_state.h"
 #include "lesson/lesson_form.h"
 #include "platform/database.h"
+#include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
@@ -128,6 +129,7 @@ double percentile(std::vector<double> values, double p)
 
 struct ProblemOutcome {
     std::string failure;  // empty: the problem passed
+    int steps = 0;
     double buildMicros = 0;
     double checkMicros = 0;
 };
@@ -148,15 +150,22 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     const auto t2 = Clock::now();
     const Verdict verdict = typeShownAnswer();
     outcome.checkMicros = std::chrono::duration<double, std::micro>(Clock::now() - t2).count();
+    // A right answer may pass the level or end the lesson; the sweep builds every problem
+    // afresh, so that changes nothing it looks at.
     if (!verdict.right) {
         outcome.failure = "own answer rejected: " + verdict.detail;
         return outcome;
     }
 
+    // Every pause is answered: a timed wait by its timer, a step pause by the next-step flag.
     int steps = 0;
     platform::setWaitAutoAdvance([&steps, &options] {
         if (++steps > options.stepCap) return false;
-        paused = 2;
+        if (LF->TIMER.isEnabled()) {
+            LF->TIMER.fire();
+        } else {
+            paused = 2;
+        }
         return true;
     });
     try {
@@ -166,6 +175,8 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
         throw;
     }
     platform::setWaitAutoAdvance(nullptr);
+    outcome.steps = steps;
+    if (platform::activeWaitCount() != 0) outcome.failure = "the worked solution left a wait behind";
     return outcome;
 }
 
@@ -236,6 +247,9 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
     QFile jsonl(QString::fromStdString(options.jsonlPath));
     if (!options.jsonlPath.empty()) jsonl.open(QIODevice::WriteOnly | QIODevice::Truncate);
     Watchdog watchdog(options.hangSeconds);
+    // Message boxes (a passed level, a finished lesson, an entry hint) are answered at once.
+    const bool scripted = platform::DialogScript::running();
+    if (!scripted) platform::DialogScript::start([](const platform::ShownDialog&) {});
     // A failure inside a handler abandons that handler; the sweep records it like a thrown one.
     std::string handlerFailure;
     auto previousAction = platform::setFailureAction(
@@ -285,6 +299,7 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
                         if (result.messages.size() < 20) result.messages.push_back(what.str() + ": " + outcome.failure);
                         continue;
                     }
+                    result.solutionSteps += outcome.steps;
                     result.buildMicros.push_back(outcome.buildMicros);
                     result.checkMicros.push_back(outcome.checkMicros);
                 }
@@ -293,6 +308,7 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
         report.sections.push_back(std::move(result));
     }
     platform::setFailureAction(previousAction);
+    if (!scripted) platform::DialogScript::stop();
     forceTIPE(0);
     platform::forceSeed(std::nullopt);
     rusage usage{};
@@ -307,8 +323,9 @@ std::string summary(const Report& report)
     for (const SectionResult& s : report.sections) {
         char line[256];
         std::snprintf(line, sizeof line,
-                      "%-6s problems %6d  failures %4d  build+draw median %8.0f us  p99 %8.0f us  check median %6.0f us",
-                      s.name.c_str(), s.problems, s.failures, percentile(s.buildMicros, 0.5),
+                      "%-6s problems %6d  failures %4d  solution steps %7ld  build+draw median %6.0f us  p99 %6.0f us  "
+                      "check median %6.0f us",
+                      s.name.c_str(), s.problems, s.failures, s.solutionSteps, percentile(s.buildMicros, 0.5),
                       percentile(s.buildMicros, 0.99), percentile(s.checkMicros, 0.5));
         out << line << "\n";
         for (const std::string& message : s.messages) out << "  FAIL " << message << "\n";

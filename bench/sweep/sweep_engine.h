@@ -28,6 +28,7 @@ struct SectionResult {
     std::string name;  // "1.4", or "12.2" for chapter 12 part 2
     int problems = 0;
     int failures = 0;
+    long solutionSteps = 0;  // pauses of the worked solutions answered
     std::vector<double> buildMicros;
     std::vector<double> checkMicros;
     std::vector<std::string> messages;  // one per failure, naming section, level, type and seed
