@@ -249,7 +249,7 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
     Watchdog watchdog(options.hangSeconds);
     // Message boxes (a passed level, a finished lesson, an entry hint) are answered at once.
     const bool scripted = platform::DialogScript::running();
-    if (!scripted) platform::DialogScript::start([](const platform::ShownDialog&) {});
+    auto previousDialogHandler = platform::DialogScript::start([](const platform::ShownDialog&) {});
     // A failure inside a handler abandons that handler; the sweep records it like a thrown one.
     std::string handlerFailure;
     auto previousAction = platform::setFailureAction(
@@ -308,7 +308,10 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
         report.sections.push_back(std::move(result));
     }
     platform::setFailureAction(previousAction);
-    if (!scripted) platform::DialogScript::stop();
+    if (scripted)
+        platform::DialogScript::start(previousDialogHandler);
+    else
+        platform::DialogScript::stop();
     forceTIPE(0);
     platform::forceSeed(std::nullopt);
     rusage usage{};

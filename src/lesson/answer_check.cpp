@@ -61,6 +61,8 @@ void LessonForm::OK_Click()
 
     judgeAnswer();
     lastVerdict_ = v == "right" ? "right" : "wrong";
+    verdictOfLastCheck_ = lastVerdict_;
+    ++checksJudged_;
     if (lastVerdict_ == "right") {
         prevFONTsize = platform::CInt(Mbox.FontSize);
         Mbox.FontSize = 32;

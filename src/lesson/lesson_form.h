@@ -166,6 +166,10 @@ public:
     // The verdict of the last check of the current problem ("right", "wrong"), empty while the
     // problem has not been judged; a new problem empties it. For the sweep and the tests.
     const std::string& lastVerdict() const { return lastVerdict_; }
+    // The verdict of the most recent check and how many checks have judged an answer; unlike
+    // lastVerdict they outlast the next problem that a passed level builds at once.
+    const std::string& verdictOfLastCheck() const { return verdictOfLastCheck_; }
+    int checksJudged() const { return checksJudged_; }
 
     // The level bar.
     void picLEVEL_Click(int index);
@@ -234,6 +238,8 @@ private:
     // the set-up of the next problem clears it, so one problem counts one verdict.
     bool answerJudged_ = false;
     std::string lastVerdict_;
+    std::string verdictOfLastCheck_;
+    int checksJudged_ = 0;
 };
 
 inline platform::FormHandle<LessonForm> LF;

@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -133,10 +135,10 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
     return std::string();
 }
 
-void DialogScript::start(std::function<void(const ShownDialog&)> onUnexpected)
+std::function<void(const ShownDialog&)> DialogScript::start(std::function<void(const ShownDialog&)> onUnexpected)
 {
     script().running = true;
-    script().onUnexpected = std::move(onUnexpected);
+    return std::exchange(script().onUnexpected, std::move(onUnexpected));
 }
 
 void DialogScript::stop()

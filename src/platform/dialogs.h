@@ -50,8 +50,8 @@ struct ShownDialog {
 class DialogScript {
 public:
     // From now on dialogs are answered from the queue; `onUnexpected` hears of every dialog that
-    // found no fitting reply (a test fails there).
-    static void start(std::function<void(const ShownDialog&)> onUnexpected);
+    // found no fitting reply (a test fails there). Returns the handler it replaces.
+    static std::function<void(const ShownDialog&)> start(std::function<void(const ShownDialog&)> onUnexpected);
     static void stop();
     static bool running();
 
