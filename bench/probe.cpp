@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cctype>
 #include <cstdlib>
@@ -31,7 +32,10 @@
 
 #include "core/routines.h"
 #include "lesson/close_database.h"
+#include "entry/type_answer.h"
 #include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
+#include "platform/dialogs.h"
 #include "sweep/sweep_engine.h"
 #include "core/shared_state.h"
 #include "lesson/big_pbox_form.h"
@@ -51,7 +55,8 @@ int usage()
                  "       vovevez-probe filter TEXT\n"
                  "       vovevez-probe render TEXT out.png [--big] [--problem] [--escapes] [--then TEXT ...] "
                  "[name=value ...]\n"
-                 "       vovevez-probe gen CHAPTER SECTION LEVEL SEED [--type T]\n";
+                 "       vovevez-probe gen CHAPTER SECTION LEVEL SEED [--type T]\n"
+                 "       vovevez-probe check CHAPTER SECTION LEVEL SEED [--type T] -- KEYS\n";
     return 2;
 }
 
@@ -215,8 +220,17 @@ int render(int argc, char* argv[], const std::vector<std::string>& args)
 }
 
 // gen C S LEVEL SEED [--type T]: builds the problem in a scratch folder and prints its record.
-int generate(int argc, char* argv[], const std::vector<std::string>& args)
+// check C S LEVEL SEED [--type T] -- KEYS: builds it, types KEYS through the answer editor,
+// presses Enter and prints the check's verdict.
+int generate(int argc, char* argv[], std::vector<std::string> args, bool check)
 {
+    std::string keys;
+    if (check) {
+        const auto dashes = std::find(args.begin(), args.end(), "--");
+        if (dashes == args.end() || dashes + 2 != args.end()) return usage();
+        keys = *(dashes + 1);
+        args.erase(dashes, args.end());
+    }
     if (args.size() != 4 && !(args.size() == 6 && args[4] == "--type")) return usage();
     for (const std::string& a : args)
         if (a != "--type" && !platform::IsNumeric(a)) return usage();
@@ -238,7 +252,18 @@ int generate(int argc, char* argv[], const std::vector<std::string>& args)
     try {
         sweep::signIn();
         sweep::buildProblem(*entry, lvl, seed, type);
-        std::cout << sweep::problemRecordJson(*entry, lvl, seed);
+        if (check) {
+            platform::DialogScript::start([](const platform::ShownDialog& dialog) {
+                std::cout << "message: " << dialog.prompt << "\n";
+            });
+            const int before = LF->checksJudged();
+            typeAnswerKeys(keys + "{enter}");
+            std::cout << "CPT " << CPT << "\nSTU " << STU << "\n"
+                      << (LF->checksJudged() > before ? LF->verdictOfLastCheck() : std::string("not judged")) << "\n";
+            platform::DialogScript::stop();
+        } else {
+            std::cout << sweep::problemRecordJson(*entry, lvl, seed);
+        }
     } catch (const platform::RuntimeFailure& failure) {
         std::cerr << "Run-time error " << failure.number() << ": " << failure.description() << "\n";
         code = 1;
@@ -258,7 +283,8 @@ int main(int argc, char* argv[])
     args.erase(args.begin());
     if (command == "run") return runRoutine(args);
     if (command == "render") return render(argc, argv, args);
-    if (command == "gen") return generate(argc, argv, args);
+    if (command == "gen") return generate(argc, argv, args, false);
+    if (command == "check") return generate(argc, argv, args, true);
     if (command == "filter") {
         if (args.size() != 1) return usage();
         return runRoutine({"FILTER", "v=" + args[0]});
