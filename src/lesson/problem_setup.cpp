@@ -1,5 +1,7 @@
 // SetUpLessonForm: asks the section's generator for a problem and draws everything that belongs
 // to it: instructions, header labels, grades, the type display and the problem text.
+#include <cctype>
+
 #include "boxes/instruction_box.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
@@ -204,8 +206,12 @@ void LessonForm::drawFigure()
 // "AAA" no longer fits; a continuation line starts three blanks in.
 void LessonForm::printTitle()
 {
+    // A leading section number ("1.1 ...") is left out; the menu hands over the bare title
+    // ("Reading and Writing Whole Numbers"), whose first word must stay.
     const auto blank = lessonNAME.find(' ');
-    const std::string title = (blank == std::string::npos ? lessonNAME : lessonNAME.substr(blank + 1)) + " ";
+    const bool numbered = blank != std::string::npos && !lessonNAME.empty() &&
+                          std::isdigit(static_cast<unsigned char>(lessonNAME[0]));
+    const std::string title = (numbered ? lessonNAME.substr(blank + 1) : lessonNAME) + " ";
     for (std::size_t n = 0; n < title.size(); ++n) {
         if (title[n] == ' ') {
             const auto next = title.find(' ', n + 1);

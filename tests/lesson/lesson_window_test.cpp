@@ -252,6 +252,14 @@ TEST_F(LessonWindowTest, TitleWrapsBeforeAWordThatNoLongerFits)
     EXPECT_EQ(printed(topic).substr(0, 10), "Evaluating");
 }
 
+// The menu hands over the section's bare title: its first word is part of it.
+TEST_F(LessonWindowTest, TitleFromTheMenuKeepsItsFirstWord)
+{
+    lessonNAME = "Reading and Writing Whole Numbers";
+    LF->Show();
+    EXPECT_EQ(printed(LF->TopicBOX), "Reading and Writing Whole Numbers ");
+}
+
 TEST_F(LessonWindowTest, LevelLabelWithoutTypes)
 {
     setLessonHook([](const LessonEntry&, bool) {
