@@ -127,9 +127,31 @@ double percentile(std::vector<double> values, double p)
     return values[std::min(index, values.size() - 1)];
 }
 
+QJsonObject recordObject(const LessonEntry& entry, std::int32_t lvl, std::uint64_t seed)
+{
+    QJsonObject record;
+    record["chapter"] = entry.chapter;
+    record["section"] = entry.chapter == 12 ? entry.part : entry.section;
+    record["level"] = static_cast<int>(lvl);
+    record["type"] = static_cast<int>(TIPE);
+    record["seed"] = QString::number(seed);
+    record["PROBLEM"] = utf8(PROBLEM);
+    record["INSTRUCTIONS"] = utf8(INSTRUCTIONS);
+    record["ANS"] = utf8(ANS);
+    record["CPT"] = utf8(CPT);
+    record["altCPT"] = utf8(altCPT);
+    QJsonArray alt;
+    for (int n = 1; n <= 9; ++n) alt.append(utf8(ALT[n]));
+    record["ALT"] = alt;
+    record["CPTval"] = utf8(CPTval);
+    record["ANYorder"] = utf8(ANYorder);
+    return record;
+}
+
 struct ProblemOutcome {
     std::string failure;  // empty: the problem passed
     int steps = 0;
+    QJsonObject record;   // the problem record as built, before the check and the solution
     double buildMicros = 0;
     double checkMicros = 0;
 };
@@ -142,10 +164,12 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     buildAt(seed, type);
     const auto t1 = Clock::now();
     outcome.buildMicros = std::chrono::duration<double, std::micro>(t1 - t0).count();
+    if (!options.jsonlPath.empty()) outcome.record = recordObject(entry, lvl, seed);
 
-    if (PROBLEM.empty() && INSTRUCTIONS.empty()) return {"empty problem", outcome.buildMicros, 0};
-    if (ANS.empty() && STUans.empty()) return {"empty answer", outcome.buildMicros, 0};
-    if (CPT.empty() && STUans.empty()) return {"empty comparison answer", outcome.buildMicros, 0};
+    if (PROBLEM.empty() && INSTRUCTIONS.empty()) outcome.failure = "empty problem";
+    else if (ANS.empty() && STUans.empty()) outcome.failure = "empty answer";
+    else if (CPT.empty() && STUans.empty()) outcome.failure = "empty comparison answer";
+    if (!outcome.failure.empty()) return outcome;
 
     const auto t2 = Clock::now();
     const Verdict verdict = typeShownAnswer();
@@ -180,30 +204,9 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     return outcome;
 }
 
-QJsonObject recordObject(const LessonEntry& entry, std::int32_t lvl, std::uint64_t seed)
+void writeRecord(QFile& file, const QJsonObject& record)
 {
-    QJsonObject record;
-    record["chapter"] = entry.chapter;
-    record["section"] = entry.chapter == 12 ? entry.part : entry.section;
-    record["level"] = static_cast<int>(lvl);
-    record["type"] = static_cast<int>(TIPE);
-    record["seed"] = QString::number(seed);
-    record["PROBLEM"] = utf8(PROBLEM);
-    record["INSTRUCTIONS"] = utf8(INSTRUCTIONS);
-    record["ANS"] = utf8(ANS);
-    record["CPT"] = utf8(CPT);
-    record["altCPT"] = utf8(altCPT);
-    QJsonArray alt;
-    for (int n = 1; n <= 9; ++n) alt.append(utf8(ALT[n]));
-    record["ALT"] = alt;
-    record["CPTval"] = utf8(CPTval);
-    record["ANYorder"] = utf8(ANYorder);
-    return record;
-}
-
-void writeRecord(QFile& file, const LessonEntry& entry, std::int32_t lvl, std::uint64_t seed)
-{
-    file.write(QJsonDocument(recordObject(entry, lvl, seed)).toJson(QJsonDocument::Compact));
+    file.write(QJsonDocument(record).toJson(QJsonDocument::Compact));
     file.write("\n");
 }
 
@@ -293,7 +296,7 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
                     watchdog.finish();
                     if (outcome.failure.empty() && !handlerFailure.empty()) outcome.failure = "handler failed: " + handlerFailure;
                     ++result.problems;
-                    if (jsonl.isOpen()) writeRecord(jsonl, *entry, lvl, seed);
+                    if (jsonl.isOpen() && !outcome.record.isEmpty()) writeRecord(jsonl, outcome.record);
                     if (!outcome.failure.empty()) {
                         ++result.failures;
                         if (result.messages.size() < 20) result.messages.push_back(what.str() + ": " + outcome.failure);
