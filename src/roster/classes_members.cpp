@@ -47,6 +47,12 @@ NewMember addMember(const std::string& first, const std::string& last)
 
     v = CStr(CLng(rs->Fields("NUMber").num()));
     while (Len(v) < 3) v = "0" + v;
+    if (Len(v) > 3) {
+        // A member ID has room for three digits: the row goes again and the member gets no ID.
+        rs->Delete();
+        rs->Close();
+        return {v, ""};
+    }
     NewMember member{v, Left(first, 1) + Left(last, 1) + classCODE + v};
     rs->setField("Password", member.id);
     rs->Update();

@@ -16,7 +16,8 @@ void ADDCLASStoCLASSES();
 // table, `TeacherPW` = `PW` = his member ID.
 void ADDteachertoCLASSLIST();
 // Adds a student from the student-name boxes to the member table `TABLENAME` of class
-// `classCODE`; `studentCODE` = his member number, `StudentPW` = `PW` = his member ID.
+// `classCODE`; `studentCODE` = his member number, `StudentPW` = `PW` = his member ID. A member
+// number past 999 has no place in a member ID: the row is not kept and the ID is "".
 void ADDstudenttoCLASSLIST();
 // Reads every class into `rsCLASSES` and shows it in the classes grid.
 void SHOWtheCLASSES();

@@ -231,6 +231,11 @@ bool LoginForm::registerInDefaultClass(const std::string& first, const std::stri
         }
     }
     ADDstudenttoCLASSLIST();
+    if (platform::Len(studentCODE) > 3) {
+        MsgBox("No more members can be registered in " + std::string(kDefaultClass) +
+               ": the member numbers have reached 999.");
+        return false;
+    }
     pwNAME = first + " " + last;
     createGRADEtable();
     createZEROgrades();

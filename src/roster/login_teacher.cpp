@@ -498,11 +498,6 @@ void LoginForm::cmdFINISHreg_Click()
     ADDstudenttoCLASSLIST();
     // Member numbers have three digits: a thousandth member cannot be given one.
     if (Len(studentCODE) > 3) {
-        reopenCnn();
-        platform::Recordset row;
-        row.Open(cnn, classTable, platform::Where::equals("Password", PW), platform::LockType::Pessimistic);
-        if (!row.isEOF()) row.Delete();
-        row.Close();
         return void(MsgBox("No more members can be registered in " + classTable + ": the member numbers have reached 999."));
     }
     try {
