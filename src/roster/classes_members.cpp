@@ -95,6 +95,29 @@ void ADDstudenttoCLASSLIST()
     PW = student.id;
 }
 
+bool registerStudentWithGrades(const std::string& first, const std::string& last)
+{
+    const std::string classTable = TABLENAME;
+    ADDstudenttoCLASSLIST();
+    if (PW.empty()) return false;
+    bool gradeTableMade = false;
+    try {
+        pwNAME = first + " " + last;
+        createGRADEtable();
+        gradeTableMade = true;
+        createZEROgrades();
+    } catch (const platform::RuntimeFailure&) {
+        reopenCnn();
+        if (gradeTableMade) platform::Catalog(cnn).dropTable(PW);
+        Recordset row;
+        row.Open(cnn, classTable, Where::equals("Password", PW), LockType::Pessimistic);
+        if (!row.isEOF()) row.Delete();
+        row.Close();
+        throw;
+    }
+    return true;
+}
+
 void SHOWtheCLASSES()
 {
     openDBVovevez();

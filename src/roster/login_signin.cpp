@@ -230,15 +230,11 @@ bool LoginForm::registerInDefaultClass(const std::string& first, const std::stri
             return false;
         }
     }
-    ADDstudenttoCLASSLIST();
-    if (platform::Len(studentCODE) > 3) {
+    if (!registerStudentWithGrades(first, last)) {
         MsgBox("No more members can be registered in " + std::string(kDefaultClass) +
                ": the member numbers have reached 999.");
         return false;
     }
-    pwNAME = first + " " + last;
-    createGRADEtable();
-    createZEROgrades();
     return true;
 }
 
