@@ -424,6 +424,11 @@ TEST_F(TeacherPage, AClassListPrints82RowsOnThePageOneAnd83After)
             members->Update();
         }
     }
+    // More than 128 members are listed and fitted.
+    LOGIN->POPULATEdgCLASSLIST();
+    LOGIN->ADJUSTdgClassListwidth();
+    EXPECT_EQ(LOGIN->dgCLASSLIST.dataRowCount(), 170);
+    EXPECT_DOUBLE_EQ(LOGIN->dgCLASSLIST.height(), (170 + 3) * 250);
     const QByteArray kept = qgetenv("VOVEVEZ_SCREENSHOTS");
     const std::string pdf =
         kept.isEmpty() ? folder_.filePath("class list.pdf").toStdString() : kept.toStdString() + "/class_list.pdf";
