@@ -47,6 +47,12 @@ NewMember addMember(const std::string& first, const std::string& last)
 
     v = CStr(CLng(rs->Fields("NUMber").num()));
     while (Len(v) < 3) v = "0" + v;
+    if (Len(v) > 3) {
+        // A member ID has room for three digits: the row goes again and the member gets no ID.
+        rs->Delete();
+        rs->Close();
+        return {v, ""};
+    }
     NewMember member{v, Left(first, 1) + Left(last, 1) + classCODE + v};
     rs->setField("Password", member.id);
     rs->Update();
@@ -87,6 +93,29 @@ void ADDstudenttoCLASSLIST()
     studentCODE = student.number;
     StudentPW = student.id;
     PW = student.id;
+}
+
+bool registerStudentWithGrades(const std::string& first, const std::string& last)
+{
+    const std::string classTable = TABLENAME;
+    ADDstudenttoCLASSLIST();
+    if (PW.empty()) return false;
+    bool gradeTableMade = false;
+    try {
+        pwNAME = first + " " + last;
+        createGRADEtable();
+        gradeTableMade = true;
+        createZEROgrades();
+    } catch (const platform::RuntimeFailure&) {
+        reopenCnn();
+        if (gradeTableMade) platform::Catalog(cnn).dropTable(PW);
+        Recordset row;
+        row.Open(cnn, classTable, Where::equals("Password", PW), LockType::Pessimistic);
+        if (!row.isEOF()) row.Delete();
+        row.Close();
+        throw;
+    }
+    return true;
 }
 
 void SHOWtheCLASSES()

@@ -7,6 +7,8 @@
 // password and the name of his grade table.
 #pragma once
 
+#include <string>
+
 namespace vovevez {
 
 // Adds a row to `Classes` from the class-name and teacher-name boxes; sets `classCODE` (and `v`)
@@ -16,8 +18,15 @@ void ADDCLASStoCLASSES();
 // table, `TeacherPW` = `PW` = his member ID.
 void ADDteachertoCLASSLIST();
 // Adds a student from the student-name boxes to the member table `TABLENAME` of class
-// `classCODE`; `studentCODE` = his member number, `StudentPW` = `PW` = his member ID.
+// `classCODE`; `studentCODE` = his member number, `StudentPW` = `PW` = his member ID. A member
+// number past 999 has no place in a member ID: the row is not kept and the ID is "".
 void ADDstudenttoCLASSLIST();
+// Registers a student as the registering pages do: his member row in the member table
+// `TABLENAME` of class `classCODE` (names from the student-name boxes), then his grade table,
+// named by his member ID and described with `first` and `last`, with its zero rows. All of it is
+// kept or none: a failure on the way removes what was written and goes on. False, with nothing
+// written, when the class has no member number left.
+bool registerStudentWithGrades(const std::string& first, const std::string& last);
 // Reads every class into `rsCLASSES` and shows it in the classes grid.
 void SHOWtheCLASSES();
 

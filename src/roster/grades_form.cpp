@@ -46,6 +46,7 @@ public:
                      const std::string& date) override
     {
         grades->StudentName.setCaption(student);
+        grades->ChapGrades.setCaption("Grades for Chapter " + CStr(CHapLIST));
         grades->Class.setCaption(className);
         grades->TeacherName.setCaption(teacher);
         grades->Today.setCaption(date);

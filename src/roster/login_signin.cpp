@@ -230,10 +230,11 @@ bool LoginForm::registerInDefaultClass(const std::string& first, const std::stri
             return false;
         }
     }
-    ADDstudenttoCLASSLIST();
-    pwNAME = first + " " + last;
-    createGRADEtable();
-    createZEROgrades();
+    if (!registerStudentWithGrades(first, last)) {
+        MsgBox("No more members can be registered in " + std::string(kDefaultClass) +
+               ": the member numbers have reached 999.");
+        return false;
+    }
     return true;
 }
 

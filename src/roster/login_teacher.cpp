@@ -422,19 +422,23 @@ void LoginForm::cmdCREATEclass_Click()
         return void(MsgBox("No more classes can be created: the class numbers have reached 99."));
     }
     const std::int32_t classRow = static_cast<std::int32_t>(platform::Val(classCODE));
+    bool memberTableMade = false;
+    bool gradeTableMade = false;
     try {
         createCLASSlist();
+        memberTableMade = true;
         MsgBox("Class " + TABLENAME + " created ! !");
         ADDteachertoCLASSLIST();
         pwNAME = first + " " + last;
         createGRADEtable();
+        gradeTableMade = true;
         createZEROgrades();
     } catch (const platform::RuntimeFailure&) {
         // The class is created whole or not at all.
         reopenCnn();
         platform::Catalog catalog(cnn);
-        if (!PW.empty() && catalog.findTable(PW) && Mid(PW, 3, 2) == classCodeText(CStr(classRow))) catalog.dropTable(PW);
-        if (catalog.findTable(className)) catalog.dropTable(className);
+        if (gradeTableMade) catalog.dropTable(PW);
+        if (memberTableMade) catalog.dropTable(className);
         platform::Recordset row;
         row.Open(cnn, "Classes", platform::Where::equals("NUMber", classRow), platform::LockType::Pessimistic);
         if (!row.isEOF()) row.Delete();
@@ -495,30 +499,8 @@ void LoginForm::cmdFINISHreg_Click()
 
     classCODE = txtCLASSID.text();
     const std::string classTable = TABLENAME;
-    ADDstudenttoCLASSLIST();
-    // Member numbers have three digits: a thousandth member cannot be given one.
-    if (Len(studentCODE) > 3) {
-        reopenCnn();
-        platform::Recordset row;
-        row.Open(cnn, classTable, platform::Where::equals("Password", PW), platform::LockType::Pessimistic);
-        if (!row.isEOF()) row.Delete();
-        row.Close();
+    if (!registerStudentWithGrades(first, last)) {
         return void(MsgBox("No more members can be registered in " + classTable + ": the member numbers have reached 999."));
-    }
-    try {
-        pwNAME = first + " " + last;
-        createGRADEtable();
-        createZEROgrades();
-    } catch (const platform::RuntimeFailure&) {
-        // The member is registered whole or not at all.
-        reopenCnn();
-        platform::Catalog catalog(cnn);
-        if (catalog.findTable(PW)) catalog.dropTable(PW);
-        platform::Recordset row;
-        row.Open(cnn, classTable, platform::Where::equals("Password", PW), platform::LockType::Pessimistic);
-        if (!row.isEOF()) row.Delete();
-        row.Close();
-        throw;
     }
     MsgBox(first + " " + last + " registered ! !");
     txtSTUDENTfirst.setText("");

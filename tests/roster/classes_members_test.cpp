@@ -132,6 +132,30 @@ TEST_F(ClassesAndMembers, NamesWithQuotesAndMarksAreStoredAndReadBackLiterally)
     EXPECT_EQ(Catalog(cnn).tableNames().size(), 7u);
 }
 
+// A registration that fails half-way keeps nothing of the new member, and nothing it did not make
+// goes with it.
+TEST_F(ClassesAndMembers, ARegistrationThatFailsKeepsNothing)
+{
+    reopenCnn();
+    // A table already holds the name the next member's ID will have.
+    platform::Table taken;
+    taken.name = "BD01002";
+    platform::Column column;
+    column.name = "Anything";
+    column.type = platform::ColumnType::Text;
+    column.size = 10;
+    taken.columns = {column};
+    platform::Catalog(cnn).Append(taken);
+    TABLENAME = "vovevez";
+    classCODE = "01";
+    nameBoxes().setText(NameBox::txtSTUDENTfirst, "Bo");
+    nameBoxes().setText(NameBox::txtSTUDENTlast, "Diddley");
+    EXPECT_NE(failureOf([] { registerStudentWithGrades("Bo", "Diddley"); }), 0);
+    EXPECT_EQ(rows("vovevez")->RecordCount(), 1);
+    reopenCnn();
+    EXPECT_TRUE(platform::Catalog(cnn).findTable("BD01002"));
+}
+
 TEST_F(ClassesAndMembers, TheClassesGridShowsEveryClass)
 {
     createClass("Algebra", "Ann", "Lee");

@@ -356,6 +356,51 @@ TEST_F(TeacherPage, AClassWithoutMembersShowsAnEmptyGrid)
     EXPECT_EQ(login.dgCLASSLIST.dataRowCount(), 0);
 }
 
+// Class codes have two digits and member numbers three: the hundredth class and the thousandth
+// member are refused with a message, and nothing of them stays.
+TEST_F(TeacherPage, ClassAndMemberNumbersBeyondTheMemberIDAreRefused)
+{
+    {
+        auto classes = rows("Classes", {}, platform::LockType::Pessimistic);
+        classes->AddNew();
+        classes->setField("ClassName", "Filler");
+        classes->setField("NUMber", 99);
+        classes->Update();
+    }
+    LoginForm& login = *LOGIN;
+    login.cmdCreateaCLASS.click();
+    login.txtteacherTHECLASS.setText("Geometry");
+    login.txtTEACHERfirst.setText("Ann");
+    login.txtTeacherLast.setText("Lee");
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdCREATEclass.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "No more classes can be created: the class numbers have reached 99.");
+    EXPECT_EQ(rows("Classes")->RecordCount(), 2);
+    reopenCnn();
+    EXPECT_FALSE(platform::Catalog(cnn).findTable("Geometry"));
+
+    {
+        auto members = rows("vovevez", {}, platform::LockType::Pessimistic);
+        members->AddNew();
+        members->setField("Password", "XX01999");
+        members->setField("NUMber", 999);
+        members->setField("First", "Filler");
+        members->setField("Last", "Member");
+        members->Update();
+    }
+    login.cmdCCcancel.click();
+    login.CmdRegisteraStudent.click();
+    clickClass(0);
+    login.txtSTUDENTfirst.setText("Bo");
+    login.txtSTUDENTlast.setText("Diddley");
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdFINISHreg.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt,
+              "No more members can be registered in vovevez: the member numbers have reached 999.");
+    EXPECT_EQ(rows("vovevez")->RecordCount(), 3);
+    expectSignedInUnchanged();
+}
+
 // Lines of a printed page.
 std::vector<platform::PrintedLine> page(int number)
 {
@@ -379,6 +424,11 @@ TEST_F(TeacherPage, AClassListPrints82RowsOnThePageOneAnd83After)
             members->Update();
         }
     }
+    // More than 128 members are listed and fitted.
+    LOGIN->POPULATEdgCLASSLIST();
+    LOGIN->ADJUSTdgClassListwidth();
+    EXPECT_EQ(LOGIN->dgCLASSLIST.dataRowCount(), 170);
+    EXPECT_DOUBLE_EQ(LOGIN->dgCLASSLIST.height(), (170 + 3) * 250);
     const QByteArray kept = qgetenv("VOVEVEZ_SCREENSHOTS");
     const std::string pdf =
         kept.isEmpty() ? folder_.filePath("class list.pdf").toStdString() : kept.toStdString() + "/class_list.pdf";
