@@ -50,31 +50,6 @@ void makeGraphical(platform::CommandButton& button, platform::Color back, bool f
 
 void makeKey(platform::CommandButton& button) { button.setTabStop(false); }
 
-// The lesson window's grade bar, as the grade summaries draw it.
-class GradeBarPicture : public GradePicture {
-public:
-    explicit GradeBarPicture(platform::PictureBox& box) : box_(box) {}
-    void Cls() override { box_.Cls(); }
-    double ScaleWidth() const override { return box_.ScaleWidth(); }
-    double ScaleHeight() const override { return box_.ScaleHeight(); }
-    void setForeColor(std::int32_t colour) override { box_.ForeColor = colour; }
-    void setFillColor(std::int32_t colour) override { box_.FillColor = colour; }
-    void setCurrentXY(double x, double y) override
-    {
-        box_.CurrentX = x;
-        box_.CurrentY = y;
-    }
-    void fillBox(double x1, double y1, double x2, double y2, std::int32_t colour) override
-    {
-        box_.Line(x1, y1, x2, y2, colour, platform::LineStyle::FilledBox);
-    }
-    void Circle(double x, double y, double radius) override { box_.Circle(x, y, radius); }
-    void Print(const std::string& text) override { box_.Print(text); }
-
-private:
-    platform::PictureBox& box_;
-};
-
 }  // namespace
 
 LessonForm::LessonForm() : Form("LF")
@@ -94,7 +69,7 @@ LessonForm::LessonForm() : Form("LF")
     placeHiddenControls();
     stackAtStart();
     bindHandlers();
-    gradeBar_ = std::make_unique<GradeBarPicture>(CumulativeGRADE);
+    gradeBar_ = std::make_unique<PictureBoxGradePicture>(CumulativeGRADE);
     rosterViews().gradeBar = [this] { return gradeBar_.get(); };
 }
 

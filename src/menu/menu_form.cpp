@@ -23,31 +23,6 @@ namespace {
 
 constexpr platform::Color kWhite = 16777215;
 
-// A level bar of the section list as the grade summary draws in it.
-class LevelBar : public GradePicture {
-public:
-    explicit LevelBar(platform::PictureBox& picture) : picture_(picture) {}
-    void Cls() override { picture_.Cls(); }
-    double ScaleWidth() const override { return picture_.ScaleWidth(); }
-    double ScaleHeight() const override { return picture_.ScaleHeight(); }
-    void setForeColor(std::int32_t colour) override { picture_.ForeColor = colour; }
-    void setFillColor(std::int32_t colour) override { picture_.FillColor = colour; }
-    void setCurrentXY(double x, double y) override
-    {
-        picture_.CurrentX = x;
-        picture_.CurrentY = y;
-    }
-    void fillBox(double x1, double y1, double x2, double y2, std::int32_t colour) override
-    {
-        picture_.Line(x1, y1, x2, y2, colour, platform::LineStyle::FilledBox);
-    }
-    void Circle(double x, double y, double radius) override { picture_.Circle(x, y, radius); }
-    void Print(const std::string& text) override { picture_.Print(text); }
-
-private:
-    platform::PictureBox& picture_;
-};
-
 // The chapter button caption: the number without blanks, one blank, the title.
 std::string chapterCaption(int chapter)
 {
@@ -87,7 +62,7 @@ MenuForm::MenuForm() : Form("MENUFORM")
     Quit.onClick("Quit_Click", [this] { Quit_Click(); });
 
     levelBars_.resize(16);
-    for (int n = 1; n <= 15; ++n) levelBars_[n] = std::make_unique<LevelBar>(grades(n));
+    for (int n = 1; n <= 15; ++n) levelBars_[n] = std::make_unique<PictureBoxGradePicture>(grades(n));
     rosterViews().levelBar = [this](int lesson) -> GradePicture* {
         return lesson >= 1 && lesson <= 15 ? levelBars_[lesson].get() : nullptr;
     };

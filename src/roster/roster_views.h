@@ -12,6 +12,10 @@
 namespace vovevez {
 
 namespace platform {
+class PictureBox;
+}
+
+namespace platform {
 class Recordset;
 }
 
@@ -46,6 +50,25 @@ public:
     // A circle in the pen colour, filled with the fill colour.
     virtual void Circle(double x, double y, double radius) = 0;
     virtual void Print(const std::string& text) = 0;
+};
+
+// A grade picture drawn on a picture box of a window (the menu's level bars, the lesson window's
+// grade bar).
+class PictureBoxGradePicture final : public GradePicture {
+public:
+    explicit PictureBoxGradePicture(platform::PictureBox& box) : box_(box) {}
+    void Cls() override;
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+    void setForeColor(std::int32_t colour) override;
+    void setFillColor(std::int32_t colour) override;
+    void setCurrentXY(double x, double y) override;
+    void fillBox(double x1, double y1, double x2, double y2, std::int32_t colour) override;
+    void Circle(double x, double y, double radius) override;
+    void Print(const std::string& text) override;
+
+private:
+    platform::PictureBox& box_;
 };
 
 // The grade sheet window and its grid.
