@@ -161,6 +161,8 @@ public:
     void OK_Click();
     void righton();
     void wrong();
+    // Sets the last level (and the mark of a finished level) in the grade row open in `rs`,
+    // which righton and wrong write together with the counts.
     void UPDATElastLEVEL();
     void correctanswer();
     // The verdict of the last check of the current problem ("right", "wrong"), empty while the

@@ -6,7 +6,7 @@
 #include "lesson/stepping.h"
 #include "platform/database.h"
 #include "platform/runtime.h"
-#include "roster/class_database.h"
+#include "roster/current_grade_row.h"
 #include "roster/grade_summaries.h"
 
 namespace vovevez {
@@ -54,20 +54,16 @@ void printLEVELS()
     auto& lf = *LF;
     if (level >= 1 && level <= 8) lf.PicLEVEL(level).BackColor = yellow;
 
-    cnn = std::make_shared<platform::Connection>();
-    cnn->Open(strCNN);
-    platform::Recordset row;
-    TABLENAME = StudentPW;
-    row.Open(cnn, TABLENAME, gradeRowKey(CHAPter, lessonX));
+    const GradeRow& row = currentGradeRow();
 
     auto& graph = lf.GradeGraph;
     graph.FillStyle = platform::fillSolid;
     for (int n = 1; n <= 8; ++n) {
-        const double tries = row.isEOF() ? 0 : row.Fields(triesOrdinal(n)).num();
+        const double tries = row.found() ? row.field(triesOrdinal(n)).num() : 0;
         StatusColours status = noTries;
         pct0 = 0;
         if (tries != 0) {
-            cumR = platform::CLng(row.Fields(rightOrdinal(n)).num());
+            cumR = platform::CLng(row.field(rightOrdinal(n)).num());
             cumT = platform::CLng(tries);
             pct0 = gradePercent(cumR, cumT);
             status = pct0 < kPassingPercent ? belowPass : passed;

@@ -42,6 +42,7 @@ QString physicalPath(const QString& finalPath) { return pendingCreations().value
 struct ConnectionText {
     std::string dataSource;
     bool readOnly = false;
+    QString synchronous;  // the engine's sync level when the text names one
 };
 
 ConnectionText parseConnectionText(const std::string& text)
@@ -54,6 +55,11 @@ ConnectionText parseConnectionText(const std::string& text)
         const QString value = part.mid(equals + 1).trimmed();
         if (key.compare(u"Data Source", Qt::CaseInsensitive) == 0) parsed.dataSource = toCp1252(value);
         if (key.compare(u"Mode", Qt::CaseInsensitive) == 0) parsed.readOnly = value.compare(u"Read", Qt::CaseInsensitive) == 0;
+        if (key.compare(u"Synchronous", Qt::CaseInsensitive) == 0) {
+            for (const char* level : {"Off", "Normal", "Full"})
+                if (value.compare(QLatin1String(level), Qt::CaseInsensitive) == 0) parsed.synchronous = QLatin1String(level);
+            if (parsed.synchronous.isEmpty()) raiseError(errDatabase, "The connection text names an unknown sync level.");
+        }
     }
     return parsed;
 }
@@ -114,10 +120,49 @@ bool hasDescriptionsTable(const QSqlDatabase& db)
     return query.next();
 }
 
-// The user tables of the file, in order of name without regard to case.
-QStringList storedTables(const QSqlDatabase& db)
+// The stamp of a connection: the file's schema version, the count of commits by other
+// connections and the rows this connection changed. One prepared query, kept for the connection.
+Connection::DataStamp readStamp(ConnectionCache& cache)
 {
-    QSqlQuery query = execute(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {},
+    if (!cache.stampPrepared) {
+        cache.stampQuery = QSqlQuery(cache.db);
+        cache.stampQuery.setForwardOnly(true);
+        if (!cache.stampQuery.prepare(QStringLiteral(
+                "SELECT (SELECT schema_version FROM pragma_schema_version), "
+                "(SELECT data_version FROM pragma_data_version), total_changes()")))
+            engineFailure("reading the table list", cache.stampQuery.lastError(), {});
+        cache.stampPrepared = true;
+    }
+    QSqlQuery& query = cache.stampQuery;
+    if (!query.exec() || !query.next()) engineFailure("reading the table list", query.lastError(), {});
+    Connection::DataStamp stamp;
+    stamp.session = cache.session;
+    stamp.schema = query.value(0).toLongLong();
+    stamp.data = query.value(1).toLongLong();
+    stamp.changes = query.value(2).toLongLong();
+    // A finished statement holds no read lock that would keep other connections from writing.
+    query.finish();
+    return stamp;
+}
+
+// Forgets the kept tables and columns when any connection changed the tables since.
+ConnectionCache& currentSchema(const Connection& connection)
+{
+    ConnectionCache& cache = ConnectionAccess::cache(connection);
+    const long long version = readStamp(cache).schema;
+    if (version != cache.schemaVersion) {
+        cache.forgetSchema();
+        cache.schemaVersion = version;
+    }
+    return cache;
+}
+
+// The user tables of the file, in order of name without regard to case.
+const QStringList& storedTables(const Connection& connection)
+{
+    ConnectionCache& cache = currentSchema(connection);
+    if (cache.tablesKnown) return cache.tables;
+    QSqlQuery query = execute(cache.db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {},
                               "reading the table list");
     QStringList names;
     while (query.next()) {
@@ -128,12 +173,14 @@ QStringList storedTables(const QSqlDatabase& db)
         const int blind = a.compare(b, Qt::CaseInsensitive);
         return blind != 0 ? blind < 0 : a < b;
     });
-    return names;
+    cache.tables = names;
+    cache.tablesKnown = true;
+    return cache.tables;
 }
 
-std::optional<QString> findStoredTable(const QSqlDatabase& db, const QString& wanted)
+std::optional<QString> findStoredTable(const Connection& connection, const QString& wanted)
 {
-    for (const QString& stored : storedTables(db))
+    for (const QString& stored : storedTables(connection))
         if (stored.compare(wanted, Qt::CaseInsensitive) == 0) return stored;
     return std::nullopt;
 }
@@ -158,7 +205,7 @@ QString checkedTableName(const Connection& connection, const std::string& name, 
     const QString wanted = fromCp1252(name);
     if (isReservedName(wanted)) raiseError(errDatabase, "A table name is reserved for the database itself.");
 
-    const std::optional<QString> stored = findStoredTable(ConnectionAccess::database(connection), wanted);
+    const std::optional<QString> stored = findStoredTable(connection, wanted);
     if (use == TableNameUse::New) {
         if (stored) raiseError(errDatabase, "A table of that name exists already.");
         return wanted;
@@ -167,19 +214,22 @@ QString checkedTableName(const Connection& connection, const std::string& name, 
     return *stored;
 }
 
-std::vector<TableColumn> tableColumns(const QSqlDatabase& db, const QString& table)
+const std::vector<TableColumn>& tableColumns(const Connection& connection, const QString& table)
 {
-    QSqlQuery query = execute(db, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table},
+    ConnectionCache& cache = currentSchema(connection);
+    const auto known = cache.columns.constFind(table);
+    if (known != cache.columns.constEnd()) return *known;
+    QSqlQuery query = execute(cache.db, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table},
                               "reading a table's columns", {table});
     std::vector<TableColumn> columns;
     while (query.next()) columns.push_back({query.value(0).toString(), query.value(1).toString()});
-    return columns;
+    return *cache.columns.insert(table, std::move(columns));
 }
 
-QString storedColumn(const QSqlDatabase& db, const QString& table, const std::string& column)
+QString storedColumn(const Connection& connection, const QString& table, const std::string& column)
 {
     const QString wanted = fromCp1252(column);
-    for (const TableColumn& c : tableColumns(db, table))
+    for (const TableColumn& c : tableColumns(connection, table))
         if (c.name.compare(wanted, Qt::CaseInsensitive) == 0) return c.name;
     raiseError(errItemNotFound, "No column of that name exists.");
 }
@@ -335,6 +385,9 @@ void Connection::Open(const std::string& connectionText)
             // A file that is no database of this engine fails here rather than at the first read.
             QSqlQuery probe(db);
             if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) failure = probe.lastError();
+            if (!failure && !parsed.synchronous.isEmpty() &&
+                !probe.exec(QStringLiteral("PRAGMA synchronous = ") + parsed.synchronous))
+                failure = probe.lastError();
         }
         if (failure) db.close();
     }
@@ -342,9 +395,14 @@ void Connection::Open(const std::string& connectionText)
         QSqlDatabase::removeDatabase(name);
         engineFailure("opening the database", *failure, {});
     }
+    static long long sessions = 0;
+    cache_ = std::make_unique<ConnectionCache>();
+    cache_->session = ++sessions;
+    cache_->db = QSqlDatabase::database(name, false);
     open_ = true;
     readOnly_ = parsed.readOnly;
     fileName_ = parsed.dataSource;
+    connectionText_ = connectionText;
     physicalPath_ = physical.toStdString();
     ++openConnections()[physical];
 }
@@ -353,12 +411,22 @@ void Connection::Close()
 {
     if (!open_) raiseError(errObjectClosed, "Operation is not allowed when the object is closed.");
     const QString name = QString::fromStdString(qtName_);
+    // The kept queries and handle go first, so Qt sees the connection unused.
+    cache_.reset();
     QSqlDatabase::database(name, false).close();
     QSqlDatabase::removeDatabase(name);
     open_ = false;
     savepointDepth_ = 0;
     --openConnections()[QString::fromStdString(physicalPath_)];
 }
+
+bool Connection::isOpenOn(const std::string& connectionText) const
+{
+    if (!open_ || connectionText != connectionText_) return false;
+    return physicalPath(absolutePath(fileName_)).toStdString() == physicalPath_;
+}
+
+Connection::DataStamp Connection::dataStamp() const { return readStamp(ConnectionAccess::cache(*this)); }
 
 void Connection::inTransaction(const std::function<void()>& work)
 {
@@ -374,6 +442,9 @@ void Connection::inTransaction(const std::function<void()>& work)
             QSqlQuery undo(db);
             undo.exec(QStringLiteral("ROLLBACK TO ") + savepoint);
             undo.exec(QStringLiteral("RELEASE ") + savepoint);
+            // Undone changes of the tables take the schema version back to a number that a later
+            // change may reach with other tables; what was kept meanwhile is no longer known.
+            cache_->forgetSchema();
         }
         throw;
     }
@@ -535,15 +606,14 @@ void Catalog::Append(const Table& table)
 std::vector<std::string> Catalog::tableNames() const
 {
     std::vector<std::string> names;
-    for (const QString& name : storedTables(ConnectionAccess::database(*connection_))) names.push_back(toCp1252(name));
+    for (const QString& name : storedTables(*connection_)) names.push_back(toCp1252(name));
     return names;
 }
 
 std::optional<std::string> Catalog::findTable(const std::string& name) const
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     if (name.empty()) return std::nullopt;
-    const std::optional<QString> stored = findStoredTable(db, fromCp1252(name));
+    const std::optional<QString> stored = findStoredTable(*connection_, fromCp1252(name));
     if (!stored) return std::nullopt;
     return toCp1252(*stored);
 }
@@ -552,7 +622,7 @@ std::string Catalog::columnDescription(const std::string& table, const std::stri
 {
     const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString stored = checkedTableName(*connection_, table, TableNameUse::Existing, 64);
-    const QString columnName = storedColumn(db, stored, column);
+    const QString columnName = storedColumn(*connection_, stored, column);
     if (hasDescriptionsTable(db)) {
         QSqlQuery query = execute(db,
                                   QStringLiteral("SELECT \"Description\" FROM ") + quoteIdentifier(kDescriptions) +
@@ -567,7 +637,7 @@ void Catalog::setColumnDescription(const std::string& table, const std::string& 
 {
     const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString stored = checkedTableName(*connection_, table, TableNameUse::Existing, 64);
-    const QString columnName = storedColumn(db, stored, column);
+    const QString columnName = storedColumn(*connection_, stored, column);
     connection_->inTransaction([&] {
         execute(db, descriptionsTableSql(), {}, "writing a column description");
         execute(db, QStringLiteral("INSERT OR REPLACE INTO ") + quoteIdentifier(kDescriptions) + QStringLiteral(" VALUES (?, ?, ?)"),

@@ -34,7 +34,7 @@ void Recordset::load()
     const QString table = QString::fromStdString(table_);
 
     columns_.clear();
-    for (const TableColumn& column : tableColumns(db, table)) {
+    for (const TableColumn& column : tableColumns(*connection_, table)) {
         const QString type = column.type.toUpper();
         ColumnInfo info;
         info.name = toCp1252(column.name);

@@ -107,18 +107,27 @@ platform::Where gradeRowKey(long chapter, long lesson)
 
 void reopenCnn()
 {
+    if (cnn && cnn->isOpenOn(strCNN)) return;
     if (!cnn) cnn = std::make_shared<platform::Connection>();
     if (cnn->isOpen()) cnn->Close();
     cnn->Open(strCNN);
 }
 
+namespace {
+
+void appendRosterTables()
+{
+    Catalog(cnn).Append(classesTable());
+    Catalog(cnn).Append(newPasswordsTable());
+}
+
+}  // namespace
+
 void createDB()
 {
     Catalog::Create(strCNN);
     reopenCnn();
-    Catalog(cnn).Append(classesTable());
-    reopenCnn();
-    Catalog(cnn).Append(newPasswordsTable());
+    cnn->inTransaction(appendRosterTables);
 }
 
 void createCLASSlist()
@@ -200,15 +209,26 @@ void openDBVovevez()
 void createFirstDatabase()
 {
     platform::NewDatabaseFile file(dbNAME);
-    createDB();
-    nameBoxes().setText(NameBox::txtteacherTHECLASS, "vovevez");
-    nameBoxes().setText(NameBox::txtTEACHERfirst, "Professor ");
-    nameBoxes().setText(NameBox::txtTeacherLast, "Devuzudo");
-    ADDCLASStoCLASSES();
-    createCLASSlist();
-    ADDteachertoCLASSLIST();
-    createGRADEtable();
-    createZEROgrades();
+    Catalog::Create(strCNN);
+    reopenCnn();
+    // One unit of work goes to the disk once, rather than once for every table and row set.
+    try {
+        cnn->inTransaction([] {
+            appendRosterTables();
+            nameBoxes().setText(NameBox::txtteacherTHECLASS, "vovevez");
+            nameBoxes().setText(NameBox::txtTEACHERfirst, "Professor ");
+            nameBoxes().setText(NameBox::txtTeacherLast, "Devuzudo");
+            ADDCLASStoCLASSES();
+            createCLASSlist();
+            ADDteachertoCLASSLIST();
+            createGRADEtable();
+            createZEROgrades();
+        });
+    } catch (...) {
+        // The scratch file goes; no connection stays open on it.
+        if (cnn->isOpen()) cnn->Close();
+        throw;
+    }
     // The finished file goes into place closed; the shared connection then opens it there.
     cnn->Close();
     file.commit();

@@ -50,7 +50,8 @@ void createFirstDatabase();
 // The row condition of a grade row: (Chapter, Lesson).
 platform::Where gradeRowKey(long chapter, long lesson);
 
-// Closes `cnn` when it is open (making it when it does not exist yet) and opens it on `strCNN`.
+// Makes `cnn` open on `strCNN`: an open connection on it is kept as it is (with a unit of work
+// it may be running); one on anything else is closed and opened again (made when missing).
 void reopenCnn();
 
 }  // namespace vovevez
