@@ -90,7 +90,7 @@ std::string sectionName(const LessonEntry& entry)
 void signInHere()
 {
     dbNAME = "dbVovevez.mdb";
-    strCNN = connectionTextFor(dbNAME);
+    strCNN = connectionTextFor(dbNAME) + ";Synchronous=Off";
     if (!QFileInfo::exists(QString::fromStdString(dbNAME))) createFirstDatabase();
     if (cnn) cnn->Close();
     StudentPW = "PD01001";
@@ -154,6 +154,7 @@ struct ProblemOutcome {
     QJsonObject record;   // the problem record as built, before the check and the solution
     double buildMicros = 0;
     double checkMicros = 0;
+    double solutionMicros = 0;
 };
 
 ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::int32_t lvl, int type, std::uint64_t seed)
@@ -183,6 +184,7 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
 
     // Every pause is answered: a timed wait by its timer, a step pause by the next-step flag.
     int steps = 0;
+    const auto t3 = Clock::now();
     platform::setWaitAutoAdvance([&steps, &options] {
         if (++steps > options.stepCap) return false;
         if (LF->TIMER.isEnabled()) {
@@ -199,6 +201,7 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
         throw;
     }
     platform::setWaitAutoAdvance(nullptr);
+    outcome.solutionMicros = std::chrono::duration<double, std::micro>(Clock::now() - t3).count();
     outcome.steps = steps;
     if (platform::activeWaitCount() != 0) outcome.failure = "the worked solution left a wait behind";
     return outcome;
@@ -303,6 +306,7 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
                         continue;
                     }
                     result.solutionSteps += outcome.steps;
+                    result.allMicros += outcome.buildMicros + outcome.checkMicros + outcome.solutionMicros;
                     result.buildMicros.push_back(outcome.buildMicros);
                     result.checkMicros.push_back(outcome.checkMicros);
                 }
@@ -326,16 +330,35 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
 std::string summary(const Report& report)
 {
     std::ostringstream out;
+    // Milliseconds per problem over every phase, of the problems that passed.
+    auto perProblem = [](double micros, std::size_t passed) { return passed == 0 ? 0.0 : micros / 1000 / static_cast<double>(passed); };
+    SectionResult all;
+    all.name = "all";
     for (const SectionResult& s : report.sections) {
-        char line[256];
+        char line[320];
         std::snprintf(line, sizeof line,
                       "%-6s problems %6d  failures %4d  solution steps %7ld  build+draw median %6.0f us  p99 %6.0f us  "
-                      "check median %6.0f us",
+                      "check median %6.0f us  all phases %7.3f ms/problem",
                       s.name.c_str(), s.problems, s.failures, s.solutionSteps, percentile(s.buildMicros, 0.5),
-                      percentile(s.buildMicros, 0.99), percentile(s.checkMicros, 0.5));
+                      percentile(s.buildMicros, 0.99), percentile(s.checkMicros, 0.5),
+                      perProblem(s.allMicros, s.buildMicros.size()));
         out << line << "\n";
         for (const std::string& message : s.messages) out << "  FAIL " << message << "\n";
+        all.problems += s.problems;
+        all.failures += s.failures;
+        all.solutionSteps += s.solutionSteps;
+        all.allMicros += s.allMicros;
+        all.buildMicros.insert(all.buildMicros.end(), s.buildMicros.begin(), s.buildMicros.end());
+        all.checkMicros.insert(all.checkMicros.end(), s.checkMicros.begin(), s.checkMicros.end());
     }
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "%-6s problems %6d  failures %4d  solution steps %7ld  build+draw median %6.0f us  p99 %6.0f us  "
+                  "check median %6.0f us  all phases %7.3f ms/problem",
+                  all.name.c_str(), all.problems, all.failures, all.solutionSteps, percentile(all.buildMicros, 0.5),
+                  percentile(all.buildMicros, 0.99), percentile(all.checkMicros, 0.5),
+                  perProblem(all.allMicros, all.buildMicros.size()));
+    out << line << "\n";
     out << "peak memory " << report.peakKilobytes / 1024 << " MiB\n";
     out << (report.ok() ? "sweep passed" : "sweep FAILED") << "\n";
     return out.str();

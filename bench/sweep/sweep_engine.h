@@ -31,6 +31,7 @@ struct SectionResult {
     long solutionSteps = 0;  // pauses of the worked solutions answered
     std::vector<double> buildMicros;
     std::vector<double> checkMicros;
+    double allMicros = 0;  // every phase of every problem: build and draw, typing and check, solution
     std::vector<std::string> messages;  // one per failure, naming section, level, type and seed
 };
 
@@ -49,7 +50,8 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
 
 // Building blocks, also used by the probe.
 // Signs in to a class database in the current folder (created when missing) as the default
-// teacher, whose grade table takes the grade rows.
+// teacher, whose grade table takes the grade rows. The file is scratch, so its writes go to the
+// operating system without waiting for the disk.
 void signIn();
 // Builds one problem of the section at a level with a seed, the way New Problem does; type 0
 // lets the section choose its type.
@@ -57,7 +59,7 @@ void buildProblem(const LessonEntry& entry, std::int32_t level, std::uint64_t se
 // The problem record just built, as one JSON object.
 std::string problemRecordJson(const LessonEntry& entry, std::int32_t level, std::uint64_t seed);
 
-// One line per section, then the peak memory.
+// One line per section, then one for all sections together and the peak memory.
 std::string summary(const Report& report);
 
 }  // namespace vovevez::sweep

@@ -86,15 +86,49 @@ std::string scrubbed(QString text, const QStringList& hidden)
     raiseError(errDatabase, std::string(what) + ": " + scrubbed(detail, hidden));
 }
 
-QSqlQuery execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params, const char* what,
-                  const QStringList& hidden)
+namespace {
+
+std::unique_ptr<QSqlQuery> prepared(const QSqlDatabase& db, const QString& sql, const char* what, const QStringList& hidden)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql)) engineFailure(what, query.lastError(), hidden);
-    for (const QVariant& value : params) query.addBindValue(value);
-    if (!query.exec()) engineFailure(what, query.lastError(), hidden);
+    auto query = std::make_unique<QSqlQuery>(db);
+    query->setForwardOnly(true);
+    if (!query->prepare(sql)) engineFailure(what, query->lastError(), hidden);
     return query;
+}
+
+StatementRun run(StatementRun statement, const QVariantList& params, const char* what, const QStringList& hidden)
+{
+    QSqlQuery& query = statement.query();
+    for (qsizetype i = 0; i < params.size(); ++i) query.bindValue(static_cast<int>(i), params[i]);
+    if (!query.exec()) engineFailure(what, query.lastError(), hidden);
+    return statement;
+}
+
+}  // namespace
+
+StatementRun execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params, const char* what,
+                     const QStringList& hidden)
+{
+    return run(StatementRun(prepared(db, sql, what, hidden)), params, what, hidden);
+}
+
+StatementRun execute(const Connection& connection, const QString& sql, const QVariantList& params, const char* what,
+                     const QStringList& hidden)
+{
+    ConnectionCache& cache = ConnectionAccess::cache(connection);
+    auto kept = cache.statements.find(sql);
+    if (kept == cache.statements.end()) {
+        if (cache.statements.size() >= ConnectionCache::maxStatements) cache.forgetStatements();
+        std::unique_ptr<QSqlQuery> query = prepared(cache.db, sql, what, hidden);
+        // A statement already running (the same text run again inside its own run) is not
+        // shared; nor is any while the store is full.
+        if (cache.statements.size() >= ConnectionCache::maxStatements)
+            return run(StatementRun(std::move(query)), params, what, hidden);
+        kept = cache.statements.emplace(sql, std::move(query)).first;
+    } else if (kept->second->isActive()) {
+        return run(StatementRun(prepared(cache.db, sql, what, hidden)), params, what, hidden);
+    }
+    return run(StatementRun(kept->second.get(), &cache.runsActive), params, what, hidden);
 }
 
 const QString& descriptionsTableSql()
@@ -113,35 +147,27 @@ bool isReservedName(const QString& name)
            name.compare(kDescriptions, Qt::CaseInsensitive) == 0;
 }
 
-bool hasDescriptionsTable(const QSqlDatabase& db)
+bool hasDescriptionsTable(const Connection& connection)
 {
-    QSqlQuery query = execute(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+    StatementRun query = execute(connection, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
                               {kDescriptions}, "reading the table list");
     return query.next();
 }
 
 // The stamp of a connection: the file's schema version, the count of commits by other
-// connections and the rows this connection changed. One prepared query, kept for the connection.
-Connection::DataStamp readStamp(ConnectionCache& cache)
+// connections and the rows this connection changed.
+Connection::DataStamp readStamp(const Connection& connection)
 {
-    if (!cache.stampPrepared) {
-        cache.stampQuery = QSqlQuery(cache.db);
-        cache.stampQuery.setForwardOnly(true);
-        if (!cache.stampQuery.prepare(QStringLiteral(
-                "SELECT (SELECT schema_version FROM pragma_schema_version), "
-                "(SELECT data_version FROM pragma_data_version), total_changes()")))
-            engineFailure("reading the table list", cache.stampQuery.lastError(), {});
-        cache.stampPrepared = true;
-    }
-    QSqlQuery& query = cache.stampQuery;
-    if (!query.exec() || !query.next()) engineFailure("reading the table list", query.lastError(), {});
+    StatementRun query = execute(connection,
+                                 QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version), "
+                                                "(SELECT data_version FROM pragma_data_version), total_changes()"),
+                                 {}, "reading the table list");
+    if (!query.next()) raiseError(errDatabase, "reading the table list: no answer");
     Connection::DataStamp stamp;
-    stamp.session = cache.session;
+    stamp.session = ConnectionAccess::cache(connection).session;
     stamp.schema = query.value(0).toLongLong();
     stamp.data = query.value(1).toLongLong();
     stamp.changes = query.value(2).toLongLong();
-    // A finished statement holds no read lock that would keep other connections from writing.
-    query.finish();
     return stamp;
 }
 
@@ -149,7 +175,7 @@ Connection::DataStamp readStamp(ConnectionCache& cache)
 ConnectionCache& currentSchema(const Connection& connection)
 {
     ConnectionCache& cache = ConnectionAccess::cache(connection);
-    const long long version = readStamp(cache).schema;
+    const long long version = readStamp(connection).schema;
     if (version != cache.schemaVersion) {
         cache.forgetSchema();
         cache.schemaVersion = version;
@@ -162,7 +188,7 @@ const QStringList& storedTables(const Connection& connection)
 {
     ConnectionCache& cache = currentSchema(connection);
     if (cache.tablesKnown) return cache.tables;
-    QSqlQuery query = execute(cache.db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {},
+    StatementRun query = execute(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {},
                               "reading the table list");
     QStringList names;
     while (query.next()) {
@@ -219,7 +245,7 @@ const std::vector<TableColumn>& tableColumns(const Connection& connection, const
     ConnectionCache& cache = currentSchema(connection);
     const auto known = cache.columns.constFind(table);
     if (known != cache.columns.constEnd()) return *known;
-    QSqlQuery query = execute(cache.db, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table},
+    StatementRun query = execute(connection, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table},
                               "reading a table's columns", {table});
     std::vector<TableColumn> columns;
     while (query.next()) columns.push_back({query.value(0).toString(), query.value(1).toString()});
@@ -426,13 +452,13 @@ bool Connection::isOpenOn(const std::string& connectionText) const
     return physicalPath(absolutePath(fileName_)).toStdString() == physicalPath_;
 }
 
-Connection::DataStamp Connection::dataStamp() const { return readStamp(ConnectionAccess::cache(*this)); }
+Connection::DataStamp Connection::dataStamp() const { return readStamp(*this); }
 
 void Connection::inTransaction(const std::function<void()>& work)
 {
     const QSqlDatabase db = ConnectionAccess::database(*this);
     const QString savepoint = QStringLiteral("unit%1").arg(savepointDepth_);
-    execute(db, QStringLiteral("SAVEPOINT ") + savepoint, {}, "starting a unit of work");
+    execute(*this, QStringLiteral("SAVEPOINT ") + savepoint, {}, "starting a unit of work");
     ++savepointDepth_;
     try {
         work();
@@ -449,7 +475,7 @@ void Connection::inTransaction(const std::function<void()>& work)
         throw;
     }
     --savepointDepth_;
-    execute(db, QStringLiteral("RELEASE ") + savepoint, {}, "finishing a unit of work");
+    execute(*this, QStringLiteral("RELEASE ") + savepoint, {}, "finishing a unit of work");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -543,9 +569,9 @@ QString columnSql(const Column& column, bool primaryKey)
     return sql + QStringLiteral(" CHECK (") + check + u')';
 }
 
-QString freeIndexName(const QSqlDatabase& db, const QString& base)
+QString freeIndexName(const Connection& connection, const QString& base)
 {
-    QSqlQuery query = execute(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"), {},
+    StatementRun query = execute(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"), {},
                               "reading the index list");
     QStringList taken;
     while (query.next()) taken << query.value(0).toString();
@@ -558,7 +584,6 @@ QString freeIndexName(const QSqlDatabase& db, const QString& base)
 
 void Catalog::Append(const Table& table)
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString name = checkedTableName(*connection_, table.name, TableNameUse::New, table.maxNameLength);
     if (table.columns.empty()) raiseError(errDatabase, "A table needs a column.");
 
@@ -580,23 +605,23 @@ void Catalog::Append(const Table& table)
         QStringLiteral("CREATE TABLE ") + quoteIdentifier(name) + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + u')';
 
     connection_->inTransaction([&] {
-        execute(db, descriptionsTableSql(), {}, "creating a table");
-        execute(db, createSql, {}, "creating a table", {name});
+        execute(*connection_, descriptionsTableSql(), {}, "creating a table");
+        execute(*connection_, createSql, {}, "creating a table", {name});
         for (const Index& index : table.indexes) {
             if (index.primaryKey) continue;
-            const QString indexName = freeIndexName(db, fromCp1252(index.name));
-            execute(db,
+            const QString indexName = freeIndexName(*connection_, fromCp1252(index.name));
+            execute(*connection_,
                     (index.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ")) + quoteIdentifier(indexName) +
                         QStringLiteral(" ON ") + quoteIdentifier(name) + QStringLiteral(" (") +
                         quoteIdentifier(fromCp1252(index.column)) + u')',
                     {}, "creating an index", {name});
         }
         // Descriptions left by an earlier table of this name belong to nothing now.
-        execute(db, QStringLiteral("DELETE FROM ") + quoteIdentifier(kDescriptions) + QStringLiteral(" WHERE \"TableName\" = ?"),
+        execute(*connection_, QStringLiteral("DELETE FROM ") + quoteIdentifier(kDescriptions) + QStringLiteral(" WHERE \"TableName\" = ?"),
                 {name}, "creating a table", {name});
         for (const Column& column : table.columns) {
             if (!column.description) continue;
-            execute(db, QStringLiteral("INSERT INTO ") + quoteIdentifier(kDescriptions) + QStringLiteral(" VALUES (?, ?, ?)"),
+            execute(*connection_, QStringLiteral("INSERT INTO ") + quoteIdentifier(kDescriptions) + QStringLiteral(" VALUES (?, ?, ?)"),
                     {name, fromCp1252(column.name), fromCp1252(*column.description)}, "writing a column description",
                     {name});
         }
@@ -620,11 +645,10 @@ std::optional<std::string> Catalog::findTable(const std::string& name) const
 
 std::string Catalog::columnDescription(const std::string& table, const std::string& column) const
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString stored = checkedTableName(*connection_, table, TableNameUse::Existing, 64);
     const QString columnName = storedColumn(*connection_, stored, column);
-    if (hasDescriptionsTable(db)) {
-        QSqlQuery query = execute(db,
+    if (hasDescriptionsTable(*connection_)) {
+        StatementRun query = execute(*connection_,
                                   QStringLiteral("SELECT \"Description\" FROM ") + quoteIdentifier(kDescriptions) +
                                       QStringLiteral(" WHERE \"TableName\" = ? AND \"ColumnName\" = ?"),
                                   {stored, columnName}, "reading a column description", {stored});
@@ -635,38 +659,35 @@ std::string Catalog::columnDescription(const std::string& table, const std::stri
 
 void Catalog::setColumnDescription(const std::string& table, const std::string& column, const std::string& description)
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString stored = checkedTableName(*connection_, table, TableNameUse::Existing, 64);
     const QString columnName = storedColumn(*connection_, stored, column);
     connection_->inTransaction([&] {
-        execute(db, descriptionsTableSql(), {}, "writing a column description");
-        execute(db, QStringLiteral("INSERT OR REPLACE INTO ") + quoteIdentifier(kDescriptions) + QStringLiteral(" VALUES (?, ?, ?)"),
+        execute(*connection_, descriptionsTableSql(), {}, "writing a column description");
+        execute(*connection_, QStringLiteral("INSERT OR REPLACE INTO ") + quoteIdentifier(kDescriptions) + QStringLiteral(" VALUES (?, ?, ?)"),
                 {stored, columnName, fromCp1252(description)}, "writing a column description", {stored});
     });
 }
 
 void Catalog::renameTable(const std::string& from, const std::string& to)
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString stored = checkedTableName(*connection_, from, TableNameUse::Existing, 64);
     const QString renamed = checkedTableName(*connection_, to, TableNameUse::New, 64);
     connection_->inTransaction([&] {
-        execute(db, QStringLiteral("ALTER TABLE ") + quoteIdentifier(stored) + QStringLiteral(" RENAME TO ") + quoteIdentifier(renamed),
+        execute(*connection_, QStringLiteral("ALTER TABLE ") + quoteIdentifier(stored) + QStringLiteral(" RENAME TO ") + quoteIdentifier(renamed),
                 {}, "renaming a table", {stored, renamed});
-        if (hasDescriptionsTable(db))
-            execute(db, QStringLiteral("UPDATE ") + quoteIdentifier(kDescriptions) + QStringLiteral(" SET \"TableName\" = ? WHERE \"TableName\" = ?"),
+        if (hasDescriptionsTable(*connection_))
+            execute(*connection_, QStringLiteral("UPDATE ") + quoteIdentifier(kDescriptions) + QStringLiteral(" SET \"TableName\" = ? WHERE \"TableName\" = ?"),
                     {renamed, stored}, "renaming a table", {stored, renamed});
     });
 }
 
 void Catalog::dropTable(const std::string& name)
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString stored = checkedTableName(*connection_, name, TableNameUse::Existing, 64);
     connection_->inTransaction([&] {
-        execute(db, QStringLiteral("DROP TABLE ") + quoteIdentifier(stored), {}, "dropping a table", {stored});
-        if (hasDescriptionsTable(db))
-            execute(db, QStringLiteral("DELETE FROM ") + quoteIdentifier(kDescriptions) + QStringLiteral(" WHERE \"TableName\" = ?"),
+        execute(*connection_, QStringLiteral("DROP TABLE ") + quoteIdentifier(stored), {}, "dropping a table", {stored});
+        if (hasDescriptionsTable(*connection_))
+            execute(*connection_, QStringLiteral("DELETE FROM ") + quoteIdentifier(kDescriptions) + QStringLiteral(" WHERE \"TableName\" = ?"),
                     {stored}, "dropping a table", {stored});
     });
 }

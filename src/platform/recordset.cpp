@@ -30,7 +30,6 @@ void Recordset::Open(std::shared_ptr<Connection> connection, const std::string& 
 
 void Recordset::load()
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString table = QString::fromStdString(table_);
 
     columns_.clear();
@@ -70,7 +69,7 @@ void Recordset::load()
     if (!tests.isEmpty()) sql += QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY rowid");
 
-    QSqlQuery query = execute(db, sql, params, "reading rows", {table});
+    StatementRun query = execute(*connection_, sql, params, "reading rows", {table});
     rows_.clear();
     const int count = static_cast<int>(columns_.size());
     while (query.next()) {
@@ -87,9 +86,8 @@ void Recordset::load()
 
 Recordset::Row Recordset::readRow(long long rowid) const
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString table = QString::fromStdString(table_);
-    QSqlQuery query = execute(db, QStringLiteral("SELECT rowid, * FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE rowid = ?"),
+    StatementRun query = execute(*connection_, QStringLiteral("SELECT rowid, * FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE rowid = ?"),
                               {static_cast<qlonglong>(rowid)}, "reading a row", {table});
     if (!query.next()) raiseError(errNoCurrentRecord, "The row is no longer in its table.");
     Row row;
@@ -302,7 +300,6 @@ void Recordset::Update()
     requireWritable();
     if (edit_ == EditMode::None) return;
 
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString table = QString::fromStdString(table_);
     QStringList names;
     QVariantList values;
@@ -323,7 +320,7 @@ void Recordset::Update()
             sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                    marks.join(QStringLiteral(", ")) + u')';
         }
-        QSqlQuery query = execute(db, sql, values, "adding a row", {table});
+        StatementRun query = execute(*connection_, sql, values, "adding a row", {table});
         const long long rowid = query.lastInsertId().toLongLong();
         edit_ = EditMode::None;
         pending_.clear();
@@ -337,7 +334,7 @@ void Recordset::Update()
         QStringList assignments;
         for (const QString& name : names) assignments << name + QStringLiteral(" = ?");
         values << static_cast<qlonglong>(rowid);
-        execute(db,
+        execute(*connection_,
                 QStringLiteral("UPDATE ") + quoteIdentifier(table) + QStringLiteral(" SET ") +
                     assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
                 values, "updating a row", {table});
@@ -356,7 +353,7 @@ void Recordset::Delete()
     }
     const long long rowid = currentRow().rowid;
     const QString table = QString::fromStdString(table_);
-    execute(ConnectionAccess::database(*connection_),
+    execute(*connection_,
             QStringLiteral("DELETE FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE rowid = ?"),
             {static_cast<qlonglong>(rowid)}, "deleting a row", {table});
     edit_ = EditMode::None;
