@@ -60,14 +60,33 @@ QPen penFor(Color color, int drawWidth)
 
 BackColorField& BackColorField::operator=(Color color)
 {
-    value_ = color;
     owner_.record_.clear();
+    if (color == value_ && owner_.blank_) return *this;
+    value_ = color;
     owner_.fillBackground();
-    owner_.surfaceChanged();
+    owner_.imageChanged(true);
     return *this;
 }
 
 DrawingSurface::DrawingSurface() : BackColor(*this, sysButtonFace) { resizeSurface(15, 15); }
+
+namespace {
+
+// Generations are counted across all surfaces, so no two changes anywhere share a number.
+unsigned long long nextGeneration()
+{
+    static unsigned long long counter = 0;
+    return ++counter;
+}
+
+}  // namespace
+
+void DrawingSurface::imageChanged(bool blank)
+{
+    blank_ = blank;
+    generation_ = nextGeneration();
+    surfaceChanged();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Size and scale
@@ -85,11 +104,14 @@ void DrawingSurface::resizeSurface(double widthTwips, double heightTwips)
             QPainter painter(&grown);
             painter.drawImage(0, 0, picture_);
         }
-        if (!image_.isNull()) {
+        const bool first = image_.isNull();
+        if (!first) {
             QPainter painter(&grown);
             painter.drawImage(0, 0, image_);
         }
         image_ = grown;
+        // A blank image stays blank grown or cut: the new part is background too.
+        if (first) blank_ = true;
     }
     if (scaleMode_ == ScaleMode::Twips) {
         scaleWidth_ = widthTwips_;
@@ -98,7 +120,7 @@ void DrawingSurface::resizeSurface(double widthTwips, double heightTwips)
         scaleWidth_ = widthTwips_ / twipsPerPixel;
         scaleHeight_ = heightTwips_ / twipsPerPixel;
     }
-    surfaceChanged();
+    imageChanged(blank_);
 }
 
 void DrawingSurface::Scale(double x1, double y1, double x2, double y2)
@@ -270,8 +292,10 @@ void DrawingSurface::nextZone()
 void DrawingSurface::Print(const std::string& text, PrintEnd end)
 {
     const std::vector<std::string> lines = splitLines(text);
+    bool drew = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) newLine();
+        drew = drew || !lines[i].empty();
         drawTextRun(lines[i]);
     }
     switch (end) {
@@ -279,14 +303,14 @@ void DrawingSurface::Print(const std::string& text, PrintEnd end)
     case PrintEnd::Stay: break;
     case PrintEnd::NextZone: nextZone(); break;
     }
-    surfaceChanged();
+    if (drew) imageChanged(false);
 }
 
 void DrawingSurface::PrintRotated(const std::string& text, double degrees)
 {
     if (text.empty()) return;
     record_.push_back(paintText(text, degrees));
-    surfaceChanged();
+    imageChanged(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -348,7 +372,7 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Color colo
     recordShape(kind, x1, y1, x2, y2, color);
     CurrentX = x2;
     CurrentY = y2;
-    surfaceChanged();
+    imageChanged(false);
 }
 
 void DrawingSurface::LineTo(double x2, double y2) { Line(CurrentX, CurrentY, x2, y2, ForeColor, LineStyle::Line); }
@@ -413,7 +437,7 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     record_.push_back(op);
     CurrentX = x;
     CurrentY = y;
-    surfaceChanged();
+    imageChanged(false);
 }
 
 void DrawingSurface::PSet(double x, double y) { PSet(x, y, ForeColor); }
@@ -430,7 +454,7 @@ void DrawingSurface::PSet(double x, double y, Color color)
     recordShape(DrawKind::Point, x, y, x, y, color);
     CurrentX = x;
     CurrentY = y;
-    surfaceChanged();
+    imageChanged(false);
 }
 
 Color DrawingSurface::Point(double x, double y) const
@@ -454,11 +478,12 @@ void DrawingSurface::fillBackground()
 
 void DrawingSurface::Cls()
 {
-    fillBackground();
     record_.clear();
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
-    surfaceChanged();
+    if (blank_) return;
+    fillBackground();
+    imageChanged(true);
 }
 
 void DrawingSurface::setPicture(const QImage& picture)
@@ -468,7 +493,8 @@ void DrawingSurface::setPicture(const QImage& picture)
         QPainter painter(&image_);
         painter.drawImage(0, 0, picture_);
     }
-    surfaceChanged();
+    // The picture shows over what was there; only a Cls makes the surface blank again.
+    imageChanged(false);
 }
 
 bool DrawingSurface::LoadPicture(const std::string& path)

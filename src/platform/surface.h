@@ -32,7 +32,8 @@ inline constexpr int fillSolid = 0;
 inline constexpr int fillTransparent = 1;
 
 // The back colour of a surface reads like a plain field; setting it repaints the whole surface in
-// the new colour (erasing what was drawn), as the system's surfaces do.
+// the new colour (erasing what was drawn), as the system's surfaces do. A surface that shows
+// nothing but its background in that colour already is left as it is.
 class BackColorField {
 public:
     BackColorField(DrawingSurface& owner, Color initial) : owner_(owner), value_(initial) {}
@@ -105,8 +106,15 @@ public:
     // Colour at a point, -1 outside the surface.
     Color Point(double x, double y) const;
     // Erases the drawing in the back colour (showing the picture, if one is set), empties the
-    // record and puts the pen at the top left corner.
+    // record and puts the pen at the top left corner. A surface that shows nothing but its
+    // background is not painted again (nor its window).
     void Cls();
+    // True while the surface shows nothing but its background (and picture).
+    bool isBlank() const { return blank_; }
+    // A number that changes with every change of what the surface shows (drawing, clearing, a
+    // new back colour, picture or size), unique among all surfaces: a caller that drew something
+    // keeps it, and while it is unchanged, nothing has touched the surface since.
+    unsigned long long generation() const { return generation_; }
 
     // User coordinates: (x1, y1) is the top left corner, (x2, y2) the bottom right.
     void Scale(double x1, double y1, double x2, double y2);
@@ -166,9 +174,13 @@ private:
     void newLine();
     void nextZone();
     void recordShape(DrawKind kind, double x1, double y1, double x2, double y2, Color color);
+    // Every change of the image goes through here: the blank flag, the generation, the window.
+    void imageChanged(bool blank);
 
     QImage image_;
     QImage picture_;
+    bool blank_ = false;
+    unsigned long long generation_ = 0;
     DrawRecord record_;
     double widthTwips_ = 0;
     double heightTwips_ = 0;
