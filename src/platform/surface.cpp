@@ -209,6 +209,17 @@ FontSetting DrawingSurface::penFont() const
     return setting;
 }
 
+const FontFace& DrawingSurface::penFace() const
+{
+    const FontSetting& kept = penFaceSetting_;
+    if (!penFace_ || kept.name != FontName || kept.size != FontSize || kept.bold != FontBold || kept.italic != FontItalic ||
+        kept.underline != FontUnderline || kept.strikethru != FontStrikethru) {
+        penFaceSetting_ = penFont();
+        penFace_ = &FontFace::of(penFaceSetting_);
+    }
+    return *penFace_;
+}
+
 void DrawingSurface::setPenFont(const FontSetting& font)
 {
     FontName = font.name;
@@ -221,22 +232,21 @@ void DrawingSurface::setPenFont(const FontSetting& font)
 
 double DrawingSurface::TextWidth(const std::string& text) const
 {
-    const TextMeasure measure(penFont());
+    const FontFace& face = penFace();
+    if (text.find_first_of("\r\n") == std::string::npos) return face.width(text) / std::fabs(kx());
     double widest = 0;
-    for (const std::string& line : splitLines(text)) widest = std::max(widest, measure.width(line));
+    for (const std::string& line : splitLines(text)) widest = std::max(widest, face.width(line));
     return widest / std::fabs(kx());
 }
 
 double DrawingSurface::TextHeight(const std::string& text) const
 {
-    const TextMeasure measure(penFont());
-    return static_cast<double>(splitLines(text).size()) * measure.lineHeight() / std::fabs(ky());
+    return static_cast<double>(splitLines(text).size()) * penFace().lineHeight() / std::fabs(ky());
 }
 
 DrawOp DrawingSurface::paintText(const std::string& text, double degrees)
 {
-    const TextMeasure measure(penFont());
-    const QString shown = displayText(text, measure.encoding());
+    const FontFace& face = penFace();
     {
         QPainter painter(&image_);
         preparePainter(painter);
@@ -244,9 +254,16 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees)
         if (degrees != 0) painter.rotate(-degrees);
         // The font is sized in twips; one twip is a fifteenth of a pixel.
         painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);
-        painter.setFont(measure.font());
         painter.setPen(toQColor(ForeColor));
-        painter.drawText(QPointF(0, measure.ascent()), shown);
+        // A text laid out before is drawn from its kept glyphs, which set the very pixels that
+        // drawing the text sets.
+        const FontFace::Glyphs* glyphs = degrees == 0 ? face.glyphs(text) : nullptr;
+        if (glyphs) {
+            for (const QGlyphRun& run : glyphs->runs) painter.drawGlyphRun(glyphs->origin, run);
+        } else {
+            painter.setFont(face.font());
+            painter.drawText(QPointF(0, face.ascent()), displayText(text, face.encoding()));
+        }
     }
     DrawOp op;
     op.kind = DrawKind::Text;
@@ -259,8 +276,8 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees)
     op.bold = FontBold;
     op.italic = FontItalic;
     op.strikethru = FontStrikethru;
-    op.width = measure.displayWidth(shown) / std::fabs(kx());
-    op.height = measure.lineHeight() / std::fabs(ky());
+    op.width = face.width(text) / std::fabs(kx());
+    op.height = face.lineHeight() / std::fabs(ky());
     op.angle = degrees;
     return op;
 }
@@ -276,15 +293,13 @@ void DrawingSurface::drawTextRun(const std::string& text)
 
 void DrawingSurface::newLine()
 {
-    const TextMeasure measure(penFont());
     CurrentX = scaleLeft_;
-    CurrentY += measure.lineHeight() / ky();
+    CurrentY += penFace().lineHeight() / ky();
 }
 
 void DrawingSurface::nextZone()
 {
-    const TextMeasure measure(penFont());
-    const double zone = 14.0 * measure.averageCharWidth() / kx();
+    const double zone = 14.0 * penFace().averageCharWidth() / kx();
     const double zones = std::floor((CurrentX - scaleLeft_) / zone + 1e-9);
     CurrentX = scaleLeft_ + (zones + 1) * zone;
 }

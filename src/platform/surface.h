@@ -153,8 +153,9 @@ public:
     double surfaceHeightTwips() const { return heightTwips_; }
 
 protected:
-    // The pen's font.
+    // The pen's font, and its face (kept while the pen's font fields stay the same).
     FontSetting penFont() const;
+    const FontFace& penFace() const;
     void setPenFont(const FontSetting& font);
     // Sets the size of the drawing area; what was drawn stays where it was.
     void resizeSurface(double widthTwips, double heightTwips);
@@ -181,6 +182,8 @@ private:
     QImage picture_;
     bool blank_ = false;
     unsigned long long generation_ = 0;
+    mutable const FontFace* penFace_ = nullptr;
+    mutable FontSetting penFaceSetting_;
     DrawRecord record_;
     double widthTwips_ = 0;
     double heightTwips_ = 0;
