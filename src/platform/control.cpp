@@ -91,6 +91,19 @@ void Control::setEnabled(bool enabled)
 void Control::setZOrder(int position)
 {
     if (!widget_) return;
+    // A control already in front of (or behind) every sibling control stays where it is: moving
+    // it would repaint it and what lies under it for nothing. Other objects among the parent's
+    // children have no place in the stacking order.
+    if (const QWidget* parent = widget_->parentWidget()) {
+        const QWidget* front = nullptr;
+        const QWidget* back = nullptr;
+        for (const QObject* child : parent->children()) {
+            if (!child->isWidgetType() || static_cast<const QWidget*>(child)->isWindow()) continue;
+            if (!back) back = static_cast<const QWidget*>(child);
+            front = static_cast<const QWidget*>(child);
+        }
+        if ((position == 0 ? front : back) == widget_) return;
+    }
     if (position == 0) widget_->raise();
     else widget_->lower();
 }

@@ -107,14 +107,15 @@ void CommandButton::applyLook()
     CaptionedControl::applyLook();
     auto* button = static_cast<QPushButton*>(widget());
     button->setFlat(flat_);
+    QString look;
     if (graphical_) {
         const QColor back = toQColor(backColor_);
         const QColor fore = toQColor(foreColor_);
-        button->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: 1px solid %3; }")
-                                  .arg(back.name(), fore.name(), flat_ ? back.darker(130).name() : QColor(Qt::gray).name()));
-    } else {
-        button->setStyleSheet(QString());
+        look = QString("QPushButton { background-color: %1; color: %2; border: 1px solid %3; }")
+                   .arg(back.name(), fore.name(), flat_ ? back.darker(130).name() : QColor(Qt::gray).name());
     }
+    // Applying a style sheet restyles the button even when nothing changed.
+    if (button->styleSheet() != look) button->setStyleSheet(look);
 }
 
 void CommandButton::showCaption() { static_cast<QPushButton*>(widget())->setText(displayText(caption_, font_.name)); }

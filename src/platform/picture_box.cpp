@@ -69,12 +69,18 @@ void PictureBox::geometryChanged()
     resizeSurface(std::max(0.0, width() - 2 * borderTwips()), std::max(0.0, height() - 2 * borderTwips()));
 }
 
-void PictureBox::surfaceChanged()
+void PictureBox::surfaceChanged(const QRect& dirty)
 {
-    if (widget()) widget()->update();
+    if (!widget()) return;
+    if (dirty.isNull()) {
+        widget()->update();
+    } else {
+        const int inset = static_cast<int>(borderTwips() / twipsPerPixel);
+        widget()->update(dirty.translated(inset, inset));
+    }
 }
 
-void PictureBox::applyLook() { surfaceChanged(); }
+void PictureBox::applyLook() { surfaceChanged({}); }
 
 FontSetting PictureBox::font() const { return penFont(); }
 

@@ -81,11 +81,21 @@ unsigned long long nextGeneration()
 
 }  // namespace
 
-void DrawingSurface::imageChanged(bool blank)
+void DrawingSurface::imageChanged(bool blank, const QRect& dirty)
 {
     blank_ = blank;
     generation_ = nextGeneration();
-    surfaceChanged();
+    surfaceChanged(dirty);
+}
+
+QRect DrawingSurface::pixelsAround(double x1, double y1, double x2, double y2) const
+{
+    const QPointF a = toPixel(x1, y1);
+    const QPointF b = toPixel(x2, y2);
+    // A pen's width spreads on both sides of its line; a pixel more covers the rounding.
+    const int spread = std::max(1, DrawWidth) + 1;
+    const QRect box = QRectF(a, b).normalized().toAlignedRect();
+    return box.adjusted(-spread, -spread, spread, spread);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -244,13 +254,14 @@ double DrawingSurface::TextHeight(const std::string& text) const
     return static_cast<double>(splitLines(text).size()) * penFace().lineHeight() / std::fabs(ky());
 }
 
-DrawOp DrawingSurface::paintText(const std::string& text, double degrees)
+DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect& dirty)
 {
     const FontFace& face = penFace();
+    const QPointF origin = toPixel(CurrentX, CurrentY);
     {
         QPainter painter(&image_);
         preparePainter(painter);
-        painter.translate(toPixel(CurrentX, CurrentY));
+        painter.translate(origin);
         if (degrees != 0) painter.rotate(-degrees);
         // The font is sized in twips; one twip is a fifteenth of a pixel.
         painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);
@@ -279,13 +290,21 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees)
     op.width = face.width(text) / std::fabs(kx());
     op.height = face.lineHeight() / std::fabs(ky());
     op.angle = degrees;
+    if (degrees != 0) {
+        dirty = image_.rect();
+    } else {
+        // The text's cell, and a line's height around it for glyphs that reach out of it.
+        const double reach = face.lineHeight() / twipsPerPixel;
+        const QRectF cell(origin, QSizeF(face.width(text) / twipsPerPixel, reach));
+        dirty |= cell.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    }
     return op;
 }
 
-void DrawingSurface::drawTextRun(const std::string& text)
+void DrawingSurface::drawTextRun(const std::string& text, QRect& dirty)
 {
     if (text.empty()) return;
-    DrawOp op = paintText(text, 0);
+    DrawOp op = paintText(text, 0, dirty);
     CurrentX += kx() < 0 ? -op.width : op.width;
     op.x2 = CurrentX;
     record_.push_back(op);
@@ -308,24 +327,26 @@ void DrawingSurface::Print(const std::string& text, PrintEnd end)
 {
     const std::vector<std::string> lines = splitLines(text);
     bool drew = false;
+    QRect dirty;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) newLine();
         drew = drew || !lines[i].empty();
-        drawTextRun(lines[i]);
+        drawTextRun(lines[i], dirty);
     }
     switch (end) {
     case PrintEnd::NewLine: newLine(); break;
     case PrintEnd::Stay: break;
     case PrintEnd::NextZone: nextZone(); break;
     }
-    if (drew) imageChanged(false);
+    if (drew) imageChanged(false, dirty);
 }
 
 void DrawingSurface::PrintRotated(const std::string& text, double degrees)
 {
     if (text.empty()) return;
-    record_.push_back(paintText(text, degrees));
-    imageChanged(false);
+    QRect dirty;
+    record_.push_back(paintText(text, degrees, dirty));
+    imageChanged(false, dirty);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -387,7 +408,7 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Color colo
     recordShape(kind, x1, y1, x2, y2, color);
     CurrentX = x2;
     CurrentY = y2;
-    imageChanged(false);
+    imageChanged(false, pixelsAround(x1, y1, x2, y2));
 }
 
 void DrawingSurface::LineTo(double x2, double y2) { Line(CurrentX, CurrentY, x2, y2, ForeColor, LineStyle::Line); }
@@ -452,7 +473,8 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     record_.push_back(op);
     CurrentX = x;
     CurrentY = y;
-    imageChanged(false);
+    const int spread = std::max(1, DrawWidth) + 1;
+    imageChanged(false, bounds.toAlignedRect().adjusted(-spread, -spread, spread, spread));
 }
 
 void DrawingSurface::PSet(double x, double y) { PSet(x, y, ForeColor); }
@@ -469,7 +491,7 @@ void DrawingSurface::PSet(double x, double y, Color color)
     recordShape(DrawKind::Point, x, y, x, y, color);
     CurrentX = x;
     CurrentY = y;
-    imageChanged(false);
+    imageChanged(false, pixelsAround(x, y, x, y));
 }
 
 Color DrawingSurface::Point(double x, double y) const

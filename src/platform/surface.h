@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <optional>
 #include <string>
 
@@ -159,8 +160,9 @@ protected:
     void setPenFont(const FontSetting& font);
     // Sets the size of the drawing area; what was drawn stays where it was.
     void resizeSurface(double widthTwips, double heightTwips);
-    // Called after every change of the image, so the window can repaint.
-    virtual void surfaceChanged() {}
+    // Called after every change of the image, so the window can repaint: `dirty` holds the
+    // changed pixels of the image, or is null when the whole image may have changed.
+    virtual void surfaceChanged(const QRect& dirty) { (void)dirty; }
 
 private:
     friend class BackColorField;
@@ -169,14 +171,18 @@ private:
     double ky() const;
     QPointF toPixel(double x, double y) const;
     QPoint toPixelPoint(double x, double y) const;
-    // Paints text at the pen, turned by `degrees`, and describes it for the record.
-    DrawOp paintText(const std::string& text, double degrees);
-    void drawTextRun(const std::string& text);
+    // Paints text at the pen, turned by `degrees`, and describes it for the record; the pixels it
+    // may have set join `dirty`.
+    DrawOp paintText(const std::string& text, double degrees, QRect& dirty);
+    void drawTextRun(const std::string& text, QRect& dirty);
     void newLine();
     void nextZone();
     void recordShape(DrawKind kind, double x1, double y1, double x2, double y2, Color color);
-    // Every change of the image goes through here: the blank flag, the generation, the window.
-    void imageChanged(bool blank);
+    // Every change of the image goes through here: the blank flag, the generation, the window
+    // (told which pixels changed; null: all).
+    void imageChanged(bool blank, const QRect& dirty = {});
+    // The pixels a drawing between two points may touch, with a pen of DrawWidth.
+    QRect pixelsAround(double x1, double y1, double x2, double y2) const;
 
     QImage image_;
     QImage picture_;
