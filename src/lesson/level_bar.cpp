@@ -99,7 +99,7 @@ void putPenAfterAxes(platform::PictureBox& graph)
 }
 
 struct Bar {
-    double percent;
+    int percent;
     platform::Color fill;
 };
 
@@ -205,7 +205,7 @@ void printLEVELS()
             picture.FillColor = status.pen;
             picture.Circle(165, 400, 75);
         });
-        bars[n] = {static_cast<double>(pct0), status.graph};
+        bars[n] = {static_cast<int>(pct0), status.graph};
     }
     lf.PicLEVEL.forEach([](platform::PictureBox& picture) { picture.ForeColor = black; });
     showBars(lf.GradeGraph, bars);

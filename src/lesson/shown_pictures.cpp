@@ -1,6 +1,5 @@
 #include "lesson/shown_pictures.h"
 
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/surface.h"
@@ -9,7 +8,7 @@ namespace vovevez {
 
 namespace {
 
-// The pen fields a drawing reads and may change.
+// The pen fields a drawing reads and may change, and the scale it draws in.
 struct Pen {
     double currentX = 0, currentY = 0;
     platform::Color foreColor = 0;
@@ -19,11 +18,13 @@ struct Pen {
     int drawWidth = 0;
     platform::Color fillColor = 0;
     int fillStyle = 0;
+    double scaleLeft = 0, scaleTop = 0, scaleWidth = 0, scaleHeight = 0;
 
     static Pen of(const platform::DrawingSurface& s)
     {
-        return {s.CurrentX, s.CurrentY, s.ForeColor, s.FontName, s.FontSize, s.FontBold, s.FontItalic, s.FontUnderline,
-                s.FontStrikethru, s.DrawWidth, s.FillColor, s.FillStyle};
+        return {s.CurrentX,   s.CurrentY,      s.ForeColor,      s.FontName,      s.FontSize,       s.FontBold,
+                s.FontItalic, s.FontUnderline, s.FontStrikethru, s.DrawWidth,     s.FillColor,      s.FillStyle,
+                s.ScaleLeft(), s.ScaleTop(),   s.ScaleWidth(),   s.ScaleHeight()};
     }
     void putOn(platform::DrawingSurface& s) const
     {
@@ -40,22 +41,21 @@ struct Pen {
         s.FillColor = fillColor;
         s.FillStyle = fillStyle;
     }
-    // What of the pen decides how a drawing that starts with a clear looks (not its position,
-    // which the clear resets).
-    std::string look(const platform::DrawingSurface& s) const
+    // Equal in all that decides how a drawing that starts with a clear looks: everything but the
+    // position, which the clear resets.
+    bool looksLike(const Pen& o) const
     {
-        std::ostringstream out;
-        out.precision(17);
-        out << foreColor << '|' << fontName << '|' << fontSize << '|' << bold << italic << underline << strikethru << '|'
-            << drawWidth << '|' << fillColor << '|' << fillStyle << '|' << s.ScaleLeft() << '|' << s.ScaleTop() << '|'
-            << s.ScaleWidth() << '|' << s.ScaleHeight();
-        return out.str();
+        return foreColor == o.foreColor && fontName == o.fontName && fontSize == o.fontSize && bold == o.bold &&
+               italic == o.italic && underline == o.underline && strikethru == o.strikethru && drawWidth == o.drawWidth &&
+               fillColor == o.fillColor && fillStyle == o.fillStyle && scaleLeft == o.scaleLeft && scaleTop == o.scaleTop &&
+               scaleWidth == o.scaleWidth && scaleHeight == o.scaleHeight;
     }
 };
 
 struct Shown {
     unsigned long long generation = 0;  // the picture's generation when the drawing ended
-    std::string key;
+    std::string content;
+    Pen penBefore;
     Pen penAfter;
 };
 
@@ -71,14 +71,14 @@ void redrawUnlessShown(platform::DrawingSurface& picture, const std::string& con
 {
     // Generations are unique among all surfaces, so an entry left by a picture that is gone
     // never matches another one at the same address.
-    const std::string key = content + '\n' + Pen::of(picture).look(picture);
+    const Pen before = Pen::of(picture);
     Shown& kept = shown()[&picture];
-    if (kept.generation == picture.generation() && kept.key == key) {
+    if (kept.generation == picture.generation() && kept.content == content && kept.penBefore.looksLike(before)) {
         kept.penAfter.putOn(picture);
         return;
     }
     draw();
-    kept = {picture.generation(), key, Pen::of(picture)};
+    kept = {picture.generation(), content, before, Pen::of(picture)};
 }
 
 }  // namespace vovevez

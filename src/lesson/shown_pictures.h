@@ -15,8 +15,9 @@ class DrawingSurface;
 }
 
 // Runs `draw` on `picture` unless the picture still shows what the last `draw` for the same
-// `content` drew on it. `draw` must start by clearing the picture and depend only on `content`
-// and on the pen as it finds it (font, colours, widths, fill, scale), which count as content.
+// `content` drew on it. `draw` must start by clearing the picture, depend only on `content` and
+// on the pen as it finds it (font, colours, widths, fill, scale), which count as content, and
+// leave the scale as it is.
 void redrawUnlessShown(platform::DrawingSurface& picture, const std::string& content, const std::function<void()>& draw);
 
 }  // namespace vovevez

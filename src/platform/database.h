@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "platform/runtime.h"
 
 namespace vovevez::platform {
@@ -276,6 +278,7 @@ private:
     enum class ColumnKind { Text, Integer, YesNo, Other };
     struct ColumnInfo {
         std::string name;
+        QString storedName;  // as the file stores it, for lookups by name
         ColumnKind kind = ColumnKind::Other;
     };
     struct Row {

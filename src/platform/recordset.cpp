@@ -37,6 +37,7 @@ void Recordset::load()
         const QString type = column.type.toUpper();
         ColumnInfo info;
         info.name = toCp1252(column.name);
+        info.storedName = column.name;
         if (type.contains(QStringLiteral("CHAR")) || type.contains(QStringLiteral("TEXT")))
             info.kind = ColumnKind::Text;
         else if (type == QStringLiteral("BOOLEAN"))
@@ -120,7 +121,7 @@ int Recordset::ordinalOf(const std::string& name) const
     requireOpen();
     const QString wanted = fromCp1252(name);
     for (std::size_t c = 0; c < columns_.size(); ++c)
-        if (fromCp1252(columns_[c].name).compare(wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
+        if (columns_[c].storedName.compare(wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
     raiseError(errItemNotFound, "Item cannot be found in the collection corresponding to the requested name or ordinal.");
 }
 

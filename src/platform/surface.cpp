@@ -70,6 +70,27 @@ BackColorField& BackColorField::operator=(Color color)
 
 DrawingSurface::DrawingSurface() : BackColor(*this, sysButtonFace) { resizeSurface(15, 15); }
 
+DrawingSurface::~DrawingSurface() { endTextPainting(); }
+
+QPainter& DrawingSurface::textPainter(QPointF origin, Color color)
+{
+    if (!textPainter_) {
+        textPainter_ = std::make_unique<QPainter>(&image_);
+        preparePainter(*textPainter_);
+        textPainterColor_ = QColor();
+    }
+    // The font is sized in twips; one twip is a fifteenth of a pixel.
+    textPainter_->setTransform(QTransform(1.0 / twipsPerPixel, 0, 0, 1.0 / twipsPerPixel, origin.x(), origin.y()));
+    const QColor wanted = toQColor(color);
+    if (wanted != textPainterColor_) {
+        textPainter_->setPen(wanted);
+        textPainterColor_ = wanted;
+    }
+    return *textPainter_;
+}
+
+void DrawingSurface::endTextPainting() const { textPainter_.reset(); }
+
 namespace {
 
 // Generations are counted across all surfaces, so no two changes anywhere share a number.
@@ -107,6 +128,7 @@ void DrawingSurface::resizeSurface(double widthTwips, double heightTwips)
     heightTwips_ = std::max(0.0, heightTwips);
     const int w = std::max(1, pixelsFromTwips(widthTwips_));
     const int h = std::max(1, pixelsFromTwips(heightTwips_));
+    endTextPainting();
     if (image_.isNull() || image_.width() != w || image_.height() != h) {
         QImage grown(w, h, QImage::Format_RGB32);
         grown.fill(toQColor(BackColor));
@@ -258,7 +280,14 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
 {
     const FontFace& face = penFace();
     const QPointF origin = toPixel(CurrentX, CurrentY);
-    {
+    // A text laid out before is drawn from its kept glyphs, which set the very pixels that
+    // drawing the text sets.
+    const FontFace::Glyphs* glyphs = degrees == 0 ? face.glyphs(text) : nullptr;
+    if (glyphs) {
+        QPainter& painter = textPainter(origin, ForeColor);
+        for (const QGlyphRun& run : glyphs->runs) painter.drawGlyphRun(glyphs->origin, run);
+    } else {
+        endTextPainting();
         QPainter painter(&image_);
         preparePainter(painter);
         painter.translate(origin);
@@ -266,15 +295,8 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
         // The font is sized in twips; one twip is a fifteenth of a pixel.
         painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);
         painter.setPen(toQColor(ForeColor));
-        // A text laid out before is drawn from its kept glyphs, which set the very pixels that
-        // drawing the text sets.
-        const FontFace::Glyphs* glyphs = degrees == 0 ? face.glyphs(text) : nullptr;
-        if (glyphs) {
-            for (const QGlyphRun& run : glyphs->runs) painter.drawGlyphRun(glyphs->origin, run);
-        } else {
-            painter.setFont(face.font());
-            painter.drawText(QPointF(0, face.ascent()), displayText(text, face.encoding()));
-        }
+        painter.setFont(face.font());
+        painter.drawText(QPointF(0, face.ascent()), displayText(text, face.encoding()));
     }
     DrawOp op;
     op.kind = DrawKind::Text;
@@ -379,6 +401,7 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Color colo
     const QPoint a = toPixelPoint(x1, y1);
     const QPoint b = toPixelPoint(x2, y2);
     const QRect box = QRect(a, b).normalized();
+    endTextPainting();
     {
         QPainter painter(&image_);
         preparePainter(painter);
@@ -425,6 +448,7 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     const QPointF centre = toPixel(x, y);
     const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
     const bool isArc = start.has_value() || end.has_value();
+    endTextPainting();
     {
         QPainter painter(&image_);
         preparePainter(painter);
@@ -483,6 +507,7 @@ void DrawingSurface::PSet(double x, double y, Color color)
 {
     const QPoint p = toPixelPoint(x, y);
     const int size = std::max(1, DrawWidth);
+    endTextPainting();
     {
         QPainter painter(&image_);
         preparePainter(painter);
@@ -497,6 +522,7 @@ void DrawingSurface::PSet(double x, double y, Color color)
 Color DrawingSurface::Point(double x, double y) const
 {
     const QPoint p = toPixelPoint(x, y);
+    endTextPainting();
     if (!image_.valid(p)) return -1;
     return fromQColor(QColor(image_.pixel(p)));
 }
@@ -506,6 +532,7 @@ Color DrawingSurface::Point(double x, double y) const
 
 void DrawingSurface::fillBackground()
 {
+    endTextPainting();
     image_.fill(toQColor(BackColor));
     if (!picture_.isNull()) {
         QPainter painter(&image_);
@@ -526,6 +553,7 @@ void DrawingSurface::Cls()
 void DrawingSurface::setPicture(const QImage& picture)
 {
     picture_ = picture;
+    endTextPainting();
     if (!picture_.isNull()) {
         QPainter painter(&image_);
         painter.drawImage(0, 0, picture_);
@@ -544,6 +572,7 @@ bool DrawingSurface::LoadPicture(const std::string& path)
 
 bool DrawingSurface::SavePicture(const std::string& path) const
 {
+    endTextPainting();
     return image_.save(QString::fromStdString(path), "BMP");
 }
 

@@ -6,14 +6,18 @@
 // leaves no trace of it. Every operation is also kept in a record since the last Cls.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/draw_record.h"
 #include "platform/fonts.h"
 #include "platform/units.h"
+
+class QPainter;
 
 namespace vovevez::platform {
 
@@ -52,7 +56,7 @@ private:
 class DrawingSurface {
 public:
     DrawingSurface();
-    virtual ~DrawingSurface() = default;
+    virtual ~DrawingSurface();
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
 
@@ -144,7 +148,11 @@ public:
     // Saves the drawing as a bitmap file (BMP, whatever the file name says).
     bool SavePicture(const std::string& path) const;
 
-    const QImage& image() const { return image_; }
+    const QImage& image() const
+    {
+        endTextPainting();
+        return image_;
+    }
     const DrawRecord& drawRecord() const { return record_; }
     // The text runs of the record, in the order drawn.
     DrawRecord textRuns() const;
@@ -184,8 +192,15 @@ private:
     // The pixels a drawing between two points may touch, with a pen of DrawWidth.
     QRect pixelsAround(double x1, double y1, double x2, double y2) const;
 
+    // The painter that draws text stays open from one text to the next, since texts come one
+    // character at a time; whatever else touches the image ends it first.
+    QPainter& textPainter(QPointF origin, Color color);
+    void endTextPainting() const;
+
     QImage image_;
     QImage picture_;
+    mutable std::unique_ptr<QPainter> textPainter_;
+    QColor textPainterColor_;
     bool blank_ = false;
     unsigned long long generation_ = 0;
     mutable const FontFace* penFace_ = nullptr;
