@@ -1,6 +1,8 @@
 #include "platform/os_services.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -24,6 +26,38 @@ bool acquireSingleInstance(const std::string& name)
     if (!candidate->tryLock(0)) return false;
     lock = std::move(candidate);
     return true;
+}
+
+namespace {
+
+constexpr const char* kBusAddress = "DBUS_SESSION_BUS_ADDRESS";
+
+}  // namespace
+
+SessionBusGuard::SessionBusGuard()
+{
+    if (!qEnvironmentVariableIsEmpty(kBusAddress)) return;
+    // The bus of the user's session is found there even when the address is not set.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"))) return;
+    // An address of no known kind: a connection fails at once and launches nothing.
+    qputenv(kBusAddress, "disabled:");
+    changed_ = true;
+}
+
+SessionBusGuard::~SessionBusGuard()
+{
+    if (changed_) qunsetenv(kBusAddress);
+}
+
+void SessionBusGuard::settle()
+{
+    if (!changed_) return;
+    // The first question about accessibility makes the bridge connect, while the address
+    // still keeps it from launching a bus.
+    if (QGuiApplication::instance()) QAccessible::isActive();
+    qunsetenv(kBusAddress);
+    changed_ = false;
 }
 
 std::string programPath()
