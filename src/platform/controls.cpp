@@ -13,6 +13,7 @@
 
 #include "platform/encoding.h"
 #include "platform/form.h"
+#include "platform/frame_widget.h"
 #include "platform/glyphs.h"
 #include "platform/handlers.h"
 
@@ -254,14 +255,14 @@ bool TextBox::keyPressed(std::int16_t& keyAscii)
 // ---------------------------------------------------------------------------------------------
 
 Frame::Frame(Container& parent, std::string name, int index)
-    : CaptionedControl(parent, std::move(name), index, new QGroupBox(parent.hostWidget()))
+    : CaptionedControl(parent, std::move(name), index, new FrameWidget(parent.hostWidget()))
 {
     font_ = designFont();
     widget()->setFocusPolicy(Qt::NoFocus);
     applyLook();
 }
 
-void Frame::showCaption() { static_cast<QGroupBox*>(widget())->setTitle(displayText(caption_, font_.name)); }
+void Frame::showCaption() { static_cast<FrameWidget*>(widget())->setTitleText(displayText(caption_, font_.name)); }
 
 // ---------------------------------------------------------------------------------------------
 
