@@ -124,35 +124,42 @@ FontFace::FontFace(const FontSetting& setting)
 
 double FontFace::displayWidth(const QString& text) const { return metrics_.horizontalAdvance(text); }
 
-double FontFace::width(const std::string& bytes) const
+FontFace::Kept* FontFace::kept(const std::string& bytes) const
 {
-    if (!cachingOn()) return displayWidth(displayText(bytes, encoding_));
-    const auto kept = widths_.find(bytes);
-    if (kept != widths_.end()) return kept->second;
-    if (widths_.size() >= maxKeptTexts) widths_.clear();
-    const double w = displayWidth(displayText(bytes, encoding_));
-    widths_.emplace(bytes, w);
-    return w;
+    if (!cachingOn()) return nullptr;
+    auto found = texts_.find(bytes);
+    if (found == texts_.end()) {
+        if (texts_.size() >= maxKeptTexts) texts_.clear();
+        found = texts_.emplace(bytes, Kept{displayWidth(displayText(bytes, encoding_)), false, {}}).first;
+    }
+    return &found->second;
 }
 
-const FontFace::Glyphs* FontFace::glyphs(const std::string& bytes) const
+double FontFace::width(const std::string& bytes) const
 {
-    if (decorated_ || !cachingOn()) return nullptr;
-    const auto kept = glyphs_.find(bytes);
-    if (kept != glyphs_.end()) return &kept->second;
-    if (glyphs_.size() >= maxKeptTexts) glyphs_.clear();
-    // One line, laid out as the painter lays out a text it draws: the same shaping, fallback
-    // fonts and positions, so drawing the runs sets the same pixels.
-    const QString shown = displayText(bytes, encoding_);
-    QTextLayout layout(shown, font_);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setNumColumns(static_cast<int>(shown.size()) + 1);
-    layout.endLayout();
-    Glyphs laidOut;
-    laidOut.origin = QPointF(0, ascent_ - line.ascent());
-    laidOut.runs = layout.glyphRuns();
-    return &glyphs_.emplace(bytes, std::move(laidOut)).first->second;
+    const Kept* text = kept(bytes);
+    return text ? text->width : displayWidth(displayText(bytes, encoding_));
+}
+
+FontFace::Laid FontFace::laidOut(const std::string& bytes) const
+{
+    Kept* text = kept(bytes);
+    if (!text) return {displayWidth(displayText(bytes, encoding_)), nullptr};
+    if (decorated_) return {text->width, nullptr};
+    if (!text->laidOut) {
+        // One line, laid out as the painter lays out a text it draws: the same shaping,
+        // fallback fonts and positions, so drawing the runs sets the same pixels.
+        const QString shown = displayText(bytes, encoding_);
+        QTextLayout layout(shown, font_);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setNumColumns(static_cast<int>(shown.size()) + 1);
+        layout.endLayout();
+        text->glyphs.origin = QPointF(0, ascent_ - line.ascent());
+        text->glyphs.runs = layout.glyphRuns();
+        text->laidOut = true;
+    }
+    return {text->width, &text->glyphs};
 }
 
 }  // namespace vovevez::platform

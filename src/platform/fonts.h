@@ -55,13 +55,18 @@ public:
     double displayWidth(const QString& text) const;
 
     // The glyphs of a text as the painter's own text drawing places them, for a top left corner
-    // at the origin: each run is drawn at `origin`. Null when the face draws a line through or
-    // under its text, which glyph runs leave out. Valid until the next call on any face.
+    // at the origin: each run is drawn at `origin`.
     struct Glyphs {
         QPointF origin;
         QList<QGlyphRun> runs;
     };
-    const Glyphs* glyphs(const std::string& bytes) const;
+    // A text's width and, for drawing, its glyphs: null when the face draws a line through or
+    // under its text, which glyph runs leave out. Valid until the next call on the face.
+    struct Laid {
+        double width = 0;
+        const Glyphs* glyphs = nullptr;
+    };
+    Laid laidOut(const std::string& bytes) const;
 
     // The most texts a face keeps of each kind; past it, it starts afresh.
     static constexpr std::size_t maxKeptTexts = 4096;
@@ -74,8 +79,14 @@ private:
     double ascent_ = 0;
     double averageCharWidth_ = 0;
     bool decorated_ = false;
-    mutable std::unordered_map<std::string, double> widths_;
-    mutable std::unordered_map<std::string, Glyphs> glyphs_;
+    struct Kept {
+        double width = 0;
+        bool laidOut = false;
+        Glyphs glyphs;
+    };
+    // The text's entry, with its width measured; null while nothing is kept.
+    Kept* kept(const std::string& bytes) const;
+    mutable std::unordered_map<std::string, Kept> texts_;
 };
 
 // Whether faces keep what they measured and laid out (on unless a test compares the two ways).

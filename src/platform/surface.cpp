@@ -282,7 +282,8 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
     const QPointF origin = toPixel(CurrentX, CurrentY);
     // A text laid out before is drawn from its kept glyphs, which set the very pixels that
     // drawing the text sets.
-    const FontFace::Glyphs* glyphs = degrees == 0 ? face.glyphs(text) : nullptr;
+    const FontFace::Laid laid = face.laidOut(text);
+    const FontFace::Glyphs* glyphs = degrees == 0 ? laid.glyphs : nullptr;
     if (glyphs) {
         QPainter& painter = textPainter(origin, ForeColor);
         for (const QGlyphRun& run : glyphs->runs) painter.drawGlyphRun(glyphs->origin, run);
@@ -309,7 +310,7 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
     op.bold = FontBold;
     op.italic = FontItalic;
     op.strikethru = FontStrikethru;
-    op.width = face.width(text) / std::fabs(kx());
+    op.width = laid.width / std::fabs(kx());
     op.height = face.lineHeight() / std::fabs(ky());
     op.angle = degrees;
     if (degrees != 0) {
@@ -317,7 +318,7 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
     } else {
         // The text's cell, and a line's height around it for glyphs that reach out of it.
         const double reach = face.lineHeight() / twipsPerPixel;
-        const QRectF cell(origin, QSizeF(face.width(text) / twipsPerPixel, reach));
+        const QRectF cell(origin, QSizeF(laid.width / twipsPerPixel, reach));
         dirty |= cell.adjusted(-reach, -reach, reach, reach).toAlignedRect();
     }
     return op;
@@ -329,7 +330,7 @@ void DrawingSurface::drawTextRun(const std::string& text, QRect& dirty)
     DrawOp op = paintText(text, 0, dirty);
     CurrentX += kx() < 0 ? -op.width : op.width;
     op.x2 = CurrentX;
-    record_.push_back(op);
+    record_.push_back(std::move(op));
 }
 
 void DrawingSurface::newLine()
@@ -386,7 +387,7 @@ void DrawingSurface::recordShape(DrawKind kind, double x1, double y1, double x2,
     op.drawWidth = DrawWidth;
     op.fillStyle = FillStyle;
     op.fillColor = FillColor;
-    record_.push_back(op);
+    record_.push_back(std::move(op));
 }
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor, LineStyle::Line); }
@@ -494,7 +495,7 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     op.arc = isArc;
     op.arcStart = start.value_or(0);
     op.arcEnd = end.value_or(0);
-    record_.push_back(op);
+    record_.push_back(std::move(op));
     CurrentX = x;
     CurrentY = y;
     const int spread = std::max(1, DrawWidth) + 1;
