@@ -72,15 +72,16 @@ DrawingSurface::DrawingSurface() : BackColor(*this, sysButtonFace) { resizeSurfa
 
 DrawingSurface::~DrawingSurface() { endTextPainting(); }
 
-QPainter& DrawingSurface::textPainter(QPointF origin, Color color)
+QPainter& DrawingSurface::textPainter(Color color)
 {
     if (!textPainter_) {
         textPainter_ = std::make_unique<QPainter>(&image_);
         preparePainter(*textPainter_);
         textPainterColor_ = QColor();
+        // The font is sized in twips; one twip is a fifteenth of a pixel. Texts are placed in
+        // twips too, so the transform stays as it is from one text to the next.
+        textPainter_->setTransform(QTransform::fromScale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel));
     }
-    // The font is sized in twips; one twip is a fifteenth of a pixel.
-    textPainter_->setTransform(QTransform(1.0 / twipsPerPixel, 0, 0, 1.0 / twipsPerPixel, origin.x(), origin.y()));
     const QColor wanted = toQColor(color);
     if (wanted != textPainterColor_) {
         textPainter_->setPen(wanted);
@@ -285,8 +286,9 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
     const FontFace::Laid laid = face.laidOut(text);
     const FontFace::Glyphs* glyphs = degrees == 0 ? laid.glyphs : nullptr;
     if (glyphs) {
-        QPainter& painter = textPainter(origin, ForeColor);
-        for (const QGlyphRun& run : glyphs->runs) painter.drawGlyphRun(glyphs->origin, run);
+        QPainter& painter = textPainter(ForeColor);
+        const QPointF at = glyphs->origin + origin * twipsPerPixel;
+        for (const QGlyphRun& run : glyphs->runs) painter.drawGlyphRun(at, run);
     } else {
         endTextPainting();
         QPainter painter(&image_);

@@ -194,7 +194,7 @@ private:
 
     // The painter that draws text stays open from one text to the next, since texts come one
     // character at a time; whatever else touches the image ends it first.
-    QPainter& textPainter(QPointF origin, Color color);
+    QPainter& textPainter(Color color);
     void endTextPainting() const;
 
     QImage image_;

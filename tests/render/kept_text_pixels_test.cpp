@@ -84,6 +84,12 @@ TEST_F(KeptTextPixels, PlainPrintInEveryFontAndStyle)
             surface.Print();
             for (const char* text : problemTexts) surface.Print(text, platform::PrintEnd::NextZone);
             surface.Print("\xA3\xB3\xB9\xD6p \t  lead and trail  ");
+            // A character at many positions between pixels, in both directions.
+            for (int k = 0; k < 90; ++k) {
+                surface.CurrentX = 3000 + 13.37 * k;
+                surface.CurrentY = 200 + 7.77 * (k % 30);
+                surface.Print(k % 2 ? "x" : "7", platform::PrintEnd::Stay);
+            }
             return surface.image();
         });
     }
