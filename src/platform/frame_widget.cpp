@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace vovevez::platform {
 
@@ -14,26 +15,37 @@ void FrameWidget::setTitleText(const QString& title)
 
 void FrameWidget::paintEvent(QPaintEvent* event)
 {
-    // Making the picture paints the group box as it always paints itself.
-    if (painting_) {
-        QGroupBox::paintEvent(event);
-        return;
-    }
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (!pictureValid_ || picture_.size() != pixels) {
-        picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        picture_.setDevicePixelRatio(ratio);
-        picture_.fill(Qt::transparent);
-        painting_ = true;
-        render(&picture_, QPoint(), QRegion(rect()), QWidget::DrawWindowBackground);
-        painting_ = false;
-        pictureValid_ = true;
+    // Without a picture to copy from, the group box paints itself, and the picture is made once
+    // this paint is over (a frame that lets its parent show through keeps none).
+    if (making_ || !autoFillBackground() || !pictureValid_ || picture_.size() != pixels) {
+        QGroupBox::paintEvent(event);
+        if (!making_ && autoFillBackground()) makePictureSoon();
+        return;
     }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect dirty = event->rect() & rect();
     painter.drawImage(dirty, picture_, QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
+}
+
+void FrameWidget::makePictureSoon()
+{
+    if (makingPosted_) return;
+    makingPosted_ = true;
+    QTimer::singleShot(0, this, [this] {
+        makingPosted_ = false;
+        const qreal ratio = devicePixelRatioF();
+        picture_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        // The group box paints its background and itself into the picture, as onto the screen.
+        making_ = true;
+        render(&picture_, QPoint(), QRegion(rect()), QWidget::DrawWindowBackground);
+        making_ = false;
+        pictureValid_ = true;
+    });
 }
 
 void FrameWidget::resizeEvent(QResizeEvent* event)

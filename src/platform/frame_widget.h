@@ -22,9 +22,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void makePictureSoon();
+
     QImage picture_;
     bool pictureValid_ = false;
-    bool painting_ = false;
+    bool making_ = false;
+    bool makingPosted_ = false;
 };
 
 }  // namespace vovevez::platform

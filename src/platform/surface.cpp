@@ -1,5 +1,6 @@
 #include "platform/surface.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,46 @@ BackColorField& BackColorField::operator=(Color color)
 
 DrawingSurface::DrawingSurface() : BackColor(*this, sysButtonFace) { resizeSurface(15, 15); }
 
-DrawingSurface::~DrawingSurface() { endTextPainting(); }
+namespace {
+
+// Surfaces with changes their windows have not heard of yet, and whether a telling is on its way.
+std::vector<DrawingSurface*>& surfacesWithChanges()
+{
+    static std::vector<DrawingSurface*> surfaces;
+    return surfaces;
+}
+
+bool tellingPosted = false;
+
+}  // namespace
+
+DrawingSurface::~DrawingSurface()
+{
+    endTextPainting();
+    if (changesPending_) {
+        auto& pending = surfacesWithChanges();
+        pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+    }
+}
+
+void DrawingSurface::tellChanges()
+{
+    if (!changesPending_) return;
+    changesPending_ = false;
+    const QRect dirty = wholeChanged_ ? QRect() : changed_;
+    wholeChanged_ = false;
+    changed_ = QRect();
+    surfaceChanged(dirty);
+}
+
+void DrawingSurface::tellAllChanges()
+{
+    tellingPosted = false;
+    // Telling may draw (a window that repaints at once); new changes wait for the next turn.
+    std::vector<DrawingSurface*> pending;
+    pending.swap(surfacesWithChanges());
+    for (DrawingSurface* surface : pending) surface->tellChanges();
+}
 
 QPainter& DrawingSurface::textPainter(Color color)
 {
@@ -107,7 +147,21 @@ void DrawingSurface::imageChanged(bool blank, const QRect& dirty)
 {
     blank_ = blank;
     generation_ = nextGeneration();
-    surfaceChanged(dirty);
+    if (dirty.isNull()) wholeChanged_ = true;
+    else changed_ |= dirty;
+    if (changesPending_) return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        changesPending_ = true;
+        tellChanges();
+        return;
+    }
+    changesPending_ = true;
+    surfacesWithChanges().push_back(this);
+    if (!tellingPosted) {
+        tellingPosted = true;
+        QMetaObject::invokeMethod(app, &DrawingSurface::tellAllChanges, Qt::QueuedConnection);
+    }
 }
 
 QRect DrawingSurface::pixelsAround(double x1, double y1, double x2, double y2) const

@@ -168,8 +168,10 @@ protected:
     void setPenFont(const FontSetting& font);
     // Sets the size of the drawing area; what was drawn stays where it was.
     void resizeSurface(double widthTwips, double heightTwips);
-    // Called after every change of the image, so the window can repaint: `dirty` holds the
-    // changed pixels of the image, or is null when the whole image may have changed.
+    // Called when the window should repaint what changed: `dirty` holds the changed pixels of
+    // the image, or is null when the whole image may have changed. The changes of one turn of
+    // the event loop (a text printed a character at a time) are told once, when the loop next
+    // handles its events.
     virtual void surfaceChanged(const QRect& dirty) { (void)dirty; }
 
 private:
@@ -189,6 +191,9 @@ private:
     // Every change of the image goes through here: the blank flag, the generation, the window
     // (told which pixels changed; null: all).
     void imageChanged(bool blank, const QRect& dirty = {});
+    // Tells the window of the changes gathered since it was last told.
+    void tellChanges();
+    static void tellAllChanges();
     // The pixels a drawing between two points may touch, with a pen of DrawWidth.
     QRect pixelsAround(double x1, double y1, double x2, double y2) const;
 
@@ -201,6 +206,9 @@ private:
     QImage picture_;
     mutable std::unique_ptr<QPainter> textPainter_;
     QColor textPainterColor_;
+    bool changesPending_ = false;
+    bool wholeChanged_ = false;
+    QRect changed_;
     bool blank_ = false;
     unsigned long long generation_ = 0;
     mutable const FontFace* penFace_ = nullptr;

@@ -57,6 +57,8 @@ TEST_F(FrameWidgetTest, PaintsWhatAGroupBoxPaintsThroughEveryChangeOfLook)
         SCOPED_TRACE(c.change);
         c.apply(plain);
         c.apply(kept);
+        // The frame paints itself once, and keeps its picture from then on.
+        kept.grab();
         QApplication::processEvents();
         // The whole frame, and a repaint of the part under its button only.
         EXPECT_EQ(kept.grab().toImage(), plain.grab().toImage());
