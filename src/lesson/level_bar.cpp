@@ -63,7 +63,8 @@ std::string lookOf(const platform::PictureBox& graph)
 {
     return std::to_string(graph.ForeColor) + "|" + graph.FontName + "|" + std::to_string(graph.FontSize) + "|" +
            std::to_string(graph.FontBold) + std::to_string(graph.FontItalic) + std::to_string(graph.FontUnderline) +
-           std::to_string(graph.FontStrikethru) + "|" + std::to_string(graph.DrawWidth);
+           std::to_string(graph.FontStrikethru) + "|" + std::to_string(graph.DrawWidth) + "|" +
+           std::to_string(graph.surfaceWidthTwips()) + "x" + std::to_string(graph.surfaceHeightTwips());
 }
 
 void drawAxes(platform::PictureBox& graph)

@@ -19,12 +19,14 @@ struct Pen {
     platform::Color fillColor = 0;
     int fillStyle = 0;
     double scaleLeft = 0, scaleTop = 0, scaleWidth = 0, scaleHeight = 0;
+    double widthTwips = 0, heightTwips = 0;  // the scale maps onto this size
 
     static Pen of(const platform::DrawingSurface& s)
     {
         return {s.CurrentX,   s.CurrentY,      s.ForeColor,      s.FontName,      s.FontSize,       s.FontBold,
                 s.FontItalic, s.FontUnderline, s.FontStrikethru, s.DrawWidth,     s.FillColor,      s.FillStyle,
-                s.ScaleLeft(), s.ScaleTop(),   s.ScaleWidth(),   s.ScaleHeight()};
+                s.ScaleLeft(), s.ScaleTop(),   s.ScaleWidth(),   s.ScaleHeight(), s.surfaceWidthTwips(),
+                s.surfaceHeightTwips()};
     }
     void putOn(platform::DrawingSurface& s) const
     {
@@ -48,7 +50,8 @@ struct Pen {
         return foreColor == o.foreColor && fontName == o.fontName && fontSize == o.fontSize && bold == o.bold &&
                italic == o.italic && underline == o.underline && strikethru == o.strikethru && drawWidth == o.drawWidth &&
                fillColor == o.fillColor && fillStyle == o.fillStyle && scaleLeft == o.scaleLeft && scaleTop == o.scaleTop &&
-               scaleWidth == o.scaleWidth && scaleHeight == o.scaleHeight;
+               scaleWidth == o.scaleWidth && scaleHeight == o.scaleHeight && widthTwips == o.widthTwips &&
+               heightTwips == o.heightTwips;
     }
 };
 

@@ -68,6 +68,8 @@ void Control::move(double left, double top) { move(left, top, width_, height_); 
 void Control::move(double left, double top, double width, double height)
 {
     if (width < 0 || height < 0) raiseError(380, "Invalid property value");
+    // A control put where it is already stays as it is (and its drawing with it).
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
     left_ = left;
     top_ = top;
     width_ = width;

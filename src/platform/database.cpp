@@ -175,7 +175,12 @@ Connection::DataStamp readStamp(const Connection& connection)
 ConnectionCache& currentSchema(const Connection& connection)
 {
     ConnectionCache& cache = ConnectionAccess::cache(connection);
-    const long long version = readStamp(connection).schema;
+    long long version = -1;
+    {
+        StatementRun query = execute(connection, QStringLiteral("PRAGMA schema_version"), {}, "reading the table list");
+        if (!query.next()) raiseError(errDatabase, "reading the table list: no answer");
+        version = query.value(0).toLongLong();
+    }
     if (version != cache.schemaVersion) {
         cache.forgetSchema();
         cache.schemaVersion = version;

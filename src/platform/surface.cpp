@@ -183,8 +183,10 @@ void DrawingSurface::resizeSurface(double widthTwips, double heightTwips)
     heightTwips_ = std::max(0.0, heightTwips);
     const int w = std::max(1, pixelsFromTwips(widthTwips_));
     const int h = std::max(1, pixelsFromTwips(heightTwips_));
-    endTextPainting();
-    if (image_.isNull() || image_.width() != w || image_.height() != h) {
+    // The image changes only when its size in pixels does.
+    const bool resized = image_.isNull() || image_.width() != w || image_.height() != h;
+    if (resized) {
+        endTextPainting();
         QImage grown(w, h, QImage::Format_RGB32);
         grown.fill(toQColor(BackColor));
         if (!picture_.isNull()) {
@@ -207,7 +209,7 @@ void DrawingSurface::resizeSurface(double widthTwips, double heightTwips)
         scaleWidth_ = widthTwips_ / twipsPerPixel;
         scaleHeight_ = heightTwips_ / twipsPerPixel;
     }
-    imageChanged(blank_);
+    if (resized) imageChanged(blank_);
 }
 
 void DrawingSurface::Scale(double x1, double y1, double x2, double y2)
