@@ -87,10 +87,10 @@ std::string sectionName(const LessonEntry& entry)
     return std::to_string(entry.chapter) + "." + std::to_string(entry.chapter == 12 ? entry.part : entry.section);
 }
 
-void signInHere()
+void signInHere(bool synced)
 {
     dbNAME = "dbVovevez.mdb";
-    strCNN = connectionTextFor(dbNAME) + ";Synchronous=Off";
+    strCNN = connectionTextFor(dbNAME) + (synced ? "" : ";Synchronous=Off");
     if (!QFileInfo::exists(QString::fromStdString(dbNAME))) createFirstDatabase();
     if (cnn) cnn->Close();
     StudentPW = "PD01001";
@@ -233,7 +233,7 @@ std::vector<const LessonEntry*> builtSections(const Options& options)
     return built;
 }
 
-void signIn() { signInHere(); }
+void signIn(bool synced) { signInHere(synced); }
 
 void buildProblem(const LessonEntry& entry, std::int32_t level, std::uint64_t seed, int type)
 {
@@ -249,7 +249,7 @@ std::string problemRecordJson(const LessonEntry& entry, std::int32_t level, std:
 Report run(const Options& options, const std::vector<const LessonEntry*>& sections)
 {
     Report report;
-    signInHere();
+    signInHere(options.syncedWrites);
     QFile jsonl(QString::fromStdString(options.jsonlPath));
     if (!options.jsonlPath.empty()) jsonl.open(QIODevice::WriteOnly | QIODevice::Truncate);
     Watchdog watchdog(options.hangSeconds);

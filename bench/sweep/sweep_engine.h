@@ -22,6 +22,7 @@ struct Options {
     std::string jsonlPath;       // every problem record, one JSON object a line
     int stepCap = 500;           // pauses answered before a worked solution counts as endless
     double hangSeconds = 20;     // one problem taking longer is a hang
+    bool syncedWrites = false;   // grade writes wait for the disk, as in the tutor
 };
 
 struct SectionResult {
@@ -50,9 +51,9 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
 
 // Building blocks, also used by the probe.
 // Signs in to a class database in the current folder (created when missing) as the default
-// teacher, whose grade table takes the grade rows. The file is scratch, so its writes go to the
-// operating system without waiting for the disk.
-void signIn();
+// teacher, whose grade table takes the grade rows. The file is scratch, so unless `synced`
+// its writes go to the operating system without waiting for the disk.
+void signIn(bool synced = false);
 // Builds one problem of the section at a level with a seed, the way New Problem does; type 0
 // lets the section choose its type.
 void buildProblem(const LessonEntry& entry, std::int32_t level, std::uint64_t seed, int type);

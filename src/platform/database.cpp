@@ -39,6 +39,13 @@ QString absolutePath(const std::string& fileName) { return QFileInfo(fromCp1252(
 
 QString physicalPath(const QString& finalPath) { return pendingCreations().value(finalPath, finalPath); }
 
+// A database file and the files the engine keeps beside it (journal, write log, shared index).
+void removeWithCompanions(const QString& file)
+{
+    QFile::remove(file);
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) QFile::remove(file + QLatin1String(suffix));
+}
+
 struct ConnectionText {
     std::string dataSource;
     bool readOnly = false;
@@ -419,6 +426,13 @@ void Connection::Open(const std::string& connectionText)
             if (!failure && !parsed.synchronous.isEmpty() &&
                 !probe.exec(QStringLiteral("PRAGMA synchronous = ") + parsed.synchronous))
                 failure = probe.lastError();
+            // A file written through the layer keeps a log of its writes beside it: a commit then
+            // waits for one sync of the log, rather than for syncs of a journal, of the file and of
+            // its folder, and is as durable. A file another connection is busy in keeps its mode
+            // until a later opening.
+            if (!failure && !parsed.readOnly && probe.exec(QStringLiteral("PRAGMA journal_mode")) && probe.next() &&
+                probe.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0)
+                probe.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
         }
         if (failure) db.close();
     }
@@ -490,8 +504,7 @@ NewDatabaseFile::NewDatabaseFile(const std::string& fileName)
     if (pendingCreations().contains(finalPath)) raiseError(errDatabase, "The database file is being created already.");
     const QString scratch = finalPath + QStringLiteral(".partial");
     // What an interrupted creation left behind is not a database.
-    QFile::remove(scratch);
-    QFile::remove(scratch + QStringLiteral("-journal"));
+    removeWithCompanions(scratch);
     pendingCreations().insert(finalPath, scratch);
     finalPath_ = finalPath.toStdString();
     scratchPath_ = scratch.toStdString();
@@ -502,8 +515,7 @@ NewDatabaseFile::~NewDatabaseFile()
     if (committed_) return;
     const QString scratch = QString::fromStdString(scratchPath_);
     pendingCreations().remove(QString::fromStdString(finalPath_));
-    QFile::remove(scratch);
-    QFile::remove(scratch + QStringLiteral("-journal"));
+    removeWithCompanions(scratch);
 }
 
 void NewDatabaseFile::commit()
