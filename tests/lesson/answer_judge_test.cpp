@@ -91,6 +91,13 @@ TEST_F(AnswerJudge, NumericComparisonNeedsTheWholeAnswerToBeTheNumber)
         {"1600000000", "1,600,000,000", "right"},
         {"0", "0.0", "wrong"},  // a key of 0 matches only as text
         {"-.5", "-0.5", "right"},
+        // a key that is not wholly a number is compared as text only
+        {"12x", "12", "wrong"},
+        {"12x", "12x", "right"},
+        {"3/4", "3", "wrong"},
+        {"2.5cm", "2.50", "wrong"},
+        // a key in E notation is a number
+        {"1.5E-05", ".000015", "right"},
     };
     for (const auto& c : cases) {
         CPT = c.key;
@@ -110,6 +117,10 @@ TEST_F(AnswerJudge, WholeNumberValue)
     EXPECT_FALSE(wholeNumberValue("12x"));
     EXPECT_FALSE(wholeNumberValue(""));
     EXPECT_FALSE(wholeNumberValue("-"));
+    EXPECT_EQ(wholeNumberValue("1.5E-05"), 1.5E-05);
+    EXPECT_EQ(wholeNumberValue("-2E+3"), -2000);
+    EXPECT_FALSE(wholeNumberValue("2E"));
+    EXPECT_FALSE(wholeNumberValue("E5"));
 }
 
 // Any order means the answer's items in any order, never its characters.
