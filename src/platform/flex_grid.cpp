@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
@@ -13,7 +14,23 @@ namespace vovevez::platform {
 namespace {
 
 constexpr double defaultColWidth = 960;
-constexpr double defaultRowHeight = 240;
+// A row whose height was never set follows the grid's font: one text line in whole pixels and
+// three pixels more (240 twips for the design font of 8.25 points).
+constexpr double fontRowHeight = -1;
+
+double rowHeightForFont(const FontSetting& font)
+{
+    // Grids ask for their rows' heights on every paint and every click: the last font's answer
+    // is kept.
+    static FontSetting last;
+    static double height = 0;
+    if (height == 0 || font.name != last.name || font.size != last.size || font.bold != last.bold) {
+        const double line = TextMeasure(font).lineHeight();
+        height = std::ceil(line / twipsPerPixel - 1e-9) * twipsPerPixel + 3 * twipsPerPixel;
+        last = font;
+    }
+    return height;
+}
 
 Qt::Alignment qtCellAlignment(int alignment, bool numeric)
 {
@@ -138,7 +155,7 @@ void FlexGrid::checkCol(int col) const
 void FlexGrid::setRows(int rows)
 {
     if (rows < 0 || rows < fixedRows_) raiseError(30006, "Unable to set Rows");
-    rowHeights_.resize(static_cast<std::size_t>(rows), defaultRowHeight);
+    rowHeights_.resize(static_cast<std::size_t>(rows), fontRowHeight);
     cells_.resize(static_cast<std::size_t>(rows), std::vector<Cell>(colWidths_.size()));
     if (row_ >= rows) row_ = std::max(0, rows - 1);
     refresh();
@@ -303,7 +320,8 @@ void FlexGrid::setColWidth(int col, double twips)
 double FlexGrid::rowHeight(int row) const
 {
     checkRow(row);
-    return rowHeights_[static_cast<std::size_t>(row)];
+    const double height = rowHeights_[static_cast<std::size_t>(row)];
+    return height == fontRowHeight ? rowHeightForFont(font()) : height;
 }
 
 void FlexGrid::setRowHeight(int row, double twips)
