@@ -76,16 +76,31 @@ void Control::move(double left, double top, double width, double height)
     geometryChanged();
 }
 
+// A control that is hidden or disabled while it (or a control inside it) has the focus hands
+// the focus to its window, not to the next control: the window system would otherwise give it to
+// the next control in the tab order and run that control's focus handler, as if the student had
+// moved there (the lesson window's New Problem builds a problem when it receives the focus).
+void Control::releaseFocusToWindow()
+{
+    if (!widget_) return;
+    QWidget* focused = widget_->window()->focusWidget();
+    if (focused && (focused == widget_ || widget_->isAncestorOf(focused))) widget_->window()->setFocus(Qt::OtherFocusReason);
+}
+
 void Control::setVisible(bool visible)
 {
     visible_ = visible;
-    if (widget_) widget_->setVisible(visible);
+    if (!widget_) return;
+    if (!visible) releaseFocusToWindow();
+    widget_->setVisible(visible);
 }
 
 void Control::setEnabled(bool enabled)
 {
     enabled_ = enabled;
-    if (widget_) widget_->setEnabled(enabled);
+    if (!widget_) return;
+    if (!enabled) releaseFocusToWindow();
+    widget_->setEnabled(enabled);
 }
 
 void Control::setZOrder(int position)

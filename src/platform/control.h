@@ -165,6 +165,7 @@ private:
     friend class ControlEvents;
     bool handleEvent(QEvent* event);
     void applyGeometry();
+    void releaseFocusToWindow();
 
     Container& parent_;
     Form& form_;
