@@ -27,6 +27,9 @@ namespace vovevez::platform {
 class Form;
 class ControlEvents;
 
+// Cuts a control placed on a frame at the frame's border (nothing for other containers).
+void clipToFrame(QWidget& child);
+
 // What holds controls: a form, a frame or a picture box.
 class Container {
 public:

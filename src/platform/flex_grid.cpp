@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/caption_fit.h"
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
 #include "platform/runtime.h"
@@ -101,13 +102,11 @@ private:
             painter.restore();
         }
         if (cell.text.empty()) return;
-        FontSetting font = grid->font();
-        font.bold = font.bold || cell.bold;
-        painter.setFont(widgetFont(font));
+        painter.setFont(grid->cellFont(r, c));
         painter.setPen(toQColor(cell.fore.value_or(grid->foreColor())));
         const int alignment = cell.alignment.value_or(grid->colAlignment(c));
         painter.drawText(box.adjusted(2, 0, -2, 0), static_cast<int>(qtCellAlignment(alignment, IsNumeric(cell.text))),
-                         displayText(cell.text, font.name));
+                         displayText(cell.text, grid->font().name));
     }
 };
 
@@ -121,6 +120,18 @@ FlexGrid::FlexGrid(Container& parent, std::string name, int index)
     foreColor_ = sysWindowText;
     setRows(2);
     setCols(2);
+}
+
+QFont FlexGrid::cellFont(int row, int col) const
+{
+    const Cell& shown = cell(row, col);
+    FontSetting setting = font();
+    setting.bold = setting.bold || shown.bold;
+    const QFont design = widgetFont(setting);
+    if (row >= fixedRows() || shown.text.empty()) return design;
+    // A heading is a label of its column: one that does not fit the column is drawn smaller.
+    const CaptionLayout layout{QRect(0, 0, std::max(0, pixelsFromTwips(colWidth(col)) - 4), 1 << 16), false, false};
+    return fittedCaptionFont(design, displayText(shown.text, setting.name), layout, widget());
 }
 
 void FlexGrid::refresh()
