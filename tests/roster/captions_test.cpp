@@ -33,7 +33,9 @@ int expectCaptionsFit(platform::Form& form)
                                                    control->shownCaption());
         const std::string where = form.name() + "." + name + " \"" + control->caption() + "\"";
         EXPECT_LE(needed.width(), layout.area.width() + 0.01) << where;
-        if (needed.height() > 1.5 * metrics.lineSpacing()) EXPECT_LE(needed.height(), layout.area.height() + 0.01) << where;
+        if (needed.height() > 1.5 * metrics.lineSpacing()) {
+            EXPECT_LE(needed.height(), layout.area.height() + 0.01) << where;
+        }
     }
     // The headings of the grids are the labels of their columns.
     for (const std::string& name : form.controlNames()) {
