@@ -21,6 +21,17 @@ void drawCaption(QStylePainter& painter, const QWidget& widget, const QStyleOpti
                                  widget.isEnabled(), text, QPalette::ButtonText);
 }
 
+// An option button or check box: its mark as the style draws it, then its caption beside it.
+void paintIndicatorAndCaption(QWidget& widget, QStyleOptionButton option, QStyle::ControlElement element, const QRect& area,
+                              const QFont& font)
+{
+    QStylePainter painter(&widget);
+    const QString text = option.text;
+    option.text.clear();
+    painter.drawControl(element, option);
+    drawCaption(painter, widget, option, area, font, text, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 }  // namespace
 
 int captionTextFlags(const CaptionLayout& layout)
@@ -77,13 +88,9 @@ QRect CaptionRadioButton::captionArea() const
 
 void CaptionRadioButton::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString text = option.text;
-    option.text.clear();
-    painter.drawControl(QStyle::CE_RadioButton, option);
-    drawCaption(painter, *this, option, captionArea(), captionFont, text, Qt::AlignLeft | Qt::AlignVCenter);
+    paintIndicatorAndCaption(*this, option, QStyle::CE_RadioButton, captionArea(), captionFont);
 }
 
 QRect CaptionCheckBox::captionArea() const
@@ -95,13 +102,9 @@ QRect CaptionCheckBox::captionArea() const
 
 void CaptionCheckBox::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString text = option.text;
-    option.text.clear();
-    painter.drawControl(QStyle::CE_CheckBox, option);
-    drawCaption(painter, *this, option, captionArea(), captionFont, text, Qt::AlignLeft | Qt::AlignVCenter);
+    paintIndicatorAndCaption(*this, option, QStyle::CE_CheckBox, captionArea(), captionFont);
 }
 
 }  // namespace vovevez::platform
