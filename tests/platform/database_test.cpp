@@ -91,7 +91,7 @@ TEST_F(Database, OpeningNeverCreatesAFileAndCreatingNeverOverwrites)
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write(QByteArray(4096, '\x01'));
     other.close();
-    EXPECT_EQ(failureOf([&] { connection->Open("Data Source=other.mdb"); }), errDatabase);
+    EXPECT_EQ(failureOf([&] { connection->Open("Data Source=other.mdb"); }), errNotADatabase);
     EXPECT_FALSE(connection->isOpen());
 }
 
@@ -426,7 +426,7 @@ TEST_F(Database, AReadOnlyConnectionNeverWrites)
     }
     auto readOnly = open("Data Source=test.mdb;Mode=Read");
     EXPECT_TRUE(readOnly->isReadOnly());
-    EXPECT_EQ(failureOf([&] { addPerson(readOnly, "b"); }), errDatabase);
+    EXPECT_EQ(failureOf([&] { addPerson(readOnly, "b"); }), errDatabaseReadOnly);
     Recordset rows;
     rows.Open(open(), "People");
     EXPECT_EQ(rows.RecordCount(), 1);
