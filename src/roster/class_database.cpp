@@ -293,6 +293,8 @@ bool withClassDatabase(const std::function<void()>& work)
     } catch (const platform::RuntimeFailure& failure) {
         const std::string words = storageProblemInWords(failure);
         if (words.empty()) throw;
+        // A row the work was writing is given up with the rest.
+        if (rs && rs->isOpen()) rs->CancelUpdate();
         platform::MsgBox(words + "\r\n" + "Nothing was changed.");
         return false;
     }

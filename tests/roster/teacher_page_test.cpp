@@ -453,6 +453,33 @@ TEST_F(TeacherPage, TheGradeSheetPrintsItsGridAndCaptions)
 
 // Without a printer every printout is a PDF file of its own, named by what was printed and when;
 // two in a row leave two files, and the user is told where each one went.
+// A link planted under the name a printout would take is neither followed nor replaced.
+TEST_F(TeacherPage, APrintoutNeverFollowsALinkInItsPlace)
+{
+    platform::useSystemPrinter(false);
+    {
+        QFile target("elsewhere.txt");
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("keep");
+    }
+    const QString planted = "Vovevez List of classes 2026-12-14 09.00.00.pdf";
+    ASSERT_TRUE(QFile::link("elsewhere.txt", planted));
+    ASSERT_TRUE(QFile::link("nowhere.txt", "Vovevez List of classes 2026-12-14 09.00.00 (2).pdf"));
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
+    LOGIN->cmdPrintClasses.click();
+    platform::useSystemPrinter(true);
+
+    QFile target("elsewhere.txt");
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), QByteArray("keep"));
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists("nowhere.txt"));
+    const QFileInfo printout(QString::fromStdString(platform::printer().lastOutput()));
+    EXPECT_EQ(printout.fileName(), "Vovevez List of classes 2026-12-14 09.00.00 (3).pdf");
+    EXPECT_FALSE(printout.isSymLink());
+    EXPECT_GT(printout.size(), 0);
+}
+
 TEST_F(TeacherPage, PrintoutsWithoutAPrinterEachGetAFileOfTheirOwn)
 {
     platform::useSystemPrinter(false);
