@@ -1,26 +1,18 @@
 // An answer typed far past any length a problem needs, in a real section: the editor stops taking
 // characters, and the check judges what was typed without failing.
-#include "core/shared_state.h"
 #include "entry/answer_editor.h"
-#include "lesson/lesson_form.h"
-#include "platform/database.h"
-#include "platform/waits.h"
-#include "roster/class_database.h"
-#include "support/temporary_folder.h"
+#include "lesson_fixture.h"
 
 namespace vovevez::testing {
 namespace {
 
-class LongAnswer : public TemporaryFolderTest {
+// The lesson fixture with the real sections in place of the test section.
+class LongAnswer : public LessonTest {
 protected:
     void SetUp() override
     {
-        TemporaryFolderTest::SetUp();
-        dbNAME = "dbVovevez.mdb";
-        strCNN = connectionTextFor(dbNAME);
-        createFirstDatabase();
-        cnn->Close();
-        StudentPW = "PD01001";
+        LessonTest::SetUp();
+        installed_.reset();
         exe = "yes";
     }
 };

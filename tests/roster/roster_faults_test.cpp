@@ -33,36 +33,6 @@ protected:
         TeacherPage::TearDown();
     }
 
-    // The last message shown.
-    static std::string said() { return DialogScript::shown().empty() ? "" : DialogScript::shown().back().prompt; }
-
-    // Fills the create-a-class page and clicks Done, with one OK queued for its message.
-    static void createClass(const std::string& name, const std::string& first, const std::string& last)
-    {
-        LoginForm& login = *LOGIN;
-        if (!login.frameTeacher.isVisible()) login.cmdCreateaCLASS.click();
-        login.txtteacherTHECLASS.setText(name);
-        login.txtTEACHERfirst.setText(first);
-        login.txtTeacherLast.setText(last);
-        DialogScript::queueReply(MsgReply::OK);
-        login.cmdCREATEclass.click();
-    }
-
-    // Fills the register-a-student page for the first class and clicks Done.
-    static void registerStudent(const std::string& first, const std::string& last)
-    {
-        LoginForm& login = *LOGIN;
-        if (!login.FrameSTUDENT.isVisible()) {
-            login.cmdCCcancel.click();
-            login.CmdRegisteraStudent.click();
-            clickClass(0);
-        }
-        login.txtSTUDENTfirst.setText(first);
-        login.txtSTUDENTlast.setText(last);
-        DialogScript::queueReply(MsgReply::OK);
-        login.cmdFINISHreg.click();
-    }
-
     // Runs an action on a disk that has no room left: no file may grow past its size now.
     template <typename Action>
     static void withFullDisk(Action action)
@@ -120,7 +90,7 @@ TEST_F(RosterFaults, NameChecksRefuseBeforeAnyWrite)
         {"ZZ01016", "Ann", "Lee", "ZZ01016 is not valid.  A class name can NOT look like a password (two letters and five digits) !"},
     };
     for (const Case& c : classes) {
-        createClass(c.className, c.first, c.last);
+        createClassOnPage(c.className, c.first, c.last);
         if (c.message.empty()) {
             EXPECT_EQ(said(), std::string("Class ") + c.className + " created ! !");
             continue;
@@ -140,7 +110,7 @@ TEST_F(RosterFaults, NameChecksRefuseBeforeAnyWrite)
         {"", "B'o", "Lee", "You typed an illegal character: '"},
     };
     for (const Case& c : students) {
-        registerStudent(c.first, c.last);
+        registerOnPage(c.first, c.last);
         EXPECT_EQ(said(), c.message) << c.first;
     }
 
@@ -200,7 +170,7 @@ TEST_F(RosterFaults, ClassesAndMembersAreWrittenWholeOrNotAtAll)
 {
     LoginForm& login = *LOGIN;
     const DatabaseFacts before = databaseFacts();
-    withFullDisk([] { createClass("Algebra", "Ann", "Lee"); });
+    withFullDisk([] { createClassOnPage("Algebra", "Ann", "Lee"); });
     EXPECT_NE(said().find("cannot be written: the disk"), std::string::npos) << said();
     EXPECT_NE(said().find("Nothing was changed."), std::string::npos) << said();
     for (const auto& shown : DialogScript::shown()) EXPECT_EQ(shown.prompt.find("created"), std::string::npos);
@@ -209,7 +179,7 @@ TEST_F(RosterFaults, ClassesAndMembersAreWrittenWholeOrNotAtAll)
     EXPECT_EQ(facts.rows, before.rows);
     EXPECT_EQ(facts.lastNumbers, before.lastNumbers);
 
-    withFullDisk([] { registerStudent("Bo", "Diddley"); });
+    withFullDisk([] { registerOnPage("Bo", "Diddley"); });
     EXPECT_NE(said().find("cannot be written: the disk"), std::string::npos) << said();
     facts = databaseFacts();
     EXPECT_EQ(facts.rows, before.rows);
@@ -234,7 +204,7 @@ TEST_F(RosterFaults, ClassesAndMembersAreWrittenWholeOrNotAtAll)
     EXPECT_EQ(rows("vovevez", platform::Where::equals("NUMber", 2))->Fields("First").str(), "Jane");
 
     // With room again the same class is made, as class 02, and said so only once it is whole.
-    createClass("Algebra", "Ann", "Lee");
+    createClassOnPage("Algebra", "Ann", "Lee");
     EXPECT_EQ(said(), "Class Algebra created ! !");
     EXPECT_EQ(rows("Algebra")->Fields("Password").str(), "AL02001");
 
@@ -254,12 +224,7 @@ TEST_F(RosterFaults, ClassesAndMembersAreWrittenWholeOrNotAtAll)
         cnn->Close();
     }
     login.cmdCCcancel.click();
-    login.CmdRegisteraStudent.click();
-    clickClass(1);
-    login.txtSTUDENTfirst.setText("Bo");
-    login.txtSTUDENTlast.setText("Diddley");
-    DialogScript::queueReply(MsgReply::OK);
-    login.cmdFINISHreg.click();
+    registerOnPage("Bo", "Diddley", 1);
     EXPECT_EQ(said(), "Bo Diddley registered ! !");
     EXPECT_EQ(rows("Algebra")->Fields("Password").str(), "BD02002");
 
@@ -297,7 +262,7 @@ TEST_F(RosterFaults, ABusyDatabaseIsWaitedForThenSaidSo)
     char byte;
     ASSERT_EQ(read(held[0], &byte, 1), 1);
     ASSERT_EQ(write(release[1], "x", 1), 1);
-    registerStudent("Bo", "Diddley");
+    registerOnPage("Bo", "Diddley");
     EXPECT_EQ(said(), "Bo Diddley registered ! !");
     int status = 0;
     waitpid(other, &status, 0);
@@ -308,7 +273,7 @@ TEST_F(RosterFaults, ABusyDatabaseIsWaitedForThenSaidSo)
     const DatabaseFacts before = databaseFacts();
     auto holder = std::make_shared<platform::Connection>();
     holder->Open(strCNN);
-    holder->inTransaction([] { registerStudent("Cy", "Doe"); });
+    holder->inTransaction([] { registerOnPage("Cy", "Doe"); });
     EXPECT_EQ(said().rfind("The class database is busy, try again in a moment", 0), 0u) << said();
     holder->Close();
     EXPECT_EQ(databaseFacts().rows, before.rows);
@@ -338,7 +303,7 @@ TEST_F(RosterFaults, SignInNeverEndsTheProgramOrOpensAnotherMember)
     };
     changePassword(1, "XY12345");
     changePassword(1, "QQ11111");
-    registerStudent("Al", "Bo");
+    registerOnPage("Al", "Bo");
     login.cmdRScancel.click();
     changePassword(2, "JS01002");
 

@@ -55,6 +55,40 @@ protected:
         return texts;
     }
 
+    // The last message shown.
+    static std::string said()
+    {
+        return platform::DialogScript::shown().empty() ? "" : platform::DialogScript::shown().back().prompt;
+    }
+
+    // Fills the create-a-class page and clicks Done, with one OK queued for its message.
+    static void createClassOnPage(const std::string& name, const std::string& first, const std::string& last)
+    {
+        LoginForm& login = *LOGIN;
+        if (!login.frameTeacher.isVisible()) login.cmdCreateaCLASS.click();
+        login.txtteacherTHECLASS.setText(name);
+        login.txtTEACHERfirst.setText(first);
+        login.txtTeacherLast.setText(last);
+        platform::DialogScript::queueReply(platform::MsgReply::OK);
+        login.cmdCREATEclass.click();
+    }
+
+    // Fills the register-a-student page for a class (the first when the page opens) and clicks
+    // Done.
+    static void registerOnPage(const std::string& first, const std::string& last, int classRow = 0)
+    {
+        LoginForm& login = *LOGIN;
+        if (!login.FrameSTUDENT.isVisible()) {
+            login.cmdCCcancel.click();
+            login.CmdRegisteraStudent.click();
+            clickClass(classRow);
+        }
+        login.txtSTUDENTfirst.setText(first);
+        login.txtSTUDENTlast.setText(last);
+        platform::DialogScript::queueReply(platform::MsgReply::OK);
+        login.cmdFINISHreg.click();
+    }
+
     // The signed-in member is never what the teacher chose.
     void expectSignedInUnchanged()
     {

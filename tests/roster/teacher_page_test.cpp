@@ -290,12 +290,7 @@ TEST_F(TeacherPage, ChangingAPasswordRenamesTheGradeTableInOneStep)
 TEST_F(TeacherPage, AClassWithoutMembersShowsAnEmptyGrid)
 {
     LoginForm& login = *LOGIN;
-    login.cmdCreateaCLASS.click();
-    login.txtteacherTHECLASS.setText("Algebra");
-    login.txtTEACHERfirst.setText("Ann");
-    login.txtTeacherLast.setText("Lee");
-    DialogScript::queueReply(MsgReply::OK);
-    login.cmdCREATEclass.click();
+    createClassOnPage("Algebra", "Ann", "Lee");
     login.cmdCCcancel.click();
     // A class teacher other than the default one may be deleted.
     clickClass(1);
