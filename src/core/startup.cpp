@@ -130,8 +130,7 @@ void createClassDatabaseOrEnd()
     try {
         movedAside = createFirstDatabase();
     } catch (const platform::RuntimeFailure& failure) {
-        const platform::StorageProblem problem = platform::storageProblemOf(failure);
-        if (problem == platform::StorageProblem::None || problem == platform::StorageProblem::Busy) throw;
+        if (platform::storageProblemOf(failure) == platform::StorageProblem::None) throw;
         endWith("The class database " + dbNAME + " cannot be made in the folder " +
                 QDir::toNativeSeparators(QDir::currentPath()).toStdString() +
                 ": check that the folder can be written and the disk is not full." + "\r\n" + "Vovevez ends now.");
