@@ -69,6 +69,8 @@ TEST_F(AnswerJudge, TextMatchesAndTheEmptyAnswer)
     EXPECT_EQ(verdictFor(""), "wrong");
 }
 
+const std::string k309Digits(309, '9');
+
 // The numeric comparison takes the whole answer as one number.
 TEST_F(AnswerJudge, NumericComparisonNeedsTheWholeAnswerToBeTheNumber)
 {
@@ -98,6 +100,8 @@ TEST_F(AnswerJudge, NumericComparisonNeedsTheWholeAnswerToBeTheNumber)
         {"2.5cm", "2.50", "wrong"},
         // a key in E notation is a number
         {"1.5E-05", ".000015", "right"},
+        // Too many digits to be a number at all: wrong, not an overflow.
+        {"16395", k309Digits.c_str(), "wrong"},
     };
     for (const auto& c : cases) {
         CPT = c.key;
@@ -121,6 +125,8 @@ TEST_F(AnswerJudge, WholeNumberValue)
     EXPECT_EQ(wholeNumberValue("-2E+3"), -2000);
     EXPECT_FALSE(wholeNumberValue("2E"));
     EXPECT_FALSE(wholeNumberValue("E5"));
+    EXPECT_FALSE(wholeNumberValue("1E+400"));  // past what a number can hold
+    EXPECT_FALSE(wholeNumberValue(k309Digits));
 }
 
 // Any order means the answer's items in any order, never its characters.
