@@ -85,8 +85,11 @@ std::string drawnNow()
 
 TEST_F(WholeNumberOperationsTest, EveryLevelAndTypeOnFixedSeeds)
 {
+    // Whole-number answers are judged by value; a statement's missing part and a quotient with a
+    // remainder by their text.
     expectRecords(a104, cases, drawnNow, [](const Case& c) {
-        EXPECT_EQ(CPTval, c.level == 3 ? "yes" : "");
+        const bool byValue = c.level != 5 && c.level != 7 && std::string(c.answer).find('r') == std::string::npos;
+        EXPECT_EQ(CPTval, byValue ? "yes" : "");
     });
 }
 
