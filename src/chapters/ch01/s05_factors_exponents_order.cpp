@@ -11,6 +11,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
+#include "chapters/ch01/fitted_rows.h"
 #include "core/filter.h"
 #include "core/redraw.h"
 #include "core/text_edit.h"
@@ -433,34 +434,21 @@ namespace vovevez {
 
 namespace {
 
+using ch01::columnX;
+using ch01::drawnWidth;
+using ch01::edgeMargin;
 using ch01::explain;
+using ch01::fittingSize;
 using ch01::groupedText;
+using ch01::printFitting;
 using ch01::printLine;
+using ch01::rowHeightAt;
+using ch01::widthOf;
+using ch01::wrappedRows;
 using platform::CStr;
 
-// Room kept free at the right and bottom edges of the problem box, and between two columns.
-constexpr double edgeMargin = 120;
+// Room kept free between two columns.
 constexpr double columnGap = 150;
-
-double widthOf(const std::string& text) { return LF->pbox.TextWidth(text); }
-double columnX(const std::string& code) { return std::max(0.0, problemBoxColumnX(code)); }
-
-// The largest size, up to `preferred` times the normal one, at which a row as wide as `measured`
-// at the normal size still ends inside the box when it starts at the current column (with the
-// three letters to spare that the box keeps before it wraps a row).
-double fittingSize(const std::string& measured, double preferred)
-{
-    const double room = LF->pbox.ScaleWidth() - edgeMargin - columnX(CENTER);
-    return std::min(preferred, room / std::max(1.0, widthOf(measured + "AAA")));
-}
-
-// A row at `preferred` times the normal size, or smaller when it would not fit the box's width.
-void printFitting(const std::string& text, const std::string& measured, double preferred, bool colour = false)
-{
-    printLine(text, fittingSize(measured, preferred), colour);
-}
-
-void printFitting(const std::string& text, double preferred) { printFitting(text, text, preferred); }
 
 // The pieces joined with `separator` between them.
 std::string joined(const std::vector<std::string>& pieces, const std::string& separator)
@@ -474,78 +462,6 @@ std::string joined(const std::vector<std::string>& pieces, const std::string& se
 std::vector<std::string> repeated(const std::string& factor, std::int32_t times)
 {
     return std::vector<std::string>(static_cast<std::size_t>(std::max(0, times)), factor);
-}
-
-// The width of a text as the problem box draws it at the normal size: the division sign with a
-// blank on each side in the symbol font, every other character in the box's own font.
-double drawnWidth(const std::string& text)
-{
-    auto& box = LF->pbox;
-    double width = 0;
-    for (char ch : text) {
-        if (std::string(1, ch) != DIV) {
-            width += widthOf(std::string(1, ch));
-            continue;
-        }
-        const std::string font = box.FontName;
-        box.FontName = "symbol";
-        width += widthOf(" " + DIV + " ");
-        box.FontName = font;
-    }
-    return width;
-}
-
-// Measures the problem box's text at `size` times the normal size for as long as it lives.
-class MeasuredAtSize {
-public:
-    explicit MeasuredAtSize(double size) : normal_(LF->pbox.FontSize) { LF->pbox.FontSize = normal_ * size; }
-    ~MeasuredAtSize() { LF->pbox.FontSize = normal_; }
-    MeasuredAtSize(const MeasuredAtSize&) = delete;
-    MeasuredAtSize& operator=(const MeasuredAtSize&) = delete;
-
-private:
-    double normal_;
-};
-
-// The height of a row of text at `size` times the normal size.
-double rowHeightAt(double size)
-{
-    MeasuredAtSize measured(size);
-    return LF->pbox.TextHeight("A");
-}
-
-// How many rows a text takes at `size` times the normal size when printed at the column `code`
-// and wrapped at blanks the way the problem box wraps it: before a word that, with three letters
-// to spare, no longer fits the rest of the row.
-std::int32_t wrappedRows(const std::string& text, const std::string& code, double size)
-{
-    MeasuredAtSize measured(size);
-    // The text is made of a few characters: each is measured once.
-    double widths[256] = {};
-    for (unsigned char ch : text + " ")
-        if (widths[ch] == 0) widths[ch] = drawnWidth(std::string(1, static_cast<char>(ch)));
-    auto width = [&widths](const std::string& part) {
-        double sum = 0;
-        for (unsigned char ch : part) sum += widths[ch];
-        return sum;
-    };
-    const std::string run = text + " ";
-    const double left = columnX(code);
-    const double right = LF->pbox.ScaleWidth();
-    const double spare = widthOf("AAA");
-    double x = left;
-    std::int32_t rows = 1;
-    for (std::size_t n = 0; n < run.size(); ++n) {
-        if (run[n] == ' ') {
-            const auto next = run.find(' ', n + 1);
-            if (next != std::string::npos && spare + width(run.substr(n + 1, next - n)) > right - x) {
-                ++rows;
-                x = left;
-            }
-        }
-        x += widths[static_cast<unsigned char>(run[n])];
-    }
-    return rows;
 }
 
 // Level 1: the divisions that come out even beside their factor pairs, the ones that do not, and

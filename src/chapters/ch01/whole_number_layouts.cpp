@@ -9,6 +9,7 @@
 
 #include "boxes/box_renderers.h"
 #include "chapters/ch01/common.h"
+#include "chapters/ch01/fitted_rows.h"
 #include "chapters/ch01/whole_numbers.h"
 #include "core/number_format.h"
 #include "core/text_edit.h"
@@ -24,13 +25,6 @@ using platform::CStr;
 using platform::InStrRev;
 using platform::Left;
 using platform::Mid;
-
-// Room kept free at the right edge of the problem box.
-constexpr double rightMargin = 120;
-
-double widthOf(const std::string& text) { return LF->pbox.TextWidth(text); }
-
-double columnX(const std::string& code) { return std::max(0.0, problemBoxColumnX(code)); }
 
 std::string upToLastComma(const std::string& text) { return Left(text, InStrRev(text, ",")); }
 
@@ -57,7 +51,7 @@ void anchorOnWidestRow(const std::vector<LayoutColumn>& columns)
     double limit = LF->pbox.ScaleWidth();
     for (const LayoutColumn& column : columns) {
         for (const std::string& text : column.leftOfAnchor) widest = std::max(widest, widthOf(text));
-        limit = std::min(limit, LF->pbox.ScaleWidth() - rightMargin - column.rightOfAnchor - columnX(column.code));
+        limit = std::min(limit, LF->pbox.ScaleWidth() - edgeMargin - column.rightOfAnchor - columnX(column.code));
     }
     FIRSTX = static_cast<std::int16_t>(platform::CLng(std::min(widest, limit)));
 }
