@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "chapters/ch01/ch01.h"
-#include "core/filter.h"
-#include "lesson/answer_judge.h"
 #include "generator_support.h"
 
 namespace vovevez {
@@ -101,16 +98,6 @@ TEST_F(WholeNumberOperationsTest, EveryLevelAndTypeOnFixedSeeds)
     }
 }
 
-// The verdict of the lesson's check on `typed` (cleaned as the check cleans it).
-std::string verdictOn(const std::string& typed)
-{
-    v = typed;
-    FILTER();
-    STU = v;
-    judgeAnswer();
-    return v;
-}
-
 TEST_F(WholeNumberOperationsTest, WholeNumberAnswersAreRightWithOrWithoutSeparators)
 {
     const struct {
@@ -184,53 +171,6 @@ TEST_F(WholeNumberOperationsTest, PropertyNamesPerType)
                                             : multiplication[(type - 1) % 3])
             << type;
     }
-}
-
-// Whole-number expressions of levels 5 and 7: numbers, "+", the multiplication dot and
-// parentheses, blanks ignored. std::nullopt for anything else.
-std::optional<std::int64_t> evaluate(const std::string& text)
-{
-    std::string t;
-    for (char ch : text)
-        if (ch != ' ') t += ch;
-    std::size_t pos = 0;
-    bool bad = false;
-    std::function<std::int64_t()> sum, product, factor;
-    factor = [&]() -> std::int64_t {
-        if (pos < t.size() && t[pos] == '(') {
-            ++pos;
-            const auto inner = sum();
-            if (pos >= t.size() || t[pos] != ')') bad = true;
-            ++pos;
-            return inner;
-        }
-        const std::size_t start = pos;
-        while (pos < t.size() && t[pos] >= '0' && t[pos] <= '9') ++pos;
-        if (pos == start) {
-            bad = true;
-            return 0;
-        }
-        return std::stoll(t.substr(start, pos - start));
-    };
-    product = [&]() -> std::int64_t {
-        auto value = factor();
-        while (pos < t.size() && t[pos] == '\xB7') {
-            ++pos;
-            value *= factor();
-        }
-        return value;
-    };
-    sum = [&]() -> std::int64_t {
-        auto value = product();
-        while (pos < t.size() && t[pos] == '+') {
-            ++pos;
-            value += product();
-        }
-        return value;
-    };
-    const auto value = sum();
-    if (bad || pos != t.size()) return std::nullopt;
-    return value;
 }
 
 std::vector<std::string> split(const std::string& text, const std::string& separator)
@@ -339,8 +279,8 @@ void checkProperty()
     completed.replace(mark, 1, "(" + ANS + ")");
     const auto sides = split(completed, "=");
     ASSERT_EQ(sides.size(), 2u);
-    const auto left = evaluate(sides[0]);
-    const auto right = evaluate(sides[1]);
+    const auto left = testing::valueOfExpression(sides[0]);
+    const auto right = testing::valueOfExpression(sides[1]);
     ASSERT_TRUE(left && right) << completed;
     EXPECT_EQ(*left, *right) << completed;
 }

@@ -6,14 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "chapters/ch01/ch01.h"
-#include "core/filter.h"
-#include "lesson/answer_judge.h"
 #include "solution_support.h"
 
 namespace vovevez {
@@ -176,17 +173,6 @@ TEST_F(FactorsExponentsTest, TypesThatAcceptOnlyAFewNumbers)
     }
 }
 
-// The verdict of the lesson's check on `typed` (cleaned as the check cleans it) for the problem
-// just built.
-std::string verdictOn(const std::string& typed)
-{
-    v = typed;
-    FILTER();
-    STU = v;
-    judgeAnswer();
-    return v;
-}
-
 TEST_F(FactorsExponentsTest, PrimeFactorizationKeysAndTheirVerdicts)
 {
     const struct {
@@ -231,74 +217,6 @@ TEST_F(FactorsExponentsTest, LargeProductsAreRightWithAndWithoutSeparators)
 }
 
 // ---- Independent answer keys ----------------------------------------------------------------
-
-// The value of an expression of levels 7 and 8: whole numbers, "+", "-", the dot, the division
-// sign, parentheses (a number before one multiplies it) and raised exponents, by the order of
-// operations. Nothing when the text is not such an expression or a division is not exact.
-std::optional<std::int64_t> evaluate(const std::string& text)
-{
-    std::string t;
-    for (char ch : text)
-        if (ch != ' ') t += ch;
-    std::size_t pos = 0;
-    bool bad = false;
-    std::function<std::int64_t()> sum, product, powerOf, primary;
-    primary = [&]() -> std::int64_t {
-        if (pos < t.size() && t[pos] == '(') {
-            ++pos;
-            const auto inner = sum();
-            if (pos >= t.size() || t[pos] != ')') bad = true;
-            ++pos;
-            return inner;
-        }
-        const std::size_t start = pos;
-        while (pos < t.size() && t[pos] >= '0' && t[pos] <= '9') ++pos;
-        if (pos == start) {
-            bad = true;
-            return 0;
-        }
-        const auto value = std::stoll(t.substr(start, pos - start));
-        if (pos < t.size() && t[pos] == '(') return value * primary();  // 2(x+y)
-        return value;
-    };
-    powerOf = [&]() -> std::int64_t {
-        const auto base = primary();
-        if (pos >= t.size() || t[pos] != '\x1E') return base;
-        ++pos;
-        const auto exponent = sum();
-        if (pos >= t.size() || t[pos] != '\x1F') bad = true;
-        ++pos;
-        std::int64_t value = 1;
-        for (std::int64_t n = 0; n < exponent; ++n) value *= base;
-        return value;
-    };
-    product = [&]() -> std::int64_t {
-        auto value = powerOf();
-        while (pos < t.size() && (t[pos] == '\xB7' || t[pos] == '\xB8')) {
-            const bool divide = t[pos++] == '\xB8';
-            const auto next = powerOf();
-            if (!divide) {
-                value *= next;
-            } else if (next == 0 || value % next != 0) {
-                bad = true;
-            } else {
-                value /= next;
-            }
-        }
-        return value;
-    };
-    sum = [&]() -> std::int64_t {
-        auto value = product();
-        while (pos < t.size() && (t[pos] == '+' || t[pos] == '-')) {
-            const bool add = t[pos++] == '+';
-            value += add ? product() : -product();
-        }
-        return value;
-    };
-    const auto value = sum();
-    if (bad || pos != t.size()) return std::nullopt;
-    return value;
-}
 
 // The base-exponent pairs of a product of powers "2\x1E3\x1F\xB75\x1E2\x1F" (a letter base takes
 // its value from `values`).
@@ -423,7 +341,7 @@ void checkPrimeFactorization()
 void checkOrderOfOperations()
 {
     const std::string expression = level == 7 ? PROBLEM : Q;
-    const auto value = evaluate(expression);
+    const auto value = testing::valueOfExpression(expression);
     ASSERT_TRUE(value.has_value()) << expression;
     EXPECT_EQ(std::to_string(*value), CPT) << expression;
     EXPECT_GE(*value, 0);
