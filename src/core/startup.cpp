@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 
@@ -9,6 +10,7 @@
 #include "lesson/close_database.h"
 #include "menu/menu_form.h"
 #include "platform/database.h"
+#include "platform/dialogs.h"
 #include "platform/handlers.h"
 #include "platform/os_services.h"
 #include "platform/program_end.h"
@@ -113,6 +115,33 @@ void signInStandalone()
     MENUFORM->Show();
 }
 
+// A message that says why the program cannot go on, then the end.
+[[noreturn]] void endWith(const std::string& message)
+{
+    platform::MsgBox(message, platform::MsgStyle::Critical);
+    platform::End();
+}
+
+// Creates the missing class database; a folder that cannot take the file is said in plain words
+// and ends the program. A journal left by an earlier file of that name is moved aside, not
+// replayed into the new file, and the user is told where it went.
+void createClassDatabaseOrEnd()
+{
+    std::vector<std::string> movedAside;
+    try {
+        movedAside = createFirstDatabase();
+    } catch (const platform::RuntimeFailure& failure) {
+        if (platform::storageProblemOf(failure) == platform::StorageProblem::None) throw;
+        endWith("The class database " + dbNAME + " cannot be made in the folder " +
+                QDir::toNativeSeparators(QDir::currentPath()).toStdString() +
+                ": check that the folder can be written and the disk is not full." + "\r\n" + "Vovevez ends now.");
+    }
+    for (const std::string& aside : movedAside)
+        platform::MsgBox("An old journal of a former class database was found beside the new one and moved aside, "
+                         "so that it is not mixed into the new database:\r\n" + aside,
+                         platform::MsgStyle::Information);
+}
+
 }  // namespace
 
 int runTutor(int argc, char* argv[], const std::function<void()>& ready)
@@ -132,7 +161,14 @@ void Main()
 {
     platform::runHandler("Startup", "Main", [] {
         FailureScope scope("Main", {{"exe", exe}, {"thisFILE", thisFILE}, {"version", version}});
-        if (!platform::acquireSingleInstance()) platform::End();
+        const platform::SingleInstance instance = platform::acquireSingleInstance();
+        if (instance.state == platform::SingleInstance::State::HeldByRunningCopy) platform::End();
+        if (instance.state == platform::SingleInstance::State::Unusable) {
+            // Without its lock the tutor cannot tell whether another copy runs: it says why it
+            // does not start rather than vanish without a word.
+            platform::MsgBox(instance.reason + "\r\n" + "Vovevez ends now.", platform::MsgStyle::Critical);
+            platform::End();
+        }
         installGradeSheetWindow();
         exe = vbcompiled() ? "yes" : "no";
         if (exe == "no") thisFILE = "Vovevez.exe";
@@ -164,21 +200,32 @@ void HIDEALL()
 void doPRELIMS()
 {
     FailureScope scope("doPRELIMS", {{"program", program}, {"dbNAME", dbNAME}});
-    program = platform::setting(platform::kSignInMode);
-    // A mode that names no first window would leave the program running with no window at all.
-    if (program != "network" && program != "standalone") {
-        platform::raiseError(5, std::string("The sign-in mode setting \"") + platform::kSignInMode +
-                                    "\" must be \"network\" or \"standalone\"");
+    // The mode is read whatever its letter case and the blanks around it. A mode that names no
+    // first window would leave the program running with no window at all: the person who set it
+    // is told what to write where, and the program ends before it creates any file.
+    const auto mode = platform::settingChoice(platform::kSignInMode, {"standalone", "network"});
+    if (!mode) {
+        platform::MsgBox(std::string("The setting ") + platform::kSignInMode + " is \"" +
+                             platform::setting(platform::kSignInMode) + "\", which Vovevez does not know." + "\r\n" +
+                             "It must be standalone or network." + "\r\n" + "The settings file is " +
+                             platform::settingsFilePath() + "\r\n" + "Vovevez ends now.",
+                         platform::MsgStyle::Critical);
+        platform::End();
     }
+    program = *mode;
 
     strCNN = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=dbVovevez.mdb";
     dbNAME = "dbVovevez.mdb";
     if (!QFileInfo::exists(QString::fromStdString(dbNAME))) {
         LOGIN->Show();
         HIDEALL();
+        createClassDatabaseOrEnd();
         // Creating the default class names its teacher, but nobody has signed in as him.
-        createFirstDatabase();
         TeacherPW = "";
+    } else {
+        // A file that cannot serve is found before any page uses it, and is left as it is.
+        const std::string problem = classDatabaseProblem();
+        if (!problem.empty()) endWith(problem + "\r\n" + "Vovevez ends now and leaves the file as it is.");
     }
 
     if (program == "network") {

@@ -3,12 +3,25 @@
 // these are the module's own operations that they share.
 #pragma once
 
+#include <cstddef>
+
 namespace vovevez {
+
+// The most characters a line of the answer takes: more than any answer needs. At that length the
+// editor takes no more characters, as a full box would.
+inline constexpr std::size_t kAnswerLineMax = 120;
 
 // The cursor mark, a bullet at the pen of the answer box. DRAWcursor draws it unless it is drawn;
 // ERASEcursor wipes it if it is drawn and puts the pen back where it was drawn.
 void DRAWcursor();
 void ERASEcursor();
+
+// The blinking of the mark: it runs while the hidden key box has the focus and the answer box
+// takes typing. Stopping it wipes the mark, so nothing of it stays beside a judged answer.
+void stopAnswerCursor();
+bool answerCursorBlinking();
+// One half-cycle of the blinking, as its timer runs it (tests).
+void blinkAnswerCursorNow();
 
 // Begins a new answer: both lines at their start in 14 points, the line tops measured, the box
 // cleared and the denominator line emptied.

@@ -22,8 +22,7 @@ std::string levelColumn(int n, const char* what) { return "L" + std::to_string(n
 
 // Opens the shared recordset `rs` for change on the row (`CHAPter`, `lessonX`) of the grade table
 // of the signed-in member `StudentPW`, through the open class-database connection; the table
-// name passes the identifier check of the
-// database layer and the key values are bound.
+// name passes the identifier check of the database layer and the key values are bound.
 void openGradeRow()
 {
     reopenCnn();
@@ -47,7 +46,20 @@ void raise(const std::string& column)
     rs->setField(column, platform::Variant(count + 1));
 }
 
-bool levelComplete() { return TIPES == std::string(static_cast<std::size_t>(std::max<int>(maxTIPE, 0)), 'x'); }
+bool marksComplete(const std::string& marks)
+{
+    return marks == std::string(static_cast<std::size_t>(std::max<int>(maxTIPE, 0)), 'x');
+}
+
+bool levelComplete() { return marksComplete(TIPES); }
+
+// The type marks as they stand once the current type is marked done.
+std::string marksWithCurrentType()
+{
+    std::string marks = TIPES;
+    if (!marks.empty() && TIPE != 0) platform::MidAssign(marks, TIPE, 1, "x");
+    return marks;
+}
 
 }  // namespace
 
@@ -60,11 +72,14 @@ void LessonForm::righton()
     if (levelHasColumns()) {
         raise(levelColumn(level, "R"));
         raise(levelColumn(level, "T"));
+        // The answer that completes the level marks it done in the same write as its counts,
+        // so the grade table tells a teacher which levels were passed.
+        if (marksComplete(marksWithCurrentType())) rs->setField(levelColumn(level, "done"), platform::Variant(-1));
     }
     UPDATElastLEVEL();
     closeGradeRow();
     ++correct;
-    if (!TIPES.empty() && TIPE != 0) platform::MidAssign(TIPES, TIPE, 1, "x");
+    TIPES = marksWithCurrentType();
     if (!levelComplete()) return;
 
     if (level == TOPlevel) {

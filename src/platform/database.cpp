@@ -39,12 +39,6 @@ QString absolutePath(const std::string& fileName) { return QFileInfo(fromCp1252(
 
 QString physicalPath(const QString& finalPath) { return pendingCreations().value(finalPath, finalPath); }
 
-// A database file and the files the engine keeps beside it (journal, write log, shared index).
-void removeWithCompanions(const QString& file)
-{
-    QFile::remove(file);
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) QFile::remove(file + QLatin1String(suffix));
-}
 
 struct ConnectionText {
     std::string dataSource;
@@ -86,11 +80,40 @@ std::string scrubbed(QString text, const QStringList& hidden)
     return toCp1252(text);
 }
 
+// The failure number of an engine's result code: the failures of the file itself get numbers of
+// their own, every other one is errDatabase.
+int failureNumberOf(const QSqlError& error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xFF;  // the primary result code
+    if (!numeric) return errDatabase;
+    switch (code) {
+    case 5:   // busy
+    case 6:   // locked
+        return errDatabaseBusy;
+    case 8: return errDatabaseReadOnly;
+    case 13: return errDiskFull;
+    case 10: return errDiskWrite;
+    case 11: return errDatabaseDamaged;
+    case 26: return errNotADatabase;
+    case 14:  // cannot open
+    case 23:  // authorisation
+        return errDatabaseUnopenable;
+    default: return errDatabase;
+    }
+}
+
 [[noreturn]] void engineFailure(const char* what, const QSqlError& error, const QStringList& hidden)
 {
     QString detail = error.databaseText();
     if (detail.isEmpty()) detail = error.text();
-    raiseError(errDatabase, std::string(what) + ": " + scrubbed(detail, hidden));
+    raiseError(failureNumberOf(error), std::string(what) + ": " + scrubbed(detail, hidden));
+}
+
+int& busyWaitMs()
+{
+    static int ms = kDefaultBusyWaitMs;
+    return ms;
 }
 
 namespace {
@@ -223,6 +246,21 @@ std::optional<QString> findStoredTable(const Connection& connection, const QStri
     return std::nullopt;
 }
 
+// The names of every object of the file: tables, indexes (which share the tables' names), views
+// and triggers, the engine's own included.
+QStringList schemaNames(const Connection& connection)
+{
+    StatementRun query = execute(connection, QStringLiteral("SELECT name FROM sqlite_master"), {}, "reading the table list");
+    QStringList names;
+    while (query.next()) names << query.value(0).toString();
+    return names;
+}
+
+bool schemaNameTaken(const Connection& connection, const QString& name)
+{
+    return isReservedName(name) || schemaNames(connection).contains(name, Qt::CaseInsensitive);
+}
+
 bool isControlByte(unsigned char byte)
 {
     // Below the blank, DEL, and the bytes the code page leaves undefined.
@@ -246,6 +284,8 @@ QString checkedTableName(const Connection& connection, const std::string& name, 
     const std::optional<QString> stored = findStoredTable(connection, wanted);
     if (use == TableNameUse::New) {
         if (stored) raiseError(errDatabase, "A table of that name exists already.");
+        if (schemaNameTaken(connection, wanted))
+            raiseError(errDatabase, "An index or other object of the file has that name already.");
         return wanted;
     }
     if (!stored) raiseError(errItemNotFound, "No table of that name exists.");
@@ -385,6 +425,24 @@ std::string quotedTableName(const Connection& connection, const std::string& nam
 
 std::string likePatternToRegex(const std::string& pattern) { return toCp1252(likeRegex(fromCp1252(pattern))); }
 
+StorageProblem storageProblemOf(const RuntimeFailure& failure)
+{
+    switch (failure.number()) {
+    case errDatabaseBusy: return StorageProblem::Busy;
+    case errDatabaseReadOnly: return StorageProblem::ReadOnly;
+    case errDiskFull: return StorageProblem::DiskFull;
+    case errDiskWrite: return StorageProblem::DiskError;
+    case errNotADatabase: return StorageProblem::NotADatabase;
+    case errDatabaseDamaged: return StorageProblem::Damaged;
+    case errDatabaseUnopenable: return StorageProblem::CannotOpen;
+    default: return StorageProblem::None;
+    }
+}
+
+void setBusyWait(int milliseconds) { busyWaitMs() = milliseconds < 0 ? 0 : milliseconds; }
+
+int busyWait() { return busyWaitMs(); }
+
 // ---------------------------------------------------------------------------------------------
 Connection::Connection()
 {
@@ -415,8 +473,10 @@ void Connection::Open(const std::string& connectionText)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(physical);
-        db.setConnectOptions(parsed.readOnly ? QStringLiteral("QSQLITE_ENABLE_REGEXP;QSQLITE_OPEN_READONLY")
-                                             : QStringLiteral("QSQLITE_ENABLE_REGEXP"));
+        // A file that another copy is writing is waited for, up to the busy wait.
+        QString options = QStringLiteral("QSQLITE_ENABLE_REGEXP;QSQLITE_BUSY_TIMEOUT=%1").arg(busyWaitMs());
+        if (parsed.readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
         if (!db.open()) {
             failure = db.lastError();
         } else {
@@ -426,13 +486,6 @@ void Connection::Open(const std::string& connectionText)
             if (!failure && !parsed.synchronous.isEmpty() &&
                 !probe.exec(QStringLiteral("PRAGMA synchronous = ") + parsed.synchronous))
                 failure = probe.lastError();
-            // A file written through the layer keeps a log of its writes beside it: a commit then
-            // waits for one sync of the log, rather than for syncs of a journal, of the file and of
-            // its folder, and is as durable. A file another connection is busy in keeps its mode
-            // until a later opening.
-            if (!failure && !parsed.readOnly && probe.exec(QStringLiteral("PRAGMA journal_mode")) && probe.next() &&
-                probe.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0)
-                probe.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
         }
         if (failure) db.close();
     }
@@ -476,25 +529,44 @@ Connection::DataStamp Connection::dataStamp() const { return readStamp(*this); }
 void Connection::inTransaction(const std::function<void()>& work)
 {
     const QSqlDatabase db = ConnectionAccess::database(*this);
+    // The outermost unit is a transaction that holds the write lock from its start; the units
+    // inside it are savepoints.
+    const bool outermost = savepointDepth_ == 0;
     const QString savepoint = QStringLiteral("unit%1").arg(savepointDepth_);
-    execute(*this, QStringLiteral("SAVEPOINT ") + savepoint, {}, "starting a unit of work");
+    if (outermost)
+        execute(*this, readOnly_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"), {}, "starting a unit of work");
+    else
+        execute(*this, QStringLiteral("SAVEPOINT ") + savepoint, {}, "starting a unit of work");
     ++savepointDepth_;
+    const auto undo = [&] {
+        if (!open_) return;
+        QSqlQuery rollback(db);
+        if (outermost) {
+            rollback.exec(QStringLiteral("ROLLBACK"));
+        } else {
+            rollback.exec(QStringLiteral("ROLLBACK TO ") + savepoint);
+            rollback.exec(QStringLiteral("RELEASE ") + savepoint);
+        }
+        // Undone changes of the tables take the schema version back to a number that a later
+        // change may reach with other tables; what was kept meanwhile is no longer known.
+        cache_->forgetSchema();
+    };
     try {
         work();
     } catch (...) {
         --savepointDepth_;
-        if (open_) {
-            QSqlQuery undo(db);
-            undo.exec(QStringLiteral("ROLLBACK TO ") + savepoint);
-            undo.exec(QStringLiteral("RELEASE ") + savepoint);
-            // Undone changes of the tables take the schema version back to a number that a later
-            // change may reach with other tables; what was kept meanwhile is no longer known.
-            cache_->forgetSchema();
-        }
+        undo();
         throw;
     }
     --savepointDepth_;
-    execute(*this, QStringLiteral("RELEASE ") + savepoint, {}, "finishing a unit of work");
+    try {
+        // A commit that the disk refuses undoes the whole unit.
+        execute(*this, outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint, {},
+                "finishing a unit of work");
+    } catch (...) {
+        undo();
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -504,7 +576,8 @@ NewDatabaseFile::NewDatabaseFile(const std::string& fileName)
     if (pendingCreations().contains(finalPath)) raiseError(errDatabase, "The database file is being created already.");
     const QString scratch = finalPath + QStringLiteral(".partial");
     // What an interrupted creation left behind is not a database.
-    removeWithCompanions(scratch);
+    QFile::remove(scratch);
+    QFile::remove(scratch + QStringLiteral("-journal"));
     pendingCreations().insert(finalPath, scratch);
     finalPath_ = finalPath.toStdString();
     scratchPath_ = scratch.toStdString();
@@ -515,21 +588,36 @@ NewDatabaseFile::~NewDatabaseFile()
     if (committed_) return;
     const QString scratch = QString::fromStdString(scratchPath_);
     pendingCreations().remove(QString::fromStdString(finalPath_));
-    removeWithCompanions(scratch);
+    QFile::remove(scratch);
+    QFile::remove(scratch + QStringLiteral("-journal"));
 }
 
-void NewDatabaseFile::commit()
+std::vector<std::string> NewDatabaseFile::commit()
 {
-    if (committed_) return;
+    if (committed_) return {};
     const QString finalPath = QString::fromStdString(finalPath_);
     const QString scratch = QString::fromStdString(scratchPath_);
     if (openConnections().value(scratch) > 0)
         raiseError(errDatabase, "The new database is still open; close it before it is put in place.");
     if (!QFileInfo(scratch).isFile()) raiseError(errDatabase, "The new database was never created.");
     if (QFileInfo::exists(finalPath)) raiseError(errDatabase, "The database file exists already.");
+    // A journal of a file that is gone would be replayed into the new file, which it does not
+    // belong to.
+    std::vector<std::string> movedAside;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString orphan = finalPath + QLatin1String(suffix);
+        if (!QFileInfo::exists(orphan) && !QFileInfo(orphan).isSymLink()) continue;
+        QString aside = orphan + QStringLiteral(".orphaned");
+        for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+            aside = orphan + QStringLiteral(".orphaned-%1").arg(n);
+        if (!QFile::rename(orphan, aside))
+            raiseError(errDatabaseUnopenable, "An old journal of the database file could not be moved aside.");
+        movedAside.push_back(toCp1252(aside));
+    }
     if (!QFile::rename(scratch, finalPath)) raiseError(errDatabase, "The new database could not be put in place.");
     pendingCreations().remove(finalPath);
     committed_ = true;
+    return movedAside;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -586,12 +674,11 @@ QString columnSql(const Column& column, bool primaryKey)
     return sql + QStringLiteral(" CHECK (") + check + u')';
 }
 
-QString freeIndexName(const Connection& connection, const QString& base)
+QString freeIndexName(const Connection& connection, const QString& base, const QString& newTable)
 {
-    StatementRun query = execute(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"), {},
-                              "reading the index list");
-    QStringList taken;
-    while (query.next()) taken << query.value(0).toString();
+    // Indexes share their names with tables, the table being made among them.
+    QStringList taken = schemaNames(connection);
+    taken << newTable;
     QString candidate = base;
     for (int n = 2; taken.contains(candidate, Qt::CaseInsensitive); ++n) candidate = base + u'_' + QString::number(n);
     return candidate;
@@ -626,7 +713,7 @@ void Catalog::Append(const Table& table)
         execute(*connection_, createSql, {}, "creating a table", {name});
         for (const Index& index : table.indexes) {
             if (index.primaryKey) continue;
-            const QString indexName = freeIndexName(*connection_, fromCp1252(index.name));
+            const QString indexName = freeIndexName(*connection_, fromCp1252(index.name), name);
             execute(*connection_,
                     (index.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ")) + quoteIdentifier(indexName) +
                         QStringLiteral(" ON ") + quoteIdentifier(name) + QStringLiteral(" (") +
@@ -658,6 +745,23 @@ std::optional<std::string> Catalog::findTable(const std::string& name) const
     const std::optional<QString> stored = findStoredTable(*connection_, fromCp1252(name));
     if (!stored) return std::nullopt;
     return toCp1252(*stored);
+}
+
+bool Catalog::nameInUse(const std::string& name) const
+{
+    return schemaNameTaken(*connection_, fromCp1252(name));
+}
+
+std::string Catalog::damage() const
+{
+    QString verdict;
+    {
+        StatementRun query = execute(*connection_, QStringLiteral("PRAGMA quick_check(1)"), {}, "checking the database");
+        verdict = query.next() ? query.value(0).toString() : QStringLiteral("no answer to the check");
+    }
+    if (verdict.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0) return toCp1252(verdict);
+    if (!hasDescriptionsTable(*connection_)) return "the table of column descriptions is missing";
+    return {};
 }
 
 std::string Catalog::columnDescription(const std::string& table, const std::string& column) const

@@ -7,10 +7,16 @@
 
 namespace vovevez::platform {
 
-// Takes the single-instance lock (a lock file in the user's runtime folder). True when this is
-// the only running copy; false when another copy holds the lock. The lock lasts until the
-// process ends.
-bool acquireSingleInstance(const std::string& name = "vovevez");
+// Takes the single-instance lock (a lock file in the user's runtime folder). The lock lasts until
+// the process ends; a lock left by a copy that ended is taken over.
+struct SingleInstance {
+    enum class State { Acquired, HeldByRunningCopy, Unusable };
+    State state = State::Acquired;
+    // Unusable: why, in plain words, naming the lock file (a folder is in its place, it names
+    // another computer, it cannot be made).
+    std::string reason;
+};
+SingleInstance acquireSingleInstance(const std::string& name = "vovevez");
 
 // A desktop session without a message bus: the window system's accessibility bridge would have
 // one launched just to find nobody listening, which costs the start a process and more. Made
@@ -49,5 +55,10 @@ struct OsVersionRecord {
 // The version record of this machine. This platform is none of the families the table knows,
 // so the query has no answer.
 std::optional<OsVersionRecord> queryOsVersion();
+
+// The running system in words, for a person: the distribution's name from the OS release file
+// (`osReleasePath`) and the kernel's release, "Debian GNU/Linux 12 (bookworm), kernel 6.1.0-18";
+// whichever of the two is known, or "" when neither is.
+std::string runningSystemName(const std::string& osReleasePath = "/etc/os-release");
 
 }  // namespace vovevez::platform

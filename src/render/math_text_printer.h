@@ -108,6 +108,10 @@ private:
     bool bracketMark_ = false;
     double numOffset_ = 0, denOffset_ = 0;
     double barY_ = 0;
+    // While the problem statement is drawn: the lowest text bottom it reached, which the bar
+    // under the statement stays below.
+    bool trackBottom_ = false;
+    double lowestTextBottom_ = 0;
 };
 
 // One code group of the run printer: handles the current character `khr` at index `i` of `v3`
@@ -116,6 +120,10 @@ using CodeHandler = bool (*)(MathTextPrinter& printer);
 
 // The code groups in the order they are tested; the last one prints any character.
 const std::vector<CodeHandler>& runCodeHandlers();
+
+// The column of a named column code ("tab.5" to "tab4.5" and "5") as a fraction of the surface's
+// width; negative for any other code.
+double columnFraction(const std::string& code);
 
 // The code groups that other boxes share with the run printer, where their notation is the same.
 // Each takes the character `khr` at index `i` of `v3` (advancing `i` when it consumes the next

@@ -125,7 +125,10 @@ void GradesForm::FlexGRADES_Click()
 {
     // A cell is reset by the default class's teacher, or by the single student of a stand-alone
     // installation.
-    if (program == "network" && TeacherPW != defaultTeacherID()) return;
+    if (program == "network") {
+        const std::optional<std::string> teacher = defaultTeacherID();
+        if (!teacher || TeacherPW != *teacher) return;
+    }
     const int lesson = FlexGRADES.row() - 1;
     const int levelShown = FlexGRADES.col();
     // A heading cell names no grade row and no level. The running lesson's selection stays.
@@ -146,6 +149,7 @@ void GradesForm::FlexGRADES_Click()
 void GradesForm::cmdPrintGrades_Click()
 {
     platform::Printer& out = platform::printer();
+    out.DocumentName = "Grades " + StudentName.caption() + " chapter " + CStr(CHapLIST);
     out.PaintPicture(platform::controlPicture(FlexGRADES), 0, 0);
     for (int i = 0; i < 20; ++i) out.Print();
     prevFONTsize = platform::CInt(out.FontSize);

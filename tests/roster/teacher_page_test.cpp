@@ -1,71 +1,20 @@
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/database.h"
+#include "platform/dialogs.h"
+#include "platform/runtime.h"
 #include "platform/printer.h"
 #include "platform/screenshot.h"
 #include "roster/grades_form.h"
-#include "sign_in_fixture.h"
+#include "teacher_page_fixture.h"
 
 namespace vovevez {
 namespace {
 
 using platform::DialogScript;
 using platform::MsgReply;
-
-// The teacher page after the master entry, with the default class (its teacher and Jane).
-class TeacherPage : public testing::SignInTest {
-protected:
-    void SetUp() override
-    {
-        SignInTest::SetUp();
-        installGradeSheetWindow();
-        // Jane is the signed-in student on this machine; the teacher works beside her.
-        StudentPW = "JS01002";
-        classCODE = "01";
-        studentCODE = "002";
-        StudentFirstLast = "Jane Smith";
-        signIn("Quvo482");
-        ASSERT_TRUE(LOGIN->FrameMENU.isVisible());
-    }
-
-    // The middle of a data row of a grid, in twips.
-    static double rowY(const platform::DataGrid& grid, int row)
-    {
-        double y = 0;
-        for (int r = 0; r <= row; ++r) y += grid.rowHeight(r);
-        return y + grid.rowHeight(row + 1) / 2;
-    }
-
-    static void clickClass(int row) { LOGIN->DGclasses.mouseDown(1, 0, 50, rowY(LOGIN->DGclasses, row)); }
-    static void clickMember(int row) { LOGIN->dgCLASSLIST.mouseDown(1, 0, 50, rowY(LOGIN->dgCLASSLIST, row)); }
-    static void clickHeading(platform::DataGrid& grid, const std::string& field)
-    {
-        double x = 0;
-        for (int c = 0; c < grid.columnCount(); ++c) {
-            if (grid.dataField(c) == field) {
-                grid.mouseDown(1, 0, x + grid.colWidth(c) / 2, grid.rowHeight(0) / 2);
-                return;
-            }
-            x += grid.colWidth(c);
-        }
-        ADD_FAILURE() << "no column " << field;
-    }
-
-    static std::vector<std::string> column(const platform::DataGrid& grid, int col)
-    {
-        std::vector<std::string> texts;
-        for (int r = 0; r < grid.dataRowCount(); ++r) texts.push_back(grid.cellText(r, col));
-        return texts;
-    }
-
-    // The signed-in member is never what the teacher chose.
-    void expectSignedInUnchanged()
-    {
-        EXPECT_EQ(StudentPW, "JS01002");
-        EXPECT_EQ(classCODE, "01");
-        EXPECT_EQ(studentCODE, "002");
-        EXPECT_EQ(StudentFirstLast, "Jane Smith");
-        EXPECT_EQ(TeacherPW, "PD01001");
-    }
-};
+using testing::TeacherPage;
 
 TEST_F(TeacherPage, ListsTheClassesAndTheFirstClassesMembers)
 {
@@ -341,18 +290,21 @@ TEST_F(TeacherPage, ChangingAPasswordRenamesTheGradeTableInOneStep)
 TEST_F(TeacherPage, AClassWithoutMembersShowsAnEmptyGrid)
 {
     LoginForm& login = *LOGIN;
+    createClassOnPage("Algebra", "Ann", "Lee");
+    login.cmdCCcancel.click();
+    // A class teacher other than the default one may be deleted.
+    clickClass(1);
     clickMember(0);
+    EXPECT_EQ(SelectedPW, "AL02001");
     DialogScript::queueReply(MsgReply::Yes);
     DialogScript::queueReply(MsgReply::OK);
     login.cmdDeleteStudent.click();
-    clickMember(0);
-    DialogScript::queueReply(MsgReply::Yes);
-    DialogScript::queueReply(MsgReply::OK);
-    login.cmdDeleteStudent.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "AL02001 Ann Lee has been deleted !!!");
     EXPECT_EQ(login.dgCLASSLIST.dataRowCount(), 0);
     EXPECT_DOUBLE_EQ(login.dgCLASSLIST.height(), 750);
     EXPECT_DOUBLE_EQ(login.dgCLASSLIST.width(), 500);
     clickClass(0);
+    clickClass(1);
     EXPECT_EQ(login.dgCLASSLIST.dataRowCount(), 0);
 }
 
@@ -492,6 +444,74 @@ TEST_F(TeacherPage, TheGradeSheetPrintsItsGridAndCaptions)
     EXPECT_EQ(lines[24].text, "Chapter # 3 Grades");
     EXPECT_DOUBLE_EQ(lines[24].fontSize, 24);
     EXPECT_DOUBLE_EQ(platform::printer().FontSize, 10);
+}
+
+// Without a printer every printout is a PDF file of its own, named by what was printed and when;
+// two in a row leave two files, and the user is told where each one went.
+// A link planted under the name a printout would take is neither followed nor replaced.
+TEST_F(TeacherPage, APrintoutNeverFollowsALinkInItsPlace)
+{
+    platform::useSystemPrinter(false);
+    {
+        QFile target("elsewhere.txt");
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("keep");
+    }
+    const QString planted = "Vovevez List of classes 2026-12-14 09.00.00.pdf";
+    ASSERT_TRUE(QFile::link("elsewhere.txt", planted));
+    ASSERT_TRUE(QFile::link("nowhere.txt", "Vovevez List of classes 2026-12-14 09.00.00 (2).pdf"));
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
+    LOGIN->cmdPrintClasses.click();
+    platform::useSystemPrinter(true);
+
+    QFile target("elsewhere.txt");
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), QByteArray("keep"));
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists("nowhere.txt"));
+    const QFileInfo printout(QString::fromStdString(platform::printer().lastOutput()));
+    EXPECT_EQ(printout.fileName(), "Vovevez List of classes 2026-12-14 09.00.00 (3).pdf");
+    EXPECT_FALSE(printout.isSymLink());
+    EXPECT_GT(printout.size(), 0);
+}
+
+TEST_F(TeacherPage, PrintoutsWithoutAPrinterEachGetAFileOfTheirOwn)
+{
+    platform::useSystemPrinter(false);
+    const auto pdfs = [] { return QDir::current().entryList({"*.pdf"}, QDir::Files, QDir::Name); };
+    ASSERT_TRUE(pdfs().isEmpty());
+    const auto said = [](std::size_t n) { return platform::DialogScript::shown().at(n).prompt; };
+
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
+    LOGIN->cmdPrintClasses.click();
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
+    LOGIN->cmdPrintClasses.click();
+    clickMember(1);
+    CHapLIST = 3;
+    LOGIN->cmdSeeGrades.click();
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
+    grades->cmdPrintGrades.click();
+    platform::useSystemPrinter(true);
+
+    const QStringList files = pdfs();
+    ASSERT_EQ(files.size(), 3) << files.join(", ").toStdString();
+    const platform::DateTime now = platform::Now();
+    const QString when = QString("%1-%2-%3").arg(now.year).arg(now.month, 2, 10, QChar('0')).arg(now.day, 2, 10, QChar('0'));
+    for (const QString& file : files) {
+        EXPECT_TRUE(file.startsWith("Vovevez ")) << file.toStdString();
+        EXPECT_TRUE(file.contains(when)) << file.toStdString();
+        EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
+    }
+    // The same list twice in the same second: the second file takes the next free name.
+    EXPECT_TRUE(files.filter("List of classes").size() == 2);
+    EXPECT_EQ(files.filter(" (2).pdf").size(), 1);
+    EXPECT_EQ(files.filter("Grades Jane Smith chapter 3").size(), 1);
+    // Each message names its own file, with its full path.
+    ASSERT_EQ(platform::DialogScript::shown().size(), 3u);
+    EXPECT_NE(said(0), said(1));
+    for (std::size_t n = 0; n < 3; ++n)
+        EXPECT_NE(said(n).find(QDir::currentPath().toStdString()), std::string::npos) << said(n);
+    EXPECT_NE(said(2).find(platform::printer().lastOutput()), std::string::npos) << said(2);
 }
 
 TEST_F(TeacherPage, Screenshots)
