@@ -59,7 +59,14 @@ QString CaptionedControl::shownCaption() const { return displayText(caption_, fo
 void CaptionedControl::fitCaption()
 {
     if (!widget()) return;
-    captionFont_ = fittedCaptionFont(widgetFont(font_), shownCaption(), captionLayout(), widget());
+    const CaptionLayout layout = captionLayout();
+    FittedFor wanted{widgetFont(font_), shownCaption(), layout.area, layout.wrap, layout.mnemonic};
+    // Moved, or given the caption it has: the fitted font stays (and goes to the widget again,
+    // whose font a new look may have reset).
+    if (!fittedFor_ || !(*fittedFor_ == wanted)) {
+        captionFont_ = fittedCaptionFont(wanted.design, wanted.text, layout, widget());
+        fittedFor_ = std::move(wanted);
+    }
     useCaptionFont();
 }
 
@@ -153,8 +160,10 @@ CaptionLayout CommandButton::captionLayout() const
 
 void CommandButton::useCaptionFont()
 {
-    static_cast<CaptionPushButton*>(widget())->captionFont = captionFont_;
-    widget()->update();
+    auto* button = static_cast<CaptionPushButton*>(widget());
+    if (button->captionFont == captionFont_) return;
+    button->captionFont = captionFont_;
+    button->update();
 }
 
 void CommandButton::setGraphical(bool graphical)
