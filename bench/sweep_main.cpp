@@ -56,7 +56,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const vovevez::sweep::Report report = vovevez::sweep::run(options, sections);
-    std::cout << vovevez::sweep::summary(report) << std::flush;
+    std::cout << vovevez::sweep::summary(report)
+              << "targets (8 cores): all phases <= 1.5 ms/problem, build+draw median <= 500 us, check median <= 500 us"
+              << " (<= 2000 us with --synced), peak memory <= 60 MiB\n"
+              << std::flush;
     // The shared database objects close while the database driver is still there.
     vovevez::releaseAllDatabaseObjects();
     return report.ok() ? 0 : 1;
