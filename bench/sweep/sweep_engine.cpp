@@ -336,22 +336,32 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
     return report;
 }
 
+namespace {
+
+// One line of figures: the problems, the medians, and milliseconds per problem over every phase
+// of the problems that passed.
+std::string figuresLine(const SectionResult& s)
+{
+    const std::size_t passed = s.buildMicros.size();
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "%-6s problems %6d  failures %4d  solution steps %7ld  build+draw median %6.0f us  p99 %6.0f us  "
+                  "check median %6.0f us  all phases %7.3f ms/problem",
+                  s.name.c_str(), s.problems, s.failures, s.solutionSteps, percentile(s.buildMicros, 0.5),
+                  percentile(s.buildMicros, 0.99), percentile(s.checkMicros, 0.5),
+                  passed == 0 ? 0.0 : s.allMicros / 1000 / static_cast<double>(passed));
+    return line;
+}
+
+}  // namespace
+
 std::string summary(const Report& report)
 {
     std::ostringstream out;
-    // Milliseconds per problem over every phase, of the problems that passed.
-    auto perProblem = [](double micros, std::size_t passed) { return passed == 0 ? 0.0 : micros / 1000 / static_cast<double>(passed); };
     SectionResult all;
     all.name = "all";
     for (const SectionResult& s : report.sections) {
-        char line[320];
-        std::snprintf(line, sizeof line,
-                      "%-6s problems %6d  failures %4d  solution steps %7ld  build+draw median %6.0f us  p99 %6.0f us  "
-                      "check median %6.0f us  all phases %7.3f ms/problem",
-                      s.name.c_str(), s.problems, s.failures, s.solutionSteps, percentile(s.buildMicros, 0.5),
-                      percentile(s.buildMicros, 0.99), percentile(s.checkMicros, 0.5),
-                      perProblem(s.allMicros, s.buildMicros.size()));
-        out << line << "\n";
+        out << figuresLine(s) << "\n";
         for (const std::string& message : s.messages) out << "  FAIL " << message << "\n";
         all.problems += s.problems;
         all.failures += s.failures;
@@ -360,14 +370,7 @@ std::string summary(const Report& report)
         all.buildMicros.insert(all.buildMicros.end(), s.buildMicros.begin(), s.buildMicros.end());
         all.checkMicros.insert(all.checkMicros.end(), s.checkMicros.begin(), s.checkMicros.end());
     }
-    char line[320];
-    std::snprintf(line, sizeof line,
-                  "%-6s problems %6d  failures %4d  solution steps %7ld  build+draw median %6.0f us  p99 %6.0f us  "
-                  "check median %6.0f us  all phases %7.3f ms/problem",
-                  all.name.c_str(), all.problems, all.failures, all.solutionSteps, percentile(all.buildMicros, 0.5),
-                  percentile(all.buildMicros, 0.99), percentile(all.checkMicros, 0.5),
-                  perProblem(all.allMicros, all.buildMicros.size()));
-    out << line << "\n";
+    out << figuresLine(all) << "\n";
     out << "peak memory " << report.peakKilobytes / 1024 << " MiB\n";
     out << (report.ok() ? "sweep passed" : "sweep FAILED") << "\n";
     return out.str();
