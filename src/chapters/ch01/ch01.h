@@ -1,4 +1,4 @@
-// Chapter 1: whole numbers, decimals, place value and whole-number operations. Each generator
+// Chapter 1: whole numbers, decimals, place value, whole-number operations and fractions. Each generator
 // fills the shared problem record for the current level and leaves the numbers of the problem in
 // the shared hand-over variables, where the section's worked solution reads them.
 #pragma once
@@ -9,11 +9,15 @@ void a101();  // 1.1 whole numbers in words
 void a102();  // 1.2 decimal numbers in words
 void a103();  // 1.3 place value, expanded form and rounding
 void a104();  // 1.4 whole-number operations
+void a106();  // 1.6 least common multiples, greatest common factors and fraction forms
+void a107();  // 1.7 adding and subtracting fractions
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa101();
 void howtoa102();
 void howtoa103();
 void howtoa104();
+void howtoa106();
+void howtoa107();
 
 }  // namespace vovevez
