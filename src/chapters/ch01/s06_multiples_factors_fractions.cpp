@@ -5,6 +5,7 @@
 // breaks a rule starts the level over, type included; at levels 2 to 4 a problem whose answer
 // repeats the previous one is built anew too. The numbers stay in X, N0, D0, n1, n2, d1, AMT1,
 // gcf, p and R for the worked solution.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -444,12 +445,21 @@ std::string unitFractions(std::int32_t count)
     return text;
 }
 
-// "Multiples of n:   n,2n,...,kn,...".
-std::string multiplesOf(std::int32_t n, std::int32_t count)
+// "Multiples of n:   n,2n,...,kn,..." at the column "tab1": one and a half times the normal size,
+// or smaller when the list of larger multiples would not fit on one row at that size.
+void printMultiples(std::int32_t n, std::int32_t count)
 {
     std::string text = "Multiples of " + digitsText(n) + ":   ";
     for (std::int32_t m = 1; m <= count; ++m) text += digitsText(n * m) + ",";
-    return text + "...";
+    text += "...";
+    // Measured at the normal size of 16 points, with the room that the renderer's wrapping
+    // keeps at the end of a row.
+    auto& box = LF->pbox;
+    const double keptSize = box.FontSize;
+    box.FontSize = 16;
+    const double width = box.TextWidth(text + "AAAA");
+    box.FontSize = keptSize;
+    printAt("tab1", text, std::min(1.5, box.ScaleWidth() * 7 / 8 / width));
 }
 
 std::string divisionTest(std::int32_t multiple, std::int32_t divisor)
@@ -462,7 +472,7 @@ void lcmOfTwoSolution()
     printAt("tab3", unitFractions(2));
     explain("Finding the LCM (Least Common Multiple) is like finding the LCD (Least Common denominator).");
     BACKSKIP(1);
-    printAt("tab1", multiplesOf(X(2), 7), 1.5);
+    printMultiples(X(2), 7);
     explain("List the multiples of the largest number:" + digitsText(X(2)));
     explain("The LCM is either the largest number or a multiple of the largest number.");
     // Each multiple of the larger number in turn, until the smaller one divides it.
@@ -490,7 +500,7 @@ void lcmOfThreeSolution()
     pbY = 0;
     printAt("tab3", unitFractions(3));
     explain("Finding the LCM (Least Common Multiple) is like finding the LCD (Least Common denominator).");
-    printAt("tab1", multiplesOf(X(3), 9), 1.5);
+    printMultiples(X(3), 9);
     explain("List the multiples of the largest number:" + digitsText(X(3)));
     explain("The LCM is either the largest number or a multiple of the largest number.");
     // The tests by the two smaller numbers side by side on one row; true when both divide.
@@ -570,7 +580,8 @@ void improperAndMixedSolution()
         } else {
             explain("The result is a whole number:" + ANS);
         }
-        skip2lines();
+        // Two lines down, or fewer where the answer would run past the bottom of the box.
+        ch01::rowsDownWithin(2, 1);
     } else {
         printAt("tab1", PROBLEM, 2);
         pbY = problemRow;
@@ -583,7 +594,7 @@ void improperAndMixedSolution()
         printAt("tab4", digitsText(N0) + "/" + digitsText(D0), 2);
         explain("Simplify the fraction.");
     }
-    skip1line();
+    ch01::rowsDownWithin(1, 1);
     printAt("tab2", "Answer is:" + ANS, 2);
     explain("Use a slash in the answer.");
 }
@@ -665,14 +676,16 @@ void compareSolution()
     p = fourPlaces(DEC1);
     printLine("\\" + digitsText(n1) + "/" + digitsText(X(1)) + "\\=\\" + p + "\\", 1.5);
     explain("Change the first fraction to a decimal");
-    skip1line();
+    // Each row a line below the last, or closer where the rows below would leave the box: the
+    // second fraction (two lines), the decimals and the fractions with the symbol (two lines).
+    ch01::rowsDownWithin(1, 5);
     DEC2 = static_cast<double>(n2) / X(2);
     Q = fourPlaces(DEC2);
     printLine("\\" + digitsText(n2) + "/" + digitsText(X(2)) + "\\=\\" + Q + "\\", 1.5);
     explain("Change the second fraction to a decimal");
-    skip1line();
+    ch01::rowsDownWithin(1, 3);
     printLine(p + ANS + Q, 1.5);
-    skip1line();
+    ch01::rowsDownWithin(1, 2);
     printLine("\\" + digitsText(n1) + "/" + digitsText(X(1)) + "\\" + ANS + "\\" + digitsText(n2) + "/" +
                   digitsText(X(2)) + "\\",
               1.5);

@@ -205,15 +205,21 @@ using ch01::printLine;
 using platform::Str;
 
 // What the steps of the solution share: the least common denominator L, the factor m(n) that
-// raises fraction n to it and the raised numerator n(n).
+// raises fraction n to it, the raised numerator n(n), and the size of the formula lines.
 struct Raised {
     std::int32_t L = 0;
     std::string lcd;
+    // One and a half times the normal size; rows of three fractions, and the mixed numbers raised
+    // to a new denominator (two more rows of fractions), are drawn at 1.2 so that they stay
+    // inside the problem box.
+    double size = 1.5;
     std::int32_t factor(int n) const { return L / Y(n); }
     std::int32_t numerator(int n) const { return X(n) * factor(n); }
 };
 
 bool hasThird() { return !SIGNe(9).empty(); }
+
+bool likeDenominators() { return (TIPE - 1) % 3 == 0; }
 
 void printAt(const char* column, const std::string& text, double size = 1, bool colour = false)
 {
@@ -249,20 +255,19 @@ std::string raiseInstruction(const Raised& r, int n)
 
 void commonDenominator(const Raised& r)
 {
-    const bool like = (TIPE - 1) % 3 == 0;
-    if (like) {
+    if (likeDenominators()) {
         if (X(1) == 0) return;  // a whole number minus a mixed number: nothing to raise
-        printAt("tab.5", "The LCD=" + digitsText(r.L), 1.5);
+        printAt("tab.5", "The LCD=" + digitsText(r.L), r.size);
         explain(" The denominators are the same. The LCD (least common denominator)=" + digitsText(r.L));
         return;
     }
-    printAt("tab.5", "The LCD=" + digitsText(r.L), 1.5);
+    printAt("tab.5", "The LCD=" + digitsText(r.L), r.size);
     explain(" The denominators are different. Find the LCD (least common denominator)=" + digitsText(r.L));
 
     const std::string both = wholeSegment(1) + "\\" + raisedFraction(r, 1) + "\\" + SIGNe(6) + wholeSegment(2) +
                              "\\" + raisedFraction(r, 2);
     printLine(hasThird() ? "\\\\" + both + "\\\\" + SIGNe(9) + "\\" + raisedFraction(r, 3) + "\\" : "\\" + both + "\\",
-              1.5, true);
+              r.size, true);
     std::string said = raiseInstruction(r, 1) + "\r" + raiseInstruction(r, 2) + "\r";
     if (c(9) != 0) said += raiseInstruction(r, 3);
     explain(said);
@@ -270,7 +275,7 @@ void commonDenominator(const Raised& r)
     auto over = [&r](int n) { return "\\" + digitsText(r.numerator(n)) + "/" + r.lcd + "\\"; };
     std::string simplified = wholeSegment(1) + over(1) + SIGNe(6) + wholeSegment(2) + over(2);
     if (hasThird()) simplified += "\\" + SIGNe(9) + over(3);
-    printLine(simplified, 1.5);
+    printLine(simplified, r.size);
     explain(" Simplify the numerators and the denominators.");
 }
 
@@ -283,17 +288,17 @@ void combineFractions(const Raised& r)
     v = "\\" + Str(AMT1) + Str(AMT2) + (hasThird() ? Str(amt3) : "") + "/" + r.lcd + "\\";
     blank2PLUS();
     FILTER();
-    printLine(v, 1.5);
+    printLine(v, r.size);
     explain(" Put the numerators together over the LCD using the  sign between the fractions.");
 
     const std::int32_t sum = AMT1 + AMT2 + amt3;
     NEXTO();
-    printLine("\\=\\" + digitsText(sum) + "/" + r.lcd + "\\" + (sum == 0 ? "\\=0\\" : ""), 1.5);
+    printLine("\\=\\" + digitsText(sum) + "/" + r.lcd + "\\" + (sum == 0 ? "\\=0\\" : ""), r.size);
     explain(std::string(" Combine the numerators. ") + (sum == 0 ? "The numerator=0 so the entire fraction=0." : ""));
     if (ANS != "0") {
         NEXTO();
         skipHALFline();
-        printLine("=" + digitsText(sum) + "\\" + digitsText(r.L), 1.5);
+        printLine("=" + digitsText(sum) + "\\" + digitsText(r.L), r.size);
     }
     N0 = sum;
     D0 = r.L;
@@ -302,21 +307,21 @@ void combineFractions(const Raised& r)
         NEXTO();
         v = "=" + digitsText(N0) + "\\" + digitsText(D0);
         FILTER();
-        printLine(v, 1.5);
+        printLine(v, r.size);
         explain(" Reduce the result.");
     }
     if (!Fraction.empty()) return;
     NEXTO();
-    printLine("=" + ANS, 1.5);
+    printLine("=" + ANS, r.size);
     explain("Change the fraction to a mixed number.");
 }
 
 // The last line of a mixed-number path: beside the previous one, half a line lower, the answer.
-void endOnAnswer()
+void endOnAnswer(const Raised& r)
 {
     NEXTO();
     skipHALFline();
-    printLine("=" + ANS, 1.5);
+    printLine("=" + ANS, r.size);
 }
 
 // Level 5, a subtraction whose first fraction part is the smaller: 1 is exchanged from the first
@@ -348,11 +353,11 @@ void subtractWithBorrowing(const Raised& r, std::int32_t A1, std::int32_t A2)
     pbY = solutionRow;
     printLine("\\" + less + "\\" + digitsText(A1 + r.L) + "/" + r.lcd + "\\" + SIGNe(6) + wholeSegment(2) + "\\" +
                   digitsText(A2) + "/" + r.lcd + "\\",
-              1.5);
+              r.size);
     explain("Exchange 1 from the first whole number.");
-    printLine("\\" + digitsText(k(1) - k(2) - 1) + "\\" + digitsText(A1 + r.L - A2) + "/" + r.lcd + "\\", 1.5);
+    printLine("\\" + digitsText(k(1) - k(2) - 1) + "\\" + digitsText(A1 + r.L - A2) + "/" + r.lcd + "\\", r.size);
     explain("Subtract the whole parts and the fractions. ");
-    endOnAnswer();
+    endOnAnswer(r);
     explain(Fraction.empty() ? "Change the answer to a mixed number using a slash." : "Use a slash in your answer.");
 }
 
@@ -360,12 +365,12 @@ void addMixedNumbers(const Raised& r, std::int32_t A1, std::int32_t A2, std::int
 {
     const std::int32_t parts = A1 + A2;
     const std::string wholes = digitsText(k(1) + k(2));
-    printLine("\\=\\" + wholes + "\\R" + digitsText(parts) + "/" + r.lcd + "D\\", 1.5, true);
+    printLine("\\=\\" + wholes + "\\R" + digitsText(parts) + "/" + r.lcd + "D\\", r.size, true);
     explain("Combine the whole parts and the fractions. ");
     if (parts < r.L) {
         // The sum of the parts may still reduce; the path ends on the answer as the others do.
         const bool reducible = !ch01::inLowestTerms(parts, r.L);
-        endOnAnswer();
+        endOnAnswer(r);
         if (reducible) explain("Reduce the result.");
         return;
     }
@@ -376,10 +381,10 @@ void addMixedNumbers(const Raised& r, std::int32_t A1, std::int32_t A2, std::int
     explain("The fraction " + digitsText(parts) + "\\" + digitsText(r.L) + " is an improper fraction. Change it to a " +
             (parts == r.L ? " whole " : " mixed ") + "number.");
     pbY = solutionRow;
-    printAt("tab2", "\\=\\" + wholes + "+\\R1\\" + rest + "/" + r.lcd + "D\\", 1.5, true);
+    printAt("tab2", "\\=\\" + wholes + "+\\R1\\" + rest + "/" + r.lcd + "D\\", r.size, true);
     explain("Replace the fraction with the mixed number.");
-    printLine("\\=\\" + digitsText(k(1) + k(2) + 1) + "\\R" + rest + "/" + r.lcd + "D\\", 1.5, true);
-    endOnAnswer();
+    printLine("\\=\\" + digitsText(k(1) + k(2) + 1) + "\\R" + rest + "/" + r.lcd + "D\\", r.size, true);
+    endOnAnswer(r);
     explain("Combine the whole numbers. Change the answer to a mixed number using a slash.");
 }
 
@@ -395,8 +400,8 @@ void combineMixedNumbers(const Raised& r)
         subtractWithBorrowing(r, A1, A2);
     } else {
         NEXTO();
-        printLine("\\=\\" + digitsText(k(1) - k(2)) + "\\" + digitsText(A1 - A2) + "/" + r.lcd + "\\", 1.5);
-        endOnAnswer();
+        printLine("\\=\\" + digitsText(k(1) - k(2)) + "\\" + digitsText(A1 - A2) + "/" + r.lcd + "\\", r.size);
+        endOnAnswer(r);
         explain("Subtract the whole parts and the fractions. ");
     }
 }
@@ -421,6 +426,7 @@ void howtoa107()
     Raised r;
     r.L = LEAST;
     r.lcd = LCD;
+    if (hasThird() || (k(1) != 0 && !likeDenominators())) r.size = 1.2;
     commonDenominator(r);
     if (k(1) == 0 && k(2) == 0)
         combineFractions(r);
