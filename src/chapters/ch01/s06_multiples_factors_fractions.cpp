@@ -30,9 +30,6 @@ namespace vovevez {
 namespace {
 
 using ch01::digitsText;
-using ch01::explain;
-using ch01::printLine;
-using platform::CStr;
 
 bool coinFlip() { return platform::Rnd() < 0.5; }
 
@@ -429,13 +426,8 @@ namespace {
 
 using ch01::digitsText;
 using ch01::explain;
+using ch01::printAt;
 using ch01::printLine;
-
-void printAt(const char* column, const std::string& text, double size = 1, bool colour = false)
-{
-    CENTER = column;
-    printLine(text, size, colour);
-}
 
 // "1/a and 1/b" (and "and 1/c"): the numbers as the denominators whose LCD the LCM is.
 std::string unitFractions(std::int32_t count)

@@ -24,9 +24,6 @@ namespace vovevez {
 namespace {
 
 using ch01::digitsText;
-using ch01::explain;
-using ch01::printLine;
-using platform::Str;
 
 // The denominators of a type: all equal, neither dividing the other, or one a multiple of the other.
 enum class Denominators { like, unlike, multiple };
@@ -201,6 +198,7 @@ namespace {
 
 using ch01::digitsText;
 using ch01::explain;
+using ch01::printAt;
 using ch01::printLine;
 using platform::Str;
 
@@ -220,12 +218,6 @@ struct Raised {
 bool hasThird() { return !SIGNe(9).empty(); }
 
 bool likeDenominators() { return (TIPE - 1) % 3 == 0; }
-
-void printAt(const char* column, const std::string& text, double size = 1, bool colour = false)
-{
-    CENTER = column;
-    printLine(text, size, colour);
-}
 
 // Levels 2 and 4: the problem again with each fraction's two signs made one.
 void removeParentheses()
