@@ -316,41 +316,13 @@ TEST_F(FractionSolutionTest, AdditionBelowOneEndsOnTheReducedAnswer)
 
 // ---- Every level and type ----------------------------------------------------------------
 
-// Every level and type over `seeds` seeds: the solution plays to its end and draws inside the
-// box. A dot of the symbol font in a row at the top of the box may overhang the top edge by a
-// little of its cell, where the glyph has no ink.
-void sweepInside(FractionSolutionTest& test, void (*generator)(), void (*solution)(), const std::vector<std::int32_t>& types,
-                 std::uint64_t seeds)
-{
-    for (std::size_t lvl = 1; lvl <= types.size(); ++lvl) {
-        for (std::int32_t type = 1; type <= types[lvl - 1]; ++type) {
-            for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
-                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed);
-                FractionSolutionTest::build(generator, static_cast<std::int32_t>(lvl), type, seed);
-                const std::string problem = PROBLEM;
-                if (seed % 2 == 0) x1 = 32000;
-                ASSERT_NO_THROW(test.play(solution)) << problem;
-                ASSERT_FALSE(test.steps.empty());
-                ASSERT_FALSE(LF->SeeSOLUTION.isVisible());
-                for (const auto& op : LF->pbox.drawRecord()) {
-                    if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
-                    const double top = op.fontName == "symbol" ? op.y + op.height / 4 : op.y;
-                    ASSERT_TRUE(op.x >= 0 && op.x + op.width <= LF->pbox.ScaleWidth() && top >= 0 &&
-                                op.y + op.height <= LF->pbox.ScaleHeight())
-                        << problem << ": \"" << op.text << "\" at " << op.x << ", " << op.y;
-                }
-            }
-        }
-    }
-}
-
 TEST_F(FractionSolutionTest, EverySolutionRunsToItsEndInsideTheBox)
 {
     // A longer run: VOVEVEZ_SOLUTION_SEEDS=1000.
     const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
     const std::uint64_t seeds = asked ? std::strtoull(asked, nullptr, 10) : 15;
-    sweepInside(*this, a106, howtoa106, {9, 6, 12, 12, 8, 12, 12, 6}, seeds);
-    sweepInside(*this, a107, howtoa107, {9, 9, 9, 9, 9}, seeds);
+    sweep(a106, howtoa106, {9, 6, 12, 12, 8, 12, 12, 6}, seeds);
+    sweep(a107, howtoa107, {9, 9, 9, 9, 9}, seeds);
 }
 
 TEST_F(FractionSolutionTest, Screenshots)
