@@ -207,9 +207,9 @@ using platform::Str;
 struct Raised {
     std::int32_t L = 0;
     std::string lcd;
-    // One and a half times the normal size; rows of three fractions, and the mixed numbers raised
-    // to a new denominator (two more rows of fractions), are drawn at 1.2 so that they stay
-    // inside the problem box.
+    // One and a half times the normal size. Rows of three fractions, and fractions raised to a
+    // new denominator under the problem's tall parentheses or as parts of mixed numbers (more
+    // rows than the box holds at that size), are drawn at 1.2 so that they stay inside it.
     double size = 1.5;
     std::int32_t factor(int n) const { return L / Y(n); }
     std::int32_t numerator(int n) const { return X(n) * factor(n); }
@@ -418,7 +418,8 @@ void howtoa107()
     Raised r;
     r.L = LEAST;
     r.lcd = LCD;
-    if (hasThird() || (k(1) != 0 && !likeDenominators())) r.size = 1.2;
+    const bool parentheses = !SIGNe(4).empty();
+    if (hasThird() || (!likeDenominators() && (parentheses || k(1) != 0))) r.size = 1.2;
     commonDenominator(r);
     if (k(1) == 0 && k(2) == 0)
         combineFractions(r);
