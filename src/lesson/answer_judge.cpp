@@ -1,6 +1,8 @@
 #include "lesson/answer_judge.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "core/filter.h"
 #include "platform/runtime.h"
@@ -135,6 +137,8 @@ std::optional<double> wholeNumberValue(const std::string& text)
     if (!anyDigit || p != t.size()) return std::nullopt;
     std::string plain = t;
     plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());
+    // Digits past what a number can hold are no number to compare (rather than an overflow).
+    if (!std::isfinite(std::strtod(plain.c_str(), nullptr))) return std::nullopt;
     return Val(plain);
 }
 

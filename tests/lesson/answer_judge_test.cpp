@@ -69,6 +69,8 @@ TEST_F(AnswerJudge, TextMatchesAndTheEmptyAnswer)
     EXPECT_EQ(verdictFor(""), "wrong");
 }
 
+const std::string k309Digits(309, '9');
+
 // The numeric comparison takes the whole answer as one number.
 TEST_F(AnswerJudge, NumericComparisonNeedsTheWholeAnswerToBeTheNumber)
 {
@@ -91,6 +93,8 @@ TEST_F(AnswerJudge, NumericComparisonNeedsTheWholeAnswerToBeTheNumber)
         {"1600000000", "1,600,000,000", "right"},
         {"0", "0.0", "wrong"},  // a key of 0 matches only as text
         {"-.5", "-0.5", "right"},
+        // Too many digits to be a number at all: wrong, not an overflow.
+        {"16395", k309Digits.c_str(), "wrong"},
     };
     for (const auto& c : cases) {
         CPT = c.key;
@@ -110,6 +114,7 @@ TEST_F(AnswerJudge, WholeNumberValue)
     EXPECT_FALSE(wholeNumberValue("12x"));
     EXPECT_FALSE(wholeNumberValue(""));
     EXPECT_FALSE(wholeNumberValue("-"));
+    EXPECT_FALSE(wholeNumberValue(k309Digits));
 }
 
 // Any order means the answer's items in any order, never its characters.
