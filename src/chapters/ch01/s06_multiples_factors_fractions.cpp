@@ -5,7 +5,6 @@
 // breaks a rule starts the level over, type included; at levels 2 to 4 a problem whose answer
 // repeats the previous one is built anew too. The numbers stay in X, N0, D0, n1, n2, d1, AMT1,
 // gcf, p and R for the worked solution.
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -13,6 +12,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
+#include "chapters/ch01/fitted_rows.h"
 #include "chapters/ch01/fraction_forms.h"
 #include "core/comparison_form.h"
 #include "core/filter.h"
@@ -444,14 +444,14 @@ void printMultiples(std::int32_t n, std::int32_t count)
     std::string text = "Multiples of " + digitsText(n) + ":   ";
     for (std::int32_t m = 1; m <= count; ++m) text += digitsText(n * m) + ",";
     text += "...";
-    // Measured at the normal size of 16 points, with the room that the renderer's wrapping
-    // keeps at the end of a row.
+    CENTER = "tab1";
+    // Measured at the normal size of 16 points, whatever size the last line left in the box.
     auto& box = LF->pbox;
     const double keptSize = box.FontSize;
     box.FontSize = 16;
-    const double width = box.TextWidth(text + "AAAA");
+    const double size = ch01::fittingSize(text, 1.5);
     box.FontSize = keptSize;
-    printAt("tab1", text, std::min(1.5, box.ScaleWidth() * 7 / 8 / width));
+    printLine(text, size);
 }
 
 std::string divisionTest(std::int32_t multiple, std::int32_t divisor)
