@@ -381,6 +381,8 @@ bool powerOfQuotientLevel()
 // One attempt at a problem of the current level; false when the draw is rejected.
 bool integerExponentsAttempt()
 {
+    // An alternative set by an attempt that was drawn again must not accept the next one's answer.
+    altCPT.clear();
     for (std::int32_t n = 0; n <= 8; ++n) X(n) = signedExponent();
     redrawWhile(
         RedrawRule::keepAnswerRight,
