@@ -25,6 +25,17 @@ std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chan
     return platform::Rnd() < chance ? -value : value;
 }
 
+void unequalAddedExponents()
+{
+    redrawWhile(
+        RedrawRule::keepAnswerRight,
+        [] {
+            X(1) = randomWhole(2, 5);
+            X(2) = randomWhole(2, 5);
+        },
+        [] { return X(1) == X(2); });
+}
+
 std::string num(std::int64_t value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
 
 std::string bare(std::int64_t value) { return std::to_string(value); }

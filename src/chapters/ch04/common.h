@@ -15,6 +15,10 @@ void setLevels(std::int32_t top);
 // `chance`.
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance);
 
+// The powers added: X(1) and X(2) drawn again from 2 to 5 while they are equal, so that the two
+// powers of the same base differ.
+void unequalAddedExponents();
+
 // The text of a whole number with its sign place: a leading blank when it is not negative
 // (" 7", "-7"); and the same without the blank ("7").
 std::string num(std::int64_t value);

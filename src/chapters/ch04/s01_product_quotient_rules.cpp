@@ -79,15 +79,7 @@ bool letterBaseTypes()
         break;
     default:
         sameBase();
-        if (X(1) == X(2)) {
-            redrawWhile(
-                RedrawRule::keepAnswerRight,
-                [] {
-                    X(1) = randomWhole(2, 5);
-                    X(2) = randomWhole(2, 5);
-                },
-                [] { return X(1) == X(2); });
-        }
+        if (X(1) == X(2)) ch04::unequalAddedExponents();
         break;
     }
     return true;

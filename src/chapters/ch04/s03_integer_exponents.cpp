@@ -98,15 +98,7 @@ bool productLevel()
         break;
     case 7: letterPair(); break;
     case 8:
-        if (X(1) == X(2)) {
-            redrawWhile(
-                RedrawRule::keepAnswerRight,
-                [] {
-                    X(1) = randomWhole(2, 5);
-                    X(2) = randomWhole(2, 5);
-                },
-                [] { return X(1) == X(2); });
-        }
+        if (X(1) == X(2)) ch04::unequalAddedExponents();
         break;
     default: break;
     }
