@@ -87,11 +87,14 @@ void placeEntry(std::int32_t row, std::int32_t column, const std::string& text)
     scratch.setHeight(scratch.TextHeight("A"));
     for (char ch : text) {
         const std::string character(1, ch);
+        const bool sizeCode = ch == '\x1E' || ch == '\x1F';
         if (ch == '\x1E') scratch.FontSize = raisedSize;
         if (ch == '\x1F') scratch.FontSize = entrySize;
         width += widthFactor * scratch.TextWidth(character);
         scratch.setWidth(width);
-        scratch.Print(character, platform::PrintEnd::Stay);
+        // The size codes take their room on the row like any character, but leave no mark.
+        if (sizeCode) scratch.CurrentX = scratch.CurrentX + scratch.TextWidth(character);
+        else scratch.Print(character, platform::PrintEnd::Stay);
     }
 
     if (grid.rows() <= row) {
