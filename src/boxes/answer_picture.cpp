@@ -166,13 +166,6 @@ void printRun(AnswerPrinter& p, const std::string& run)
     }
 }
 
-std::string withoutExponentSwitches(std::string text)
-{
-    text.erase(std::remove_if(text.begin(), text.end(), [](char ch) { return ch == '\x1E' || ch == '\x1F'; }),
-               text.end());
-    return text;
-}
-
 // Where a text `width` wide starts to be centred in the width of the centring words.
 std::int32_t centredStart(AnswerPrinter& p, std::int32_t width)
 {

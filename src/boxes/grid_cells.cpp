@@ -170,13 +170,6 @@ void printCellRun(MathTextPrinter& p, const std::string& run)
     }
 }
 
-std::string withoutExponentSwitches(std::string text)
-{
-    text.erase(std::remove_if(text.begin(), text.end(), [](char ch) { return ch == '\x1E' || ch == '\x1F'; }),
-               text.end());
-    return text;
-}
-
 // The width the cell needs: "A" and every character but "R" and "D", at 8 points.
 std::int32_t neededWidth(platform::PictureBox& scratch, const std::string& text)
 {
@@ -196,8 +189,8 @@ void printCellFraction(MathTextPrinter& p, const std::string& text)
     const auto slash = text.find('/');
     N = text.substr(0, slash);
     D = text.substr(slash + 1);
-    numWidth = platform::CLng(p.TW(withoutExponentSwitches(N)));
-    denWidth = platform::CLng(p.TW(withoutExponentSwitches(D)));
+    numWidth = platform::CLng(p.TW(boxes::withoutExponentSwitches(N)));
+    denWidth = platform::CLng(p.TW(boxes::withoutExponentSwitches(D)));
     double numOffset = 0, denOffset = 0;
     if (numWidth < denWidth) numOffset = (denWidth - numWidth) / 2.0;
     else denOffset = (numWidth - denWidth) / 2.0;
