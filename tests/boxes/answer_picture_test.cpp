@@ -32,7 +32,7 @@ TEST_F(AnswerPictureTest, AFractionIsCentredOnTheHeadingWidthWithABarBetweenItsR
     EXPECT_EQ(v, "x+1/x-2");
     std::string top, bottom;
     double topX = -1, bottomX = -1, right = 0, row = 0;
-    for (const DrawOp& op : texts()) {
+    for (const DrawOp& op : ofKind(DrawKind::Text, scratch())) {
         if (op.y == 0) {
             if (topX < 0) topX = op.x;
             top += op.text;
@@ -51,7 +51,7 @@ TEST_F(AnswerPictureTest, AFractionIsCentredOnTheHeadingWidthWithABarBetweenItsR
     EXPECT_NEAR(topX, start + (n < d ? (d - n) / 2.0 : 0), 1e-6);
     EXPECT_NEAR(bottomX, start + (n < d ? 0 : (n - d) / 2.0), 1e-6);
     EXPECT_DOUBLE_EQ(row, heightAt("A", 16.8));
-    const auto bars = ofKind(DrawKind::FilledBox);
+    const auto bars = ofKind(DrawKind::FilledBox, scratch());
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_DOUBLE_EQ(bars[0].x, start);
     EXPECT_DOUBLE_EQ(bars[0].y2 - bars[0].y, 40);
@@ -67,12 +67,12 @@ TEST_F(AnswerPictureTest, AFractionIsCentredOnTheHeadingWidthWithABarBetweenItsR
 TEST_F(AnswerPictureTest, TheFirstCallKeepsTheBoxSizeAndTheNextStartsAtSeven)
 {
     picture("f(x)=1");
-    EXPECT_DOUBLE_EQ(textRun("f").fontSize, 16.8);
-    const double first = textRun("f").x;
+    EXPECT_DOUBLE_EQ(textRun("f", scratch()).fontSize, 16.8);
+    const double first = textRun("f", scratch()).x;
     EXPECT_NEAR(first, platform::CLng((heading(16.8) - platform::CLng(widthAt("f(x)=1", 16.8))) / 2.0), 1e-6);
     picture("f(x)=1");
-    EXPECT_DOUBLE_EQ(textRun("f").fontSize, 7);
-    EXPECT_NEAR(textRun("f").x, platform::CLng((heading(7) - platform::CLng(widthAt("f(x)=1", 7))) / 2.0), 1e-6);
+    EXPECT_DOUBLE_EQ(textRun("f", scratch()).fontSize, 7);
+    EXPECT_NEAR(textRun("f", scratch()).x, platform::CLng((heading(7) - platform::CLng(widthAt("f(x)=1", 7))) / 2.0), 1e-6);
 }
 
 TEST_F(AnswerPictureTest, ScriptsAreLargerThanTheTextAfterThem)
@@ -94,7 +94,7 @@ TEST_F(AnswerPictureTest, ScriptsAreLargerThanTheTextAfterThem)
         SCOPED_TRACE(std::string(c.text) + " / " + c.probe);
         scratch().FontSize = 16.8;
         picture(c.text);
-        const DrawOp op = textRun(c.probe);
+        const DrawOp op = textRun(c.probe, scratch());
         EXPECT_DOUBLE_EQ(op.fontSize, c.size);
         EXPECT_NEAR(op.y, c.lowered ? 0.5 * heightAt("A", 16.8) : 0, 1e-6);
     }
@@ -103,7 +103,7 @@ TEST_F(AnswerPictureTest, ScriptsAreLargerThanTheTextAfterThem)
 TEST_F(AnswerPictureTest, PiIsDrawnInTheSymbolFontAndLoweredBelowTheFirstRow)
 {
     picture("2\xD5");
-    const DrawOp onTop = textRun("\xD5");
+    const DrawOp onTop = textRun("\xD5", scratch());
     EXPECT_EQ(onTop.fontName, "symbol");
     EXPECT_DOUBLE_EQ(onTop.fontSize, 0.8 * 17);  // of the size kept in whole points
     EXPECT_DOUBLE_EQ(onTop.y, 0);
@@ -111,10 +111,10 @@ TEST_F(AnswerPictureTest, PiIsDrawnInTheSymbolFontAndLoweredBelowTheFirstRow)
     // On the denominator's row the sign sits a twentieth of the row's y lower, and the row goes
     // on where it was.
     picture("1/2\xD5" "x");
-    const double row = textRun("2").y;
+    const double row = textRun("2", scratch()).y;
     ASSERT_GT(row, 0);
-    EXPECT_NEAR(textRun("\xD5").y, row * 1.05, 1e-6);
-    EXPECT_DOUBLE_EQ(textRun("x").y, row);
+    EXPECT_NEAR(textRun("\xD5", scratch()).y, row * 1.05, 1e-6);
+    EXPECT_DOUBLE_EQ(textRun("x", scratch()).y, row);
 }
 
 TEST_F(AnswerPictureTest, AWordThatDoesNotFitWrapsToTheLeftEdge)
@@ -133,8 +133,8 @@ TEST_F(AnswerPictureTest, AWordThatDoesNotFitWrapsToTheLeftEdge)
         scratch().setWidth(c.width);
         scratch().FontSize = 7;
         picture(sentence);
-        EXPECT_DOUBLE_EQ(textRun("a").x, 0);
-        const auto runs = texts();
+        EXPECT_DOUBLE_EQ(textRun("a", scratch()).x, 0);
+        const auto runs = ofKind(DrawKind::Text, scratch());
         const auto c0 = std::find_if(runs.begin(), runs.end(), [](const DrawOp& op) { return op.text == "c"; });
         ASSERT_NE(c0, runs.end());
         const DrawOp blank = *(c0 - 1);
@@ -166,21 +166,21 @@ TEST_F(AnswerPictureTest, CharactersOfTheSubset)
         SCOPED_TRACE(c.text);
         Color = "yes";
         picture(c.text);
-        EXPECT_EQ(printed(), c.printed);
+        EXPECT_EQ(printed(scratch()), c.printed);
     }
     // An empty text starts at half the heading's width.
     scratch().FontSize = 16.8;
     picture("");
-    EXPECT_DOUBLE_EQ(textRun(" ").x, platform::CLng(heading(16.8) / 2.0));
+    EXPECT_DOUBLE_EQ(textRun(" ", scratch()).x, platform::CLng(heading(16.8) / 2.0));
 }
 
 TEST_F(AnswerPictureTest, RadicandCharactersAreBarredAndAnOpenRadicalEndsOff)
 {
     picture("[x+1");
-    const auto bars = ofKind(DrawKind::FilledBox);
+    const auto bars = ofKind(DrawKind::FilledBox, scratch());
     // "x", the padded "+", "1" and the appended blank; the radical sign gets none.
     ASSERT_EQ(bars.size(), 4u);
-    const DrawOp plus = textRun(" + ");
+    const DrawOp plus = textRun(" + ", scratch());
     const double x1 = platform::CLng(plus.x2), y1 = platform::CLng(plus.y);
     EXPECT_DOUBLE_EQ(bars[1].x, x1 - 20);
     EXPECT_DOUBLE_EQ(bars[1].y, y1 + 20);

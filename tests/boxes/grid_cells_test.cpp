@@ -62,18 +62,18 @@ TEST_F(GridCellsTest, ACellOutsideTheGridIsARunTimeFailure)
 TEST_F(GridCellsTest, ARedRadicalIsOverlinedOverItsRadicandOnly)
 {
     pictureCell("R[3]\\2D", "yes");
-    EXPECT_EQ(printed(), std::string("\xD6" "3/2 "));
-    const DrawOp sign = textRun("\xD6");
+    EXPECT_EQ(printed(scratch()), std::string("\xD6" "3/2 "));
+    const DrawOp sign = textRun("\xD6", scratch());
     EXPECT_EQ(sign.fontName, "symbol");
     EXPECT_TRUE(sign.bold);
     EXPECT_DOUBLE_EQ(sign.fontSize, 8);
-    for (const char* part : {"\xD6", "3", "/", "2"}) EXPECT_EQ(textRun(part).color, 255) << part;
-    EXPECT_EQ(textRun(" ").color, 0);  // "D" ended the red span before the appended blank
+    for (const char* part : {"\xD6", "3", "/", "2"}) EXPECT_EQ(textRun(part, scratch()).color, 255) << part;
+    EXPECT_EQ(textRun(" ", scratch()).color, 0);  // "D" ended the red span before the appended blank
 
     // One line along the top of the 3, as wide as it, in red.
-    const auto lines = ofKind(DrawKind::Line);
+    const auto lines = ofKind(DrawKind::Line, scratch());
     ASSERT_EQ(lines.size(), 1u);
-    const DrawOp three = textRun("3");
+    const DrawOp three = textRun("3", scratch());
     EXPECT_DOUBLE_EQ(lines[0].x, platform::CLng(three.x));
     EXPECT_DOUBLE_EQ(lines[0].y, platform::CLng(three.y));
     EXPECT_DOUBLE_EQ(lines[0].x2, platform::CLng(three.x) + platform::CInt(three.width));
@@ -89,7 +89,7 @@ TEST_F(GridCellsTest, ARedRadicalIsOverlinedOverItsRadicandOnly)
 
     // Without colour codes the letters are drawn, and the width still leaves them out.
     pictureCell("R[3]\\2D", "no");
-    EXPECT_EQ(printed(), std::string("R\xD6" "3/2D "));
+    EXPECT_EQ(printed(scratch()), std::string("R\xD6" "3/2D "));
     EXPECT_DOUBLE_EQ(grid().colWidth(1), platform::CLng(w8("A") + total));
 }
 
@@ -110,7 +110,7 @@ TEST_F(GridCellsTest, AFractionIsStackedWithItsBarFromTheLeftEdge)
         pictureCell(c.text);
         std::string top, bottom;
         double topX = -1, bottomX = -1, topEnd = 0, bottomEnd = 0;
-        for (const DrawOp& op : texts()) {
+        for (const DrawOp& op : ofKind(DrawKind::Text, scratch())) {
             if (op.y == 0) {
                 if (topX < 0) topX = op.x;
                 top += op.text;
@@ -129,7 +129,7 @@ TEST_F(GridCellsTest, AFractionIsStackedWithItsBarFromTheLeftEdge)
         const double d = platform::CLng(w8(text.substr(text.find('/') + 1)));
         EXPECT_DOUBLE_EQ(topX, n < d ? (d - n) / 2 : 0);
         EXPECT_DOUBLE_EQ(bottomX, n < d ? 0 : (n - d) / 2);
-        const auto bars = ofKind(DrawKind::FilledBox);
+        const auto bars = ofKind(DrawKind::FilledBox, scratch());
         ASSERT_EQ(bars.size(), 1u);
         EXPECT_DOUBLE_EQ(bars[0].x, 0);
         EXPECT_DOUBLE_EQ(bars[0].y, line8() - 20);
@@ -157,12 +157,12 @@ TEST_F(GridCellsTest, CharactersOfTheCellNotation)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         pictureCell(c.text);
-        EXPECT_EQ(printed(), c.printed);
+        EXPECT_EQ(printed(scratch()), c.printed);
     }
     pictureCell("q");
-    EXPECT_EQ(textRun(" q ").fontName, "symbol");
+    EXPECT_EQ(textRun(" q ", scratch()).fontName, "symbol");
     pictureCell("qu");
-    EXPECT_EQ(textRun("q").fontName, "Arial");
+    EXPECT_EQ(textRun("q", scratch()).fontName, "Arial");
 }
 
 TEST_F(GridCellsTest, SizesAndPlacesOfCodes)
@@ -186,20 +186,20 @@ TEST_F(GridCellsTest, SizesAndPlacesOfCodes)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " / " + c.probe);
         pictureCell(c.text);
-        const DrawOp op = textRun(c.probe);
+        const DrawOp op = textRun(c.probe, scratch());
         EXPECT_EQ(op.fontName, c.font);
         EXPECT_NEAR(op.fontSize, c.size, 1e-9);
         EXPECT_NEAR(op.y, c.y * line8(), 1e-6);
     }
     pictureCell("ab_cd");
-    EXPECT_EQ(textRun("_").y, 0);
-    EXPECT_DOUBLE_EQ(textRun("c").x, 0);
+    EXPECT_EQ(textRun("_", scratch()).y, 0);
+    EXPECT_DOUBLE_EQ(textRun("c", scratch()).x, 0);
     // A relation sign sits between 0.4 and 0.6 of a dot's width in the symbol font at 18 points.
     pictureCell("a<b");
     const double dot = widthAt(".", 18, "symbol");
-    const DrawOp sign = textRun("<");
-    EXPECT_NEAR(sign.x, textRun("a").x2 + 0.4 * dot, 1e-6);
-    EXPECT_NEAR(textRun("b").x, sign.x2 + 0.6 * dot, 1e-6);
+    const DrawOp sign = textRun("<", scratch());
+    EXPECT_NEAR(sign.x, textRun("a", scratch()).x2 + 0.4 * dot, 1e-6);
+    EXPECT_NEAR(textRun("b", scratch()).x, sign.x2 + 0.6 * dot, 1e-6);
 }
 
 TEST_F(GridCellsTest, TheCellGetsTheWholeScratchPictureAndTheGridItsFirstFourRowsAndColumns)

@@ -1,24 +1,21 @@
 // Shared set-up of the solution-grid and answer-picture tests: the lesson window as it loads (its
 // grid of 4 rows and 4 columns, the scratch picture at 16.8 points), a temporary current folder
-// so that a stray file would show, and helpers that read the border lines, the drawing record
-// and the ink of a cell picture.
+// so that a stray file would show, and helpers that read the border lines and the ink of a cell
+// picture.
 #pragma once
 
 #include <QImage>
 #include <string>
 #include <vector>
 
+#include "boxes/record_reading.h"
 #include "boxes/solution_grid.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_form.h"
-#include "platform/draw_record.h"
 #include "platform/picture_box.h"
 #include "support/temporary_folder.h"
 
 namespace vovevez::testing {
-
-using platform::DrawKind;
-using platform::DrawOp;
 
 class GridTest : public TemporaryFolderTest {
 protected:
@@ -86,49 +83,11 @@ protected:
 
     static double widthAt(const std::string& text, double size, const std::string& font = "Arial")
     {
-        return measured(font, size, [&] { return scratch().TextWidth(text); });
+        return widthIn(scratch(), text, font, size);
     }
     static double heightAt(const std::string& text, double size, const std::string& font = "Arial")
     {
-        return measured(font, size, [&] { return scratch().TextHeight(text); });
-    }
-    template <typename Measure>
-    static double measured(const std::string& font, double size, Measure measure)
-    {
-        auto& box = scratch();
-        const auto keptName = box.FontName;
-        const double keptSize = box.FontSize;
-        box.FontName = font;
-        box.FontSize = size;
-        const double result = measure();
-        box.FontName = keptName;
-        box.FontSize = keptSize;
-        return result;
-    }
-
-    static std::vector<DrawOp> ofKind(DrawKind kind)
-    {
-        std::vector<DrawOp> out;
-        for (const DrawOp& op : scratch().drawRecord()) {
-            if (op.kind == kind) out.push_back(op);
-        }
-        return out;
-    }
-    static std::vector<DrawOp> texts() { return ofKind(DrawKind::Text); }
-    // The first text run of exactly this text.
-    static DrawOp textRun(const std::string& text)
-    {
-        for (const DrawOp& op : texts()) {
-            if (op.text == text) return op;
-        }
-        ADD_FAILURE() << "no text run \"" << text << "\"";
-        return {};
-    }
-    static std::string printed()
-    {
-        std::string out;
-        for (const DrawOp& op : texts()) out += op.text;
-        return out;
+        return heightIn(scratch(), text, font, size);
     }
 };
 
