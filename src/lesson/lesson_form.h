@@ -156,7 +156,6 @@ public:
     void ShowBigPbox_Click();
     void ReDo_Click();
     void ClearAllSpecialKeys();
-    void ClearALLgridLINES();
     void clearLFform();
     void RotateTypesPic();
     void Timer1_Timer();
