@@ -45,13 +45,6 @@ std::string cleaned(const std::string& text)
     return v;
 }
 
-std::string withSlashes(const std::string& text)
-{
-    std::string out = text;
-    std::replace(out.begin(), out.end(), '\\', '/');
-    return out;
-}
-
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance)
 {
     const std::int32_t value = randomWhole(lowest, highest);
@@ -106,12 +99,6 @@ void explainSigned(const std::string& text)
     v = text;
     blank2PLUS();
     MBOXprint();
-}
-
-void explainInColour(const std::string& text)
-{
-    Color = "yes";
-    explain(text);
 }
 
 void endSolution() { LF->SeeSOLUTION.setVisible(false); }

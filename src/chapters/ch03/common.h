@@ -37,9 +37,6 @@ std::string minusOrBlank(std::int64_t value);
 std::string signedAndCleaned(const std::string& text);
 std::string cleaned(const std::string& text);
 
-// The text of a one-line fraction as the answer check compares it: every "\" a "/".
-std::string withSlashes(const std::string& text);
-
 // A whole number from `lowest` to `highest`, negated when a fresh random fraction is below
 // `chance`.
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance);
@@ -65,10 +62,9 @@ void skipRow();
 void skipHalfRow();
 
 // One explanation: `text` in the message box, then the step pause. The second form applies
-// blank2PLUS to the text first; the third turns the colour spans on.
+// blank2PLUS to the text first.
 void explain(const std::string& text);
 void explainSigned(const std::string& text);
-void explainInColour(const std::string& text);
 
 // The last action of every worked solution: the solution button goes away.
 void endSolution();

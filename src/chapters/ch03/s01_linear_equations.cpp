@@ -72,11 +72,12 @@ void reduce(std::int32_t numerator, std::int32_t denominator)
     linearEquation.reduced = REDUCE;
 }
 
-// The reduced answer as shown ("-12\7", "5") and as compared ("-12/7").
+// The reduced answer, shown and compared as "-12\7" or "5": the answer editor stores the "/" a
+// student types as "\" when the key holds no "/".
 void answerIsReducedFraction()
 {
     ANS = ANSv;
-    CPT = ch03::withSlashes(ANS);
+    CPT = ANS;
 }
 
 // Level 1: x + a = b solved by adding the inverse or transposing, ax = b by the reciprocal or
@@ -268,7 +269,7 @@ bool bracketsLevel()
     if (abs32(numerator) > 50 && abs32(denominator) > 50) return false;
     reduce(numerator, denominator);
     ANS = ch03::cleaned(ANSv);
-    CPT = ch03::withSlashes(ANS);
+    CPT = ANS;
     const bool fraction = ANS.find('\\') != std::string::npos;
     switch (TIPE) {
     case 1:

@@ -197,8 +197,8 @@ void solveWithFractions()
         if (level == 3) moveWholeConstant(p, Q);
         if (x1 < 0) p = "-";
         if (y1 < 0) Q = "-";
-        line("\\" + p + "\\" + n(abs32(x1)) + "R(" + n(least) + ")D" + "/" + n(x2) + "\\x=\\" + Q + n(abs32(y1)) + "R(" +
-                 n(least) + ")D\\",
+        line("\\" + p + "\\" + n(abs32(x1)) + "R(" + n(least) + ")D" + "/" + n(x2) + "\\x=\\" + Q + n(abs32(y1)) +
+                 "R(" + n(least) + ")D\\",
              "S F tab3 C P S");
         explain(clearWithLcm + n(least));
         line(n(x1) + "x=" + n(static_cast<std::int64_t>(least) * y1), "tab3 P");
@@ -239,7 +239,8 @@ void solveWithFractions()
         explain("Simplfy both sides of the equation.");
         line("R" + n(y2 * x1) + "Dx=" + n(x2 * y1), "S C tab3 P");
         explain("Simplfy both sides of the equation.");
-        line("\\R" + n(y2 * x1) + "Dx/R" + n(y2 * x1) + "D\\=\\" + n(x2 * y1) + "/R" + n(y2 * x1) + "D\\", "S C tab3 P");
+        line("\\R" + n(y2 * x1) + "Dx/R" + n(y2 * x1) + "D\\=\\" + n(x2 * y1) + "/R" + n(y2 * x1) + "D\\",
+             "S C tab3 P");
         explain("Divide both sides of the equation by the coefficient of x, " + n(y2 * x1) + ".");
         line("x = " + ANS, "=tab3.5 P");
         explain("Simplify");

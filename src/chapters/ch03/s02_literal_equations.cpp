@@ -23,6 +23,7 @@ namespace {
 using ch03::LiteralStep;
 using ch03::literalEquation;
 using ch03::n;
+using ch03::t;
 
 // The letters a literal equation is written with; four consecutive ones are drawn.
 const char* const letterTable = "abcdefghjkmnprstuv";
@@ -418,7 +419,9 @@ std::vector<LiteralStep> lettersSteps()
             steps[0].asProblem = true;
             break;
         case 2:
-            steps = {atTab3("x+R" + p + "D=" + Q, " The x term is not alone on the left side. Transpose " + p + "."),
+            // The term to move is coloured with its sign: a letter right after the colour mark
+            // could be read as a colour code ("Rg" is green) and vanish.
+            steps = {atTab3("xR+" + p + "D=" + Q, " The x term is not alone on the left side. Transpose " + p + "."),
                      atTab3("x=" + ANS, " The " + p + " changes sign.")};
             steps[0].colour = true;
             break;
@@ -513,11 +516,20 @@ std::vector<LiteralStep> fractionEquationSteps()
     const std::string &p = e.p, &Q = e.Q;
     std::vector<LiteralStep> steps;
     if (TIPE == 1) {
-        const std::string lcd = "R" + p + Q + "D";
+        // Both sides times the common denominator pQ, in colour and in brackets, so that no letter
+        // follows the colour mark directly (where "Rg" would read as green) and the clean-up
+        // keeps them: the line is clean as written. The explanation goes without colour, where
+        // the "D" of "LCD" would end a span and vanish.
+        const std::string product = "(" + p + Q + ")";
+        const std::string lcd = "R" + product + "D";
         const std::string sum = "(" + Q + "+" + p + ")";
-        steps.push_back(fractionStep("\\" + lcd + "x/" + p + "\\+\\" + lcd + "x/" + Q + "\\=" + n(X(1)) + "\\",
-                                     "=tab3", true, false, " Clear the denominators. Multiply with the LCD=" + lcd));
-        steps.back().explanationInColour = true;
+        LiteralStep clear;
+        clear.line = "\\" + lcd + "x/" + p + "\\+\\" + lcd + "x/" + Q + "\\=" + (X(1) == 1 ? "" : t(X(1))) + lcd +
+                     "\\";
+        clear.column = "=tab3";
+        clear.colour = true;
+        clear.explanation = " Clear the denominators. Multiply with the LCD=" + product;
+        steps.push_back(clear);
         steps.push_back(fractionStep(Q + "x" + "+" + p + "x=" + n(X(1)) + p + Q, "=tab3", false, false,
                                      " Cancel the denominators."));
         steps.push_back(fractionStep(sum + "x=" + n(X(1)) + p + Q, "=tab3", false, false, " Factor out the x."));
@@ -569,8 +581,7 @@ void howtoa302()
         if (step.colour) Color = "yes";
         PBOXprint();
         if (!step.explained) continue;
-        if (step.explanationInColour) ch03::explainInColour(step.explanation);
-        else ch03::explain(step.explanation);
+        ch03::explain(step.explanation);
     }
     ch03::endSolution();
 }

@@ -32,7 +32,6 @@ struct LiteralStep {
     bool asProblem = false;        // the line is stored as the problem text and drawn in its style
     bool explained = true;         // false: the line alone, the next line follows at once
     std::string explanation;
-    bool explanationInColour = false;
 };
 
 // The steps of the worked solution of the problem just built, lines as they will be printed.
