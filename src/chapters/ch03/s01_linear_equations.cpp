@@ -59,8 +59,6 @@ using ch03::t;
 auto& X = linearEquation.X;
 auto& Y = linearEquation.Y;
 
-std::int32_t abs32(std::int32_t value) { return value < 0 ? -value : value; }
-
 // N0/D0 reduced by the toolkit, the sign on the numerator; kept in the record too.
 void reduce(std::int32_t numerator, std::int32_t denominator)
 {
@@ -166,15 +164,15 @@ bool fractionLevel()
         if (TIPE <= 2) {
             e.p = minusOrBlank(X(1));
             e.Q = signOf(Y(1));
-            v = "\\" + e.p + "\\" + n(abs32(X(1))) + "/" + n(X(2)) + "\\x\\=\\" + e.Q + n(abs32(Y(1))) + "\\";
+            v = "\\" + e.p + "\\" + n(std::abs(X(1))) + "/" + n(X(2)) + "\\x\\=\\" + e.Q + n(std::abs(Y(1))) + "\\";
         } else if (TIPE <= 4) {
             e.p = signOf(X(1));
             e.Q = signOf(Y(1));
-            v = "\\" + e.p + "\\" + n(abs32(X(1))) + "/" + n(X(2)) + "\\x\\=\\" + e.Q + "\\" + n(abs32(Y(1))) + "/" +
+            v = "\\" + e.p + "\\" + n(std::abs(X(1))) + "/" + n(X(2)) + "\\x\\=\\" + e.Q + "\\" + n(std::abs(Y(1))) + "/" +
                 n(Y(2)) + "\\";
         } else {
             e.Q = signOf(Y(1));
-            v = "\\" + n(X(1)) + "x=" + e.Q + "\\" + n(abs32(Y(1))) + "/" + n(Y(2)) + "\\";
+            v = "\\" + n(X(1)) + "x=" + e.Q + "\\" + n(std::abs(Y(1))) + "/" + n(Y(2)) + "\\";
         }
     } else if (TIPE <= 2) {
         v = n(Y(0));
@@ -182,19 +180,19 @@ bool fractionLevel()
         e.w = v;
         e.p = X(1) < 0 ? "-" : "";
         e.Q = sum < 0 ? "-" : "";
-        v = "\\" + e.p + "\\" + n(abs32(X(1))) + "/" + n(X(2)) + "\\x" + e.w + "\\=\\" + e.Q + n(abs32(sum)) + "\\";
+        v = "\\" + e.p + "\\" + n(std::abs(X(1))) + "/" + n(X(2)) + "\\x" + e.w + "\\=\\" + e.Q + n(std::abs(sum)) + "\\";
     } else if (TIPE <= 4) {
         e.p = signOf(X(1));
         e.Q = signOf(Y(1));
         const std::string s = Y(0) < 1 ? "-" : "+";
         const std::string tSign = sum < 1 ? "-" : "+";
-        v = "\\" + e.p + "\\" + n(abs32(X(1))) + "/" + n(X(2)) + "\\x\\" + s + "\\" + n(abs32(Y(0))) + "/" + n(Y(2)) +
-            "\\=\\" + tSign + "\\" + n(abs32(sum)) + "/" + n(Y(2)) + "\\";
+        v = "\\" + e.p + "\\" + n(std::abs(X(1))) + "/" + n(X(2)) + "\\x\\" + s + "\\" + n(std::abs(Y(0))) + "/" + n(Y(2)) +
+            "\\=\\" + tSign + "\\" + n(std::abs(sum)) + "/" + n(Y(2)) + "\\";
     } else {
         e.p = signOf(Y(0));
         e.Q = signOf(sum);
-        v = "\\" + n(X(1)) + "x" + e.p + "\\" + n(abs32(Y(0))) + "/" + n(Y(2)) + "\\" + "\\=" + e.Q + "\\" +
-            n(abs32(sum)) + "/" + n(Y(2)) + "\\";
+        v = "\\" + n(X(1)) + "x" + e.p + "\\" + n(std::abs(Y(0))) + "/" + n(Y(2)) + "\\" + "\\=" + e.Q + "\\" +
+            n(std::abs(sum)) + "/" + n(Y(2)) + "\\";
     }
     FILTER();
     PROBLEM = v;
@@ -235,7 +233,7 @@ bool twoStepLevel()
             if (e.k1 * X(1) + X(2) == 1) std::swap(X(1), X(2));
             constant = -(e.k1 * X(1) * X(0) - e.k2 + e.k1 * Y(1) + X(2) * X(0));
             if (++e.passes > 10) return false;
-        } while (abs32(constant) > 20 || constant == 0);
+        } while (std::abs(constant) > 20 || constant == 0);
         Y(2) = constant;
         v = n(e.k1) + "(" + n(X(1)) + "x" + n(Y(1)) + ")=" + n(e.k2) + "-(" + n(Y(2)) + n(X(2)) + "x)";
     }
@@ -266,7 +264,7 @@ bool bracketsLevel()
     }
     PROBLEM = ch03::signedAndCleaned(v);
     if (denominator == 0) return false;
-    if (abs32(numerator) > 50 && abs32(denominator) > 50) return false;
+    if (std::abs(numerator) > 50 && std::abs(denominator) > 50) return false;
     reduce(numerator, denominator);
     ANS = ch03::cleaned(ANSv);
     CPT = ANS;
@@ -320,7 +318,7 @@ bool threeFractionsLevel()
         if (X(2) == X(4) || X(2) == X(6) || X(4) == X(6)) return false;
         if (reducedInPlace(1) || reducedInPlace(3) || reducedInPlace(5)) return false;
     }
-    if (abs32(X(2)) == 1 || abs32(X(4)) == 1 || abs32(X(6)) == 1) return false;
+    if (std::abs(X(2)) == 1 || std::abs(X(4)) == 1 || std::abs(X(6)) == 1) return false;
     d1 = X(2);
     d2 = X(4);
     d3 = X(6);
@@ -332,8 +330,8 @@ bool threeFractionsLevel()
     e.p = minusOrBlank(X(1));
     e.Q = signOf(X(3));
     e.R = minusOrBlank(X(5));
-    PROBLEM = ch03::signedAndCleaned("\\" + e.p + "\\" + n(abs32(X(1))) + "/" + n(X(2)) + "\\x" + e.Q + "\\" +
-                                     n(abs32(X(3))) + "/" + n(X(4)) + "\\=" + e.R + "\\" + n(abs32(X(5))) + "/" +
+    PROBLEM = ch03::signedAndCleaned("\\" + e.p + "\\" + n(std::abs(X(1))) + "/" + n(X(2)) + "\\x" + e.Q + "\\" +
+                                     n(std::abs(X(3))) + "/" + n(X(4)) + "\\=" + e.R + "\\" + n(std::abs(X(5))) + "/" +
                                      n(X(6)) + "\\");
     reduce(X(5) * X(2) * X(4) - X(3) * X(2) * X(6), X(1) * X(4) * X(6));
     answerIsReducedFraction();
@@ -429,7 +427,7 @@ bool classifyLevel()
     };
     switch (TIPE) {
     case 1:
-        X(6) = abs32(X(6));
+        X(6) = std::abs(X(6));
         X(1) = X(5) * X(4);
         X(2) = X(6) * X(4) + X(3);
         v = typeOne();
@@ -454,24 +452,24 @@ bool classifyLevel()
     case 4:
         X(8) = -1;
         X(4) = 1;
-        X(3) = abs32(X(3));
+        X(3) = std::abs(X(3));
         X(6) = -(X(3) * X(2));
-        if (abs32(X(6)) > 10) return false;
+        if (std::abs(X(6)) > 10) return false;
         if (X(2) * X(4) + X(1) == X(7) * X(6) + X(5)) return false;
         v = n(X(1)) + n(X(2)) + "(" + n(X(3)) + "x" + n(X(4)) + ")=" + n(X(5)) + n(X(6)) + "(" + n(X(7)) + n(X(8)) +
             "x)";
         ANS = "contradiction";
         break;
     case 5:
-        X(6) = abs32(X(6));
+        X(6) = std::abs(X(6));
         X(2) = X(6) * X(4) + X(3);
         if (X(1) == X(5) * X(4)) return false;
         v = typeOne();
         ANS = "conditional";
         break;
     case 6:
-        X(6) = abs32(X(6));
-        if (X(4) == 1 || abs32(X(4)) > 7) return false;
+        X(6) = std::abs(X(6));
+        if (X(4) == 1 || std::abs(X(4)) > 7) return false;
         if (X(2) == X(6) * X(4) + X(3)) return false;
         if (X(1) == X(5) * X(4)) return false;
         v = typeOne();

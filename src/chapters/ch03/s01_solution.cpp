@@ -4,6 +4,7 @@
 // multiple or a proportion cross-multiplied, at level 3 after the constant has been moved to the
 // right side). The scripts of levels 4 to 8 are in the next file.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "chapters/ch03/ch03.h"
@@ -20,8 +21,6 @@ namespace vovevez {
 namespace ch03 {
 
 namespace {
-
-std::int32_t abs32(std::int32_t value) { return value < 0 ? -value : value; }
 
 // The value of a number text, rounded to a whole number.
 std::int32_t wholeValue(const std::string& text) { return platform::CLng(platform::Val(text)); }
@@ -135,13 +134,13 @@ void moveWholeConstant(std::string& p, std::string& Q)
     const auto& X = linearEquation.X;
     const auto& Y = linearEquation.Y;
     const std::int32_t sum = Y(1) + Y(0);
-    line("\\" + p + "\\" + n(abs32(X(1))) + "/" + n(X(2)) + "\\x" + "\\=R\\" + Q + n(abs32(sum)) +
+    line("\\" + p + "\\" + n(std::abs(X(1))) + "/" + n(X(2)) + "\\x" + "\\=R\\" + Q + n(std::abs(sum)) +
              (-Y(0) > 0 ? "+" : "") + n(-Y(0)) + "D\\",
          "tab3 C P");
     explain("Transpose the constant term " + n(Y(0)) + " to the right side.");
     skipHalfRow();
     Q = Y(1) < 0 ? "-" : "";
-    line("\\" + p + "\\" + n(abs32(X(1))) + "/" + n(X(2)) + "\\x" + "\\=\\" + Q + n(abs32(Y(1))) + "\\", "tab3 C P");
+    line("\\" + p + "\\" + n(std::abs(X(1))) + "/" + n(X(2)) + "\\x" + "\\=\\" + Q + n(std::abs(Y(1))) + "\\", "tab3 C P");
     explain("Combine the constant terms.");
 }
 
@@ -151,12 +150,12 @@ void moveConstantFraction(const std::string& p, std::string& Q)
     const auto& X = linearEquation.X;
     const auto& Y = linearEquation.Y;
     const std::int32_t sum = Y(1) + Y(0);
-    line("\\" + p + "\\" + n(abs32(X(1))) + "/" + n(X(2)) + "\\x=\\" + (sum < 1 ? "-" : "+") + "\\" + n(abs32(sum)) +
-             "/" + n(Y(2)) + "\\" + (-Y(0) < 1 ? "-\\" : "+\\") + n(abs32(Y(0))) + "/" + n(Y(2)) + "\\",
+    line("\\" + p + "\\" + n(std::abs(X(1))) + "/" + n(X(2)) + "\\x=\\" + (sum < 1 ? "-" : "+") + "\\" + n(std::abs(sum)) +
+             "/" + n(Y(2)) + "\\" + (-Y(0) < 1 ? "-\\" : "+\\") + n(std::abs(Y(0))) + "/" + n(Y(2)) + "\\",
          "F P");
     explain("Transpose the constant fraction term from the left side to the right side.");
     Q = Y(1) > 0 ? "+" : "-";
-    line("\\" + p + "\\" + n(abs32(X(1))) + "/" + n(X(2)) + "\\x\\=\\" + Q + "\\" + n(abs32(Y(1))) + "/" + n(Y(2)) +
+    line("\\" + p + "\\" + n(std::abs(X(1))) + "/" + n(X(2)) + "\\x\\=\\" + Q + "\\" + n(std::abs(Y(1))) + "/" + n(Y(2)) +
              "\\",
          "F P");
     explain("combine the fractions on the right side.");
@@ -168,11 +167,11 @@ void moveFractionBeside()
     const auto& X = linearEquation.X;
     const auto& Y = linearEquation.Y;
     const std::int32_t sum = Y(1) + Y(0);
-    line("\\" + n(X(1)) + "x" + "\\=" + signOf(sum) + "\\" + n(abs32(sum)) + "/" + n(Y(2)) + "\\" + signOf(-Y(0)) +
-             "\\" + n(abs32(Y(0))) + "/" + n(Y(2)) + "\\",
+    line("\\" + n(X(1)) + "x" + "\\=" + signOf(sum) + "\\" + n(std::abs(sum)) + "/" + n(Y(2)) + "\\" + signOf(-Y(0)) +
+             "\\" + n(std::abs(Y(0))) + "/" + n(Y(2)) + "\\",
          "F P");
     explain("Transpose the constant fraction term from the left side to the rght side.");
-    line("\\" + n(X(1)) + "x" + "\\=" + signOf(Y(1)) + "\\" + n(abs32(Y(1))) + "/" + n(Y(2)) + "\\", "F P");
+    line("\\" + n(X(1)) + "x" + "\\=" + signOf(Y(1)) + "\\" + n(std::abs(Y(1))) + "/" + n(Y(2)) + "\\", "F P");
     explain("Combine the fraction.");
 }
 
@@ -197,7 +196,7 @@ void solveWithFractions()
         if (level == 3) moveWholeConstant(p, Q);
         if (x1 < 0) p = "-";
         if (y1 < 0) Q = "-";
-        line("\\" + p + "\\" + n(abs32(x1)) + "R(" + n(least) + ")D" + "/" + n(x2) + "\\x=\\" + Q + n(abs32(y1)) +
+        line("\\" + p + "\\" + n(std::abs(x1)) + "R(" + n(least) + ")D" + "/" + n(x2) + "\\x=\\" + Q + n(std::abs(y1)) +
                  "R(" + n(least) + ")D\\",
              "S F tab3 C P S");
         explain(clearWithLcm + n(least));
@@ -209,14 +208,14 @@ void solveWithFractions()
         if (level == 3) moveConstantFraction(p, Q);
         explain(" The LCD=" + lcd + " and so the LCM is also " + lcd);
         const std::string w = "R(" + lcd + ")D";
-        line("\\" + p + "\\" + n(abs32(x1)) + w + "/" + n(x2) + "\\x\\=\\" + Q + "\\" + n(abs32(y1)) + w + "/" + n(y2) +
+        line("\\" + p + "\\" + n(std::abs(x1)) + w + "/" + n(x2) + "\\x\\=\\" + Q + "\\" + n(std::abs(y1)) + w + "/" + n(y2) +
                  "\\",
              "F tab2.5 C P S");
         explain("Multiply both sides of the equation by the LCM or Least Common Multiple, " + lcd);
-        x1 = abs32(x1);
-        y1 = abs32(y1);
-        x2 = abs32(x2);
-        y2 = abs32(y2);
+        x1 = std::abs(x1);
+        y1 = std::abs(y1);
+        x2 = std::abs(x2);
+        y2 = std::abs(y2);
         if (p == "-") x1 = -x1;
         if (Q == "-") y1 = -y1;
         const double coefficient = static_cast<double>(x1) * least / x2;
@@ -249,7 +248,7 @@ void solveWithFractions()
         if (level == 3) moveFractionBeside();
         Q = signOf(y1);
         p = minusOrBlank(x1);
-        line("\\" + p + "\\" + n(abs32(x1)) + "R(" + n(least) + ")D" + "\\x=\\" + Q + n(abs32(y1)) + "R(" + n(least) +
+        line("\\" + p + "\\" + n(std::abs(x1)) + "R(" + n(least) + ")D" + "\\x=\\" + Q + n(std::abs(y1)) + "R(" + n(least) +
                  ")D/" + n(y2) + "\\",
              "S F =tab2.5 C P S");
         explain(clearWithLcm + n(least));

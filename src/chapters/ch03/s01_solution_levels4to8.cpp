@@ -2,6 +2,7 @@
 // fractions cleared with their least common multiple, decimal coefficients rounded to tenths, and
 // telling a conditional equation from an identity and a contradiction.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "chapters/ch03/common.h"
@@ -18,8 +19,6 @@ namespace {
 
 const auto& X = linearEquation.X;
 const auto& Y = linearEquation.Y;
-
-std::int32_t abs32(std::int32_t value) { return value < 0 ? -value : value; }
 
 // A decimal text as the level 7 lines show it: rounded to thousandths, trailing zeros dropped.
 std::string thousandthsText(std::int64_t units)
@@ -94,13 +93,13 @@ void solveThreeFractions()
     const std::string Q = signOf(X(3));
     const std::string R = minusOrBlank(X(5));
     const std::string w = line("R(" + n(least) + ")D", "K");
-    line("\\" + p + "\\" + n(abs32(X(1))) + w + "/" + n(X(2)) + "\\x" + Q + "\\" + n(abs32(X(3))) + w + "/" + n(X(4)) +
-             "\\=" + R + "\\" + n(abs32(X(5))) + w + "/" + n(X(6)) + "\\",
+    line("\\" + p + "\\" + n(std::abs(X(1))) + w + "/" + n(X(2)) + "\\x" + Q + "\\" + n(std::abs(X(3))) + w + "/" + n(X(4)) +
+             "\\=" + R + "\\" + n(std::abs(X(5))) + w + "/" + n(X(6)) + "\\",
          "tab2 C P");
     explain("It's best to clear all fractions first. Multiply each term of the equation by the LCM:" +
             linearEquation.lcd);
-    line(p + t(abs32(X(1))) + "R(" + t(least / X(2)) + ")xD" + Q + t(abs32(X(3))) + "R(" + t(least / X(4)) + ")D" +
-             "=" + R + t(abs32(X(5))) + "R(" + t(least / X(6)) + ")D",
+    line(p + t(std::abs(X(1))) + "R(" + t(least / X(2)) + ")xD" + Q + t(std::abs(X(3))) + "R(" + t(least / X(4)) + ")D" +
+             "=" + R + t(std::abs(X(5))) + "R(" + t(least / X(6)) + ")D",
          "tab2.5 C S P");
     explain("Cancel in each term.");
     const std::int32_t first = X(1) * least / X(2);
