@@ -535,10 +535,7 @@ TEST_F(LinearEquationsTest, ALevelOutsideTheSectionOnlyHidesTheButton)
 
 TEST_F(LinearEquationsTest, EverySolutionRunsToItsEndInsideTheBox)
 {
-    // A longer run: VOVEVEZ_SOLUTION_SEEDS=1000.
-    const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
-    const std::uint64_t seeds = asked ? std::strtoull(asked, nullptr, 10) : 15;
-    sweep(a301, howtoa301, typesPerLevel, seeds);
+    sweep(a301, howtoa301, typesPerLevel, solutionSeeds(15));
 }
 
 TEST_F(LinearEquationsTest, Screenshots)

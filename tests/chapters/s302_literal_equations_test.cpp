@@ -397,10 +397,7 @@ TEST_F(LiteralEquationsTest, ALevelOutsideTheSectionOnlyHidesTheButton)
 
 TEST_F(LiteralEquationsTest, EverySolutionRunsToItsEndInsideTheBox)
 {
-    // A longer run: VOVEVEZ_SOLUTION_SEEDS=1000.
-    const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
-    const std::uint64_t seeds = asked ? std::strtoull(asked, nullptr, 10) : 15;
-    sweep(a302, howtoa302, typesPerLevel, seeds);
+    sweep(a302, howtoa302, typesPerLevel, solutionSeeds(15));
 }
 
 TEST_F(LiteralEquationsTest, Screenshots)
