@@ -4,6 +4,7 @@
 #include "lesson/lesson_cycle.h"
 
 #include "chapters/ch01/ch01.h"
+#include "chapters/ch03/ch03.h"
 #include "chapters/ch04/ch04.h"
 
 namespace vovevez {
@@ -25,8 +26,8 @@ const std::vector<LessonEntry>& lessonTable()
         {2, 3, 0, "a203", "howtoa203", nullptr, nullptr},
         {2, 4, 0, "a204", "howtoa204", nullptr, nullptr},
         {2, 5, 0, "a205", "howtoa205", nullptr, nullptr},
-        {3, 1, 0, "a301", "howtoa301", nullptr, nullptr},
-        {3, 2, 0, "a302", "howtoa302", nullptr, nullptr},
+        {3, 1, 0, "a301", "howtoa301", a301, howtoa301},
+        {3, 2, 0, "a302", "howtoa302", a302, howtoa302},
         {3, 3, 0, "a303", "howtoa303", nullptr, nullptr},
         {3, 4, 0, "a304", "howtoa304", nullptr, nullptr},
         {3, 5, 0, "a305", "howtoa305", nullptr, nullptr},
