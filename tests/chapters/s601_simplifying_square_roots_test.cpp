@@ -81,7 +81,7 @@ TEST_F(SquareRootsTest, AnswerKeysByValueOverManySeeds)
                 const auto key = testing::comparisonValue(CPT, letters);
                 ASSERT_TRUE(testing::sameValue(testing::displayValue(PROBLEM, letters), key)) << PROBLEM << " " << CPT;
                 ASSERT_TRUE(testing::sameValue(testing::displayValue(ANS, letters), key)) << ANS;
-                if (!altCPT.empty()) ASSERT_TRUE(testing::sameValue(testing::comparisonValue(altCPT, letters), key));
+                if (!altCPT.empty()) { ASSERT_TRUE(testing::sameValue(testing::comparisonValue(altCPT, letters), key)); }
                 for (const std::string& radicand : testing::radicandsOf(CPT))
                     ASSERT_TRUE(testing::simplestRadicand(radicand)) << CPT;
                 if (lvl <= 3) {
@@ -90,15 +90,15 @@ TEST_F(SquareRootsTest, AnswerKeysByValueOverManySeeds)
                     ASSERT_LE(X(0), highest[(type - 1) % 4]);
                     ASSERT_EQ(PROBLEM.front() == '-', type % 2 == 0);
                 }
-                if (lvl == 4) ASSERT_TRUE(EXP1 % 2 == 0 && EXP2 % 2 == 0);
-                if (lvl == 5) ASSERT_TRUE(EXP1 % 2 == 1 && EXP2 % 2 == 1);
+                if (lvl == 4) { ASSERT_TRUE(EXP1 % 2 == 0 && EXP2 % 2 == 0); }
+                if (lvl == 5) { ASSERT_TRUE(EXP1 % 2 == 1 && EXP2 % 2 == 1); }
                 if (lvl == 6) {
                     ASSERT_LE(X(1) * X(0) * X(0), 400);
                     const int odds = EXP1 % 2 + EXP2 % 2;
                     const int t = (type - 1) % 3;
                     ASSERT_TRUE(t == 0 ? odds == 0 : t == 1 ? odds >= 1 : odds == 2) << EXP1 << "," << EXP2;
                 }
-                if (lvl == 7) ASSERT_EQ(k(0) + k(1) + k(2), 0);
+                if (lvl == 7) { ASSERT_EQ(k(0) + k(1) + k(2), 0); }
             }
         }
     }

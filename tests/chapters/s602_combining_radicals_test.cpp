@@ -76,14 +76,14 @@ TEST_F(CombiningRadicalsTest, AnswerKeysByValueOverManySeeds)
                 ASSERT_TRUE(testing::sameValue(testing::displayValue(PROBLEM, letters), key)) << PROBLEM << " " << CPT;
                 ASSERT_TRUE(testing::sameValue(testing::displayValue(ANS, letters), key)) << ANS;
                 ASSERT_EQ(altCPT.empty(), type != 2);
-                if (!altCPT.empty()) ASSERT_TRUE(testing::sameValue(testing::comparisonValue(altCPT, letters), key));
+                if (!altCPT.empty()) { ASSERT_TRUE(testing::sameValue(testing::comparisonValue(altCPT, letters), key)); }
                 const std::vector<std::string> radicands = testing::radicandsOf(CPT);
                 ASSERT_EQ(radicands.size(), type == 2 ? 2u : 1u) << CPT;
-                for (const std::string& radicand : radicands) ASSERT_TRUE(testing::simplestRadicand(radicand)) << CPT;
-                if (radicands.size() == 2) ASSERT_NE(radicands[0], radicands[1]);
+                for (const std::string& radicand : radicands) { ASSERT_TRUE(testing::simplestRadicand(radicand)) << CPT; }
+                if (radicands.size() == 2) { ASSERT_NE(radicands[0], radicands[1]); }
                 ASSERT_FALSE(std::regex_search(CPT, zeroCoefficient)) << CPT;
                 ASSERT_EQ(PROBLEM.find(' '), std::string::npos);
-                if (lvl == 6) ASSERT_FALSE(std::regex_search(PROBLEM, coefficientBeforeRadical)) << PROBLEM;
+                if (lvl == 6) { ASSERT_FALSE(std::regex_search(PROBLEM, coefficientBeforeRadical)) << PROBLEM; }
                 ASSERT_NE(X(0), X(2));
                 ASSERT_NE(X(1), X(3));
             }
@@ -171,9 +171,11 @@ public:
         // Every "=" of the solution on one column.
         const double column = LF->pbox.ScaleWidth() / 2;
         const platform::DrawRecord& record = LF->pbox.drawRecord();
-        for (std::size_t n = statementRuns; n < record.size(); ++n)
-            if (record[n].kind == platform::DrawKind::Text && record[n].text.rfind('=', 0) == 0)
+        for (std::size_t n = statementRuns; n < record.size(); ++n) {
+            if (record[n].kind == platform::DrawKind::Text && record[n].text.rfind('=', 0) == 0) {
                 EXPECT_NEAR(record[n].x, column, 60) << record[n].text;
+            }
+        }
         EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
         return out;
     }
