@@ -124,13 +124,7 @@ TEST_F(SquareRootsTest, RandomTypesFitTheRootFactor)
 
 TEST_F(SquareRootsTest, TypedAnswers)
 {
-    struct Typed {
-        std::int32_t level, type;
-        std::uint64_t seed;
-        const char* keys;
-        const char* verdict;
-    };
-    const Typed typed[] = {
+    const testing::TypedCase typed[] = {
         {2, 1, 1, "4{sqrt}3{sqrt}", "right"},
         {2, 1, 1, "{sqrt}48{sqrt}", "wrong"},
         {3, 2, 210, "-30{sqrt}3{sqrt}", "right"},
@@ -142,10 +136,7 @@ TEST_F(SquareRootsTest, TypedAnswers)
         {7, 4, 7, "x{up}2{down}-6x+9", "right"},
         {7, 4, 7, "x{up}2{down}+9", "wrong"},
     };
-    for (const Typed& t : typed) {
-        build(a601, t.level, t.type, t.seed);
-        EXPECT_EQ(testing::typedVerdict(t.keys), t.verdict) << t.keys;
-    }
+    testing::expectTypedVerdicts(a601, typed);
 }
 
 // The text drawn in the problem box since run `from`, as solutionRuns() writes it, with a "|" also

@@ -118,13 +118,7 @@ TEST_F(CombiningRadicalsTest, LevelsFiveAndSixChooseOfTwoTypes)
 
 TEST_F(CombiningRadicalsTest, TypedAnswers)
 {
-    struct Typed {
-        std::int32_t level, type;
-        std::uint64_t seed;
-        const char* keys;
-        const char* verdict;
-    };
-    const Typed typed[] = {
+    const testing::TypedCase typed[] = {
         {1, 0, 1014, "{sqrt}2{sqrt}", "right"},
         {2, 0, 183, "-8{sqrt}5x{sqrt}", "right"},
         {4, 0, 46857, "-{sqrt}5{sqrt}", "right"},
@@ -134,10 +128,7 @@ TEST_F(CombiningRadicalsTest, TypedAnswers)
         {5, 2, 21187, "7{sqrt}2{sqrt}+7{sqrt}5{sqrt}", "wrong"},
         {6, 2, 323875, "5{sqrt}2{sqrt}+{sqrt}3{sqrt}", "right"},
     };
-    for (const Typed& t : typed) {
-        build(a602, t.level, t.type, t.seed);
-        EXPECT_EQ(testing::typedVerdict(t.keys), t.verdict) << t.keys;
-    }
+    testing::expectTypedVerdicts(a602, typed);
 }
 
 // The solution as one transcript: its rows in the problem box ("R ...", the radical sign written
