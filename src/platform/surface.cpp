@@ -215,7 +215,7 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees)
 {
     const TextMeasure measure(penFont());
     const QString shown = displayText(text, measure.encoding());
-    {
+    if (textPainted_) {
         QPainter painter(&image_);
         preparePainter(painter);
         painter.translate(toPixel(CurrentX, CurrentY));

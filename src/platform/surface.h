@@ -152,6 +152,9 @@ protected:
     void resizeSurface(double widthTwips, double heightTwips);
     // Called after every change of the image, so the window can repaint.
     virtual void surfaceChanged() {}
+    // A surface that only measures keeps the record of its text but paints no text into its
+    // image (which nobody sees).
+    void setTextPainted(bool painted) { textPainted_ = painted; }
 
 private:
     friend class BackColorField;
@@ -167,6 +170,7 @@ private:
     void nextZone();
     void recordShape(DrawKind kind, double x1, double y1, double x2, double y2, Color color);
 
+    bool textPainted_ = true;
     QImage image_;
     QImage picture_;
     DrawRecord record_;

@@ -9,11 +9,13 @@ void a101();  // 1.1 whole numbers in words
 void a102();  // 1.2 decimal numbers in words
 void a103();  // 1.3 place value, expanded form and rounding
 void a104();  // 1.4 whole-number operations
+void a108();  // 1.8 multiplying and dividing fractions and mixed numbers
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa101();
 void howtoa102();
 void howtoa103();
 void howtoa104();
+void howtoa108();
 
 }  // namespace vovevez

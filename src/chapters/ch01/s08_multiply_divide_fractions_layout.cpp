@@ -1,0 +1,196 @@
+// Section 1.8, the layout of the worked solution's lines. A solution writes its lines into one or
+// two columns; a column is drawn at the largest scale, up to the lines' own sizes, at which all
+// its rows fit above the bottom of the box, and a line that would still pass the column's right
+// edge (the box's edge, or a column beside it) is drawn smaller until it fits. Most problems keep
+// the normal sizes; long cancel steps and many steps shrink.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "chapters/ch01/common.h"
+#include "chapters/ch01/s08_multiply_divide_fractions.h"
+#include "core/shared_state.h"
+#include "lesson/lesson_form.h"
+#include "platform/runtime.h"
+#include "render/pbox_print.h"
+
+namespace vovevez::fraction_products {
+
+namespace {
+
+// Room kept free at the right and bottom edges of the box and before a column beside a line.
+constexpr double edgeMargin = 120;
+constexpr double columnGap = 150;
+constexpr double bottomMargin = 40;
+constexpr double barGap = 40;
+// No line is drawn smaller than this.
+constexpr double smallestScale = 0.55;
+
+double currentScale = 1;
+double currentRight = 0;
+// The factor of a row of lines side by side that fitRow made smaller together.
+double rowFactor = 1;
+
+// The height of one text row at the normal size.
+double normalRow()
+{
+    const double kept = LF->pbox.FontSize;
+    LF->pbox.FontSize = 16;
+    const double row = LF->pbox.TextHeight("A");
+    LF->pbox.FontSize = kept;
+    return row;
+}
+
+// The bar drawn under the problem across the whole box, as the rows it covers; none when
+// `found` is false.
+struct Bar {
+    bool found = false;
+    double top = 0, bottom = 0;
+};
+
+Bar problemBar()
+{
+    for (const platform::DrawOp& op : LF->pbox.drawRecord()) {
+        if (op.kind != platform::DrawKind::FilledBox) continue;
+        if (std::abs(op.x2 - op.x) < LF->pbox.ScaleWidth() / 2) continue;
+        return {true, std::min(op.y, op.y2), std::max(op.y, op.y2)};
+    }
+    return {};
+}
+
+// A line of `rows` text rows at `scale` that would run through the bar under the problem goes
+// below it.
+void clearOfProblemBar(double rows, double scale)
+{
+    const Bar bar = problemBar();
+    if (!bar.found) return;
+    const double height = rows * normalRow() * scale;
+    if (pbY < bar.bottom && pbY + height > bar.top) pbY = platform::CLng(bar.bottom + barGap);
+}
+
+// Where a line at `scale` starts: its column (moved by chrALIGN), or one letter X right of the
+// pen x `from`.
+double lineStart(double from, double scale)
+{
+    if (const double x = columnX(CENTER); x >= 0) return x + chrALIGN;
+    return from + chrALIGN + LF->pbox.TextWidth("X") * scale;
+}
+
+// Puts `text` into `v` at the largest scale up to `scale` at which it ends left of the column's
+// right edge when it starts right of `from`.
+void fitLine(const std::string& text, double scale, bool colour, double from)
+{
+    for (;;) {
+        v = text;
+        FSF = scale;
+        Color = colour ? "yes" : "";
+        const double start = lineStart(from, scale);
+        const double width = PBOXtextWidth();
+        if (start + width <= currentRight || scale <= smallestScale) return;
+        const double shrink = std::clamp((currentRight - start) / width, 0.5, 0.97);
+        scale = std::max(smallestScale, scale * shrink);
+    }
+}
+
+}  // namespace
+
+double columnX(const std::string& code)
+{
+    static const std::pair<const char*, double> columns[] = {
+        {"tab1.5", 3.0 / 16}, {"tab2", 1.0 / 4}, {"tab2.5", 3.0 / 8}, {"tab3", 1.0 / 2}};
+    for (const auto& [name, fraction] : columns)
+        if (code == name) return LF->pbox.ScaleWidth() * fraction;
+    return -1;
+}
+
+double beforeColumn(const std::string& code) { return columnX(code) - columnGap; }
+
+double boxRightEdge() { return LF->pbox.ScaleWidth() - edgeMargin; }
+
+double rightOfText(double above)
+{
+    double right = 0;
+    for (const platform::DrawOp& op : LF->pbox.drawRecord())
+        if (op.kind == platform::DrawKind::Text && op.y < above && op.text.find_first_not_of(' ') != std::string::npos)
+            right = std::max(right, op.x + op.width);
+    return right;
+}
+
+void placeColumnClearOf(const std::string& code, double left)
+{
+    CENTER = code;
+    chrALIGN = static_cast<float>(std::max(0.0, left + columnGap - columnX(code)));
+}
+
+void openColumn(double rightEdge, double rows, double top)
+{
+    // A column that starts above the bar under the problem and reaches it loses up to a line of
+    // fractions and the bar's height by going round it.
+    const Bar bar = problemBar();
+    if (bar.found && top < bar.top && top + rows * normalRow() > bar.top) rows += 2 + (bar.bottom - bar.top + barGap) / normalRow();
+    const double room = LF->pbox.ScaleHeight() - bottomMargin - top;
+    currentScale = std::clamp(room / (rows * normalRow()), smallestScale, 1.0);
+    currentRight = rightEdge;
+}
+
+void fitRow(const std::vector<std::string>& texts, double size)
+{
+    const double wanted = size * currentScale;
+    double scale = wanted;
+    for (;;) {
+        double right = lineStart(pbX, scale);
+        for (std::size_t n = 0; n < texts.size(); ++n) {
+            v = texts[n];
+            FSF = scale;
+            Color = "";
+            right += PBOXtextWidth();
+            // A line beside another starts a blank and a letter X after it.
+            if (n + 1 < texts.size()) right += LF->pbox.TextWidth("X ") * scale;
+        }
+        if (right <= currentRight || scale <= smallestScale) break;
+        scale = std::max(smallestScale, scale * 0.95);
+    }
+    rowFactor = scale / wanted;
+}
+
+void endRow() { rowFactor = 1; }
+
+void columnLine(const std::string& text, double size, bool colour, bool bracketed)
+{
+    clearOfProblemBar(2 * size, currentScale * rowFactor);
+    const std::int32_t top = pbY;
+    fitLine(text, size * currentScale * rowFactor, colour, pbX);
+    PBOXprint();
+    if (bracketed) pbY = std::max(pbY, top + 2 * PBOXTH);
+}
+
+void besideLine(const std::string& text, double size, bool colour, double drop)
+{
+    NEXTO();
+    if (drop != 0) BACKSKIP(drop);
+    fitLine(text, size * currentScale * rowFactor, colour, pbX);
+    PBOXprint();
+}
+
+int cancelStepsAhead(bool third)
+{
+    std::int32_t numerator[] = {0, a1, a2, a3};
+    std::int32_t denominator[] = {0, b1, b2, b3};
+    static const int pairs[][2] = {{1, 1}, {2, 2}, {1, 2}, {2, 1}, {3, 3}, {1, 3}, {3, 1}, {2, 3}, {3, 2}};
+    int steps = 0;
+    for (int n = 0; n < (third ? 9 : 4); ++n) {
+        std::int32_t& top = numerator[pairs[n][0]];
+        std::int32_t& bottom = denominator[pairs[n][1]];
+        const std::int32_t g = std::gcd(top, bottom);
+        if (g < 2) continue;
+        top /= g;
+        bottom /= g;
+        ++steps;
+    }
+    return steps;
+}
+
+}  // namespace vovevez::fraction_products
