@@ -127,10 +127,10 @@ void placeColumnClearOf(const std::string& code, double left)
 
 void openColumn(double rightEdge, double rows, double top)
 {
-    // A column that starts above the bar under the problem and reaches it loses up to a line of
-    // fractions and the bar's height by going round it.
+    // A column that starts above the bar under the problem and reaches it loses the bar's height
+    // and, on average, half a line of fractions by going round it.
     const Bar bar = problemBar();
-    if (bar.found && top < bar.top && top + rows * normalRow() > bar.top) rows += 2 + (bar.bottom - bar.top + barGap) / normalRow();
+    if (bar.found && top < bar.top && top + rows * normalRow() > bar.top) rows += 1 + (bar.bottom - bar.top + barGap) / normalRow();
     const double room = LF->pbox.ScaleHeight() - bottomMargin - top;
     currentScale = std::clamp(room / (rows * normalRow()), smallestScale, 1.0);
     currentRight = rightEdge;
