@@ -250,7 +250,7 @@ TEST_F(FractionSolutionTest, OrderOfOperationsWithTheSumFirst)
         SIGNe(n) = "+";
         c(n) = 1;
     }
-    PROBLEM = "\\(!\\1/2\\+\\1/3\\)!\\\\(!\\9/5\\)!\\\\";
+    PROBLEM = "\\(!\\1/2\\+\\1/3\\)!\\\\(!\\9/5\\)!\\";
     N0 = 3;
     D0 = 2;
     setANSWER();

@@ -125,17 +125,13 @@ std::string sumAndProductProblem()
 {
     const std::string& s4 = SIGNe(4);
     const std::string& s7 = SIGNe(7);
-    // A statement that ends with a tall parenthesis gets an empty last segment, as the others
-    // end: the renderer leaves the pen on the upper row after a tall parenthesis, and the bar
-    // under the statement would run through its denominators.
     switch (TIPE) {
-    case 1: return "\\(!\\" + G(1) + "\\" + s4 + "\\" + G(2) + "\\)!\\" + "\\(!\\" + G(3) + "\\)!\\" + "\\";
-    case 2: return "\\(!\\" + G(1) + "\\" + s4 + "\\" + G(2) + "\\)!\\" + DIV + "\\(!\\" + G(3) + "\\)!\\" + "\\";
+    case 1: return "\\(!\\" + G(1) + "\\" + s4 + "\\" + G(2) + "\\)!\\" + "\\(!\\" + G(3) + "\\)!\\";
+    case 2: return "\\(!\\" + G(1) + "\\" + s4 + "\\" + G(2) + "\\)!\\" + DIV + "\\(!\\" + G(3) + "\\)!\\";
     case 3: return "\\" + G(1) + "\\" + DOT + "\\" + G(2) + "\\" + "\\" + s7 + "\\" + G(3) + "\\\\";
     case 4: return "\\" + G(1) + "\\" + s4 + "\\" + G(2) + "\\" + "\\" + DOT + "\\" + G(3) + "\\\\";
-    case 5: return "\\" + G(1) + "\\(!" + "\\" + G(2) + "\\" + "\\" + s7 + "\\" + G(3) + "\\)!\\" + "\\";
-    case 6:
-        return "\\" + G(1) + "\\" + DIV + "\\(!" + "\\" + G(2) + "\\" + "\\" + s7 + "\\" + G(3) + "\\)!\\" + "\\";
+    case 5: return "\\" + G(1) + "\\(!" + "\\" + G(2) + "\\" + "\\" + s7 + "\\" + G(3) + "\\)!\\";
+    case 6: return "\\" + G(1) + "\\" + DIV + "\\(!" + "\\" + G(2) + "\\" + "\\" + s7 + "\\" + G(3) + "\\)!\\";
     case 7: return "\\" + G(1) + "\\" + s4 + "\\" + G(2) + "\\" + "\\" + DIV + "\\" + G(3) + "\\\\";
     default: return "\\" + G(1) + "\\" + DIV + "\\" + G(2) + "\\" + "\\" + s7 + "\\" + G(3) + "\\\\";
     }
