@@ -3,6 +3,7 @@
 // refreshes the grade displays.
 #include "boxes/box_renderers.h"
 #include "core/shared_state.h"
+#include "entry/answer_editor.h"
 #include "lesson/answer_judge.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
@@ -54,6 +55,8 @@ void LessonForm::OK_Click()
         numberline.setEnabled(false);
         SBOX.setEnabled(false);
         ReDo.setEnabled(false);
+        // The answer is taken: the cursor mark goes and blinks no more beside it.
+        stopAnswerCursor();
     }
     prepareTypedAnswer();
     applyGraphAnswer();
