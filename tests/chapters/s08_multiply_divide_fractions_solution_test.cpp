@@ -264,14 +264,17 @@ TEST_F(FractionSolutionTest, OrderOfOperationsWithTheSumFirst)
                        "Divide the 2nd numerator and the 1st denominator by 3",
                        "  Multiply across the numerators.  Multiply across the denominators.", "  Simplify.",
                        "Change to a mixed number."}));
-    // The sums are drawn one and a half times the normal 16 points, the rest at 16.
+    // The sums are drawn one and a half times the normal 16 points; the middle column at the
+    // normal size, or a little smaller where its cancel lines would not fit.
     EXPECT_EQ(runOf("1(3)").fontSize, 24);
     EXPECT_EQ(runOf("3+2").fontSize, 24);
-    EXPECT_EQ(runOf("answer = 1 1/2").fontSize, 16);
     EXPECT_EQ(FontSize, 0);  // the lesson window's own value is left alone
     // The product starts at the top of the middle column: 5/6 times 9/5.
     const platform::DrawOp top = firstRunAfter(steps, "Now, multiply by the 3rd fraction.", 0);
     EXPECT_EQ(top.text, "5");
+    EXPECT_GT(top.fontSize, 14);
+    EXPECT_LE(top.fontSize, 16);
+    EXPECT_EQ(runOf("answer = 1 1/2").fontSize, top.fontSize);
     EXPECT_LT(top.y, 400);
     EXPECT_NEAR(top.x, LF->pbox.ScaleWidth() / 2, 400);
     EXPECT_EQ(p, "3/2");

@@ -44,8 +44,11 @@ namespace fraction_products {
 // box's edge, or the next column where the two share rows) and a scale at which all the rows it
 // will print fit between its top and the bottom of the box; every line of the column is drawn
 // at its own size times that scale, and smaller still when it would pass the right edge.
-// Opens a column that needs `rows` text rows at the normal scale from the row `top` down.
-void openColumn(double rightEdge, double rows, double top);
+// Opens a column that needs `rows` text rows at the normal scale from the row `top` down, and
+// whose `widest` lines (coloured, at the normal size, starting at `column` or, for none, at the
+// pen) have to fit too.
+void openColumn(double rightEdge, double rows, double top, const std::vector<std::string>& widest = {},
+                const std::string& column = "");
 // The x of a named column ("tab2", "tab3", ...) and the room kept free before the next one.
 double columnX(const std::string& code);
 double beforeColumn(const std::string& code);
@@ -64,8 +67,10 @@ void besideLine(const std::string& text, double size = 1, bool colour = false, d
 // `size`: until endRow, the row's lines are drawn at one scale at which the whole row fits.
 void fitRow(const std::vector<std::string>& texts, double size = 1);
 void endRow();
-// How many cancel steps the factors a1/b1, a2/b2 (and a3/b3 when `third`) will show.
-int cancelStepsAhead(bool third);
+// The lines that the cancel steps will show for the factors a1/b1, a2/b2 (and a3/b3 when
+// `third`), worked out without drawing or changing them; `unchangedThird` is the third factor's
+// text that CANCELpairs shows after the two.
+std::vector<std::string> cancelLinesAhead(bool third, const std::string& unchangedThird = "");
 
 // Levels 7 and 8 of the generator; false when the draw has to start over.
 bool sumAndProductLevel();

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -125,7 +124,8 @@ void placeColumnClearOf(const std::string& code, double left)
     chrALIGN = static_cast<float>(std::max(0.0, left + columnGap - columnX(code)));
 }
 
-void openColumn(double rightEdge, double rows, double top)
+void openColumn(double rightEdge, double rows, double top, const std::vector<std::string>& widest,
+                const std::string& column)
 {
     // A column that starts above the bar under the problem and reaches it loses the bar's height
     // and, on average, half a line of fractions by going round it.
@@ -134,6 +134,17 @@ void openColumn(double rightEdge, double rows, double top)
     const double room = LF->pbox.ScaleHeight() - bottomMargin - top;
     currentScale = std::clamp(room / (rows * normalRow()), smallestScale, 1.0);
     currentRight = rightEdge;
+    const double kept = LF->pbox.FontSize;
+    LF->pbox.FontSize = 16;
+    const double start = column.empty() ? pbX + LF->pbox.TextWidth("X") : columnX(column);
+    LF->pbox.FontSize = kept;
+    for (const std::string& line : widest) {
+        v = line;
+        FSF = 1;
+        Color = "yes";
+        const double width = PBOXtextWidth();
+        if (start + width * currentScale > rightEdge) currentScale = std::max(smallestScale, (rightEdge - start) / width);
+    }
 }
 
 void fitRow(const std::vector<std::string>& texts, double size)
@@ -173,24 +184,6 @@ void besideLine(const std::string& text, double size, bool colour, double drop)
     if (drop != 0) BACKSKIP(drop);
     fitLine(text, size * currentScale * rowFactor, colour, pbX);
     PBOXprint();
-}
-
-int cancelStepsAhead(bool third)
-{
-    std::int32_t numerator[] = {0, a1, a2, a3};
-    std::int32_t denominator[] = {0, b1, b2, b3};
-    static const int pairs[][2] = {{1, 1}, {2, 2}, {1, 2}, {2, 1}, {3, 3}, {1, 3}, {3, 1}, {2, 3}, {3, 2}};
-    int steps = 0;
-    for (int n = 0; n < (third ? 9 : 4); ++n) {
-        std::int32_t& top = numerator[pairs[n][0]];
-        std::int32_t& bottom = denominator[pairs[n][1]];
-        const std::int32_t g = std::gcd(top, bottom);
-        if (g < 2) continue;
-        top /= g;
-        bottom /= g;
-        ++steps;
-    }
-    return steps;
 }
 
 }  // namespace vovevez::fraction_products

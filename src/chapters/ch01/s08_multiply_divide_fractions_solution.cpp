@@ -35,8 +35,13 @@ std::string twoFactors(const std::string& between = "")
     return "\\(!\\" + G(1) + "\\)!" + between + "\\(!\\" + G(2) + "\\)!\\";
 }
 
-// One column under the problem for `lines` lines of fractions.
-void columnUnderProblem(int lines) { openColumn(boxRightEdge(), 2.0 * lines, pbY); }
+// One column under the problem for `lines` lines of fractions besides the cancel steps of the
+// two factors.
+void columnUnderProblem(int lines)
+{
+    const std::vector<std::string> cancelLines = cancelLinesAhead(false);
+    openColumn(boxRightEdge(), 2.0 * (lines + static_cast<double>(cancelLines.size())), pbY, cancelLines);
+}
 
 // Level 2: a factor 0, a denominator 0, or a whole number written over 1.
 void specialFactorsPath()
@@ -55,11 +60,11 @@ void specialFactorsPath()
         break;
     default:  // a numerator or a denominator 0: only the product
         skip1line();
-        columnUnderProblem(1);
+        openColumn(boxRightEdge(), 2, pbY);
         MULTacross();
         return;
     }
-    columnUnderProblem(cancelStepsAhead(false) + 2);
+    columnUnderProblem(2);
     columnLine(twoFactors(), 1, false, true);
     explain("Rewrite with a denominator = 1");
     CANCELpairs();
@@ -68,7 +73,8 @@ void specialFactorsPath()
 
 void threeFractionPath()
 {
-    openColumn(boxRightEdge(), 2.0 * cancelStepsAhead(true) + 2.5, pbY);
+    const std::vector<std::string> cancelLines = cancelLinesAhead(true, G(3));
+    openColumn(boxRightEdge(), 2.0 * static_cast<double>(cancelLines.size()) + 2.5, pbY, cancelLines);
     CANCELpairs();
     CANCELthird();
     if (FLAG1.empty()) explain("No cancelling is possible !!");
@@ -99,20 +105,20 @@ void productPath()
     case 2: specialFactorsPath(); return;
     case 3: threeFractionPath(); return;
     case 4:
-        columnUnderProblem(cancelStepsAhead(false) + 2);
+        columnUnderProblem(2);
         G(1) = fractionText(a1, b1);
         G(2) = fractionText(a2, b2);
         columnLine(twoFactors("\\"), 1, false, true);
         explain("Change each mixed number to a fraction.");
         break;
     case 5:
-        columnUnderProblem(cancelStepsAhead(false) + 2);
+        columnUnderProblem(2);
         G(2) = fractionText(a2, b2);
         columnLine(twoFactors(), 1, false, true);
         explain("Invert the SECOND fraction and multiply.");
         break;
     case 6:
-        columnUnderProblem(cancelStepsAhead(false) + 3);
+        columnUnderProblem(3);
         G(1) = fractionText(a1, b1);
         G(2) = fractionText(b2, a2);
         columnLine(twoFactors("\\" + DIV), 1, false, true);
@@ -122,7 +128,7 @@ void productPath()
         explain("Invert the SECOND fraction and multiply.");
         break;
     default:  // level 1: the product as the problem shows it
-        columnUnderProblem(cancelStepsAhead(false) + 1);
+        columnUnderProblem(1);
         break;
     }
     CANCELpairs();

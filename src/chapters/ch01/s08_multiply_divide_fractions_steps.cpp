@@ -44,74 +44,126 @@ struct CancelStep {
     const char* message;
 };
 
-// The factors 1..`factors` in tall parentheses, from G(1)...
-std::string factorsLine(int factors)
+const CancelStep pairSteps[] = {
+    {1, 1, "Rb", " In the 1st fraction, divide each term by "},
+    {2, 2, "R", "In the 2nd fraction, divide each term by "},
+    {1, 2, "Rg", " Divide the 1st numerator and the 2nd denominator by "},
+    {2, 1, "Rb", "Divide the 2nd numerator and the 1st denominator by "},
+};
+
+const CancelStep thirdSteps[] = {
+    {3, 3, "Rb", " In the 3rd fraction, divide each term by "},
+    {1, 3, "Rb", " Divide the 1st numerator and the 3rd denominator by "},
+    {3, 1, "Rb", "Divide the 3rd numerator and the 1st denominator by "},
+    {2, 3, "Rb", " Divide the 2nd numerator and the 3rd denominator by "},
+    {3, 2, "Rb", "Divide the 3rd numerator and the 2nd denominator by "},
+};
+
+// The numbers of up to three factors (entries 1 to 3).
+struct Factors {
+    std::int32_t top[4];
+    std::int32_t bottom[4];
+};
+
+Factors currentFactors() { return {{0, a1, a2, a3}, {0, b1, b2, b3}}; }
+
+// The greatest common factor of a step's pair, 0 when there is none above 1.
+std::int32_t commonFactorOf(const Factors& factors, const CancelStep& step)
 {
-    std::string line = "\\(!\\" + G(1) + "\\)!";
-    for (int f = 2; f <= factors; ++f) line += "\\(!\\" + G(f) + "\\)!";
-    return line + "\\";
+    i1 = factors.top[step.top];
+    i2 = factors.bottom[step.bottom];
+    findGCD2();
+    return gcf == "yes" ? GCD : 0;
 }
 
-// G(1)..G(factors) from the current numbers; the pair of `step` divided by `g`, and marked with
-// the step's colour, the division sign and `g` when `marked`.
-void factorTexts(const CancelStep& step, int factors, std::int32_t g, bool marked)
+// The text of factor f: the pair of `step` divided by `g`, or marked with the step's colour, the
+// division sign and `g` when `marked`.
+std::string factorText(const Factors& factors, int f, const CancelStep& step, std::int32_t g, bool marked)
 {
     auto number = [&](std::int32_t value, bool cancelled) {
         if (!cancelled) return digitsText(value);
         if (!marked) return digitsText(value / g);
         return digitsText(value) + step.colour + DIV + digitsText(g) + "D";
     };
-    for (int f = 1; f <= factors; ++f)
-        G(f) = number(numeratorOf(f), f == step.top) + "/" + number(denominatorOf(f), f == step.bottom);
+    return number(factors.top[f], f == step.top) + "/" + number(factors.bottom[f], f == step.bottom);
 }
 
-// Runs one cancel step over `factors` factors; `third` is the unchanged third factor that the
-// two-factor steps show after the line (empty for none).
-void cancelStep(const CancelStep& step, int factors, const std::string& third)
+// The factors 1..`count` in tall parentheses.
+std::string factorsLine(const Factors& factors, int count, const CancelStep& step, std::int32_t g, bool marked)
 {
-    std::int32_t& m = numeratorOf(step.top);
-    std::int32_t& n = denominatorOf(step.bottom);
-    i1 = m;
-    i2 = n;
-    findGCD2();
-    if (gcf != "yes") return;
-    const std::int32_t g = GCD;
+    std::string line;
+    for (int f = 1; f <= count; ++f) line += "\\(!\\" + factorText(factors, f, step, g, marked) + "\\)!";
+    return line + "\\";
+}
+
+// A cancel step's line: the factors with the pair marked, "=", the factors after the division;
+// `third`, when not empty, is the unchanged third factor that the two-factor steps show after
+// each half.
+std::string cancelLine(const Factors& factors, int count, const CancelStep& step, std::int32_t g,
+                       const std::string& third)
+{
     const std::string thirdPart = third.empty() ? "" : "(!\\" + third + "\\)!\\";
-    factorTexts(step, factors, g, true);
-    std::string line = factorsLine(factors) + thirdPart;
-    factorTexts(step, factors, g, false);
-    line += "=" + factorsLine(factors) + thirdPart;
-    fraction_products::columnLine(line, 1, true, true);
-    explain(step.message + digitsText(g));
-    m /= g;
-    n /= g;
-    FLAG1 = "yes";
+    return factorsLine(factors, count, step, g, true) + thirdPart + "=" + factorsLine(factors, count, step, g, false) +
+           thirdPart;
+}
+
+// Runs the steps over `count` factors.
+template <std::size_t N>
+void cancelSteps(const CancelStep (&steps)[N], int count, const std::string& third)
+{
+    for (const CancelStep& step : steps) {
+        const Factors factors = currentFactors();
+        const std::int32_t g = commonFactorOf(factors, step);
+        if (g == 0) continue;
+        const std::string line = cancelLine(factors, count, step, g, third);
+        // G(1)..G(count) keep the factors after the division.
+        for (int f = 1; f <= count; ++f) G(f) = factorText(factors, f, step, g, false);
+        fraction_products::columnLine(line, 1, true, true);
+        explain(step.message + digitsText(g));
+        numeratorOf(step.top) /= g;
+        denominatorOf(step.bottom) /= g;
+        FLAG1 = "yes";
+    }
+}
+
+// The lines that the steps will show, worked out on `factors`, which they divide.
+template <std::size_t N>
+void linesAhead(const CancelStep (&steps)[N], int count, const std::string& third, Factors& factors,
+                std::vector<std::string>& lines)
+{
+    for (const CancelStep& step : steps) {
+        const std::int32_t g = commonFactorOf(factors, step);
+        if (g == 0) continue;
+        lines.push_back(cancelLine(factors, count, step, g, third));
+        factors.top[step.top] /= g;
+        factors.bottom[step.bottom] /= g;
+    }
 }
 
 }  // namespace
 
 void CANCELpairs()
 {
-    static const CancelStep steps[] = {
-        {1, 1, "Rb", " In the 1st fraction, divide each term by "},
-        {2, 2, "R", "In the 2nd fraction, divide each term by "},
-        {1, 2, "Rg", " Divide the 1st numerator and the 2nd denominator by "},
-        {2, 1, "Rb", "Divide the 2nd numerator and the 1st denominator by "},
-    };
     FLAG1.clear();
-    for (const CancelStep& step : steps) cancelStep(step, 2, G(3));
+    cancelSteps(pairSteps, 2, G(3));
 }
 
-void CANCELthird()
+void CANCELthird() { cancelSteps(thirdSteps, 3, ""); }
+
+std::vector<std::string> fraction_products::cancelLinesAhead(bool third, const std::string& unchangedThird)
 {
-    static const CancelStep steps[] = {
-        {3, 3, "Rb", " In the 3rd fraction, divide each term by "},
-        {1, 3, "Rb", " Divide the 1st numerator and the 3rd denominator by "},
-        {3, 1, "Rb", "Divide the 3rd numerator and the 1st denominator by "},
-        {2, 3, "Rb", " Divide the 2nd numerator and the 3rd denominator by "},
-        {3, 2, "Rb", "Divide the 3rd numerator and the 2nd denominator by "},
-    };
-    for (const CancelStep& step : steps) cancelStep(step, 3, "");
+    const std::int32_t keepI1 = i1, keepI2 = i2, keepGCD = GCD;
+    const std::string keepGcf = gcf, keepV = v;
+    Factors factors = currentFactors();
+    std::vector<std::string> lines;
+    linesAhead(pairSteps, 2, unchangedThird, factors, lines);
+    if (third) linesAhead(thirdSteps, 3, "", factors, lines);
+    i1 = keepI1;
+    i2 = keepI2;
+    GCD = keepGCD;
+    gcf = keepGcf;
+    v = keepV;
+    return lines;
 }
 
 void MULTacross(bool finalEnding)

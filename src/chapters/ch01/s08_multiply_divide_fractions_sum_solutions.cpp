@@ -74,7 +74,7 @@ double combineRows(std::int32_t first, std::int32_t second, double size)
 }
 
 // The rows of a cancel-and-multiply with the factors a1/b1, a2/b2 as they stand.
-double productRows() { return 2.0 * cancelStepsAhead(false) + 2; }
+double productRows() { return 2.0 * static_cast<double>(cancelLinesAhead(false).size()) + 2; }
 
 // The rows of the last line, "answer = ", two lines below a line of `size`.
 double answerRows(double size) { return 2 * size + 1; }
@@ -116,7 +116,8 @@ void sumThenThird()
     setFirst(N0, D0);
     if (product) setSecond(X(3), Y(3));
     else setSecond(Y(3), X(3));
-    openColumn(boxRightEdge(), 3 + (product ? 0 : 2) + productRows() + answerRows(normalSize), 0);
+    openColumn(boxRightEdge(), 3 + (product ? 0 : 2) + productRows() + answerRows(normalSize), 0, cancelLinesAhead(false),
+               "tab3");
     if (product) {
         G(1) = digitsFraction(N0, D0);
         printAtTop(operation(G(1), DOT, G(3)));
@@ -155,7 +156,8 @@ void firstThenSum()
     if (!REDUCE.empty()) setSecond(N0, D0);
     const std::string sum = digitsFraction(a2, b2);
     if (!product) SWAP(a2, b2);
-    openColumn(boxRightEdge(), 3 + (product ? 0 : 3) + productRows() + answerRows(normalSize), 0);
+    openColumn(boxRightEdge(), 3 + (product ? 0 : 3) + productRows() + answerRows(normalSize), 0, cancelLinesAhead(false),
+               "tab3");
     if (!product) SWAP(a2, b2);
     printAtTop(operation(G(0), product ? DOT : DIV, sum));
     if (product) {
@@ -184,7 +186,7 @@ void productThenSum()
     case 7: setFirst(X(2), Y(2)); setSecond(Y(3), X(3)); break;
     default: setFirst(X(1), Y(1)); setSecond(Y(2), X(2)); break;
     }
-    openColumn(beforeColumn("tab3"), 3 + (quotient ? 2 : 0) + productRows(), pbY);
+    openColumn(beforeColumn("tab3"), 3 + (quotient ? 2 : 0) + productRows(), pbY, cancelLinesAhead(false));
     switch (TIPE) {
     case 3:
         columnLine(operation(G(1), DOT, G(2)), largeSize);
@@ -333,7 +335,7 @@ void complexFractionPath()
     setSecond(d2, n2);
     G(1) = signedFraction(a1, b1);
     G(2) = signedFraction(b2, a2);
-    openColumn(boxRightEdge(), 4 + productRows() + answerRows(normalSize), 0);
+    openColumn(boxRightEdge(), 4 + productRows() + answerRows(normalSize), 0, cancelLinesAhead(false), "tab3");
     pbY = 0;
     CENTER = "tab3";
     columnLine("\\(!\\" + G(1) + "\\)!" + "\\" + DIV + "\\(!\\" + G(2) + "\\)!\\", 1, false, true);
