@@ -10,6 +10,7 @@
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/s08_multiply_divide_fractions.h"
 #include "core/fractions.h"
+#include "fraction_values.h"
 #include "solution_support.h"
 
 namespace vovevez {
@@ -319,24 +320,12 @@ TEST_F(FractionSolutionTest, ALevelOutsideTheSectionOnlyHidesTheButton)
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
 }
 
-// The value of a shown answer or of a fraction "n/d" as numerator and denominator in lowest terms
-// (0/1 for 0, 1/0 for "undefined").
-std::pair<long long, long long> valueOf(const std::string& shown)
+// The value of a shown answer or of a product "n/d".
+testing::Rational valueOf(const std::string& shown)
 {
-    if (shown == "undefined") return {1, 0};
-    std::string text = shown;
-    long long whole = 0;
-    if (const auto gap = text.find('`'); gap != std::string::npos) {
-        whole = std::stoll(text.substr(0, gap));
-        text.erase(0, gap + 1);
-    }
-    const auto bar = text.find_first_of("\\/");
-    long long n = std::stoll(text.substr(0, bar));
-    long long d = bar == std::string::npos ? 1 : std::stoll(text.substr(bar + 1));
-    if (d == 0) return {1, 0};
-    n += whole * d;
-    const long long g = std::gcd(n, d);
-    return {n / g, d / g};
+    const auto value = testing::shownValue(shown);
+    EXPECT_TRUE(value.has_value()) << shown;
+    return value.value_or(testing::Rational{});
 }
 
 TEST_F(FractionSolutionTest, EverySolutionCancelsFullyAndEndsWithTheAnswer)

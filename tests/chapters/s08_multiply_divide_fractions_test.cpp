@@ -12,6 +12,7 @@
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/s08_multiply_divide_fractions.h"
 #include "core/redraw.h"
+#include "fraction_values.h"
 #include "generator_support.h"
 
 namespace vovevez {
@@ -20,6 +21,11 @@ namespace {
 using FractionProductsTest = testing::GeneratorTest;
 using Case = testing::RecordCase;
 using platform::CStr;
+using testing::describe;
+using testing::inverse;
+using testing::normal;
+using testing::Rational;
+using testing::shownValue;
 
 // The numbers drawn, as the table writes them: X(1..4) | Y(1..4) | n1,n2,n3 | a1/b1,a2/b2,a3/b3 |
 // N0/D0 | WholeNum;Fraction;Mixed
@@ -139,25 +145,6 @@ TEST_F(FractionProductsTest, ALevelOutsideTheSectionBuildsNoProblem)
 }
 
 // ---- Every answer key from the problem as shown ------------------------------------------------
-
-// An exact fraction; a denominator 0 is "undefined" and stays so through every operation.
-struct Rational {
-    long long n = 0, d = 1;
-};
-
-Rational normal(long long n, long long d)
-{
-    if (d == 0) return {1, 0};
-    if (d < 0) n = -n, d = -d;
-    const long long g = std::gcd(n, d);
-    return {n / g, d / g};
-}
-Rational operator+(Rational a, Rational b) { return a.d == 0 || b.d == 0 ? Rational{1, 0} : normal(a.n * b.d + b.n * a.d, a.d * b.d); }
-Rational operator*(Rational a, Rational b) { return a.d == 0 || b.d == 0 ? Rational{1, 0} : normal(a.n * b.n, a.d * b.d); }
-Rational inverse(Rational a) { return a.d == 0 ? a : normal(a.d, a.n); }
-bool operator==(Rational a, Rational b) { return a.n == b.n && a.d == b.d; }
-
-std::string describe(Rational a) { return a.d == 0 ? "undefined" : std::to_string(a.n) + "/" + std::to_string(a.d); }
 
 // The value of a problem as the problem box shows it: its display segments read as numbers,
 // fractions, mixed numbers (a whole number followed by a fraction), the signs, tall parentheses,
@@ -295,22 +282,6 @@ private:
     bool bad_ = false;
 };
 
-// The value of a shown answer: "undefined", a whole number, n\d or w`n\d.
-std::optional<Rational> answerValue(const std::string& shown)
-{
-    if (shown == "undefined") return Rational{1, 0};
-    std::string text = shown;
-    long long whole = 0;
-    if (const auto gap = text.find('`'); gap != std::string::npos) {
-        whole = std::stoll(text.substr(0, gap));
-        text.erase(0, gap + 1);
-    }
-    const auto bar = text.find('\\');
-    if (text.empty() || text.find_first_not_of("0123456789\\") != std::string::npos) return std::nullopt;
-    if (bar == std::string::npos) return normal(whole + std::stoll(text), 1);
-    return Rational{whole, 1} + normal(std::stoll(text.substr(0, bar)), std::stoll(text.substr(bar + 1)));
-}
-
 // A problem's shown text as a reader counts its numbers: the whole parts and fraction parts.
 struct ShownParts {
     std::vector<long long> wholes;
@@ -344,7 +315,7 @@ TEST_F(FractionProductsTest, EveryAnswerKeyIsTheValueOfTheProblemShown)
                 SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
                                                   << PROBLEM << " = " << ANS);
                 const auto shown = ShownProblem(PROBLEM).value();
-                const auto answer = answerValue(ANS);
+                const auto answer = shownValue(ANS);
                 ASSERT_TRUE(shown.has_value());
                 ASSERT_TRUE(answer.has_value());
                 EXPECT_EQ(describe(*shown), describe(*answer));

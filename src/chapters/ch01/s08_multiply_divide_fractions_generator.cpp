@@ -134,6 +134,21 @@ std::string factorText(std::int32_t numerator, std::int32_t denominator)
     return denominator == 1 ? Str(numerator) : fractionText(numerator, denominator);
 }
 
+// False when the fraction shown beside the whole number is not in lowest terms; otherwise the
+// answer X(1) X(2) / (Y(1) Y(2)), reduced, with its texts.
+bool shownInLowestTermsThenAnswer(std::int32_t numerator, std::int32_t denominator)
+{
+    N0 = numerator;
+    D0 = denominator;
+    REDUCEit();
+    if (REDUCE == "YES") return false;
+    N0 = X(1) * X(2);
+    D0 = Y(1) * Y(2);
+    REDUCEit();
+    setANSWER();
+    return true;
+}
+
 bool specialFactors()
 {
     crossREDUCE();
@@ -159,14 +174,7 @@ bool specialFactors()
         Y(1) = 1;
         X(2) = randomWhole(2, 6);
         if (X(1) == Y(2)) return false;
-        N0 = X(2);
-        D0 = n1 * Y(2);
-        REDUCEit();
-        if (REDUCE == "YES") return false;
-        N0 = X(1) * X(2);
-        D0 = Y(1) * Y(2);
-        REDUCEit();
-        setANSWER();
+        if (!shownInLowestTermsThenAnswer(X(2), n1 * Y(2))) return false;
         a1 = n1 * X(1); b1 = 1; a2 = X(2); b2 = n1 * Y(2);
         break;
     default:
@@ -174,14 +182,7 @@ bool specialFactors()
         Y(2) = 1;
         X(1) = randomWhole(2, 6);
         X(2) = Y(1);
-        N0 = X(1);
-        D0 = n1 * Y(1);
-        REDUCEit();
-        if (REDUCE == "YES") return false;
-        N0 = X(1) * X(2);
-        D0 = Y(1) * Y(2);
-        REDUCEit();
-        setANSWER();
+        if (!shownInLowestTermsThenAnswer(X(1), n1 * Y(1))) return false;
         a1 = X(1); b1 = n1 * Y(1); a2 = n1 * X(2); b2 = 1;
         break;
     }

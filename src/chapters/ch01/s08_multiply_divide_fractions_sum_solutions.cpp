@@ -278,19 +278,18 @@ void complexFractionPath()
         columnLine(THING);
         explain("Change mixed numbers to fractions.");
     }
-    a1 = k(1) * Y(1) + X(1);
-    b1 = Y(1);
-    a2 = k(2) * Y(2) + X(2);
-    b2 = Y(2);
+    // The four numbers as fractions, and the least common denominator of each pair.
+    std::int32_t* const numerators[] = {&a1, &a2, &a3, &a4};
+    std::int32_t* const denominators[] = {&b1, &b2, &b3, &b4};
+    for (int n = 1; n <= 4; ++n) {
+        *numerators[n - 1] = k(n) * Y(n) + X(n);
+        *denominators[n - 1] = Y(n);
+    }
     d1 = Y(1);
     d2 = Y(2);
     findLCD();
     Lcd1 = LCD;
     Least1 = LEAST;
-    a3 = k(3) * Y(3) + X(3);
-    b3 = Y(3);
-    a4 = k(4) * Y(4) + X(4);
-    b4 = Y(4);
     d1 = Y(3);
     d2 = Y(4);
     findLCD();
