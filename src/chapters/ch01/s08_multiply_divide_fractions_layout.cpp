@@ -29,7 +29,7 @@ constexpr double barGap = 40;
 constexpr double smallestScale = 0.55;
 
 double currentScale = 1;
-double currentRight = 0;
+double currentRight = 0;  // 0: no column yet, the box's edge
 // The factor of a row of lines side by side that fitRow made smaller together.
 double rowFactor = 1;
 
@@ -70,6 +70,9 @@ void clearOfProblemBar(double rows, double scale)
     if (pbY < bar.bottom && pbY + height > bar.top) pbY = platform::CLng(bar.bottom + barGap);
 }
 
+// The x that the current column's lines may not pass.
+double columnRight() { return currentRight > 0 ? currentRight : boxRightEdge(); }
+
 // Where a line at `scale` starts: its column (moved by chrALIGN), or one letter X right of the
 // pen x `from`.
 double lineStart(double from, double scale)
@@ -88,8 +91,8 @@ void fitLine(const std::string& text, double scale, bool colour, double from)
         Color = colour ? "yes" : "";
         const double start = lineStart(from, scale);
         const double width = PBOXtextWidth();
-        if (start + width <= currentRight || scale <= smallestScale) return;
-        const double shrink = std::clamp((currentRight - start) / width, 0.5, 0.97);
+        if (start + width <= columnRight() || scale <= smallestScale) return;
+        const double shrink = std::clamp((columnRight() - start) / width, 0.5, 0.97);
         scale = std::max(smallestScale, scale * shrink);
     }
 }
@@ -130,7 +133,8 @@ void openColumn(double rightEdge, double rows, double top, const std::vector<std
     // A column that starts above the bar under the problem and reaches it loses the bar's height
     // and, on average, half a line of fractions by going round it.
     const Bar bar = problemBar();
-    if (bar.found && top < bar.top && top + rows * normalRow() > bar.top) rows += 1 + (bar.bottom - bar.top + barGap) / normalRow();
+    if (bar.found && top < bar.top && top + rows * normalRow() > bar.top)
+        rows += 1 + (bar.bottom - bar.top + barGap) / normalRow();
     const double room = LF->pbox.ScaleHeight() - bottomMargin - top;
     currentScale = std::clamp(room / (rows * normalRow()), smallestScale, 1.0);
     currentRight = rightEdge;
@@ -161,7 +165,7 @@ void fitRow(const std::vector<std::string>& texts, double size)
             // A line beside another starts a blank and a letter X after it.
             if (n + 1 < texts.size()) right += LF->pbox.TextWidth("X ") * scale;
         }
-        if (right <= currentRight || scale <= smallestScale) break;
+        if (right <= columnRight() || scale <= smallestScale) break;
         scale = std::max(smallestScale, scale * 0.95);
     }
     rowFactor = scale / wanted;
