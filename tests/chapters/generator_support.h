@@ -1,6 +1,7 @@
 // What the chapter generator tests share: a fixture that sets the notation constants the lesson
-// window provides, building one problem at a given level, type and seed, the answer a student
-// types for the shown answer, and a reader of number words.
+// window provides, building one problem at a given level, type and seed through the lesson
+// cycle's own per-call preparation, the answer a student types for the shown answer, and a
+// reader of number words.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "chapters/ch01/common.h"
 #include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
 #include "core/comparison_form.h"
 #include "core/shared_state.h"
 #include "platform/runtime.h"
@@ -44,11 +46,8 @@ public:
         SharedStateTest::TearDown();
     }
 
-    static void setNotationConstants()
-    {
-        DOT = "\xB7";
-        DIV = "\xB8";
-    }
+    // The notation constants exactly as the lesson window sets them.
+    static void setNotationConstants() { LessonForm::setNotationConstants(); }
 
     // One problem of `generator` at `lvl`, type `type` (0: the chooser decides), built from a
     // fresh problem record on `seed`. Types in order follow `correct`, so it is set to match.
@@ -59,7 +58,7 @@ public:
         forceTIPE(type);
         correct = type == 0 ? 0 : type - 1;
         platform::Randomize(seed);
-        generator();
+        runGenerator(generator);
     }
 
     // The same from the shared state's starting values, so that nothing an earlier problem left
