@@ -105,6 +105,15 @@ TEST_F(FractionProductsTest, SetAnswerWritesTheAnswerInEveryForm)
     }
 }
 
+TEST_F(FractionProductsTest, AMixedNumberIsRightOnlyWithItsBlank)
+{
+    build(a108, 1, 0, 899);
+    ASSERT_EQ(ANS, "2`1\\3");
+    EXPECT_EQ(verdictOn("2 1/3"), "right");
+    EXPECT_EQ(verdictOn("21/3"), "wrong");
+    EXPECT_EQ(verdictOn("7/3"), "wrong");
+}
+
 TEST_F(FractionProductsTest, CrossReduceLeavesEveryPairCoprime)
 {
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {

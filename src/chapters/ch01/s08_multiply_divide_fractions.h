@@ -49,7 +49,8 @@ namespace fraction_products {
 // pen) have to fit too.
 void openColumn(double rightEdge, double rows, double top, const std::vector<std::string>& widest = {},
                 const std::string& column = "");
-// The x of a named column ("tab2", "tab3", ...) and the room kept free before the next one.
+// The x of a named column ("tab2", "tab3", ...; -1 for any other code) and the room kept free
+// before the next one.
 double columnX(const std::string& code);
 double beforeColumn(const std::string& code);
 double boxRightEdge();

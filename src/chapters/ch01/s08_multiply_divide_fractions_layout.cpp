@@ -99,14 +99,7 @@ void fitLine(const std::string& text, double scale, bool colour, double from)
 
 }  // namespace
 
-double columnX(const std::string& code)
-{
-    static const std::pair<const char*, double> columns[] = {
-        {"tab1.5", 3.0 / 16}, {"tab2", 1.0 / 4}, {"tab2.5", 3.0 / 8}, {"tab3", 1.0 / 2}};
-    for (const auto& [name, fraction] : columns)
-        if (code == name) return LF->pbox.ScaleWidth() * fraction;
-    return -1;
-}
+double columnX(const std::string& code) { return problemBoxColumnX(code); }
 
 double beforeColumn(const std::string& code) { return columnX(code) - columnGap; }
 
