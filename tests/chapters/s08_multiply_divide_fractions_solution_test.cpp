@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "chapters/ch01/ch01.h"
+#include "chapters/ch01/fraction_forms.h"
 #include "chapters/ch01/s08_multiply_divide_fractions.h"
 #include "core/fractions.h"
 #include "fraction_values.h"
@@ -42,7 +43,8 @@ void twoFactors(std::int32_t lvl, std::int32_t n1_, std::int32_t d1_, std::int32
     N0 = a1 * a2;
     D0 = b1 * b2;
     REDUCEit();
-    setANSWER();
+    // As the generator does, a zero denominator leaves the answer texts to the caller.
+    if (D0 != 0) ch01::setANSWER();
 }
 
 // The colours of the division signs that the cancel marks drew, in order.
@@ -136,7 +138,7 @@ TEST_F(FractionSolutionTest, NothingToCancel)
     G(3) = " 7/ 11";
     N0 = 21;
     D0 = 110;
-    setANSWER();
+    ch01::setANSWER();
     play(howtoa108);
     EXPECT_EQ(messages(), (Strings{"No cancelling is possible !!", " Simplify.",
                                    "  Multiply across the numerators.  Multiply across the denominators.",
@@ -155,7 +157,7 @@ TEST_F(FractionSolutionTest, TheThirdFactorSeesWhatThePairsLeft)
     N0 = 4 * 3 * 9;
     D0 = 9 * 8 * 2;
     REDUCEit();
-    setANSWER();
+    ch01::setANSWER();
     play(howtoa108);
     EXPECT_EQ(messages(), (Strings{" Divide the 1st numerator and the 2nd denominator by 4",
                                    "Divide the 2nd numerator and the 1st denominator by 3",
@@ -254,7 +256,7 @@ TEST_F(FractionSolutionTest, OrderOfOperationsWithTheSumFirst)
     PROBLEM = "\\(!\\1/2\\+\\1/3\\)!\\\\(!\\9/5\\)!\\";
     N0 = 3;
     D0 = 2;
-    setANSWER();
+    ch01::setANSWER();
     FontSize = 0;
     play(howtoa108);
     EXPECT_EQ(messages(),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chapters/ch01/ch01.h"
+#include "chapters/ch01/fraction_forms.h"
 #include "chapters/ch01/s08_multiply_divide_fractions.h"
 #include "core/redraw.h"
 #include "fraction_values.h"
@@ -93,7 +94,7 @@ TEST_F(FractionProductsTest, SetAnswerWritesTheAnswerInEveryForm)
         WholeNum = Fraction = Mixed = "stale";
         N0 = c.numerator;
         D0 = c.denominator;
-        setANSWER();
+        ch01::setANSWER();
         EXPECT_EQ(ANS, c.shown);
         EXPECT_EQ(CPT, c.comparison);
         EXPECT_EQ(WholeNum, c.whole);

@@ -12,12 +12,10 @@
 
 namespace vovevez {
 
-// Generator steps.
+// Generator steps (the answer texts of the reduced N0/D0 are the chapter's ch01::setANSWER).
 // Reduces X(1)/Y(1) and X(2)/Y(2) and their cross pairs, then draws the two expansion factors
 // n1, n2: coprime, different and at least 2.
 void crossREDUCE();
-// The answer texts of the reduced, non-negative N0/D0: WholeNum, Fraction, Mixed, ANS and CPT.
-void setANSWER();
 
 // Worked-solution step blocks. Every explanation they show is one step of the solution.
 // Cancels the common factors of a1/b1 and a2/b2, inside each fraction and across, one pair a
@@ -49,9 +47,7 @@ namespace fraction_products {
 // pen) have to fit too.
 void openColumn(double rightEdge, double rows, double top, const std::vector<std::string>& widest = {},
                 const std::string& column = "");
-// The x of a named column ("tab2", "tab3", ...; -1 for any other code) and the room kept free
-// before the next one.
-double columnX(const std::string& code);
+// The x of a named column ("tab2", "tab3", ...) less the room kept free before it.
 double beforeColumn(const std::string& code);
 double boxRightEdge();
 // The right end of the text drawn in the box so far on the rows above `above`.

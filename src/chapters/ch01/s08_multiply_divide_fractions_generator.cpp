@@ -11,6 +11,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
+#include "chapters/ch01/fraction_forms.h"
 #include "chapters/ch01/s08_multiply_divide_fractions.h"
 #include "core/comparison_form.h"
 #include "core/filter.h"
@@ -27,6 +28,7 @@ namespace {
 
 using ch01::digitsText;
 using ch01::reduceInPlace;
+using ch01::setANSWER;
 using platform::Str;
 
 // The displayed fractions of levels 1, 5 and 6: the core fractions X(1)/Y(1), X(2)/Y(2) made
@@ -365,36 +367,6 @@ void crossREDUCE()
             n2 = static_cast<std::int16_t>(D0);
         },
         [] { return N0 == D0 || N0 == 1 || D0 == 1; });
-}
-
-void setANSWER()
-{
-    WholeNum.clear();
-    Fraction.clear();
-    Mixed.clear();
-    if (D0 != 1) {
-        v = Str(N0) + "\\" + Str(D0);
-        blank2PLUS();
-        FILTER();
-        Fraction = v;
-    }
-    if (D0 == 1 || N0 == 0) {
-        WholeNum = digitsText(N0);
-        Fraction.clear();
-    }
-    const std::string whole = digitsText(D0 == 0 ? 0 : N0 / D0);
-    const std::string fractionPart = digitsText(D0 == 0 ? 0 : N0 % D0) + "\\" + digitsText(D0);
-    if (N0 > D0 && WholeNum.empty()) Mixed = whole + " " + fractionPart;
-    ANS = Fraction.empty() ? WholeNum : Fraction;
-    if (!Mixed.empty()) {
-        Fraction.clear();
-        ANS = whole + "`" + fractionPart;
-    } else {
-        v = ANS;
-        delBLANKS();
-        ANS = v;
-    }
-    ansTOcpt();
 }
 
 void a108()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chapters/ch01/common.h"
+#include "chapters/ch01/fitted_rows.h"
 #include "chapters/ch01/s08_multiply_divide_fractions.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_form.h"
@@ -20,8 +21,8 @@ namespace vovevez::fraction_products {
 
 namespace {
 
-// Room kept free at the right and bottom edges of the box and before a column beside a line.
-constexpr double edgeMargin = 120;
+// Room kept free at the bottom edge of the box and before a column beside a line (the right edge
+// keeps the chapter's edgeMargin).
 constexpr double columnGap = 150;
 constexpr double bottomMargin = 40;
 constexpr double barGap = 40;
@@ -34,14 +35,7 @@ double currentRight = 0;  // 0: no column yet, the box's edge
 double rowFactor = 1;
 
 // The height of one text row at the normal size.
-double normalRow()
-{
-    const double kept = LF->pbox.FontSize;
-    LF->pbox.FontSize = 16;
-    const double row = LF->pbox.TextHeight("A");
-    LF->pbox.FontSize = kept;
-    return row;
-}
+double normalRow() { return ch01::rowHeightAt(1); }
 
 // The bar drawn under the problem across the whole box, as the rows it covers; none when
 // `found` is false.
@@ -77,7 +71,7 @@ double columnRight() { return currentRight > 0 ? currentRight : boxRightEdge(); 
 // pen x `from`.
 double lineStart(double from, double scale)
 {
-    if (const double x = columnX(CENTER); x >= 0) return x + chrALIGN;
+    if (const double x = problemBoxColumnX(CENTER); x >= 0) return x + chrALIGN;
     return from + chrALIGN + LF->pbox.TextWidth("X") * scale;
 }
 
@@ -99,11 +93,9 @@ void fitLine(const std::string& text, double scale, bool colour, double from)
 
 }  // namespace
 
-double columnX(const std::string& code) { return problemBoxColumnX(code); }
+double beforeColumn(const std::string& code) { return problemBoxColumnX(code) - columnGap; }
 
-double beforeColumn(const std::string& code) { return columnX(code) - columnGap; }
-
-double boxRightEdge() { return LF->pbox.ScaleWidth() - edgeMargin; }
+double boxRightEdge() { return LF->pbox.ScaleWidth() - ch01::edgeMargin; }
 
 double rightOfText(double above)
 {
@@ -117,7 +109,7 @@ double rightOfText(double above)
 void placeColumnClearOf(const std::string& code, double left)
 {
     CENTER = code;
-    chrALIGN = static_cast<float>(std::max(0.0, left + columnGap - columnX(code)));
+    chrALIGN = static_cast<float>(std::max(0.0, left + columnGap - problemBoxColumnX(code)));
 }
 
 void openColumn(double rightEdge, double rows, double top, const std::vector<std::string>& widest,
@@ -131,10 +123,7 @@ void openColumn(double rightEdge, double rows, double top, const std::vector<std
     const double room = LF->pbox.ScaleHeight() - bottomMargin - top;
     currentScale = std::clamp(room / (rows * normalRow()), smallestScale, 1.0);
     currentRight = rightEdge;
-    const double kept = LF->pbox.FontSize;
-    LF->pbox.FontSize = 16;
-    const double start = column.empty() ? pbX + LF->pbox.TextWidth("X") : columnX(column);
-    LF->pbox.FontSize = kept;
+    const double start = column.empty() ? pbX + LF->pbox.TextWidth("X") : problemBoxColumnX(column);
     for (const std::string& line : widest) {
         v = line;
         FSF = 1;

@@ -9,6 +9,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
+#include "chapters/ch01/fraction_forms.h"
 #include "chapters/ch01/s08_multiply_divide_fractions.h"
 #include "core/fractions.h"
 #include "core/shared_state.h"
@@ -20,6 +21,7 @@ namespace {
 
 using ch01::digitsText;
 using ch01::reduceInPlace;
+using ch01::setANSWER;
 
 // All signs "+", their factors 1, and the whole parts of the first `terms` numbers set to `whole`.
 void plainSigns(std::int32_t terms, std::int32_t whole)
