@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/fractions.h"
 #include "core/number_format.h"
 #include "core/redraw.h"
 #include "platform/runtime.h"
@@ -59,20 +58,5 @@ void rowsDownWithin(std::int32_t wanted, double rowsBelow)
 }
 
 std::string digitsText(std::int32_t n) { return platform::CStr(n); }
-
-void reduceInPlace(std::int32_t& numerator, std::int32_t& denominator)
-{
-    N0 = numerator;
-    D0 = denominator;
-    REDUCEit();
-    numerator = N0;
-    denominator = D0;
-}
-
-std::string raisingMark(std::int32_t denominator, std::int32_t least)
-{
-    if (denominator == least) return "";
-    return "R(" + digitsText(least / denominator) + ")D";
-}
 
 }  // namespace vovevez::ch01

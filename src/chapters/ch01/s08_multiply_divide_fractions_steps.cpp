@@ -9,6 +9,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
+#include "chapters/ch01/fraction_forms.h"
 #include "chapters/ch01/s08_multiply_divide_fractions.h"
 #include "core/filter.h"
 #include "core/fractions.h"
