@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 
 #include "chapters/ch01/ch01.h"
@@ -17,7 +16,7 @@
 namespace vovevez {
 namespace {
 
-using FractionSolutionTest = testing::SolutionTest;
+using FractionProductSolutionTest = testing::SolutionTest;
 using Strings = std::vector<std::string>;
 
 const std::string dot = "\xB7";
@@ -104,7 +103,7 @@ std::string drawnAnswer()
     return text;
 }
 
-TEST_F(FractionSolutionTest, CancellingAcrossThenAMixedNumber)
+TEST_F(FractionProductSolutionTest, CancellingAcrossThenAMixedNumber)
 {
     twoFactors(1, 2, 3, 9, 4, "");
     play(howtoa108);
@@ -120,7 +119,7 @@ TEST_F(FractionSolutionTest, CancellingAcrossThenAMixedNumber)
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
 }
 
-TEST_F(FractionSolutionTest, NothingToCancel)
+TEST_F(FractionProductSolutionTest, NothingToCancel)
 {
     // Two fractions: three exclamation marks, then the product, which is the answer.
     twoFactors(1, 2, 3, 5, 7, "");
@@ -147,7 +146,7 @@ TEST_F(FractionSolutionTest, NothingToCancel)
     EXPECT_EQ(lastRow().substr(lastRow().size() - 8), "= 21/110");
 }
 
-TEST_F(FractionSolutionTest, TheThirdFactorSeesWhatThePairsLeft)
+TEST_F(FractionProductSolutionTest, TheThirdFactorSeesWhatThePairsLeft)
 {
     // 4/9 * 3/8 * 9/2: steps 3 (4 and 8 by 4), 4 (3 and 9 by 3) and 7 (9 and the 3 left by 3).
     twoFactors(3, 4, 9, 3, 8, "");
@@ -169,7 +168,7 @@ TEST_F(FractionSolutionTest, TheThirdFactorSeesWhatThePairsLeft)
     EXPECT_EQ(lastRow().substr(lastRow().size() - 5), "= 3/4");
 }
 
-TEST_F(FractionSolutionTest, ZeroFactorsAndZeroDenominators)
+TEST_F(FractionProductSolutionTest, ZeroFactorsAndZeroDenominators)
 {
     const struct {
         std::int32_t type, numerator2, denominator2;
@@ -191,7 +190,7 @@ TEST_F(FractionSolutionTest, ZeroFactorsAndZeroDenominators)
     }
 }
 
-TEST_F(FractionSolutionTest, CombiningTwoFractionsOverTheirLeastCommonDenominator)
+TEST_F(FractionProductSolutionTest, CombiningTwoFractionsOverTheirLeastCommonDenominator)
 {
     const struct {
         std::int32_t a, b, c, d;
@@ -237,7 +236,7 @@ TEST_F(FractionSolutionTest, CombiningTwoFractionsOverTheirLeastCommonDenominato
     }
 }
 
-TEST_F(FractionSolutionTest, OrderOfOperationsWithTheSumFirst)
+TEST_F(FractionProductSolutionTest, OrderOfOperationsWithTheSumFirst)
 {
     // (1/2 + 1/3)(9/5): the sum below the problem at one and a half times the size, then the
     // product at the top of the middle column.
@@ -284,7 +283,7 @@ TEST_F(FractionSolutionTest, OrderOfOperationsWithTheSumFirst)
     EXPECT_EQ(lastRow(), "answer = 1 1/2");
 }
 
-TEST_F(FractionSolutionTest, ComplexFractionOfFourMixedNumbers)
+TEST_F(FractionProductSolutionTest, ComplexFractionOfFourMixedNumbers)
 {
     build(a108, 8, 8, 3);
     const std::string thing = THING;
@@ -313,7 +312,7 @@ TEST_F(FractionSolutionTest, ComplexFractionOfFourMixedNumbers)
     EXPECT_EQ(thing, THING);
 }
 
-TEST_F(FractionSolutionTest, ALevelOutsideTheSectionOnlyHidesTheButton)
+TEST_F(FractionProductSolutionTest, ALevelOutsideTheSectionOnlyHidesTheButton)
 {
     level = 9;
     PROBLEM = "x";
@@ -330,58 +329,47 @@ testing::Rational valueOf(const std::string& shown)
     return value.value_or(testing::Rational{});
 }
 
-TEST_F(FractionSolutionTest, EverySolutionCancelsFullyAndEndsWithTheAnswer)
+TEST_F(FractionProductSolutionTest, EverySolutionCancelsFullyAndEndsWithTheAnswer)
 {
-    const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
-    const std::uint64_t seeds = asked ? std::strtoull(asked, nullptr, 10) : 8;
-    for (std::int32_t lvl = 1; lvl <= 8; ++lvl) {
-        for (std::int32_t type = 1; type <= 8; ++type) {
-            for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
-                build(a108, lvl, type, seed);
-                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
-                                                  << PROBLEM << " = " << ANS);
-                play(howtoa108);
-                const auto answer = valueOf(ANS);
-                const bool special = ANS == "0" || ANS == "undefined";
-                const bool sumLast = lvl == 7 && (type == 3 || type == 4 || type == 7 || type == 8);
-                if (lvl == 3) {
-                    const std::int32_t top[] = {a1, a2, a3}, bottom[] = {b1, b2, b3};
-                    for (std::int32_t m : top)
-                        for (std::int32_t n : bottom) EXPECT_EQ(std::gcd(m, n), 1);
-                    EXPECT_EQ(valueOf(std::to_string(a1 * a2 * a3) + "/" + std::to_string(b1 * b2 * b3)), answer);
-                } else if (sumLast) {
-                    // The sum of the product and the remaining fraction, reduced.
-                    EXPECT_EQ(std::gcd(N0, D0), 1);
-                    EXPECT_EQ(valueOf(std::to_string(N0) + "/" + std::to_string(D0)), answer);
-                } else if (!special) {
-                    for (std::int32_t m : {a1, a2})
-                        for (std::int32_t n : {b1, b2}) EXPECT_EQ(std::gcd(m, n), 1);
-                    EXPECT_EQ(valueOf(std::to_string(a1 * a2) + "/" + std::to_string(b1 * b2)), answer);
-                }
-                // The last line shows the answer, or, for a fraction in lowest terms, the product.
-                const std::string row = lastRow();
-                const std::string ending = "= " + drawnAnswer();
-                if (row.size() < ending.size() || row.substr(row.size() - ending.size()) != ending) {
-                    EXPECT_EQ(valueOf(p), answer) << row;
-                    // The row ends with the product's denominator, a number of its own.
-                    const std::string denominator = p.substr(p.find('/') + 1);
-                    ASSERT_GT(row.size(), denominator.size());
-                    EXPECT_EQ(row.substr(row.size() - denominator.size()), denominator);
-                    EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(row[row.size() - denominator.size() - 1])));
-                }
-            }
+    forEveryProblem(a108, 8, 8, seedCount("VOVEVEZ_SOLUTION_SEEDS", 8), [&](std::int32_t lvl, std::int32_t type) {
+        play(howtoa108);
+        const auto answer = valueOf(ANS);
+        const bool special = ANS == "0" || ANS == "undefined";
+        const bool sumLast = lvl == 7 && (type == 3 || type == 4 || type == 7 || type == 8);
+        if (lvl == 3) {
+            const std::int32_t top[] = {a1, a2, a3}, bottom[] = {b1, b2, b3};
+            for (std::int32_t m : top)
+                for (std::int32_t n : bottom) EXPECT_EQ(std::gcd(m, n), 1);
+            EXPECT_EQ(valueOf(std::to_string(a1 * a2 * a3) + "/" + std::to_string(b1 * b2 * b3)), answer);
+        } else if (sumLast) {
+            // The sum of the product and the remaining fraction, reduced.
+            EXPECT_EQ(std::gcd(N0, D0), 1);
+            EXPECT_EQ(valueOf(std::to_string(N0) + "/" + std::to_string(D0)), answer);
+        } else if (!special) {
+            for (std::int32_t m : {a1, a2})
+                for (std::int32_t n : {b1, b2}) EXPECT_EQ(std::gcd(m, n), 1);
+            EXPECT_EQ(valueOf(std::to_string(a1 * a2) + "/" + std::to_string(b1 * b2)), answer);
         }
-    }
+        // The last line shows the answer, or, for a fraction in lowest terms, the product.
+        const std::string row = lastRow();
+        const std::string ending = "= " + drawnAnswer();
+        if (row.size() < ending.size() || row.substr(row.size() - ending.size()) != ending) {
+            EXPECT_EQ(valueOf(p), answer) << row;
+            // The row ends with the product's denominator, a number of its own.
+            const std::string denominator = p.substr(p.find('/') + 1);
+            ASSERT_GT(row.size(), denominator.size());
+            EXPECT_EQ(row.substr(row.size() - denominator.size()), denominator);
+            EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(row[row.size() - denominator.size() - 1])));
+        }
+    });
 }
 
-TEST_F(FractionSolutionTest, EveryLevelAndTypeRunsToItsEndInsideTheBox)
+TEST_F(FractionProductSolutionTest, EveryLevelAndTypeRunsToItsEndInsideTheBox)
 {
-    const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
-    const std::uint64_t seeds = asked ? std::strtoull(asked, nullptr, 10) : 25;
-    sweep(a108, howtoa108, {8, 8, 8, 8, 8, 8, 8, 8}, seeds);
+    sweep(a108, howtoa108, {8, 8, 8, 8, 8, 8, 8, 8}, seedCount("VOVEVEZ_SOLUTION_SEEDS", 25));
 }
 
-TEST_F(FractionSolutionTest, Screenshots)
+TEST_F(FractionProductSolutionTest, Screenshots)
 {
     std::filesystem::create_directories("/tmp/shots");
     const struct {

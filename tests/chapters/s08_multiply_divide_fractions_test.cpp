@@ -3,7 +3,6 @@
 // fractions.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -316,51 +315,52 @@ ShownParts partsOf(const std::string& text)
 
 TEST_F(FractionProductsTest, EveryAnswerKeyIsTheValueOfTheProblemShown)
 {
-    const char* asked = std::getenv("VOVEVEZ_GENERATOR_SEEDS");
-    const std::uint64_t seeds = asked ? std::strtoull(asked, nullptr, 10) : 150;
-    for (std::int32_t lvl = 1; lvl <= 8; ++lvl) {
-        for (std::int32_t type = 1; type <= 8; ++type) {
-            for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
-                build(a108, lvl, type, seed);
-                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
-                                                  << PROBLEM << " = " << ANS);
-                const auto shown = ShownProblem(PROBLEM).value();
-                const auto answer = shownValue(ANS);
-                ASSERT_TRUE(shown.has_value());
-                ASSERT_TRUE(answer.has_value());
-                EXPECT_EQ(describe(*shown), describe(*answer));
-                // The answer is shown in lowest terms, as a whole or mixed number when it is one.
-                EXPECT_EQ(CPT, typedAnswer(ANS));
-                if (answer->d == 1) EXPECT_EQ(ANS, std::to_string(answer->n));
-                if (answer->d > 1 && answer->n > answer->d) EXPECT_NE(ANS.find('`'), std::string::npos);
-                if (answer->d > 1 && answer->n < answer->d) EXPECT_EQ(ANS.find('`'), std::string::npos);
-
-                const ShownParts parts = partsOf(PROBLEM);
-                switch (lvl) {
-                case 1:
-                case 3:
-                case 4: EXPECT_NE(answer->d, 1) << "a whole-number answer"; break;
-                case 2:
-                    if (type == 2 || type == 6) EXPECT_EQ(ANS, "undefined");
-                    if (type == 1 || type == 5) EXPECT_EQ(ANS, "0");
-                    break;
-                case 6:
-                    // At least one whole part, never a whole part 1, at least one fraction part.
-                    EXPECT_FALSE(parts.wholes.empty());
-                    for (long long whole : parts.wholes) EXPECT_NE(whole, 1);
-                    EXPECT_GE(parts.fractions, 1);
-                    break;
-                case 7:
-                case 8:
-                    // The answer's terms stay at most 99.
-                    EXPECT_LE(N0, 99);
-                    EXPECT_LE(D0, 99);
-                    break;
-                default: break;
-                }
-            }
+    forEveryProblem(a108, 8, 8, seedCount("VOVEVEZ_GENERATOR_SEEDS", 150), [&](std::int32_t lvl, std::int32_t type) {
+        const auto shown = ShownProblem(PROBLEM).value();
+        const auto answer = shownValue(ANS);
+        ASSERT_TRUE(shown.has_value());
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(describe(*shown), describe(*answer));
+        // The answer is shown in lowest terms, as a whole or mixed number when it is one.
+        EXPECT_EQ(CPT, typedAnswer(ANS));
+        if (answer->d == 1) {
+            EXPECT_EQ(ANS, std::to_string(answer->n));
         }
-    }
+        if (answer->d > 1 && answer->n > answer->d) {
+            EXPECT_NE(ANS.find('`'), std::string::npos);
+        }
+        if (answer->d > 1 && answer->n < answer->d) {
+            EXPECT_EQ(ANS.find('`'), std::string::npos);
+        }
+
+        const ShownParts parts = partsOf(PROBLEM);
+        switch (lvl) {
+        case 1:
+        case 3:
+        case 4: EXPECT_NE(answer->d, 1) << "a whole-number answer"; break;
+        case 2:
+            if (type == 2 || type == 6) {
+                EXPECT_EQ(ANS, "undefined");
+            }
+            if (type == 1 || type == 5) {
+                EXPECT_EQ(ANS, "0");
+            }
+            break;
+        case 6:
+            // At least one whole part, never a whole part 1, at least one fraction part.
+            EXPECT_FALSE(parts.wholes.empty());
+            for (long long whole : parts.wholes) EXPECT_NE(whole, 1);
+            EXPECT_GE(parts.fractions, 1);
+            break;
+        case 7:
+        case 8:
+            // The answer's terms stay at most 99.
+            EXPECT_LE(N0, 99);
+            EXPECT_LE(D0, 99);
+            break;
+        default: break;
+        }
+    });
 }
 
 TEST_F(FractionProductsTest, ComplexFractionsHoldProperFractionsInLowestTerms)
