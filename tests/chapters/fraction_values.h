@@ -29,6 +29,7 @@ inline Rational operator*(Rational a, Rational b)
 {
     return a.d == 0 || b.d == 0 ? Rational{1, 0} : normal(a.n * b.n, a.d * b.d);
 }
+inline Rational operator*(long long s, Rational a) { return a.d == 0 ? a : normal(s * a.n, a.d); }
 inline Rational inverse(Rational a) { return a.d == 0 ? a : normal(a.d, a.n); }
 inline bool operator==(Rational a, Rational b) { return a.n == b.n && a.d == b.d; }
 
