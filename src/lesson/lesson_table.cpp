@@ -4,6 +4,7 @@
 #include "lesson/lesson_cycle.h"
 
 #include "chapters/ch01/ch01.h"
+#include "chapters/ch04/ch04.h"
 
 namespace vovevez {
 
@@ -35,10 +36,10 @@ const std::vector<LessonEntry>& lessonTable()
         {3, 9, 0, "a309", "howtoa309", nullptr, nullptr},
         {3, 10, 0, "a310", "howtoa310", nullptr, nullptr},
         {3, 11, 0, "a311", "howtoa311", nullptr, nullptr},
-        {4, 1, 0, "a401", "howtoa401", nullptr, nullptr},
-        {4, 2, 0, "a402", "howtoa402", nullptr, nullptr},
-        {4, 3, 0, "a403", "howtoa403", nullptr, nullptr},
-        {4, 4, 0, "a404", "howtoa404", nullptr, nullptr},
+        {4, 1, 0, "a401", "howtoa401", a401, howtoa401},
+        {4, 2, 0, "a402", "howtoa402", a402, howtoa402},
+        {4, 3, 0, "a403", "howtoa403", a403, howtoa403},
+        {4, 4, 0, "a404", "howtoa404", a404, howtoa404},
         {4, 5, 0, "a405", "howtoa405", nullptr, nullptr},
         {4, 6, 0, "a406", "howtoa406", nullptr, nullptr},
         {4, 7, 0, "a407", "howtoa407", nullptr, nullptr},
