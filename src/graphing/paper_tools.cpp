@@ -1,0 +1,41 @@
+#include "graphing/paper_tools.h"
+
+#include "core/filter.h"
+#include "core/shared_state.h"
+#include "lesson/lesson_form.h"
+#include "platform/runtime.h"
+
+namespace vovevez::graphing {
+
+using platform::InStr;
+using platform::Mid;
+using platform::Val;
+
+platform::PictureBox& paper() { return LF->graph; }
+
+double pointTextX(const std::string& point)
+{
+    const std::int32_t comma = InStr(point, ",");
+    if (comma < 2) return Val(Mid(point, 2));
+    return Val(Mid(point, 2, comma - 2));
+}
+
+double pointTextY(const std::string& point)
+{
+    const std::int32_t comma = InStr(point, ",");
+    if (comma == 0) return 0;
+    return Val(Mid(point, comma + 1));
+}
+
+std::int32_t pointTextWholeX(const std::string& point) { return platform::CLng(pointTextX(point)); }
+
+std::int32_t pointTextWholeY(const std::string& point) { return platform::CLng(pointTextY(point)); }
+
+std::string latticePointText(double x, double y)
+{
+    v = platform::Str(x) + "," + platform::Str(y);
+    FILTER();
+    return "(" + v + ")";
+}
+
+}  // namespace vovevez::graphing
