@@ -153,7 +153,9 @@ void drawtheAXES()
     forEachStep(-xunit, xunit * minx, -xunit, columnLabel);
     g.ForeColor = black;
 
-    // Row labels along the left edge, every row but the bottom one.
+    // Row labels along the left edge, every row but the bottom one. The labels are built in the
+    // work string, which is given back as the caller left it (a plotter's colour word, say).
+    const std::string work = v;
     forEachStep(yunit * (miny + 1), yunit * maxy, yunit, [&](double y) {
         g.CurrentX = 12 * xunit * minx;
         g.CurrentY = 12 * y + 9 * yunit;
@@ -167,6 +169,7 @@ void drawtheAXES()
         }
         g.Print(v, platform::PrintEnd::Stay);
     });
+    v = work;
 
     g.FillStyle = platform::fillSolid;
     g.DrawWidth = 3;

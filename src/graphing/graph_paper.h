@@ -22,7 +22,7 @@ namespace vovevez {
 void showgraph();
 
 // Floors the window variables and draws the axes and their tick labels over what the paper
-// holds, in the current scale (uses the work string v).
+// holds, in the current scale. The work string v is left as it was.
 void drawtheAXES();
 
 // Prints the text in v at the first answer point (X(1), Y(1)) in 20-point type, each "q" in the
