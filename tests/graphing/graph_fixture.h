@@ -58,6 +58,11 @@ protected:
     // entry mode, answer); a right answer then passes no level.
     static void openWith(std::function<void()> problem)
     {
+        // The plotted answer of an earlier window starts afresh, as New Problem leaves it.
+        for (int n = 1; n <= 9; ++n) STUxy(n) = "";
+        PointsPlotted = 0;
+        STU = "";
+        TIPES = "";
         setLessonHook([problem](const LessonEntry&, bool solution) {
             if (solution) return;
             TOPlevel = 3;
