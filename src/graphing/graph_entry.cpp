@@ -105,6 +105,7 @@ void LessonForm::graph_MouseMove(int, int, double X, double Y)
     graph.FillColor = white;
     marker(prevX.num(), prevY.num(), white);
     graph.FillColor = black;
+    graph.DrawWidth = 1;  // the lattice dot as the paper drew it
     graph.Circle(12 * prevX.num(), 12 * prevY.num(), 0.5);
     redrawGrid();
     if (previousOnAnAxis()) drawtheAXES();

@@ -25,14 +25,12 @@ std::string shiftAnswerText(bool angleKey)
     return platform::Str(STUhSHIFT) + "," + platform::Str(STUvSHIFT) + "," + platform::Str(STUREFLECT);
 }
 
-// One press: the old graph is erased, the shift values change, the answer is written and the
-// graph drawn at its new place in the plotters' blue.
-void pressShiftKey(platform::CommandButton& key, KeyKind kind, bool disableFirst, void (*change)())
+// One press: the shift values change, the answer is written and the graph is drawn at its new
+// place, in the plotters' blue, on fresh paper. Drawing the old graph in the erasing pen first
+// would change nothing that shows, since the fresh paper wipes it, so that pass is left out.
+void pressShiftKey(platform::CommandButton& key, void (*change)(), KeyKind kind)
 {
     auto& lf = *LF;
-    if (disableFirst) key.setEnabled(false);
-    v = "erase";
-    drawshiftedGRAPH();
     key.setEnabled(false);
     change();
     v = shiftAnswerText(kind == KeyKind::UpDown && CPTgraph == "angle");
@@ -62,56 +60,56 @@ void ShowShiftFrame()
 
 void LessonForm::shiftUP_Click()
 {
-    pressShiftKey(ShiftUp, KeyKind::UpDown, false, [] {
+    pressShiftKey(ShiftUp, [] {
         ++STUvSHIFT;
         ++vSHIFT;
         ANGLE += PY / 12;
-    });
+    }, KeyKind::UpDown);
 }
 
 void LessonForm::shiftDOWN_Click()
 {
-    pressShiftKey(ShiftDown, KeyKind::UpDown, true, [] {
+    pressShiftKey(ShiftDown, [] {
         --STUvSHIFT;
         --vSHIFT;
         ANGLE -= PY / 12;
-    });
+    }, KeyKind::UpDown);
 }
 
 void LessonForm::shiftLEFT_Click()
 {
-    pressShiftKey(ShiftLeft, KeyKind::LeftRight, false, [] {
+    pressShiftKey(ShiftLeft, [] {
         ++STUhSHIFT;
         ++hSHIFT;
-    });
+    }, KeyKind::LeftRight);
 }
 
 void LessonForm::shiftRIGHT_Click()
 {
-    pressShiftKey(ShiftRight, KeyKind::LeftRight, false, [] {
+    pressShiftKey(ShiftRight, [] {
         --STUhSHIFT;
         --hSHIFT;
-    });
+    }, KeyKind::LeftRight);
 }
 
 void LessonForm::REFLECTxAXIS_Click()
 {
-    pressShiftKey(ReflectXaxis, KeyKind::Reflect, true, [] {
+    pressShiftKey(ReflectXaxis, [] {
         STUREFLECT = static_cast<std::int16_t>(-STUREFLECT);
         REFLECT = static_cast<std::int16_t>(-REFLECT);
-    });
+    }, KeyKind::Reflect);
 }
 
 void LessonForm::Reset_Click()
 {
-    pressShiftKey(Reset, KeyKind::Reset, false, [] {
+    pressShiftKey(Reset, [] {
         STUREFLECT = 1;
         STUhSHIFT = 0;
         STUvSHIFT = 0;
         REFLECT = 1;
         hSHIFT = 0;
         vSHIFT = 0;
-    });
+    }, KeyKind::Reset);
 }
 
 }  // namespace vovevez

@@ -61,7 +61,9 @@ protected:
         // The plotted answer of an earlier window starts afresh, as New Problem leaves it.
         for (int n = 1; n <= 9; ++n) STUxy(n) = "";
         PointsPlotted = 0;
-        STU = "";
+        STU = STUans = CPTgraph = "";
+        STUplot = CPTplot = 0;
+        TOTALstuPOINTS = 0;
         TIPES = "";
         setLessonHook([problem](const LessonEntry&, bool solution) {
             if (solution) return;
