@@ -49,7 +49,14 @@ std::string GetOSVer(const std::optional<platform::OsVersionRecord>& record)
     }
 }
 
-std::string GetOSVer() { return GetOSVer(platform::queryOsVersion()); }
+std::string GetOSVer()
+{
+    // The version query knows only the families of the table; any other system is named in its
+    // own words, so that the About box never says nothing.
+    const auto record = platform::queryOsVersion();
+    if (record) return GetOSVer(record);
+    return platform::runningSystemName();
+}
 
 bool vbcompiled()
 {

@@ -11,7 +11,8 @@ namespace vovevez {
 // The version text of a version record by the table of known systems; empty when the query did
 // not succeed or no row matches.
 std::string GetOSVer(const std::optional<platform::OsVersionRecord>& record);
-// The same for this machine.
+// The same for this machine; a system that the version query does not know (this one) is named
+// by its own release file and kernel.
 std::string GetOSVer();
 
 // True for the finished program, false in development mode (a build option). Sets `thisFILE` to

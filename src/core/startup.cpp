@@ -8,6 +8,7 @@
 #include "lesson/close_database.h"
 #include "menu/menu_form.h"
 #include "platform/database.h"
+#include "platform/dialogs.h"
 #include "platform/handlers.h"
 #include "platform/os_services.h"
 #include "platform/program_end.h"
@@ -150,12 +151,19 @@ void HIDEALL()
 void doPRELIMS()
 {
     FailureScope scope("doPRELIMS", {{"program", program}, {"dbNAME", dbNAME}});
-    program = platform::setting(platform::kSignInMode);
-    // A mode that names no first window would leave the program running with no window at all.
-    if (program != "network" && program != "standalone") {
-        platform::raiseError(5, std::string("The sign-in mode setting \"") + platform::kSignInMode +
-                                    "\" must be \"network\" or \"standalone\"");
+    // The mode is read whatever its letter case and the blanks around it. A mode that names no
+    // first window would leave the program running with no window at all: the person who set it
+    // is told what to write where, and the program ends before it creates any file.
+    const auto mode = platform::settingChoice(platform::kSignInMode, {"standalone", "network"});
+    if (!mode) {
+        platform::MsgBox(std::string("The setting ") + platform::kSignInMode + " is \"" +
+                             platform::setting(platform::kSignInMode) + "\", which Vovevez does not know." + "\r\n" +
+                             "It must be standalone or network." + "\r\n" + "The settings file is " +
+                             platform::settingsFilePath() + "\r\n" + "Vovevez ends now.",
+                         platform::MsgStyle::Critical);
+        platform::End();
     }
+    program = *mode;
 
     strCNN = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=dbVovevez.mdb";
     dbNAME = "dbVovevez.mdb";

@@ -24,10 +24,18 @@ double markSize = 14;
 // The one blink timer, owned by the lesson window's own window so that it goes with it.
 QPointer<QTimer> blinkTimer;
 
+// The mark blinks only while the answer is open to typing: once the answer box takes no more
+// keys (the answer was judged, a worked solution runs) the mark is wiped and the blinking ends.
+bool answerOpen() { return LF->SBOX.isEnabled() && LF->SBOX.isVisible(); }
+
 void blinkHalfCycle()
 {
     if (!LF.isLoaded() || !LF->HiddenBox.hasFocus()) {
         if (blinkTimer) blinkTimer->stop();
+        return;
+    }
+    if (!answerOpen()) {
+        LF->runFormHandler("BLINK", [] { stopAnswerCursor(); });
         return;
     }
     LF->runFormHandler("BLINK", [] {
@@ -108,10 +116,20 @@ void LessonForm::hiddenBOX_GotFocus()
         blinkTimer->setInterval(500);
         QObject::connect(blinkTimer, &QTimer::timeout, blinkTimer, [] { blinkHalfCycle(); });
     }
-    if (!blinkTimer->isActive()) {
+    if (!blinkTimer->isActive() && answerOpen()) {
         ERASEcursor();
         blinkTimer->start();
     }
 }
+
+void stopAnswerCursor()
+{
+    if (blinkTimer) blinkTimer->stop();
+    if (LF.isLoaded()) ERASEcursor();
+}
+
+bool answerCursorBlinking() { return blinkTimer && blinkTimer->isActive(); }
+
+void blinkAnswerCursorNow() { blinkHalfCycle(); }
 
 }  // namespace vovevez

@@ -10,6 +10,13 @@ namespace vovevez {
 void DRAWcursor();
 void ERASEcursor();
 
+// The blinking of the mark: it runs while the hidden key box has the focus and the answer box
+// takes typing. Stopping it wipes the mark, so nothing of it stays beside a judged answer.
+void stopAnswerCursor();
+bool answerCursorBlinking();
+// One half-cycle of the blinking, as its timer runs it (tests).
+void blinkAnswerCursorNow();
+
 // Begins a new answer: both lines at their start in 14 points, the line tops measured, the box
 // cleared and the denominator line emptied.
 void beginNewAnswer();

@@ -3,6 +3,7 @@
 // refreshes the grade displays.
 #include "boxes/box_renderers.h"
 #include "core/shared_state.h"
+#include "entry/answer_editor.h"
 #include "graphing/answer_lines.h"
 #include "lesson/answer_judge.h"
 #include "lesson/lesson_cycle.h"
@@ -41,6 +42,8 @@ void LessonForm::OK_Click()
         numberline.setEnabled(false);
         SBOX.setEnabled(false);
         ReDo.setEnabled(false);
+        // The answer is taken: the cursor mark goes and blinks no more beside it.
+        stopAnswerCursor();
     }
     prepareTypedAnswer();
     applyGraphAnswer();

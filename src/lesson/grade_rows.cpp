@@ -43,7 +43,20 @@ void raise(const std::string& column)
     rs->setField(column, platform::Variant(count + 1));
 }
 
-bool levelComplete() { return TIPES == std::string(static_cast<std::size_t>(std::max<int>(maxTIPE, 0)), 'x'); }
+bool marksComplete(const std::string& marks)
+{
+    return marks == std::string(static_cast<std::size_t>(std::max<int>(maxTIPE, 0)), 'x');
+}
+
+bool levelComplete() { return marksComplete(TIPES); }
+
+// The type marks as they stand once the current type is marked done.
+std::string marksWithCurrentType()
+{
+    std::string marks = TIPES;
+    if (!marks.empty() && TIPE != 0) platform::MidAssign(marks, TIPE, 1, "x");
+    return marks;
+}
 
 }  // namespace
 
@@ -54,11 +67,14 @@ void LessonForm::righton()
     if (levelHasColumns()) {
         raise(levelColumn(level, "R"));
         raise(levelColumn(level, "T"));
+        // The answer that completes the level marks it done in the same write as its counts,
+        // so the grade table tells a teacher which levels were passed.
+        if (marksComplete(marksWithCurrentType())) rs->setField(levelColumn(level, "done"), platform::Variant(-1));
     }
     closeGradeRow();
     ++correct;
     UPDATElastLEVEL();
-    if (!TIPES.empty() && TIPE != 0) platform::MidAssign(TIPES, TIPE, 1, "x");
+    TIPES = marksWithCurrentType();
     if (!levelComplete()) return;
 
     if (level == TOPlevel) {

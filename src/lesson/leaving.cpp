@@ -28,6 +28,7 @@ void LessonForm::GoToMenu_Click()
     unselectSectionButtons();
     CLEAR();
     clearLFform();
+    MENUFORM->refreshLevelBars();
     MENUFORM->Show();
 }
 
@@ -43,6 +44,7 @@ void LessonForm::ChangeChapter_Click()
         menu.sec(i).setVisible(false);
         menu.grades(i).setVisible(false);
     }
+    menu.refreshLevelBars();
     menu.Show();
 }
 

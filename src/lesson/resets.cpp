@@ -204,11 +204,17 @@ void LessonForm::ReDo_Click()
     v1 = v2 = STU = stuDEN = WHAT = WHATden = "";
     SBOX.setVisible(true);
     SBOX.Cls();
+    // The clear took the cursor mark with it; the next one is drawn at the start of the line.
+    CURSOR = false;
+    SBOX.CurrentX = 0;
+    SBOX.CurrentY = 0;
     Nlevel = Nradical = Dradical = 0;
     SBOX.FontSize = 14;
     TOPP = 1;
     SBOX.setEnabled(true);
     if (SBOX.isVisible()) SBOX.setFocus();
+    // The keys reach the answer through the hidden key box, where the cursor blinks.
+    if (HiddenBox.isVisible()) HiddenBox.setFocus();
 }
 
 }  // namespace vovevez

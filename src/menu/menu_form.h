@@ -79,6 +79,9 @@ public:
     void RESETsecCOLORS();
     // The captions of the 45 section buttons from the titles of chapter `CHapLIST`.
     void GETlessonTITLES();
+    // While a chapter's section list is shown, its level bars are read again from the grade
+    // table, so that the menu shows the grades a lesson has just written.
+    void refreshLevelBars();
 
     // Handlers.
     void TOC_Click();

@@ -90,6 +90,13 @@ void MenuForm::seeALLsecs()
     MINIgrade();
 }
 
+void MenuForm::refreshLevelBars()
+{
+    if (shownChapter_ == 0 || ContentS.isVisible()) return;
+    CHapLIST = static_cast<std::int16_t>(shownChapter_);
+    MINIgrade();
+}
+
 void MenuForm::RESETsecCOLORS()
 {
     for (int section = 1; section <= 15; ++section)

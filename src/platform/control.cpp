@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -52,11 +53,33 @@ std::string Control::fullName() const { return index_ < 0 ? name_ : name_ + "(" 
 // ---------------------------------------------------------------------------------------------
 // Geometry, visibility, focus
 
+void clipToFrame(QWidget& child)
+{
+    auto* frame = qobject_cast<QGroupBox*>(child.parentWidget());
+    if (!frame) return;
+    // A frame shows its controls inside its border: a control that reaches past it is cut there
+    // instead of being drawn over the border.
+    constexpr int border = 2;
+    const QRect inside = frame->rect().adjusted(border, border, -border, -border);
+    const QRect place = child.geometry();
+    if (inside.contains(place)) {
+        if (!child.mask().isEmpty()) child.clearMask();
+        return;
+    }
+    const QRect shown = inside.intersected(place).translated(-place.topLeft());
+    // An empty mask would show the whole control; a control wholly outside shows nothing.
+    child.setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(shown));
+}
+
 void Control::applyGeometry()
 {
     if (!widget_) return;
     widget_->setGeometry(pixelsFromTwips(left_), pixelsFromTwips(top_), std::max(0, pixelsFromTwips(width_)),
                          std::max(0, pixelsFromTwips(height_)));
+    clipToFrame(*widget_);
+    if (qobject_cast<QGroupBox*>(widget_.data())) {
+        for (QWidget* child : widget_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) clipToFrame(*child);
+    }
 }
 
 void Control::setLeft(double twips) { move(twips, top_, width_, height_); }
@@ -76,16 +99,31 @@ void Control::move(double left, double top, double width, double height)
     geometryChanged();
 }
 
+// A control that is hidden or disabled while it (or a control inside it) has the focus hands
+// the focus to its window, not to the next control: the window system would otherwise give it to
+// the next control in the tab order and run that control's focus handler, as if the student had
+// moved there (the lesson window's New Problem builds a problem when it receives the focus).
+void Control::releaseFocusToWindow()
+{
+    if (!widget_) return;
+    QWidget* focused = widget_->window()->focusWidget();
+    if (focused && (focused == widget_ || widget_->isAncestorOf(focused))) widget_->window()->setFocus(Qt::OtherFocusReason);
+}
+
 void Control::setVisible(bool visible)
 {
     visible_ = visible;
-    if (widget_) widget_->setVisible(visible);
+    if (!widget_) return;
+    if (!visible) releaseFocusToWindow();
+    widget_->setVisible(visible);
 }
 
 void Control::setEnabled(bool enabled)
 {
     enabled_ = enabled;
-    if (widget_) widget_->setEnabled(enabled);
+    if (!widget_) return;
+    if (!enabled) releaseFocusToWindow();
+    widget_->setEnabled(enabled);
 }
 
 void Control::setZOrder(int position)

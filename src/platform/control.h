@@ -27,6 +27,9 @@ namespace vovevez::platform {
 class Form;
 class ControlEvents;
 
+// Cuts a control placed on a frame at the frame's border (nothing for other containers).
+void clipToFrame(QWidget& child);
+
 // What holds controls: a form, a frame or a picture box.
 class Container {
 public:
@@ -165,6 +168,7 @@ private:
     friend class ControlEvents;
     bool handleEvent(QEvent* event);
     void applyGeometry();
+    void releaseFocusToWindow();
 
     Container& parent_;
     Form& form_;

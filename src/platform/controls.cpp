@@ -53,6 +53,15 @@ void CaptionedControl::applyLook()
     showCaption();
 }
 
+QString CaptionedControl::shownCaption() const { return displayText(caption_, font_.name); }
+
+void CaptionedControl::fitCaption()
+{
+    if (!widget()) return;
+    captionFont_ = fittedCaptionFont(widgetFont(font_), shownCaption(), captionLayout(), widget());
+    useCaptionFont();
+}
+
 // ---------------------------------------------------------------------------------------------
 
 Label::Label(Container& parent, std::string name, int index)
@@ -73,7 +82,15 @@ void Label::applyLook()
     label()->setAlignment(qtAlignment(alignment_) | Qt::AlignTop);
 }
 
-void Label::showCaption() { label()->setText(displayText(caption_, font_.name)); }
+void Label::showCaption()
+{
+    label()->setText(shownCaption());
+    fitCaption();
+}
+
+CaptionLayout Label::captionLayout() const { return {label()->contentsRect(), label()->wordWrap(), false}; }
+
+void Label::useCaptionFont() { label()->setFont(captionFont_); }
 
 void Label::setAlignment(Alignment alignment)
 {
@@ -89,12 +106,16 @@ void Label::setTransparent(bool transparent)
 
 bool Label::wordWrap() const { return label()->wordWrap(); }
 
-void Label::setWordWrap(bool wrap) { label()->setWordWrap(wrap); }
+void Label::setWordWrap(bool wrap)
+{
+    label()->setWordWrap(wrap);
+    fitCaption();
+}
 
 // ---------------------------------------------------------------------------------------------
 
 CommandButton::CommandButton(Container& parent, std::string name, int index)
-    : CaptionedControl(parent, std::move(name), index, new QPushButton(parent.hostWidget()))
+    : CaptionedControl(parent, std::move(name), index, new CaptionPushButton(parent.hostWidget()))
 {
     font_ = designFont();
     auto* button = static_cast<QPushButton*>(widget());
@@ -117,7 +138,22 @@ void CommandButton::applyLook()
     }
 }
 
-void CommandButton::showCaption() { static_cast<QPushButton*>(widget())->setText(displayText(caption_, font_.name)); }
+void CommandButton::showCaption()
+{
+    static_cast<QPushButton*>(widget())->setText(shownCaption());
+    fitCaption();
+}
+
+CaptionLayout CommandButton::captionLayout() const
+{
+    return {static_cast<CaptionPushButton*>(widget())->captionArea(), true, true};
+}
+
+void CommandButton::useCaptionFont()
+{
+    static_cast<CaptionPushButton*>(widget())->captionFont = captionFont_;
+    widget()->update();
+}
 
 void CommandButton::setGraphical(bool graphical)
 {
@@ -260,12 +296,25 @@ Frame::Frame(Container& parent, std::string name, int index)
     applyLook();
 }
 
-void Frame::showCaption() { static_cast<QGroupBox*>(widget())->setTitle(displayText(caption_, font_.name)); }
+void Frame::showCaption()
+{
+    static_cast<QGroupBox*>(widget())->setTitle(shownCaption());
+    fitCaption();
+}
+
+// The title stands on the top edge, one line, with a little room at both ends.
+CaptionLayout Frame::captionLayout() const
+{
+    constexpr int room = 8;
+    return {QRect(0, 0, std::max(0, widget()->width() - 2 * room), 1 << 16), false, false};
+}
+
+void Frame::useCaptionFont() { widget()->setFont(captionFont_); }
 
 // ---------------------------------------------------------------------------------------------
 
 OptionButton::OptionButton(Container& parent, std::string name, int index)
-    : CaptionedControl(parent, std::move(name), index, new QRadioButton(parent.hostWidget()))
+    : CaptionedControl(parent, std::move(name), index, new CaptionRadioButton(parent.hostWidget()))
 {
     font_ = designFont();
     auto* button = static_cast<QRadioButton*>(widget());
@@ -273,7 +322,22 @@ OptionButton::OptionButton(Container& parent, std::string name, int index)
     applyLook();
 }
 
-void OptionButton::showCaption() { static_cast<QRadioButton*>(widget())->setText(displayText(caption_, font_.name)); }
+void OptionButton::showCaption()
+{
+    static_cast<QRadioButton*>(widget())->setText(shownCaption());
+    fitCaption();
+}
+
+CaptionLayout OptionButton::captionLayout() const
+{
+    return {static_cast<CaptionRadioButton*>(widget())->captionArea(), true, true};
+}
+
+void OptionButton::useCaptionFont()
+{
+    static_cast<CaptionRadioButton*>(widget())->captionFont = captionFont_;
+    widget()->update();
+}
 
 bool OptionButton::value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
 
@@ -294,7 +358,7 @@ void OptionButton::setValue(bool selected)
 // ---------------------------------------------------------------------------------------------
 
 CheckBox::CheckBox(Container& parent, std::string name, int index)
-    : CaptionedControl(parent, std::move(name), index, new QCheckBox(parent.hostWidget()))
+    : CaptionedControl(parent, std::move(name), index, new CaptionCheckBox(parent.hostWidget()))
 {
     font_ = designFont();
     auto* box = static_cast<QCheckBox*>(widget());
@@ -303,7 +367,22 @@ CheckBox::CheckBox(Container& parent, std::string name, int index)
     applyLook();
 }
 
-void CheckBox::showCaption() { static_cast<QCheckBox*>(widget())->setText(displayText(caption_, font_.name)); }
+void CheckBox::showCaption()
+{
+    static_cast<QCheckBox*>(widget())->setText(shownCaption());
+    fitCaption();
+}
+
+CaptionLayout CheckBox::captionLayout() const
+{
+    return {static_cast<CaptionCheckBox*>(widget())->captionArea(), true, true};
+}
+
+void CheckBox::useCaptionFont()
+{
+    static_cast<CaptionCheckBox*>(widget())->captionFont = captionFont_;
+    widget()->update();
+}
 
 int CheckBox::value() const
 {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/caption_fit.h"
 #include "platform/control.h"
 
 class QGroupBox;
@@ -21,17 +22,27 @@ class QAbstractButton;
 
 namespace vovevez::platform {
 
-// A control that shows a caption.
+// A control that shows a caption. A caption that does not fit the control at the design font is
+// drawn at the largest smaller size that fits (caption_fit.h); the control keeps its design font.
 class CaptionedControl : public Control {
 public:
     std::string caption() const { return caption_; }
     void setCaption(const std::string& caption);
+    // The caption as shown, its text area and layout, and the font it is drawn in.
+    QString shownCaption() const;
+    virtual CaptionLayout captionLayout() const = 0;
+    QFont captionFont() const { return captionFont_; }
 
 protected:
     using Control::Control;
     void applyLook() override;
+    void geometryChanged() override { fitCaption(); }
     virtual void showCaption() = 0;
+    // Chooses the caption's font for the text and the area, and hands it to the widget.
+    void fitCaption();
+    virtual void useCaptionFont() = 0;
     std::string caption_;
+    QFont captionFont_;
 };
 
 class Label : public CaptionedControl {
@@ -45,9 +56,12 @@ public:
     bool wordWrap() const;
     void setWordWrap(bool wrap);
 
+    CaptionLayout captionLayout() const override;
+
 private:
     void applyLook() override;
     void showCaption() override;
+    void useCaptionFont() override;
     QLabel* label() const;
     Alignment alignment_ = Alignment::Left;
     bool transparent_ = false;
@@ -61,10 +75,12 @@ public:
     void setGraphical(bool graphical);
     bool flat() const { return flat_; }
     void setFlat(bool flat);
+    CaptionLayout captionLayout() const override;
 
 private:
     void applyLook() override;
     void showCaption() override;
+    void useCaptionFont() override;
     bool clicksByItself() const override { return true; }
     bool graphical_ = false;
     bool flat_ = false;
@@ -118,9 +134,11 @@ public:
     Frame(Container& parent, std::string name, int index = -1);
     QWidget* hostWidget() const override { return widget(); }
     Form& form() override { return Control::form(); }
+    CaptionLayout captionLayout() const override;
 
 private:
     void showCaption() override;
+    void useCaptionFont() override;
 };
 
 class OptionButton : public CaptionedControl {
@@ -128,9 +146,11 @@ public:
     OptionButton(Container& parent, std::string name, int index = -1);
     bool value() const;
     void setValue(bool selected);
+    CaptionLayout captionLayout() const override;
 
 private:
     void showCaption() override;
+    void useCaptionFont() override;
     void clickState() override { setValue(true); }
     bool clicksByItself() const override { return true; }
 };
@@ -144,9 +164,11 @@ public:
     CheckBox(Container& parent, std::string name, int index = -1);
     int value() const;
     void setValue(int value);
+    CaptionLayout captionLayout() const override;
 
 private:
     void showCaption() override;
+    void useCaptionFont() override;
     void clickState() override { setValue(value() == checked ? unchecked : checked); }
     bool clicksByItself() const override { return true; }
 };

@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 
+#include "platform/caption_fit.h"
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
 #include "platform/runtime.h"
@@ -13,7 +15,23 @@ namespace vovevez::platform {
 namespace {
 
 constexpr double defaultColWidth = 960;
-constexpr double defaultRowHeight = 240;
+// A row whose height was never set follows the grid's font: one text line in whole pixels and
+// three pixels more (240 twips for the design font of 8.25 points).
+constexpr double fontRowHeight = -1;
+
+double rowHeightForFont(const FontSetting& font)
+{
+    // Grids ask for their rows' heights on every paint and every click: the last font's answer
+    // is kept.
+    static FontSetting last;
+    static double height = 0;
+    if (height == 0 || font.name != last.name || font.size != last.size || font.bold != last.bold) {
+        const double line = TextMeasure(font).lineHeight();
+        height = std::ceil(line / twipsPerPixel - 1e-9) * twipsPerPixel + 3 * twipsPerPixel;
+        last = font;
+    }
+    return height;
+}
 
 Qt::Alignment qtCellAlignment(int alignment, bool numeric)
 {
@@ -84,13 +102,11 @@ private:
             painter.restore();
         }
         if (cell.text.empty()) return;
-        FontSetting font = grid->font();
-        font.bold = font.bold || cell.bold;
-        painter.setFont(widgetFont(font));
+        painter.setFont(grid->cellFont(r, c));
         painter.setPen(toQColor(cell.fore.value_or(grid->foreColor())));
         const int alignment = cell.alignment.value_or(grid->colAlignment(c));
         painter.drawText(box.adjusted(2, 0, -2, 0), static_cast<int>(qtCellAlignment(alignment, IsNumeric(cell.text))),
-                         displayText(cell.text, font.name));
+                         displayText(cell.text, grid->font().name));
     }
 };
 
@@ -104,6 +120,18 @@ FlexGrid::FlexGrid(Container& parent, std::string name, int index)
     foreColor_ = sysWindowText;
     setRows(2);
     setCols(2);
+}
+
+QFont FlexGrid::cellFont(int row, int col) const
+{
+    const Cell& shown = cell(row, col);
+    FontSetting setting = font();
+    setting.bold = setting.bold || shown.bold;
+    const QFont design = widgetFont(setting);
+    if (row >= fixedRows() || shown.text.empty()) return design;
+    // A heading is a label of its column: one that does not fit the column is drawn smaller.
+    const CaptionLayout layout{QRect(0, 0, std::max(0, pixelsFromTwips(colWidth(col)) - 4), 1 << 16), false, false};
+    return fittedCaptionFont(design, displayText(shown.text, setting.name), layout, widget());
 }
 
 void FlexGrid::refresh()
@@ -138,7 +166,7 @@ void FlexGrid::checkCol(int col) const
 void FlexGrid::setRows(int rows)
 {
     if (rows < 0 || rows < fixedRows_) raiseError(30006, "Unable to set Rows");
-    rowHeights_.resize(static_cast<std::size_t>(rows), defaultRowHeight);
+    rowHeights_.resize(static_cast<std::size_t>(rows), fontRowHeight);
     cells_.resize(static_cast<std::size_t>(rows), std::vector<Cell>(colWidths_.size()));
     if (row_ >= rows) row_ = std::max(0, rows - 1);
     refresh();
@@ -303,7 +331,8 @@ void FlexGrid::setColWidth(int col, double twips)
 double FlexGrid::rowHeight(int row) const
 {
     checkRow(row);
-    return rowHeights_[static_cast<std::size_t>(row)];
+    const double height = rowHeights_[static_cast<std::size_t>(row)];
+    return height == fontRowHeight ? rowHeightForFont(font()) : height;
 }
 
 void FlexGrid::setRowHeight(int row, double twips)

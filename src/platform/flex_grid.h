@@ -3,6 +3,8 @@
 // cell" act on the cell at row() and col(). Sizes are in twips.
 #pragma once
 
+#include <QFont>
+
 #include <QImage>
 #include <optional>
 #include <string>
@@ -67,6 +69,9 @@ public:
     double cellHeight() const;
 
     std::string textMatrix(int row, int col) const;
+    // The font a cell's text is drawn in: the grid's, bold where the cell is; a heading (a cell of
+    // a fixed row) that does not fit its column is drawn smaller, as a caption is.
+    QFont cellFont(int row, int col) const;
     void setTextMatrix(int row, int col, const std::string& text);
     int colAlignment(int col) const;
     void setColAlignment(int col, int alignment);

@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 
 #include <memory>
+
+#include <sys/utsname.h>
 
 #include "platform/runtime.h"
 
@@ -41,5 +44,40 @@ std::string fileDateText(const std::string& path)
 }
 
 std::optional<OsVersionRecord> queryOsVersion() { return std::nullopt; }
+
+namespace {
+
+// PRETTY_NAME of an OS release file (NAME when it has none), without its quotes.
+QString distributionName(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QString pretty, name;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        const auto equals = line.indexOf('=');
+        if (equals <= 0) continue;
+        const QString key = line.left(equals);
+        QString value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            value = value.mid(1, value.size() - 2);
+        if (key == "PRETTY_NAME") pretty = value;
+        if (key == "NAME") name = value;
+    }
+    return pretty.isEmpty() ? name : pretty;
+}
+
+}  // namespace
+
+std::string runningSystemName(const std::string& osReleasePath)
+{
+    const QString distribution = distributionName(osReleasePath);
+    QString kernel;
+    struct utsname names {};
+    if (uname(&names) == 0) kernel = QString::fromLocal8Bit(names.release);
+    if (distribution.isEmpty()) return kernel.isEmpty() ? std::string() : ("kernel " + kernel).toStdString();
+    if (kernel.isEmpty()) return distribution.toStdString();
+    return (distribution + ", kernel " + kernel).toStdString();
+}
 
 }  // namespace vovevez::platform

@@ -33,4 +33,9 @@ struct OsVersionRecord {
 // so the query has no answer.
 std::optional<OsVersionRecord> queryOsVersion();
 
+// The running system in words, for a person: the distribution's name from the OS release file
+// (`osReleasePath`) and the kernel's release, "Debian GNU/Linux 12 (bookworm), kernel 6.1.0-18";
+// whichever of the two is known, or "" when neither is.
+std::string runningSystemName(const std::string& osReleasePath = "/etc/os-release");
+
 }  // namespace vovevez::platform

@@ -1,13 +1,23 @@
 #include "platform/printer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/control.h"
+#include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/fonts.h"
+#include "platform/runtime.h"
 
 namespace vovevez::platform {
 
@@ -19,12 +29,66 @@ std::string& outputFile()
     return path;
 }
 
+bool& systemPrinterUsed()
+{
+    static bool used = true;
+    return used;
+}
+
+QString twoDigits(int n) { return QString::number(n).rightJustified(2, '0'); }
+
+// The file name of a printout without a printer: what was printed and when, in characters that
+// every file system takes ("Vovevez Class list vovevez 2026-12-14 09.30.05").
+QString printoutBaseName(const std::string& documentName)
+{
+    QString what;
+    for (const QChar ch : fromCp1252(documentName).simplified()) {
+        const bool plain = ch.isLetterOrNumber() || ch == ' ' || ch == '-' || ch == '_' || ch == ',';
+        what += plain ? ch : QChar('_');
+    }
+    const DateTime now = Now();
+    const QString when = QString::number(now.year) + "-" + twoDigits(now.month) + "-" + twoDigits(now.day) + " " +
+                         twoDigits(now.hour) + "." + twoDigits(now.minute) + "." + twoDigits(now.second);
+    return "Vovevez " + (what.isEmpty() ? QString("printout") : what) + " " + when;
+}
+
+// Creates a new printout file in the current folder, never overwriting or following a link: the
+// name is taken only when no file of that name exists; otherwise " (2)", " (3)" ... are tried.
+// `path` receives the file's full path.
+std::unique_ptr<QFile> createPrintoutFile(const std::string& documentName, QString& path)
+{
+    const QString base = printoutBaseName(documentName);
+    for (int n = 1; n <= 999; ++n) {
+        const QString name = base + (n == 1 ? QString() : " (" + QString::number(n) + ")") + ".pdf";
+        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            raiseError(75, "Path/File access error");
+        }
+        path = QDir::current().absoluteFilePath(name);
+        auto file = std::make_unique<QFile>();
+        if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            raiseError(75, "Path/File access error");
+        }
+        return file;
+    }
+    raiseError(58, "File already exists");
+}
+
 }  // namespace
 
+// A document on the system's printer, in a PDF file named by a test, or in a new PDF file of its
+// own when there is no printer.
 struct Printer::Document {
-    QPrinter device{QPrinter::HighResolution};
+    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<QFile> file;
+    std::unique_ptr<QPdfWriter> pdf;
+    QPagedPaintDevice* device = nullptr;
     QPainter painter;
     double unitsPerTwip = 1;
+    // The path of a printout file that was named here, which the user is told of.
+    QString ownFile;
 };
 
 Printer::Printer() = default;
@@ -38,6 +102,8 @@ Printer& printer()
 
 void setPrinterOutputFile(const std::string& path) { outputFile() = path; }
 
+void useSystemPrinter(bool used) { systemPrinterUsed() = used; }
+
 QImage controlPicture(const Control& control)
 {
     return control.widget() ? control.widget()->grab().toImage() : QImage();
@@ -46,24 +112,38 @@ QImage controlPicture(const Control& control)
 void Printer::begin()
 {
     if (document_) return;
-    document_ = std::make_unique<Document>();
+    auto document = std::make_unique<Document>();
     lines_.clear();
     page_ = 1;
     CurrentX = 0;
     CurrentY = 0;
-    QPrinter& device = document_->device;
-    std::string file = outputFile();
-    if (file.empty() && QPrinterInfo::defaultPrinter().isNull()) file = "Vovevez printout.pdf";
-    if (!file.empty()) {
-        device.setOutputFormat(QPrinter::PdfFormat);
-        device.setOutputFileName(QString::fromStdString(file));
-        device.setPageSize(QPageSize(QPageSize::A4));
+    const std::string& named = outputFile();
+    const bool noPrinter = !systemPrinterUsed() || QPrinterInfo::defaultPrinter().isNull();
+    const auto orientation = Orientation == printerLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (named.empty() && noPrinter) {
+        document->file = createPrintoutFile(DocumentName, document->ownFile);
+        document->pdf = std::make_unique<QPdfWriter>(document->file.get());
+        document->pdf->setResolution(1200);
+        document->pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF()));
+        document->pdf->setCreator("Vovevez");
+        document->device = document->pdf.get();
+        lastOutput_ = document->ownFile.toStdString();
+    } else {
+        document->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QPrinter& device = *document->printer;
+        if (!named.empty()) {
+            device.setOutputFormat(QPrinter::PdfFormat);
+            device.setOutputFileName(QString::fromStdString(named));
+            device.setPageSize(QPageSize(QPageSize::A4));
+        }
+        device.setPageOrientation(orientation);
+        device.setFullPage(true);
+        document->device = &device;
+        lastOutput_ = named;
     }
-    lastOutput_ = file;
-    device.setPageOrientation(Orientation == printerLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    device.setFullPage(true);
-    document_->painter.begin(&device);
-    document_->unitsPerTwip = device.resolution() / 1440.0;
+    document->painter.begin(document->device);
+    document->unitsPerTwip = document->device->logicalDpiX() / 1440.0;
+    document_ = std::move(document);
 }
 
 void Printer::Print(const std::string& text)
@@ -74,7 +154,7 @@ void Printer::Print(const std::string& text)
     font.setBold(FontBold);
     QPainter& painter = document_->painter;
     painter.setFont(font);
-    const QFontMetricsF metrics(font, &document_->device);
+    const QFontMetricsF metrics(font, document_->device);
     const double k = document_->unitsPerTwip;
     painter.drawText(QPointF(CurrentX * k, CurrentY * k + metrics.ascent()), fromCp1252(text));
     lines_.push_back({page_, text, FontName, FontSize, FontBold});
@@ -93,7 +173,7 @@ void Printer::PaintPicture(const QImage& picture, double x, double y)
 void Printer::NewPage()
 {
     begin();
-    document_->device.newPage();
+    document_->device->newPage();
     ++page_;
     CurrentX = 0;
     CurrentY = 0;
@@ -103,10 +183,18 @@ void Printer::EndDoc()
 {
     begin();
     document_->painter.end();
+    const QString ownFile = document_->ownFile;
+    document_->pdf.reset();
+    if (document_->file) document_->file->close();
     document_.reset();
     page_ = 1;
     CurrentX = 0;
     CurrentY = 0;
+    DocumentName.clear();
+    // Without a printer the user is told where the printout went.
+    if (!ownFile.isEmpty())
+        MsgBox("There is no printer, so the printout was saved as a PDF file:\r\n" + toCp1252(QDir::toNativeSeparators(ownFile)),
+               MsgStyle::Information);
 }
 
 }  // namespace vovevez::platform

@@ -1,7 +1,9 @@
-// The printer: the system's default printer through Qt, or, when there is none or a test asks,
-// a PDF file. Text is printed line by line at the pen (CurrentX, CurrentY in twips from the top
-// left corner of the page); pictures are drawn at a place in twips. Every document also keeps a
-// record of its printed lines by page, which tests read.
+// The printer: the system's default printer through Qt, or a PDF file. Without a printer every
+// document becomes a new PDF file in the current folder, named by what was printed and when,
+// never overwriting another; the user is told where it went. Text is printed line by line at the
+// pen (CurrentX, CurrentY in twips from the top left corner of the page); pictures are drawn at a
+// place in twips. Every document also keeps a record of its printed lines by page, which tests
+// read.
 #pragma once
 
 #include <QImage>
@@ -33,6 +35,9 @@ public:
     double FontSize = 10;
     bool FontBold = false;
     int Orientation = printerPortrait;
+    // What is being printed, in a few words ("Class list vovevez"): names the file of a printout
+    // without a printer. Emptied when the document ends.
+    std::string DocumentName;
     double CurrentX = 0;
     double CurrentY = 0;
 
@@ -62,8 +67,10 @@ private:
 // The one printer of the program.
 Printer& printer();
 // Sends the next documents to this PDF file ("" returns to the default: the system's printer, or
-// a PDF file in the current folder when the system has none).
+// a new PDF file in the current folder when the system has none).
 void setPrinterOutputFile(const std::string& path);
+// false: prints as on a machine without a printer, whatever printer there is (tests).
+void useSystemPrinter(bool used);
 
 // The picture of a control as it shows on the screen.
 QImage controlPicture(const class Control& control);

@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include <QSettings>
+#include <QVariant>
 
 #include <map>
 #include <memory>
@@ -36,10 +37,30 @@ std::unique_ptr<QSettings> open()
 
 std::string setting(const std::string& key)
 {
-    const auto stored = open()->value(QString::fromStdString(key));
-    if (stored.isValid()) return stored.toString().toStdString();
+    const auto settings = open();
+    const QString wanted = QString::fromStdString(key);
+    QVariant stored = settings->value(wanted);
+    if (!stored.isValid()) {
+        // A person editing the file may write "SignIn/Mode" for "signin/mode".
+        for (const QString& present : settings->allKeys()) {
+            if (present.compare(wanted, Qt::CaseInsensitive) == 0) {
+                stored = settings->value(present);
+                break;
+            }
+        }
+    }
+    if (stored.isValid()) return stored.toString().trimmed().toStdString();
     const auto it = defaults().find(key);
     return it == defaults().end() ? std::string() : it->second;
+}
+
+std::optional<std::string> settingChoice(const std::string& key, const std::vector<std::string>& allowed)
+{
+    const QString value = QString::fromStdString(setting(key));
+    for (const std::string& word : allowed) {
+        if (value.compare(QString::fromStdString(word), Qt::CaseInsensitive) == 0) return word;
+    }
+    return std::nullopt;
 }
 
 void setSetting(const std::string& key, const std::string& value)
@@ -57,5 +78,7 @@ void clearSettings()
 }
 
 void useSettingsFile(const std::string& path) { settingsPath() = path; }
+
+std::string settingsFilePath() { return open()->fileName().toStdString(); }
 
 }  // namespace vovevez::platform

@@ -55,7 +55,12 @@ double columnFraction(const std::string& code)
 
 double MathTextPrinter::fix(double value) const { return profile_.roundPositions ? roundHalfEven(value) : value; }
 
-void MathTextPrinter::put(const std::string& text) { box_.Print(text, PrintEnd::Stay); }
+void MathTextPrinter::put(const std::string& text)
+{
+    const double top = box_.CurrentY;
+    box_.Print(text, PrintEnd::Stay);
+    if (trackBottom_) lowestTextBottom_ = std::max(lowestTextBottom_, top + TH(text));
+}
 
 void MathTextPrinter::setNormalSize() { box_.FontSize = profile_.normalSize * sizeScale(); }
 void MathTextPrinter::setSmallSize() { box_.FontSize = profile_.smallSize * sizeScale(); }
@@ -103,6 +108,8 @@ void MathTextPrinter::restoreFont()
 void MathTextPrinter::print()
 {
     // Set-up.
+    trackBottom_ = profile_.problemBar && v == PROBLEM;
+    lowestTextBottom_ = 0;
     NumDen = "num";
     setNormalSize();
     if (FSF == 1 && TW(PROBLEM) > 4 * profile_.outerWidth) {
@@ -327,8 +334,12 @@ void MathTextPrinter::endOfCall(const std::string& callText)
 {
     if (profile_.problemBar && callText == PROBLEM) {
         newLine();
+        // The statement area holds its tallest line: a statement whose last segment left the
+        // pen on the sign row still has its denominators below that row.
+        if (box_.CurrentY < lowestTextBottom_) box_.CurrentY = lowestTextBottom_;
         fillBox(0, box_.CurrentY + 100, profile_.outerWidth, box_.CurrentY + 200, black);
     }
+    trackBottom_ = false;
     RADical = 0;
     at_.pboxlastY = fix(box_.CurrentY);
 

@@ -108,6 +108,10 @@ private:
     bool bracketMark_ = false;
     double numOffset_ = 0, denOffset_ = 0;
     double barY_ = 0;
+    // While the problem statement is drawn: the lowest text bottom it reached, which the bar
+    // under the statement stays below.
+    bool trackBottom_ = false;
+    double lowestTextBottom_ = 0;
 };
 
 // One code group of the run printer: handles the current character `khr` at index `i` of `v3`

@@ -44,6 +44,7 @@ void LoginForm::printList(platform::DataGrid& grid, const std::string& table)
     }
     const std::string heading = Space(40);
     platform::Printer& out = platform::printer();
+    out.DocumentName = &grid == &DGclasses ? std::string("List of classes") : "Class list " + table;
     out.FontSize = 8;
     out.FontBold = true;
     out.FontName = "Courier New";

@@ -146,6 +146,7 @@ void GradesForm::FlexGRADES_Click()
 void GradesForm::cmdPrintGrades_Click()
 {
     platform::Printer& out = platform::printer();
+    out.DocumentName = "Grades " + StudentName.caption() + " chapter " + CStr(CHapLIST);
     out.PaintPicture(platform::controlPicture(FlexGRADES), 0, 0);
     for (int i = 0; i < 20; ++i) out.Print();
     prevFONTsize = platform::CInt(out.FontSize);

@@ -282,6 +282,10 @@ void LoginForm::fitGrid(platform::DataGrid& grid, int rows)
             txtWIDTH = static_cast<float>(picTEXTwidth.TextWidth(grid.cellText(r, c)));
             if (grid.colWidth(c) < txtWIDTH) grid.setColWidth(c, txtWIDTH + 300);
         }
+        // A column that shows data is at least as wide as its heading, which would otherwise be
+        // cut ("NUM" for "NUMber" over one-digit numbers).
+        txtWIDTH = static_cast<float>(picTEXTwidth.TextWidth(grid.dataField(c)));
+        if (grid.colWidth(c) > 0 && grid.colWidth(c) < txtWIDTH + 300) grid.setColWidth(c, txtWIDTH + 300);
     }
     double width = 0;
     for (int c = 0; c < grid.cols(); ++c) width += platform::roundHalfEven(grid.colWidth(c));

@@ -1,4 +1,7 @@
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/utsname.h>
 
 #include "core/os_version.h"
 #include "core/shared_state.h"
@@ -50,7 +53,34 @@ TEST(OsVersionText, TableOfKnownSystems)
     };
     for (const auto& c : cases) EXPECT_EQ(GetOSVer(c.r), c.text) << c.r.platformId << " " << c.r.major << "." << c.r.minor;
     EXPECT_EQ(GetOSVer(std::nullopt), "");
-    EXPECT_EQ(GetOSVer(), "");  // this platform's query has no answer
+}
+
+// This system is none of the table's families: it is named by its release file and its kernel.
+TEST(RunningSystem, NamedByItsReleaseFileAndKernel)
+{
+    struct utsname names {};
+    ASSERT_EQ(uname(&names), 0);
+    const std::string kernel = names.release;
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const char* text) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path.toStdString();
+    };
+    const struct {
+        std::string file;
+        std::string text;
+    } cases[] = {
+        {write("pretty", "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n"),
+         "Debian GNU/Linux 12 (bookworm), kernel " + kernel},
+        {write("plain", "NAME=Alpine\n"), "Alpine, kernel " + kernel},
+        {dir.filePath("missing").toStdString(), "kernel " + kernel},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::runningSystemName(c.file), c.text) << c.file;
+    EXPECT_EQ(GetOSVer(), platform::runningSystemName());
+    EXPECT_NE(GetOSVer().find(kernel), std::string::npos);
 }
 
 using ProgramMode = testing::SharedStateTest;

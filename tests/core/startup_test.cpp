@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -9,6 +10,8 @@
 
 #include "core/shared_state.h"
 #include "core/startup.h"
+#include "lesson/close_database.h"
+#include "platform/dialogs.h"
 #include "menu/menu_form.h"
 #include "platform/database.h"
 #include "platform/handlers.h"
@@ -242,17 +245,51 @@ TEST_F(Startup, StandaloneTakesTheFirstGradeTableOfMemberNumber002)
     EXPECT_EQ(MENUFORM->NameLabel.caption(), "Teacher");
 }
 
-// An unknown sign-in mode ends the program with a report that names the setting, before any
-// file is created, instead of leaving a program without a window running.
-TEST_F(Startup, AnUnknownSignInModeIsReportedAndCreatesNothing)
+// The sign-in mode is read whatever its letter case and the blanks around it.
+TEST_F(Startup, TheSignInModeIgnoresLetterCaseAndBlanks)
+{
+    const struct {
+        const char* written;
+        const char* mode;
+    } cases[] = {{"Network", "network"}, {"  NETWORK ", "network"}, {"StandAlone", "standalone"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        unloadAllFormsAndState();
+        QFile::remove("dbVovevez.mdb");
+        setMode(c.written);
+        startUp();
+        ASSERT_TRUE(failures.empty()) << failures.front().text();
+        EXPECT_EQ(program, c.mode);
+        EXPECT_TRUE(QFileInfo::exists("dbVovevez.mdb"));
+        CLOSEdbVovevez();
+    }
+}
+
+// A key written in other letters is found too.
+TEST_F(Startup, TheSettingsKeyIgnoresLetterCase)
+{
+    QSettings file(settingsFolder_.filePath("vovevez.ini"), QSettings::IniFormat);
+    file.setValue("SignIn/Mode", "Network");
+    file.sync();
+    EXPECT_EQ(platform::setting(platform::kSignInMode), "Network");
+    EXPECT_EQ(platform::settingChoice(platform::kSignInMode, {"standalone", "network"}), "network");
+}
+
+// An unknown sign-in mode is told in plain words (the setting, the values it may take, the
+// file) and the program ends before any file is created, instead of leaving a program without a
+// window running.
+TEST_F(Startup, AnUnknownSignInModeIsToldInPlainWordsAndCreatesNothing)
 {
     setMode("classroom");
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
     startUp();
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].number, 5);
-    EXPECT_NE(failures[0].description.find("signin/mode"), std::string::npos) << failures[0].description;
-    const std::string report = failures[0].text();
-    EXPECT_NE(report.find("classroom"), std::string::npos) << report;
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(ends, 1);
+    ASSERT_EQ(platform::DialogScript::shown().size(), 1u);
+    const std::string said = platform::DialogScript::shown()[0].prompt;
+    for (const std::string& part : {std::string("signin/mode"), std::string("\"classroom\""),
+                                   std::string("standalone or network"), settingsFolder_.filePath("vovevez.ini").toStdString()})
+        EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
     EXPECT_FALSE(QFileInfo::exists("dbVovevez.mdb"));
     EXPECT_FALSE(LOGIN->isVisible());
     EXPECT_FALSE(MENUFORM.isLoaded());
@@ -275,7 +312,8 @@ TEST_F(Startup, MainRecordsTheProgramsModeDateAndSystem)
     EXPECT_EQ(version, platform::fileDateText(platform::programPath()));
     EXPECT_TRUE(QRegularExpression("^\\d\\d-\\d\\d-\\d\\d\\d\\d$").match(QString::fromStdString(version)).hasMatch())
         << version;
-    EXPECT_EQ(OSversion, "");
+    EXPECT_EQ(OSversion, platform::runningSystemName());
+    EXPECT_FALSE(OSversion.empty());
     EXPECT_TRUE(LOGIN->FrameHasPW.isVisible());
 }
 

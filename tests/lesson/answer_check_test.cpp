@@ -39,6 +39,8 @@ TEST_F(AnswerCheckTest, RightAnswerPrintsRightAndCountsARightAndATry)
     EXPECT_EQ(field("L3T"), 1);
     EXPECT_EQ(field("LastLevel"), 3);
     for (const char* other : {"L1R", "L1T", "L2T", "L4T"}) EXPECT_EQ(field(other), 0) << other;
+    // One right answer of several types does not pass the level.
+    EXPECT_EQ(gradeRow()->Fields("L3done").num(), 0);
     EXPECT_EQ(correct, 1);
     // The typed answer cannot be judged a second time.
     EXPECT_FALSE(LF->SBOX.isEnabled());
@@ -205,6 +207,9 @@ TEST_F(AnswerCheckTest, ALevelPassesWhenEveryTypeIsAnsweredRight)
     // The stored level is the completed one until an answer is given at the new level.
     EXPECT_EQ(field("LastLevel"), 1);
     EXPECT_EQ(field("L1R"), rights);
+    // The completed level is recorded as done; the new one is not.
+    EXPECT_NE(gradeRow()->Fields("L1done").num(), 0);
+    EXPECT_EQ(gradeRow()->Fields("L2done").num(), 0);
 }
 
 TEST_F(AnswerCheckTest, TheLastLevelEndsTheLesson)
@@ -225,6 +230,7 @@ TEST_F(AnswerCheckTest, TheLastLevelEndsTheLesson)
     EXPECT_EQ(correct, 0);
     EXPECT_EQ(field("LastLevel"), 3);
     EXPECT_EQ(field("L3R"), 1);
+    EXPECT_NE(gradeRow()->Fields("L3done").num(), 0);
 }
 
 TEST_F(AnswerCheckTest, LevelMessageAfterLevelSeven)

@@ -40,6 +40,36 @@ TEST_F(LeavingTest, BothWaysBackToTheMenuUnselectTheSectionsAndClearTheLesson)
     }
 }
 
+// The fill colour of the first level mark of a section's level bar, as last drawn.
+platform::Color firstMarkColour(int section)
+{
+    platform::Color colour = -1;
+    for (const platform::DrawOp& op : MENUFORM->grades(section).drawRecord())
+        if (op.kind == platform::DrawKind::Circle && op.x == 200) colour = op.fillColor;
+    return colour;
+}
+
+// Back on the menu, the level bars of the chapter shown tell the grades just earned.
+TEST_F(LeavingTest, TheMenusLevelBarsShowTheGradesOfTheLessonJustLeft)
+{
+    constexpr platform::Color black = 0, green = 65280;
+    MENUFORM->TOCbox_Click(1);
+    ASSERT_TRUE(MENUFORM->grades(1).isVisible());
+    EXPECT_EQ(firstMarkColour(1), black);
+    openLesson();
+    STU = CPT;
+    LF->OK_Click();
+    ASSERT_EQ(LF->lastVerdict(), "right");
+    ASSERT_TRUE(LF->GoToMenu.click());
+    EXPECT_EQ(firstMarkColour(1), green);
+    EXPECT_EQ(firstMarkColour(2), black);
+    // Change Chapter shows the contents; the chapter chosen next is read afresh too.
+    openLesson();
+    ASSERT_TRUE(LF->ChangeChapter.click());
+    MENUFORM->TOCbox_Click(1);
+    EXPECT_EQ(firstMarkColour(1), green);
+}
+
 TEST_F(LeavingTest, QuitClosesTheFigureWindowAndTheDatabaseAndEndsTheProgram)
 {
     openLesson();

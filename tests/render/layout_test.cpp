@@ -140,6 +140,25 @@ TEST_F(LayoutTest, ProblemStatementIsBlueWithItsPeriodAndABarUnderIt)
     EXPECT_EQ(PROBLEM, "Find the value of the unknown x.");
 }
 
+// The bar under a statement stays below everything the statement drew, also when its last
+// segment left the pen on the sign row (a text not enclosed in "\" ends with an empty segment).
+TEST_F(LayoutTest, TheProblemBarLiesBelowTheLowestDenominator)
+{
+    for (const char* problem : {"Solve: \\x+3/4\\ = \\5/6\\", "\\Solve: \\x+3/4\\ = \\5/6\\", "\\x+3/4\\", "Solve for x"}) {
+        SCOPED_TRACE(problem);
+        restart();
+        PROBLEM = problem;
+        print(PROBLEM);
+        const DrawOp bar = filledBoxes().back();
+        ASSERT_EQ(bar.x2, LF->pbox.width());
+        double lowest = 0;
+        for (const DrawOp& op : shownText()) lowest = std::max(lowest, op.y + op.height);
+        EXPECT_GE(bar.y, lowest + 100);
+        // Still right under the statement: one line below its last row, not further.
+        EXPECT_LE(bar.y, lowest + 100 + 1);
+    }
+}
+
 TEST_F(LayoutTest, FinalPeriodNeedsTwentyOneCharactersABlankAndALowerCaseEnd)
 {
     struct Case {

@@ -73,6 +73,13 @@ TEST_F(GradeSheetWindow, ShowsAChaptersGradesColouredByTheSeventyPercentRule)
     EXPECT_EQ(sheet.Class.caption(), "Class: vovevez");
     EXPECT_EQ(sheet.TeacherName.caption(), "Teacher: Professor  Devuzudo");
     EXPECT_EQ(sheet.Today.caption(), "12-14-2026");
+    // Every row is whole inside the grid as designed, and each row holds a line of its font.
+    platform::FlexGrid& grid = sheet.FlexGRADES;
+    EXPECT_DOUBLE_EQ(grid.height(), 4215);
+    grid.setRow(16);
+    EXPECT_LE(grid.cellTop() + grid.cellHeight(), grid.height());
+    EXPECT_EQ(grid.rowAt(grid.cellTop() + grid.cellHeight() / 2), 16);
+    for (int r = 0; r <= 16; ++r) EXPECT_GE(grid.rowHeight(r), platform::TextMeasure(grid.font()).lineHeight()) << r;
 
     // Chapter 20 has rows without tries: headings only.
     sheet.cmdchapter(20).click();

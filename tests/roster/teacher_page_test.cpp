@@ -1,4 +1,9 @@
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/database.h"
+#include "platform/dialogs.h"
+#include "platform/runtime.h"
 #include "platform/printer.h"
 #include "platform/screenshot.h"
 #include "roster/grades_form.h"
@@ -492,6 +497,47 @@ TEST_F(TeacherPage, TheGradeSheetPrintsItsGridAndCaptions)
     EXPECT_EQ(lines[24].text, "Chapter # 3 Grades");
     EXPECT_DOUBLE_EQ(lines[24].fontSize, 24);
     EXPECT_DOUBLE_EQ(platform::printer().FontSize, 10);
+}
+
+// Without a printer every printout is a PDF file of its own, named by what was printed and when;
+// two in a row leave two files, and the user is told where each one went.
+TEST_F(TeacherPage, PrintoutsWithoutAPrinterEachGetAFileOfTheirOwn)
+{
+    platform::useSystemPrinter(false);
+    const auto pdfs = [] { return QDir::current().entryList({"*.pdf"}, QDir::Files, QDir::Name); };
+    ASSERT_TRUE(pdfs().isEmpty());
+    const auto said = [](std::size_t n) { return platform::DialogScript::shown().at(n).prompt; };
+
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
+    LOGIN->cmdPrintClasses.click();
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
+    LOGIN->cmdPrintClasses.click();
+    clickMember(1);
+    CHapLIST = 3;
+    LOGIN->cmdSeeGrades.click();
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
+    grades->cmdPrintGrades.click();
+    platform::useSystemPrinter(true);
+
+    const QStringList files = pdfs();
+    ASSERT_EQ(files.size(), 3) << files.join(", ").toStdString();
+    const platform::DateTime now = platform::Now();
+    const QString when = QString("%1-%2-%3").arg(now.year).arg(now.month, 2, 10, QChar('0')).arg(now.day, 2, 10, QChar('0'));
+    for (const QString& file : files) {
+        EXPECT_TRUE(file.startsWith("Vovevez ")) << file.toStdString();
+        EXPECT_TRUE(file.contains(when)) << file.toStdString();
+        EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
+    }
+    // The same list twice in the same second: the second file takes the next free name.
+    EXPECT_TRUE(files.filter("List of classes").size() == 2);
+    EXPECT_EQ(files.filter(" (2).pdf").size(), 1);
+    EXPECT_EQ(files.filter("Grades Jane Smith chapter 3").size(), 1);
+    // Each message names its own file, with its full path.
+    ASSERT_EQ(platform::DialogScript::shown().size(), 3u);
+    EXPECT_NE(said(0), said(1));
+    for (std::size_t n = 0; n < 3; ++n)
+        EXPECT_NE(said(n).find(QDir::currentPath().toStdString()), std::string::npos) << said(n);
+    EXPECT_NE(said(2).find(platform::printer().lastOutput()), std::string::npos) << said(2);
 }
 
 TEST_F(TeacherPage, Screenshots)

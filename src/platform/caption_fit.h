@@ -1,0 +1,68 @@
+// Captions that fit their controls. The windows were designed for fonts whose measures differ
+// from the installed ones, so a caption or label whose text does not fit its control at the
+// design font is drawn at the largest size, down to a floor, at which it fits, in the same face;
+// the control keeps its place and size. Button, option-button and check-box captions wrap at
+// blanks onto further lines where the control is tall enough, as the original controls did.
+#pragma once
+
+#include <QCheckBox>
+#include <QFont>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QString>
+
+namespace vovevez::platform {
+
+// The smallest size a caption is shrunk to, in points.
+inline constexpr double captionFloorPoints = 5;
+
+// Where a caption is laid out in its control: the text area in widget pixels, and whether the
+// text wraps at blanks and shows "&" as a mnemonic.
+struct CaptionLayout {
+    QRect area;
+    bool wrap = false;
+    bool mnemonic = false;
+};
+
+// The text flags of a layout (without alignment).
+int captionTextFlags(const CaptionLayout& layout);
+// True when `text` in `font` fits the area: no line is wider than it, and text of more than one
+// line is no taller than it. `device` gives the resolution (the control's widget).
+bool captionFits(const QFont& font, const QString& text, const CaptionLayout& layout, const QWidget* device);
+// `design`, or the largest size below it in quarter points, down to the floor, at which the text
+// fits (the floor when none does).
+QFont fittedCaptionFont(const QFont& design, const QString& text, const CaptionLayout& layout, const QWidget* device);
+
+// Buttons that draw their caption themselves: wrapped at blanks and in the font they are given.
+class CaptionPushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QRect captionArea() const;
+    QFont captionFont;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+class CaptionRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+    QRect captionArea() const;
+    QFont captionFont;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+class CaptionCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+    QRect captionArea() const;
+    QFont captionFont;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+}  // namespace vovevez::platform

@@ -1,0 +1,102 @@
+// Captions that do not fit their controls at the design font: drawn smaller in the same face,
+// wrapped at blanks where a button is tall enough, the control keeping its place and size.
+#include <QFontMetricsF>
+#include <gtest/gtest.h>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "support/fixture.h"
+
+namespace vovevez::platform {
+namespace {
+
+class CaptionForm : public Form {
+public:
+    CaptionForm() : Form("CaptionForm") { setClientSize(9000, 6000); }
+    CommandButton button{*this, "button"};
+    Label label{*this, "label"};
+    Frame frame{*this, "frame"};
+    OptionButton option{*this, "option"};
+};
+
+// How many lines a caption takes in its control's text area.
+int linesOf(const CaptionedControl& control)
+{
+    const QFontMetricsF metrics(control.captionFont(), control.widget());
+    const CaptionLayout layout = control.captionLayout();
+    const QRectF needed = metrics.boundingRect(QRectF(layout.area), Qt::AlignLeft | Qt::AlignTop | captionTextFlags(layout),
+                                               control.shownCaption());
+    return static_cast<int>(needed.height() / metrics.lineSpacing() + 0.5);
+}
+
+using CaptionFit = testing::SharedStateTest;
+
+TEST_F(CaptionFit, ACaptionShrinksOnlyAsFarAsItMustAndWrapsWhereThereIsRoom)
+{
+    CaptionForm form;
+    const FontSetting bold{"Arial", 8.4, true};
+    const struct {
+        const char* what;
+        double width, height;
+        const char* caption;
+        bool smaller;  // drawn below the design size
+        int lines;
+    } cases[] = {
+        {"fits as designed", 1500, 375, "REDO", false, 1},
+        {"a narrow button", 375, 495, "REDO", true, 1},
+        {"a tall button wraps", 3564, 1251, "5 Factoring and Rational Expressions Of Every Kind", false, 2},
+        {"a short button shrinks", 1815, 375, "www.vovevezalgebratutor.example", true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.button.setFont(bold);
+        form.button.move(120, 120, c.width, c.height);
+        form.button.setCaption(c.caption);
+        const double size = form.button.captionFont().pointSizeF();
+        EXPECT_EQ(size < 8.39, c.smaller) << size;
+        EXPECT_GE(size, captionFloorPoints);
+        EXPECT_TRUE(captionFits(form.button.captionFont(), form.button.shownCaption(), form.button.captionLayout(),
+                                form.button.widget()));
+        EXPECT_EQ(linesOf(form.button), c.lines);
+        // Same face and weight; the control keeps its design font, place and size.
+        EXPECT_EQ(form.button.captionFont().family(), widgetFont(bold).family());
+        EXPECT_TRUE(form.button.captionFont().bold());
+        EXPECT_DOUBLE_EQ(form.button.fontSize(), 8.4);
+        EXPECT_DOUBLE_EQ(form.button.width(), c.width);
+    }
+    // Just below the size that fits, the caption would not.
+    form.button.move(120, 120, 375, 495);
+    form.button.setCaption("REDO");
+    QFont larger = form.button.captionFont();
+    larger.setPointSizeF(larger.pointSizeF() + 0.25);
+    EXPECT_FALSE(captionFits(larger, "REDO", form.button.captionLayout(), form.button.widget()));
+    // A wider control gives the caption its design size back.
+    form.button.setWidth(1500);
+    EXPECT_NEAR(form.button.captionFont().pointSizeF(), 8.4, 0.01);
+}
+
+TEST_F(CaptionFit, LabelsAndFramesShrinkOptionButtonsWrap)
+{
+    CaptionForm form;
+    form.label.move(0, 0, 1200, 255);
+    form.label.setWordWrap(false);
+    form.label.setCaption("Change First/Last Name");
+    form.frame.move(0, 600, 1600, 800);
+    form.frame.setCaption("Grades for Chapter 12");
+    for (const CaptionedControl* control : std::initializer_list<const CaptionedControl*>{&form.label, &form.frame}) {
+        SCOPED_TRACE(control->name());
+        EXPECT_LT(control->captionFont().pointSizeF(), control->fontSize());
+        EXPECT_TRUE(captionFits(control->captionFont(), control->shownCaption(), control->captionLayout(), control->widget()));
+        // The window system draws these captions in the widget's font.
+        EXPECT_EQ(control->widget()->font().pointSizeF(), control->captionFont().pointSizeF());
+    }
+    // An option button two lines high takes a long title on two lines at its design size.
+    form.option.move(0, 1600, 2000, 426);
+    form.option.setCaption("Add, Subtract, Multiply, Divide Whole Numbers");
+    EXPECT_DOUBLE_EQ(form.option.captionFont().pointSizeF(), form.option.fontSize());
+    EXPECT_EQ(linesOf(form.option), 2);
+    EXPECT_TRUE(captionFits(form.option.captionFont(), form.option.shownCaption(), form.option.captionLayout(), form.option.widget()));
+}
+
+}  // namespace
+}  // namespace vovevez::platform
