@@ -95,7 +95,9 @@ TEST_F(PlottersTest, EverySampleLiesOnItsCurve)
         // A plotter that lays fresh paper starts the record again.
         const std::size_t from = LF->graph.drawRecord().size() < before ? 0 : before;
         const auto samples = samplesSince(from, c.kind);
-        if (c.samples >= 0) EXPECT_EQ(static_cast<int>(samples.size()), c.samples);
+        if (c.samples >= 0) {
+            EXPECT_EQ(static_cast<int>(samples.size()), c.samples);
+        }
         EXPECT_GT(samples.size(), 100u);
         for (const DrawOp& s : samples) {
             const double off = c.offCurve(s.x / 12, s.y / 12);
