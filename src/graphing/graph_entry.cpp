@@ -3,11 +3,9 @@
 // (1 to TOTALstuPOINTS); once the last slot is filled the paper no longer reacts.
 #include <cmath>
 
-#include "core/filter.h"
-#include "core/points_lines.h"
+#include "boxes/box_renderers.h"
 #include "core/shared_state.h"
 #include "core/text_edit.h"
-#include "boxes/box_renderers.h"
 #include "graphing/answer_lines.h"
 #include "graphing/graph_paper.h"
 #include "graphing/paper_tools.h"
@@ -15,7 +13,6 @@
 #include "graphing/shading.h"
 #include "lesson/lesson_form.h"
 #include "lesson/pending_services.h"
-#include "platform/handlers.h"
 #include "platform/runtime.h"
 #include "platform/waits.h"
 
@@ -157,16 +154,7 @@ void LessonForm::graph_Click()
             if (placed == 3) stuSHADE();
         } else if (STUans == "line" && slotFilled(1) && slotFilled(2)) {
             // The line is judged as soon as its second point is placed.
-            for (int slot = 1; slot <= 2; ++slot) {
-                X(slot) = pointTextWholeX(STUxy(slot));
-                Y(slot) = pointTextWholeY(STUxy(slot));
-            }
-            stuLINE();
-            X0 = X(1);
-            Y0 = Y(1);
-            x1 = X(2);
-            y1 = Y(2);
-            getEQaxby();
+            drawStudentLineAndItsEquation();
             STU = EQaxby;
             OK_Click();
             return;

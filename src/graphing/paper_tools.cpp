@@ -1,7 +1,9 @@
 #include "graphing/paper_tools.h"
 
 #include "core/filter.h"
+#include "core/points_lines.h"
 #include "core/shared_state.h"
+#include "graphing/answer_lines.h"
 #include "lesson/lesson_form.h"
 #include "platform/runtime.h"
 
@@ -30,6 +32,20 @@ double pointTextY(const std::string& point)
 std::int32_t pointTextWholeX(const std::string& point) { return platform::CLng(pointTextX(point)); }
 
 std::int32_t pointTextWholeY(const std::string& point) { return platform::CLng(pointTextY(point)); }
+
+void drawStudentLineAndItsEquation()
+{
+    for (int slot = 1; slot <= 2; ++slot) {
+        X(slot) = pointTextWholeX(STUxy(slot));
+        Y(slot) = pointTextWholeY(STUxy(slot));
+    }
+    stuLINE();
+    X0 = X(1);
+    Y0 = Y(1);
+    x1 = X(2);
+    y1 = Y(2);
+    getEQaxby();
+}
 
 std::string latticePointText(double x, double y)
 {

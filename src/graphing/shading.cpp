@@ -2,7 +2,6 @@
 
 #include "core/points_lines.h"
 #include "core/shared_state.h"
-#include "graphing/answer_lines.h"
 #include "graphing/paper_tools.h"
 #include "platform/runtime.h"
 
@@ -40,16 +39,7 @@ bool inside(double x, double y)
 
 void stuSHADE()
 {
-    if (filled(1) && filled(2)) {
-        readSlot(1);
-        readSlot(2);
-        stuLINE();
-        X0 = X(1);
-        Y0 = Y(1);
-        x1 = X(2);
-        y1 = Y(2);
-        getEQaxby();
-    }
+    if (filled(1) && filled(2)) drawStudentLineAndItsEquation();
     if (!filled(3)) return;
     for (int slot = 1; slot <= 3; ++slot) readSlot(slot);
     if (filled(1) && filled(2)) {

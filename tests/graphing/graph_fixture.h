@@ -9,9 +9,8 @@
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
-#include "platform/database.h"
 #include "platform/waits.h"
-#include "roster/class_database.h"
+#include "support/fresh_lesson.h"
 #include "support/temporary_folder.h"
 
 namespace vovevez::testing {
@@ -21,16 +20,7 @@ protected:
     void SetUp() override
     {
         TemporaryFolderTest::SetUp();
-        dbNAME = "dbVovevez.mdb";
-        strCNN = connectionTextFor(dbNAME);
-        createFirstDatabase();
-        cnn->Close();
-        StudentPW = "PD01001";
-        CHAPter = 1;
-        SECT = 1;
-        lessonX = 1;
-        level = 1;
-        lessonNAME = "1.1 Graphs";
+        signInToAFreshLesson("1.1 Graphs");
         // The lesson window's first load sets its own window and units; it is loaded first so
         // that a test's values stand.
         LF->graph.setVisible(false);
