@@ -43,16 +43,6 @@ void redrawPlottedPoints()
     g.FillColor = black;
 }
 
-void redrawGrid()
-{
-    auto& g = paper();
-    g.DrawWidth = 1;
-    forEachStep(xunit * minx, xunit * maxx, xunit,
-                [&](double x) { g.Line(12 * x, 12 * yunit * miny, 12 * x, 12 * yunit * maxy); });
-    forEachStep(yunit * miny, yunit * maxy, yunit,
-                [&](double y) { g.Line(12 * xunit * minx, 12 * y, 12 * xunit * maxx, 12 * y); });
-}
-
 bool previousOnAnAxis() { return prevX.num() == 0 || prevY.num() == 0; }
 
 void showCoordinates()
@@ -104,7 +94,7 @@ void LessonForm::graph_MouseMove(int, int, double X, double Y)
     graph.FillColor = black;
     graph.DrawWidth = 1;  // the lattice dot as the paper drew it
     graph.Circle(12 * prevX.num(), 12 * prevY.num(), 0.5);
-    redrawGrid();
+    drawGridLines();
     if (previousOnAnAxis()) drawtheAXES();
 
     showCoordinates();

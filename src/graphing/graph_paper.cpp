@@ -47,16 +47,12 @@ void setWindowByKind()
     }
 }
 
-// The lattice dots and the grid lines through every lattice column and row.
-void drawLatticeAndGrid(platform::PictureBox& g)
+// A dot at every lattice point of the window.
+void drawLattice(platform::PictureBox& g)
 {
     forEachStep(xunit * minx, xunit * maxx, xunit, [&](double x) {
         forEachStep(yunit * miny, yunit * maxy, yunit, [&](double y) { g.Circle(12 * x, 12 * y, 0.5); });
     });
-    forEachStep(xunit * minx, xunit * maxx, xunit,
-                [&](double x) { g.Line(12 * x, 12 * yunit * miny, 12 * x, 12 * yunit * maxy); });
-    forEachStep(yunit * miny, yunit * maxy, yunit,
-                [&](double y) { g.Line(12 * xunit * minx, 12 * y, 12 * xunit * maxx, 12 * y); });
 }
 
 }  // namespace
@@ -103,7 +99,8 @@ void showgraph()
 
     g.DrawWidth = 1;
     g.Scale(12 * xunit * minx, 12 * yunit * maxy, 12 * xunit * maxx, 12 * yunit * miny);
-    drawLatticeAndGrid(g);
+    drawLattice(g);
+    drawGridLines();
     g.FillColor = red;
     drawtheAXES();
     g.FillColor = red;

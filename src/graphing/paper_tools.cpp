@@ -33,6 +33,16 @@ std::int32_t pointTextWholeX(const std::string& point) { return platform::CLng(p
 
 std::int32_t pointTextWholeY(const std::string& point) { return platform::CLng(pointTextY(point)); }
 
+void drawGridLines()
+{
+    auto& g = paper();
+    g.DrawWidth = 1;
+    forEachStep(xunit * minx, xunit * maxx, xunit,
+                [&](double x) { g.Line(12 * x, 12 * yunit * miny, 12 * x, 12 * yunit * maxy); });
+    forEachStep(yunit * miny, yunit * maxy, yunit,
+                [&](double y) { g.Line(12 * xunit * minx, 12 * y, 12 * xunit * maxx, 12 * y); });
+}
+
 void drawStudentLineAndItsEquation()
 {
     for (int slot = 1; slot <= 2; ++slot) {

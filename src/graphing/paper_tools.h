@@ -51,6 +51,10 @@ double pointTextY(const std::string& point);
 std::int32_t pointTextWholeX(const std::string& point);
 std::int32_t pointTextWholeY(const std::string& point);
 
+// The grid: lines one pixel wide through every lattice column and row of the window, from edge
+// to edge.
+void drawGridLines();
+
 // The student's line through the points of slots 1 and 2: reads them into X(1), Y(1), X(2), Y(2),
 // draws it (stuLINE) and builds its equation (getEQaxby: a0, b0, c0 and the text EQaxby) from
 // X0, Y0 and x1, y1.
