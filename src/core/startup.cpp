@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 
@@ -113,13 +114,47 @@ void signInStandalone()
     MENUFORM->Show();
 }
 
+// A message that says why the program cannot go on, then the end.
+[[noreturn]] void endWith(const std::string& message)
+{
+    platform::MsgBox(message, platform::MsgStyle::Critical);
+    platform::End();
+}
+
+// Creates the missing class database; a folder that cannot take the file is said in plain words
+// and ends the program. A journal left by an earlier file of that name is moved aside, not
+// replayed into the new file, and the user is told where it went.
+void createClassDatabaseOrEnd()
+{
+    std::vector<std::string> movedAside;
+    try {
+        movedAside = createFirstDatabase();
+    } catch (const platform::RuntimeFailure& failure) {
+        if (platform::storageProblemOf(failure) == platform::StorageProblem::None) throw;
+        endWith("The class database " + dbNAME + " cannot be made in the folder " +
+                QDir::toNativeSeparators(QDir::currentPath()).toStdString() +
+                ": check that the folder can be written and the disk is not full." + "\r\n" + "Vovevez ends now.");
+    }
+    for (const std::string& aside : movedAside)
+        platform::MsgBox("An old journal of a former class database was found beside the new one and moved aside, "
+                         "so that it is not mixed into the new database:\r\n" + aside,
+                         platform::MsgStyle::Information);
+}
+
 }  // namespace
 
 void Main()
 {
     platform::runHandler("Startup", "Main", [] {
         FailureScope scope("Main", {{"exe", exe}, {"thisFILE", thisFILE}, {"version", version}});
-        if (!platform::acquireSingleInstance()) platform::End();
+        const platform::SingleInstance instance = platform::acquireSingleInstance();
+        if (instance.state == platform::SingleInstance::State::HeldByRunningCopy) platform::End();
+        if (instance.state == platform::SingleInstance::State::Unusable) {
+            // Without its lock the tutor cannot tell whether another copy runs: it says why it
+            // does not start rather than vanish without a word.
+            platform::MsgBox(instance.reason + "\r\n" + "Vovevez ends now.", platform::MsgStyle::Critical);
+            platform::End();
+        }
         installGradeSheetWindow();
         exe = vbcompiled() ? "yes" : "no";
         if (exe == "no") thisFILE = "Vovevez.exe";
@@ -170,9 +205,13 @@ void doPRELIMS()
     if (!QFileInfo::exists(QString::fromStdString(dbNAME))) {
         LOGIN->Show();
         HIDEALL();
+        createClassDatabaseOrEnd();
         // Creating the default class names its teacher, but nobody has signed in as him.
-        createFirstDatabase();
         TeacherPW = "";
+    } else {
+        // A file that cannot serve is found before any page uses it, and is left as it is.
+        const std::string problem = classDatabaseProblem();
+        if (!problem.empty()) endWith(problem + "\r\n" + "Vovevez ends now and leaves the file as it is.");
     }
 
     if (program == "network") {

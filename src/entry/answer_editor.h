@@ -3,7 +3,13 @@
 // these are the module's own operations that they share.
 #pragma once
 
+#include <cstddef>
+
 namespace vovevez {
+
+// The most characters a line of the answer takes: more than any answer needs. At that length the
+// editor takes no more characters, as a full box would.
+inline constexpr std::size_t kAnswerLineMax = 120;
 
 // The cursor mark, a bullet at the pen of the answer box. DRAWcursor draws it unless it is drawn;
 // ERASEcursor wipes it if it is drawn and puts the pen back where it was drawn.

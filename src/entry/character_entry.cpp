@@ -29,6 +29,7 @@ char modeCode(const AnswerLine& line)
 
 void printChar(LessonForm& lf, const AnswerLine& line)
 {
+    if (line.text.size() >= kAnswerLineMax) return;
     auto& box = lf.SBOX;
     std::string c = stuCHR;
     if (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z' && !holdsCapital(CPT)) c[0] = static_cast<char>(c[0] - 'A' + 'a');

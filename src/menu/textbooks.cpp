@@ -1,16 +1,47 @@
 #include "menu/textbooks.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/shared_state.h"
 #include "platform/database.h"
+#include "platform/dialogs.h"
 #include "roster/class_database.h"
 
 namespace vovevez {
 
 using platform::CStr;
 
-bool textbookFileExists() { return QFileInfo::exists(QString::fromLatin1(kTextbookFile)); }
+bool textbookFileExists()
+{
+    const QFileInfo file(QString::fromLatin1(kTextbookFile));
+    if (!file.exists()) return false;
+    // The file is looked at again only when it changed; an unreadable one is told once.
+    static QString checkedPath;
+    static QDateTime checkedTime;
+    static qint64 checkedSize = -1;
+    static bool readable = false;
+    if (file.absoluteFilePath() == checkedPath && file.lastModified() == checkedTime && file.size() == checkedSize)
+        return readable;
+    const bool toldBefore = file.absoluteFilePath() == checkedPath && !readable;
+    checkedPath = file.absoluteFilePath();
+    checkedTime = file.lastModified();
+    checkedSize = file.size();
+    try {
+        const auto connection = std::make_shared<platform::Connection>();
+        connection->Open(connectionTextFor(kTextbookFile) + ";Mode=Read");
+        (void)platform::Catalog(connection).tableNames();
+        readable = true;
+    } catch (const platform::RuntimeFailure& failure) {
+        readable = false;
+        if (!toldBefore)
+            platform::MsgBox("The textbook file " + QDir::toNativeSeparators(file.absoluteFilePath()).toStdString() +
+                                 " cannot be read (" + failure.description() + "), so the menu shows no textbook numbering.",
+                             platform::MsgStyle::Information);
+    }
+    return readable;
+}
 
 void openDBtexts()
 {

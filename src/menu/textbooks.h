@@ -12,7 +12,9 @@ namespace vovevez {
 
 inline constexpr const char* kTextbookFile = "Textbooks.mdb";
 
-// True when the file is in the current folder.
+// True when the file is in the current folder and can be read as a database. A file that is there
+// but cannot be read is reported once, by name, and otherwise counts as absent: the menu works
+// without textbook numbering.
 bool textbookFileExists();
 // Opens `textbookConnection` anew, read-only, on the textbook file.
 void openDBtexts();

@@ -73,11 +73,40 @@ std::string scrubbed(QString text, const QStringList& hidden)
     return toCp1252(text);
 }
 
+// The failure number of an engine's result code: the failures of the file itself get numbers of
+// their own, every other one is errDatabase.
+int failureNumberOf(const QSqlError& error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xFF;  // the primary result code
+    if (!numeric) return errDatabase;
+    switch (code) {
+    case 5:   // busy
+    case 6:   // locked
+        return errDatabaseBusy;
+    case 8: return errDatabaseReadOnly;
+    case 13: return errDiskFull;
+    case 10: return errDiskWrite;
+    case 11: return errDatabaseDamaged;
+    case 26: return errNotADatabase;
+    case 14:  // cannot open
+    case 23:  // authorisation
+        return errDatabaseUnopenable;
+    default: return errDatabase;
+    }
+}
+
 [[noreturn]] void engineFailure(const char* what, const QSqlError& error, const QStringList& hidden)
 {
     QString detail = error.databaseText();
     if (detail.isEmpty()) detail = error.text();
-    raiseError(errDatabase, std::string(what) + ": " + scrubbed(detail, hidden));
+    raiseError(failureNumberOf(error), std::string(what) + ": " + scrubbed(detail, hidden));
+}
+
+int& busyWaitMs()
+{
+    static int ms = kDefaultBusyWaitMs;
+    return ms;
 }
 
 QSqlQuery execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params, const char* what,
@@ -138,6 +167,21 @@ std::optional<QString> findStoredTable(const QSqlDatabase& db, const QString& wa
     return std::nullopt;
 }
 
+// The names of every object of the file: tables, indexes (which share the tables' names), views
+// and triggers, the engine's own included.
+QStringList schemaNames(const QSqlDatabase& db)
+{
+    QSqlQuery query = execute(db, QStringLiteral("SELECT name FROM sqlite_master"), {}, "reading the table list");
+    QStringList names;
+    while (query.next()) names << query.value(0).toString();
+    return names;
+}
+
+bool schemaNameTaken(const QSqlDatabase& db, const QString& name)
+{
+    return isReservedName(name) || schemaNames(db).contains(name, Qt::CaseInsensitive);
+}
+
 bool isControlByte(unsigned char byte)
 {
     // Below the blank, DEL, and the bytes the code page leaves undefined.
@@ -161,6 +205,8 @@ QString checkedTableName(const Connection& connection, const std::string& name, 
     const std::optional<QString> stored = findStoredTable(ConnectionAccess::database(connection), wanted);
     if (use == TableNameUse::New) {
         if (stored) raiseError(errDatabase, "A table of that name exists already.");
+        if (schemaNameTaken(ConnectionAccess::database(connection), wanted))
+            raiseError(errDatabase, "An index or other object of the file has that name already.");
         return wanted;
     }
     if (!stored) raiseError(errItemNotFound, "No table of that name exists.");
@@ -297,6 +343,24 @@ std::string quotedTableName(const Connection& connection, const std::string& nam
 
 std::string likePatternToRegex(const std::string& pattern) { return toCp1252(likeRegex(fromCp1252(pattern))); }
 
+StorageProblem storageProblemOf(const RuntimeFailure& failure)
+{
+    switch (failure.number()) {
+    case errDatabaseBusy: return StorageProblem::Busy;
+    case errDatabaseReadOnly: return StorageProblem::ReadOnly;
+    case errDiskFull: return StorageProblem::DiskFull;
+    case errDiskWrite: return StorageProblem::DiskError;
+    case errNotADatabase: return StorageProblem::NotADatabase;
+    case errDatabaseDamaged: return StorageProblem::Damaged;
+    case errDatabaseUnopenable: return StorageProblem::CannotOpen;
+    default: return StorageProblem::None;
+    }
+}
+
+void setBusyWait(int milliseconds) { busyWaitMs() = milliseconds < 0 ? 0 : milliseconds; }
+
+int busyWait() { return busyWaitMs(); }
+
 // ---------------------------------------------------------------------------------------------
 Connection::Connection()
 {
@@ -327,8 +391,10 @@ void Connection::Open(const std::string& connectionText)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(physical);
-        db.setConnectOptions(parsed.readOnly ? QStringLiteral("QSQLITE_ENABLE_REGEXP;QSQLITE_OPEN_READONLY")
-                                             : QStringLiteral("QSQLITE_ENABLE_REGEXP"));
+        // A file that another copy is writing is waited for, up to the busy wait.
+        QString options = QStringLiteral("QSQLITE_ENABLE_REGEXP;QSQLITE_BUSY_TIMEOUT=%1").arg(busyWaitMs());
+        if (parsed.readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
         if (!db.open()) {
             failure = db.lastError();
         } else {
@@ -363,22 +429,41 @@ void Connection::Close()
 void Connection::inTransaction(const std::function<void()>& work)
 {
     const QSqlDatabase db = ConnectionAccess::database(*this);
+    // The outermost unit is a transaction that holds the write lock from its start; the units
+    // inside it are savepoints.
+    const bool outermost = savepointDepth_ == 0;
     const QString savepoint = QStringLiteral("unit%1").arg(savepointDepth_);
-    execute(db, QStringLiteral("SAVEPOINT ") + savepoint, {}, "starting a unit of work");
+    if (outermost)
+        execute(db, readOnly_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"), {}, "starting a unit of work");
+    else
+        execute(db, QStringLiteral("SAVEPOINT ") + savepoint, {}, "starting a unit of work");
     ++savepointDepth_;
+    const auto undo = [&] {
+        if (!open_) return;
+        QSqlQuery rollback(db);
+        if (outermost) {
+            rollback.exec(QStringLiteral("ROLLBACK"));
+        } else {
+            rollback.exec(QStringLiteral("ROLLBACK TO ") + savepoint);
+            rollback.exec(QStringLiteral("RELEASE ") + savepoint);
+        }
+    };
     try {
         work();
     } catch (...) {
         --savepointDepth_;
-        if (open_) {
-            QSqlQuery undo(db);
-            undo.exec(QStringLiteral("ROLLBACK TO ") + savepoint);
-            undo.exec(QStringLiteral("RELEASE ") + savepoint);
-        }
+        undo();
         throw;
     }
     --savepointDepth_;
-    execute(db, QStringLiteral("RELEASE ") + savepoint, {}, "finishing a unit of work");
+    try {
+        // A commit that the disk refuses undoes the whole unit.
+        execute(db, outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint, {},
+                "finishing a unit of work");
+    } catch (...) {
+        undo();
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -404,18 +489,32 @@ NewDatabaseFile::~NewDatabaseFile()
     QFile::remove(scratch + QStringLiteral("-journal"));
 }
 
-void NewDatabaseFile::commit()
+std::vector<std::string> NewDatabaseFile::commit()
 {
-    if (committed_) return;
+    if (committed_) return {};
     const QString finalPath = QString::fromStdString(finalPath_);
     const QString scratch = QString::fromStdString(scratchPath_);
     if (openConnections().value(scratch) > 0)
         raiseError(errDatabase, "The new database is still open; close it before it is put in place.");
     if (!QFileInfo(scratch).isFile()) raiseError(errDatabase, "The new database was never created.");
     if (QFileInfo::exists(finalPath)) raiseError(errDatabase, "The database file exists already.");
+    // A journal of a file that is gone would be replayed into the new file, which it does not
+    // belong to.
+    std::vector<std::string> movedAside;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString orphan = finalPath + QLatin1String(suffix);
+        if (!QFileInfo::exists(orphan) && !QFileInfo(orphan).isSymLink()) continue;
+        QString aside = orphan + QStringLiteral(".orphaned");
+        for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+            aside = orphan + QStringLiteral(".orphaned-%1").arg(n);
+        if (!QFile::rename(orphan, aside))
+            raiseError(errDatabaseUnopenable, "An old journal of the database file could not be moved aside.");
+        movedAside.push_back(toCp1252(aside));
+    }
     if (!QFile::rename(scratch, finalPath)) raiseError(errDatabase, "The new database could not be put in place.");
     pendingCreations().remove(finalPath);
     committed_ = true;
+    return movedAside;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -472,12 +571,11 @@ QString columnSql(const Column& column, bool primaryKey)
     return sql + QStringLiteral(" CHECK (") + check + u')';
 }
 
-QString freeIndexName(const QSqlDatabase& db, const QString& base)
+QString freeIndexName(const QSqlDatabase& db, const QString& base, const QString& newTable)
 {
-    QSqlQuery query = execute(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"), {},
-                              "reading the index list");
-    QStringList taken;
-    while (query.next()) taken << query.value(0).toString();
+    // Indexes share their names with tables, the table being made among them.
+    QStringList taken = schemaNames(db);
+    taken << newTable;
     QString candidate = base;
     for (int n = 2; taken.contains(candidate, Qt::CaseInsensitive); ++n) candidate = base + u'_' + QString::number(n);
     return candidate;
@@ -513,7 +611,7 @@ void Catalog::Append(const Table& table)
         execute(db, createSql, {}, "creating a table", {name});
         for (const Index& index : table.indexes) {
             if (index.primaryKey) continue;
-            const QString indexName = freeIndexName(db, fromCp1252(index.name));
+            const QString indexName = freeIndexName(db, fromCp1252(index.name), name);
             execute(db,
                     (index.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ")) + quoteIdentifier(indexName) +
                         QStringLiteral(" ON ") + quoteIdentifier(name) + QStringLiteral(" (") +
@@ -546,6 +644,21 @@ std::optional<std::string> Catalog::findTable(const std::string& name) const
     const std::optional<QString> stored = findStoredTable(db, fromCp1252(name));
     if (!stored) return std::nullopt;
     return toCp1252(*stored);
+}
+
+bool Catalog::nameInUse(const std::string& name) const
+{
+    return schemaNameTaken(ConnectionAccess::database(*connection_), fromCp1252(name));
+}
+
+std::string Catalog::damage() const
+{
+    const QSqlDatabase db = ConnectionAccess::database(*connection_);
+    QSqlQuery query = execute(db, QStringLiteral("PRAGMA quick_check(1)"), {}, "checking the database");
+    const QString verdict = query.next() ? query.value(0).toString() : QStringLiteral("no answer to the check");
+    if (verdict.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0) return toCp1252(verdict);
+    if (!hasDescriptionsTable(db)) return "the table of column descriptions is missing";
+    return {};
 }
 
 std::string Catalog::columnDescription(const std::string& table, const std::string& column) const

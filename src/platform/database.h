@@ -32,6 +32,24 @@ inline constexpr int errItemNotFound = 3265;           // no such table, column 
 inline constexpr int errObjectClosed = 3704;           // the connection or recordset is closed
 inline constexpr int errObjectOpen = 3705;             // opening what is already open
 inline constexpr int errNotAllowedNow = 3219;          // closing a recordset with unsaved changes
+// Failures of the file itself, which a user can act on.
+inline constexpr int errDatabaseBusy = 3218;           // another connection kept the file locked too long
+inline constexpr int errDatabaseReadOnly = 3027;       // the file or its folder cannot be written
+inline constexpr int errDiskFull = 61;                 // the disk is full
+inline constexpr int errDiskWrite = 57;                // the disk refused a write or a read
+inline constexpr int errNotADatabase = 3343;           // the file is no database of this engine
+inline constexpr int errDatabaseDamaged = 3049;        // the file is a damaged database
+inline constexpr int errDatabaseUnopenable = 3051;     // the file cannot be opened (permissions, a folder)
+
+// What kind of trouble with the file a failure of this layer was, for a message in plain words.
+enum class StorageProblem { None, Busy, ReadOnly, DiskFull, DiskError, NotADatabase, Damaged, CannotOpen };
+StorageProblem storageProblemOf(const RuntimeFailure& failure);
+
+// How long a statement waits for a file that another connection (another copy of the program)
+// has locked, before it fails with errDatabaseBusy. Applies to connections opened afterwards.
+inline constexpr int kDefaultBusyWaitMs = 8000;
+void setBusyWait(int milliseconds);
+int busyWait();
 
 // The metadata table that holds column descriptions; reserved, and hidden from table lists.
 inline constexpr const char* kDescriptionsTable = "_ColumnDescriptions";
@@ -70,8 +88,13 @@ public:
     const std::string& fileName() const { return fileName_; }
 
     // Runs `work` as one unit: every change it makes through this connection is kept, or none
-    // is when it throws. Units may nest.
+    // is when it throws. Units may nest. The outermost unit takes the file's write lock when it
+    // starts (waiting while another connection holds it), so two copies of the program never
+    // both read and then both try to write; nothing of a unit shows to other connections before
+    // it ends.
     void inTransaction(const std::function<void()>& work);
+    // True while a unit of work runs on the connection.
+    bool inUnitOfWork() const { return savepointDepth_ > 0; }
 
 private:
     friend struct ConnectionAccess;
@@ -86,7 +109,9 @@ private:
 // A database file being created under a scratch name beside its final place. Connections opened
 // on the final name meanwhile reach the scratch file; commit() moves the finished file into
 // place in one step, so after a crash there is either no file or a whole one. Dropping the
-// object without commit removes the scratch file.
+// object without commit removes the scratch file. A journal (or write-ahead log) left under the
+// final name by an earlier file belongs to no file now: the engine would replay it into the new
+// one, so commit() first moves it aside and returns where each went.
 class NewDatabaseFile {
 public:
     explicit NewDatabaseFile(const std::string& fileName);
@@ -94,8 +119,9 @@ public:
     NewDatabaseFile(const NewDatabaseFile&) = delete;
     NewDatabaseFile& operator=(const NewDatabaseFile&) = delete;
 
-    // Every connection on the new file must be closed first.
-    void commit();
+    // Every connection on the new file must be closed first. Returns the paths that orphaned
+    // journals were moved to (none, as a rule).
+    std::vector<std::string> commit();
 
 private:
     std::string finalPath_;
@@ -151,6 +177,12 @@ public:
     // The stored name of the table with that name in any letter case. The name is compared
     // literally: "%", "_" and brackets are plain characters.
     std::optional<std::string> findTable(const std::string& name) const;
+    // True when a table, an index or any other object of the file has that name in any letter
+    // case (tables and indexes share their names in the engine), or the name is reserved.
+    bool nameInUse(const std::string& name) const;
+    // What is wrong with the file as a database of this layer, in a few words: the engine's quick
+    // check of its pages and indexes, and the layer's own table of descriptions; "" when sound.
+    std::string damage() const;
     // A column's description; a column without one (or no such table or column) is a failure.
     std::string columnDescription(const std::string& table, const std::string& column) const;
     void setColumnDescription(const std::string& table, const std::string& column,

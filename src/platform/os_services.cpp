@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <memory>
 
@@ -15,18 +16,48 @@
 
 namespace vovevez::platform {
 
-bool acquireSingleInstance(const std::string& name)
+namespace {
+
+// The host a lock file names: its third line (process, program, host, ...).
+QString lockFileHost(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    return lines.size() > 2 ? QString::fromUtf8(lines[2]).trimmed() : QString();
+}
+
+}  // namespace
+
+SingleInstance acquireSingleInstance(const std::string& name)
 {
     static std::unique_ptr<QLockFile> lock;
-    if (lock) return true;
+    if (lock) return {};
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) folder = QDir::tempPath();
     QDir().mkpath(folder);
-    auto candidate = std::make_unique<QLockFile>(folder + "/" + QString::fromStdString(name) + ".lock");
+    const QString path = folder + "/" + QString::fromStdString(name) + ".lock";
+    const std::string shown = QDir::toNativeSeparators(path).toStdString();
+    const auto unusable = [](std::string reason) { return SingleInstance{SingleInstance::State::Unusable, std::move(reason)}; };
+    if (QFileInfo(path).isDir())
+        return unusable("Vovevez keeps a lock file at " + shown +
+                        " so that only one copy runs, but a folder of that name is in its place. Remove the folder and start Vovevez again.");
+    auto candidate = std::make_unique<QLockFile>(path);
     candidate->setStaleLockTime(0);  // a lock left by a crashed copy is taken over
-    if (!candidate->tryLock(0)) return false;
-    lock = std::move(candidate);
-    return true;
+    if (candidate->tryLock(0)) {
+        lock = std::move(candidate);
+        return {};
+    }
+    if (candidate->error() == QLockFile::LockFailedError) {
+        // Whether the copy that holds it still runs can only be told on this computer.
+        const QString host = lockFileHost(path);
+        if (!host.isEmpty() && host != QSysInfo::machineHostName())
+            return unusable("The lock file " + shown + " says that Vovevez runs on the computer \"" + host.toStdString() +
+                            "\". If it no longer runs there, delete the file and start Vovevez again.");
+        return {SingleInstance::State::HeldByRunningCopy, {}};
+    }
+    return unusable("Vovevez cannot make its lock file " + shown +
+                    ", which keeps a second copy from running. Check that the folder can be written.");
 }
 
 std::string programPath()

@@ -7,10 +7,16 @@
 
 namespace vovevez::platform {
 
-// Takes the single-instance lock (a lock file in the user's runtime folder). True when this is
-// the only running copy; false when another copy holds the lock. The lock lasts until the
-// process ends.
-bool acquireSingleInstance(const std::string& name = "vovevez");
+// Takes the single-instance lock (a lock file in the user's runtime folder). The lock lasts until
+// the process ends; a lock left by a copy that ended is taken over.
+struct SingleInstance {
+    enum class State { Acquired, HeldByRunningCopy, Unusable };
+    State state = State::Acquired;
+    // Unusable: why, in plain words, naming the lock file (a folder is in its place, it names
+    // another computer, it cannot be made).
+    std::string reason;
+};
+SingleInstance acquireSingleInstance(const std::string& name = "vovevez");
 
 // Full path of the running program file.
 std::string programPath();

@@ -1,13 +1,20 @@
 #include "roster/class_database.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "core/shared_state.h"
 #include "platform/database.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
 #include "roster/classes_members.h"
 #include "roster/roster_views.h"
 
 namespace vovevez {
 
 using platform::Catalog;
+using platform::fromCp1252;
+using platform::toCp1252;
 using platform::Column;
 using platform::ColumnType;
 using platform::Table;
@@ -107,6 +114,8 @@ platform::Where gradeRowKey(long chapter, long lesson)
 
 void reopenCnn()
 {
+    // Closing would undo the unit of work that runs on it.
+    if (cnn && cnn->isOpen() && cnn->inUnitOfWork()) return;
     if (!cnn) cnn = std::make_shared<platform::Connection>();
     if (cnn->isOpen()) cnn->Close();
     cnn->Open(strCNN);
@@ -177,42 +186,118 @@ bool isGradeTable(const std::string& name)
     return found == 4;
 }
 
-std::string defaultTeacherID()
+std::optional<std::string> defaultTeacherID()
 {
     openDBVovevez();
     platform::Recordset row;
     row.Open(cnn, "Classes", platform::Where::equals("NUMber", 1));
-    const std::string className = row.Fields("ClassName").str();
+    if (row.isEOF()) return std::nullopt;
+    const std::string className = platform::RTrim(row.Fields("ClassName").str());
     row.Close();
+    if (!Catalog(cnn).findTable(className)) return std::nullopt;
     row.Open(cnn, className, platform::Where::equals("NUMber", 1));
+    if (row.isEOF()) return std::nullopt;
     const std::string id = row.Fields("Password").str();
     row.Close();
+    if (id.empty()) return std::nullopt;
     return id;
 }
 
 void openDBVovevez()
 {
+    // Replacing the connection would undo the unit of work that runs on it.
+    if (cnn && cnn->isOpen() && cnn->inUnitOfWork()) return;
     if (cnn && cnn->isOpen()) cnn->Close();
     cnn = std::make_shared<platform::Connection>();
     cnn->Open(connectionTextFor(dbNAME));
 }
 
-void createFirstDatabase()
+std::vector<std::string> createFirstDatabase()
 {
     platform::NewDatabaseFile file(dbNAME);
-    createDB();
-    nameBoxes().setText(NameBox::txtteacherTHECLASS, "vovevez");
-    nameBoxes().setText(NameBox::txtTEACHERfirst, "Professor ");
-    nameBoxes().setText(NameBox::txtTeacherLast, "Devuzudo");
-    ADDCLASStoCLASSES();
-    createCLASSlist();
-    ADDteachertoCLASSLIST();
-    createGRADEtable();
-    createZEROgrades();
+    try {
+        createDB();
+        nameBoxes().setText(NameBox::txtteacherTHECLASS, "vovevez");
+        nameBoxes().setText(NameBox::txtTEACHERfirst, "Professor ");
+        nameBoxes().setText(NameBox::txtTeacherLast, "Devuzudo");
+        ADDCLASStoCLASSES();
+        createCLASSlist();
+        ADDteachertoCLASSLIST();
+        createGRADEtable();
+        createZEROgrades();
+    } catch (const platform::RuntimeFailure&) {
+        // The scratch file goes with `file`; no connection stays open on it.
+        if (cnn && cnn->isOpen()) cnn->Close();
+        throw;
+    }
     // The finished file goes into place closed; the shared connection then opens it there.
     cnn->Close();
-    file.commit();
+    std::vector<std::string> movedAside = file.commit();
     cnn->Open(strCNN);
+    return movedAside;
+}
+
+namespace {
+
+std::string classDatabasePath() { return toCp1252(QDir::toNativeSeparators(QFileInfo(fromCp1252(dbNAME)).absoluteFilePath())); }
+
+}  // namespace
+
+std::string classDatabaseProblem()
+{
+    const std::string file = classDatabasePath();
+    if (QFileInfo(fromCp1252(dbNAME)).isDir()) return "The class database " + file + " is a folder, not a file.";
+    try {
+        auto connection = std::make_shared<platform::Connection>();
+        connection->Open(strCNN);
+        const Catalog catalog(connection);
+        const std::string damage = catalog.damage();
+        if (!damage.empty()) return "The class database " + file + " is damaged: " + damage + ".";
+        for (const char* table : {"Classes", "NewPasswords"}) {
+            if (!catalog.findTable(table))
+                return "The class database " + file + " has no table " + table + ", which every class database has.";
+        }
+    } catch (const platform::RuntimeFailure& failure) {
+        const std::string words = storageProblemInWords(failure);
+        if (!words.empty()) return words;
+        return "The class database " + file + " cannot be read (" + failure.description() + ").";
+    }
+    return {};
+}
+
+std::string storageProblemInWords(const platform::RuntimeFailure& failure)
+{
+    const std::string file = "The class database " + classDatabasePath();
+    switch (platform::storageProblemOf(failure)) {
+    case platform::StorageProblem::None: return {};
+    case platform::StorageProblem::Busy:
+        return "The class database is busy, try again in a moment: another copy of Vovevez is writing to " +
+               classDatabasePath() + ".";
+    case platform::StorageProblem::ReadOnly: return file + " cannot be written: the file or its folder is read-only.";
+    case platform::StorageProblem::DiskFull: return file + " cannot be written: the disk is full.";
+    case platform::StorageProblem::DiskError: return file + " cannot be written: the disk reported an error.";
+    case platform::StorageProblem::NotADatabase: return file + " is not a database file.";
+    case platform::StorageProblem::Damaged: return file + " is damaged.";
+    case platform::StorageProblem::CannotOpen:
+        return file + " cannot be opened: check that it is a file that can be read and written.";
+    }
+    return {};
+}
+
+bool withClassDatabase(const std::function<void()>& work)
+{
+    try {
+        reopenCnn();
+        cnn->inTransaction(work);
+        return true;
+    } catch (const platform::RuntimeFailure& failure) {
+        const std::string words = storageProblemInWords(failure);
+        if (words.empty()) throw;
+        // A row the work was writing is given up with the rest.
+        if (rs && rs->isOpen()) rs->CancelUpdate();
+        platform::MsgBox(words + "\r\n" + "Nothing was changed.");
+        return false;
+    }
 }
 
 }  // namespace vovevez

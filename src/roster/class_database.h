@@ -9,10 +9,14 @@
 // Lesson, Record. A grade row is keyed by (Chapter, Lesson).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vovevez::platform {
 class Where;
+class RuntimeFailure;
 }
 
 namespace vovevez {
@@ -35,22 +39,38 @@ void checkFORtable(const std::string& name);
 // True when the table (found in any letter case) has the columns of a member's grade table;
 // `cnn` must be open.
 bool isGradeTable(const std::string& name);
-// The member ID of the default class's teacher, member 001 of class 01; opens `cnn` on the class
-// database.
-std::string defaultTeacherID();
+// The member ID of the default class's teacher, member 001 of class 01; nothing when that class
+// or that member is missing. Opens `cnn` on the class database.
+std::optional<std::string> defaultTeacherID();
 // Replaces `cnn` by a new connection open on the class database `dbNAME`.
 void openDBVovevez();
 
 // Start-up's creation of a missing class database: the default class "vovevez" with its teacher
 // "Professor " "Devuzudo" as member 001 and his grade table. The file is built under a scratch
 // name and put in place whole, so a crash leaves either no file or a complete one. Needs
-// `strCNN` and `dbNAME`; leaves `cnn` open on the new file.
-void createFirstDatabase();
+// `strCNN` and `dbNAME`; leaves `cnn` open on the new file. Returns where old journals left
+// under the file's name were moved (none, as a rule).
+std::vector<std::string> createFirstDatabase();
+
+// What makes the existing class database unusable, in plain words naming the file: not a
+// database, damaged, without the base tables Classes and NewPasswords, or not readable; "" when
+// it is sound. Only reads the file.
+std::string classDatabaseProblem();
+
+// The plain words for a failure of the class database's file that a user can act on (busy longer
+// than the wait, read-only, a full or failing disk, damaged), naming the file; "" for any other
+// failure.
+std::string storageProblemInWords(const platform::RuntimeFailure& failure);
+// Runs roster work that writes the class database in one unit of work. When the file fails it
+// in a way a user can act on, the work is undone, the user is told in plain words and the result
+// is false; any other failure goes on as a failure.
+bool withClassDatabase(const std::function<void()>& work);
 
 // The row condition of a grade row: (Chapter, Lesson).
 platform::Where gradeRowKey(long chapter, long lesson);
 
-// Closes `cnn` when it is open (making it when it does not exist yet) and opens it on `strCNN`.
+// Closes `cnn` when it is open (making it when it does not exist yet) and opens it on `strCNN`;
+// a connection in the middle of a unit of work is kept as it is, on the same file.
 void reopenCnn();
 
 }  // namespace vovevez

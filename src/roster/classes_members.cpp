@@ -17,8 +17,8 @@ using platform::Where;
 
 namespace {
 
-// The password a member row carries only while it is being added; a row that still has it was
-// left by an interrupted addition.
+// The password a member row carried while an earlier version of the tutor added it; a row that
+// still has it was left by an interrupted addition.
 const char* const kTemporaryPassword = "vonaJX";
 
 struct NewMember {
@@ -26,26 +26,34 @@ struct NewMember {
     std::string id;
 };
 
-// Adds a member to the member table `TABLENAME` and gives him his member ID.
-NewMember addMember(const std::string& first, const std::string& last)
+// Adds a member row to the member table `TABLENAME` and gives it its member ID; `cnn` runs a unit
+// of work, so no other copy of the tutor ever sees the row half made. The row is found again only
+// by its own key.
+NewMember addMemberRow(const std::string& first, const std::string& last, bool teacher)
 {
-    reopenCnn();
     rs = std::make_shared<Recordset>();
     rs->Open(cnn, TABLENAME, Where::equals("password", kTemporaryPassword), LockType::Pessimistic);
-    if (!rs->isEOF()) rs->Delete();
+    while (!rs->isEOF()) {
+        rs->Delete();
+        rs->MoveNext();
+    }
+    const auto addRow = [&] {
+        rs->AddNew();
+        rs->setField("First", first);
+        rs->setField("Last", last);
+        rs->Update();
+        return CLng(rs->Fields("NUMber").num());
+    };
+    std::int32_t number = addRow();
+    if (number == 1 && !teacher) {
+        // Number 001 is the class teacher's, and with it the teacher page: a student never takes
+        // it, even in a class that has no teacher row. The engine gives numbers only once, so the
+        // row added again gets the next one.
+        rs->Delete();
+        number = addRow();
+    }
 
-    rs->AddNew();
-    rs->setField("Password", kTemporaryPassword);
-    rs->setField("First", first);
-    rs->setField("Last", last);
-    rs->Update();
-    // The new row is found again by the number the engine gave it, not by the names, which
-    // another member may share.
-    const platform::Variant key = rs->Fields("NUMber");
-    rs->Close();
-    rs->Open(cnn, TABLENAME, Where::equals("NUMber", key), LockType::Pessimistic);
-
-    v = CStr(CLng(rs->Fields("NUMber").num()));
+    v = CStr(number);
     while (Len(v) < 3) v = "0" + v;
     if (Len(v) > 3) {
         // A member ID has room for three digits: the row goes again and the member gets no ID.
@@ -56,9 +64,24 @@ NewMember addMember(const std::string& first, const std::string& last)
     NewMember member{v, Left(first, 1) + Left(last, 1) + classCODE + v};
     rs->setField("Password", member.id);
     rs->Update();
-    if (rs->isOpen()) rs->Close();
+    rs->Close();
     return member;
 }
+
+// Adds a member to the member table `TABLENAME` with his member ID, in a unit of work of its own
+// or of the caller's.
+NewMember addMember(const std::string& first, const std::string& last, bool teacher)
+{
+    reopenCnn();
+    NewMember member;
+    cnn->inTransaction([&] { member = addMemberRow(first, last, teacher); });
+    return member;
+}
+
+// Ends a unit of work without keeping anything of it.
+struct Refusal {
+    int reason;
+};
 
 }  // namespace
 
@@ -81,7 +104,7 @@ void ADDteachertoCLASSLIST()
 {
     TABLENAME = platform::RTrim(nameBoxes().text(NameBox::txtteacherTHECLASS));
     const NewMember teacher =
-        addMember(nameBoxes().text(NameBox::txtTEACHERfirst), nameBoxes().text(NameBox::txtTeacherLast));
+        addMember(nameBoxes().text(NameBox::txtTEACHERfirst), nameBoxes().text(NameBox::txtTeacherLast), true);
     TeacherPW = teacher.id;
     PW = teacher.id;
 }
@@ -89,33 +112,64 @@ void ADDteachertoCLASSLIST()
 void ADDstudenttoCLASSLIST()
 {
     const NewMember student =
-        addMember(nameBoxes().text(NameBox::txtSTUDENTfirst), nameBoxes().text(NameBox::txtSTUDENTlast));
+        addMember(nameBoxes().text(NameBox::txtSTUDENTfirst), nameBoxes().text(NameBox::txtSTUDENTlast), false);
     studentCODE = student.number;
     StudentPW = student.id;
     PW = student.id;
 }
 
-bool registerStudentWithGrades(const std::string& first, const std::string& last)
+ClassCreation createClassWithTeacher()
 {
-    const std::string classTable = TABLENAME;
-    ADDstudenttoCLASSLIST();
-    if (PW.empty()) return false;
-    bool gradeTableMade = false;
+    const std::string first = nameBoxes().text(NameBox::txtTEACHERfirst);
+    const std::string last = nameBoxes().text(NameBox::txtTeacherLast);
     try {
-        pwNAME = first + " " + last;
-        createGRADEtable();
-        gradeTableMade = true;
-        createZEROgrades();
-    } catch (const platform::RuntimeFailure&) {
-        reopenCnn();
-        if (gradeTableMade) platform::Catalog(cnn).dropTable(PW);
-        Recordset row;
-        row.Open(cnn, classTable, Where::equals("Password", PW), LockType::Pessimistic);
-        if (!row.isEOF()) row.Delete();
-        row.Close();
-        throw;
+        const bool written = withClassDatabase([&] {
+            ADDCLASStoCLASSES();
+            // Class codes have two digits: a hundredth class cannot be given one.
+            if (Len(classCODE) > 2) throw Refusal{static_cast<int>(ClassCreation::NoClassNumberLeft)};
+            createCLASSlist();
+            ADDteachertoCLASSLIST();
+            pwNAME = first + " " + last;
+            createGRADEtable();
+            createZEROgrades();
+        });
+        return written ? ClassCreation::Created : ClassCreation::Failed;
+    } catch (const Refusal& refusal) {
+        return static_cast<ClassCreation>(refusal.reason);
     }
-    return true;
+}
+
+Enrolment registerStudentWithGrades(const std::string& first, const std::string& last, bool refuseDuplicate)
+{
+    // What the shared state held before: an enrolment that is not kept names nobody.
+    const std::string studentPW = StudentPW, code = studentCODE, pw = PW;
+    Enrolment result = Enrolment::Registered;
+    try {
+        const bool written = withClassDatabase([&] {
+            if (refuseDuplicate) {
+                // Read in the same unit as the writing, so two copies cannot both find the names new.
+                Recordset same;
+                same.Open(cnn, TABLENAME, Where::equals("First", first) && Where::equals("Last", last));
+                const bool registered = !same.isEOF();
+                same.Close();
+                if (registered) throw Refusal{static_cast<int>(Enrolment::AlreadyRegistered)};
+            }
+            ADDstudenttoCLASSLIST();
+            if (PW.empty()) throw Refusal{static_cast<int>(Enrolment::NoNumberLeft)};
+            pwNAME = first + " " + last;
+            createGRADEtable();
+            createZEROgrades();
+        });
+        if (!written) result = Enrolment::Failed;
+    } catch (const Refusal& refusal) {
+        result = static_cast<Enrolment>(refusal.reason);
+    }
+    if (result != Enrolment::Registered) {
+        StudentPW = studentPW;
+        studentCODE = code;
+        PW = pw;
+    }
+    return result;
 }
 
 void SHOWtheCLASSES()

@@ -18,15 +18,25 @@ void ADDCLASStoCLASSES();
 // table, `TeacherPW` = `PW` = his member ID.
 void ADDteachertoCLASSLIST();
 // Adds a student from the student-name boxes to the member table `TABLENAME` of class
-// `classCODE`; `studentCODE` = his member number, `StudentPW` = `PW` = his member ID. A member
-// number past 999 has no place in a member ID: the row is not kept and the ID is "".
+// `classCODE`; `studentCODE` = his member number, `StudentPW` = `PW` = his member ID. A student
+// never takes member number 001, the class teacher's. A member number past 999 has no place in a
+// member ID: the ID is "" and the caller's unit of work does not keep the row.
 void ADDstudenttoCLASSLIST();
-// Registers a student as the registering pages do: his member row in the member table
-// `TABLENAME` of class `classCODE` (names from the student-name boxes), then his grade table,
-// named by his member ID and described with `first` and `last`, with its zero rows. All of it is
-// kept or none: a failure on the way removes what was written and goes on. False, with nothing
-// written, when the class has no member number left.
-bool registerStudentWithGrades(const std::string& first, const std::string& last);
+// Creates a class as the create-a-class page does, all of it in one unit of work: its row in
+// `Classes` (from the class-name and teacher-name boxes), its member table, the teacher as member
+// 001 and his grade table with its zero rows. Either all of it is kept or nothing, and nothing
+// shows to other copies of the tutor before all of it is written. Failed: the file could not be
+// written; the user has been told why.
+enum class ClassCreation { Created, NoClassNumberLeft, Failed };
+ClassCreation createClassWithTeacher();
+// Registers a student as the registering pages do, in one unit of work: when asked, the check
+// that the class has no member of the same names; his member row in the member table
+// `TABLENAME` of class `classCODE` (names from the student-name boxes); his grade table, named by
+// his member ID and described with `first` and `last`, with its zero rows. Kept whole or not at
+// all; when it is not kept, `StudentPW`, `studentCODE` and `PW` are as they were. Failed: the
+// file could not be written; the user has been told why.
+enum class Enrolment { Registered, AlreadyRegistered, NoNumberLeft, Failed };
+Enrolment registerStudentWithGrades(const std::string& first, const std::string& last, bool refuseDuplicate);
 // Reads every class into `rsCLASSES` and shows it in the classes grid.
 void SHOWtheCLASSES();
 

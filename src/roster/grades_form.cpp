@@ -125,7 +125,10 @@ void GradesForm::FlexGRADES_Click()
 {
     // A cell is reset by the default class's teacher, or by the single student of a stand-alone
     // installation.
-    if (program == "network" && TeacherPW != defaultTeacherID()) return;
+    if (program == "network") {
+        const std::optional<std::string> teacher = defaultTeacherID();
+        if (!teacher || TeacherPW != *teacher) return;
+    }
     const int lesson = FlexGRADES.row() - 1;
     const int levelShown = FlexGRADES.col();
     // A heading cell names no grade row and no level. The running lesson's selection stays.

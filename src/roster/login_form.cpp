@@ -2,6 +2,7 @@
 
 #include "core/shared_state.h"
 #include "platform/handlers.h"
+#include "roster/name_checks.h"
 
 namespace vovevez {
 
@@ -99,6 +100,8 @@ void LoginForm::placePasswordPage()
 
     txtPassWord.move(6210, 3740, 2172, 375);
     txtPassWord.setFont({"Symbol", 12, true});
+    // No password is longer than a changed one may be.
+    txtPassWord.setMaxLength(20);
     txtPassWord.onChange("txtPASSWORD_Change", [this] { txtPASSWORD_Change(); });
     // A password never reaches a failure report.
     platform::registerSecretSource(&txtPassWord, [this] { return txtPassWord.text(); });
@@ -155,6 +158,9 @@ void LoginForm::placeNamePages()
     lblStandalone.move(360, 1200, 6252, 492);
     lblStandalone.setFont(standalone);
     lblStandalone.setWordWrap(true);
+    // A name box takes no more characters than the database keeps of the name.
+    for (platform::TextBox* first : {&txtHASnoPWfirst, &txtStandaloneFirst}) first->setMaxLength(kFirstNameMax);
+    for (platform::TextBox* last : {&txtHASnoPWlast, &txtStandaloneLast}) last->setMaxLength(kLastNameMax);
 }
 
 void LoginForm::placeTeacherPages()

@@ -44,6 +44,54 @@ std::optional<GradeTableOwner> gradeTableOwner(const std::string& table)
     }
 }
 
+// The grade table that a password-change record leads to, for a typed text that names no table:
+// the table still under the old password of the latest change to that text. Nothing when that
+// password was replaced again by a later change, or when the table under the old password is no
+// longer the grade table of the member the change was made for (its password was since given to
+// somebody else). `cnn` must be open.
+std::optional<std::string> gradeTableOfChangedPassword(const std::string& typed)
+{
+    struct Change {
+        std::int32_t number;
+        std::string newPassword, oldPassword;
+    };
+    std::vector<Change> changes;
+    platform::Recordset records;
+    records.Open(cnn, "NewPasswords");
+    for (; !records.isEOF(); records.MoveNext())
+        changes.push_back({static_cast<std::int32_t>(records.Fields("NUMber").num()), records.Fields("NewPassword").str(),
+                           records.Fields("OldPassword").str()});
+    records.Close();
+    const auto same = [](const std::string& a, const std::string& b) { return platform::UCase(a) == platform::UCase(b); };
+
+    const Change* latest = nullptr;
+    for (const Change& change : changes)
+        if (same(change.newPassword, typed) && (!latest || change.number > latest->number)) latest = &change;
+    if (!latest) return std::nullopt;
+    // A later change replaced this password.
+    for (const Change& change : changes)
+        if (change.number > latest->number && same(change.oldPassword, typed)) return std::nullopt;
+    // The member the change was made for: follow the earlier changes back to his first password,
+    // his member ID.
+    std::string memberID = latest->oldPassword;
+    std::int32_t before = latest->number;
+    for (bool earlier = true; earlier;) {
+        earlier = false;
+        const Change* previous = nullptr;
+        for (const Change& change : changes)
+            if (change.number < before && same(change.newPassword, memberID) && (!previous || change.number > previous->number))
+                previous = &change;
+        if (previous) {
+            memberID = previous->oldPassword;
+            before = previous->number;
+            earlier = true;
+        }
+    }
+    const std::optional<GradeTableOwner> owner = gradeTableOwner(latest->oldPassword);
+    if (!owner || !same(owner->memberID, memberID)) return std::nullopt;
+    return latest->oldPassword;
+}
+
 }  // namespace
 
 void LoginForm::wireSignIn()
@@ -89,8 +137,18 @@ void LoginForm::cmdHasPW_Click()
 {
     const std::string typed = txtPassWord.text();
     FailureScope scope("cmdHasPW_Click", {platform::ReportedValue::secret("txtPassWord", typed)});
-    if (typed == platform::setting(platform::kMasterEntry)) {
-        TeacherPW = defaultTeacherID();
+    // An empty or blank master entry is none: the master sign-in is off.
+    const std::string master = platform::setting(platform::kMasterEntry);
+    if (!platform::Trim(master).empty() && typed == master) {
+        const std::optional<std::string> teacher = defaultTeacherID();
+        if (!teacher) {
+            MsgBox("The default teacher (member 001 of the first class) is missing from the class database, so the "
+                   "teacher page cannot be opened this way.");
+            txtPassWord.setText("");
+            txtPassWord.setFocus();
+            return;
+        }
+        TeacherPW = *teacher;
         showTEACHERpage();
         return;
     }
@@ -104,16 +162,13 @@ void LoginForm::cmdHasPW_Click()
         return;
     }
     reopenCnn();
-    rs = std::make_shared<platform::Recordset>();
     TABLENAME = "NewPasswords";
-    rs->Open(cnn, TABLENAME, platform::Where::equals("NewPassword", typed), platform::LockType::Pessimistic);
-    if (rs->isEOF()) {
-        rs->Close();
+    const std::optional<std::string> table = gradeTableOfChangedPassword(typed);
+    if (!table) {
         passwordIncorrect();
         return;
     }
-    OldPW = rs->Fields("oldpassword").str();
-    rs->Close();
+    OldPW = *table;
     TABLENAME = OldPW;
     PasswordIsOk();
 }
@@ -207,11 +262,11 @@ void LoginForm::cmdQUIT_Click()
 
 bool LoginForm::registerInDefaultClass(const std::string& first, const std::string& last, bool checkDuplicate)
 {
-    // The same names are refused here as on the teacher's pages.
-    for (const std::string& name : {first, last}) {
-        const std::string refused = illegalCharacterIn(platform::Trim(name));
+    // The same names are refused here as on the teacher's pages, before anything is written.
+    for (const auto& [name, kind] : {std::pair{first, NameKind::FirstName}, std::pair{last, NameKind::LastName}}) {
+        const std::string refused = refusedName(platform::Trim(name), kind);
         if (!refused.empty()) {
-            MsgBox("You typed an illegal character: " + refused);
+            MsgBox(refused);
             return false;
         }
     }
@@ -219,34 +274,28 @@ bool LoginForm::registerInDefaultClass(const std::string& first, const std::stri
     classCODE = "01";
     txtSTUDENTfirst.setText(first);
     txtSTUDENTlast.setText(last);
-    if (checkDuplicate) {
-        reopenCnn();
-        rs = std::make_shared<platform::Recordset>();
-        rs->Open(cnn, TABLENAME, platform::Where::equals("First", first) && platform::Where::equals("Last", last));
-        const bool registered = !rs->isEOF();
-        rs->Close();
-        if (registered) {
-            MsgBox(first + " " + last + " already is registered !!!");
-            return false;
-        }
-    }
-    if (!registerStudentWithGrades(first, last)) {
+    switch (registerStudentWithGrades(first, last, checkDuplicate)) {
+    case Enrolment::Registered: return true;
+    case Enrolment::AlreadyRegistered: MsgBox(first + " " + last + " already is registered !!!"); return false;
+    case Enrolment::NoNumberLeft:
         MsgBox("No more members can be registered in " + std::string(kDefaultClass) +
                ": the member numbers have reached 999.");
         return false;
+    case Enrolment::Failed: return false;
     }
-    return true;
+    return false;
 }
 
 void LoginForm::cmdHASnoPWEnter_Click()
 {
     const std::string first = txtHASnoPWfirst.text();
     const std::string last = txtHASnoPWlast.text();
-    if (first.empty()) {
+    // Blanks alone are no name.
+    if (isBlankName(first)) {
         MsgBox("Please Enter a First Name");
         return;
     }
-    if (last.empty()) {
+    if (isBlankName(last)) {
         MsgBox("Please Enter a Last Name");
         return;
     }
@@ -266,7 +315,7 @@ void LoginForm::cmdStandalone_Click()
 {
     const std::string first = txtStandaloneFirst.text();
     const std::string last = txtStandaloneLast.text();
-    if (first.empty() || last.empty()) {
+    if (isBlankName(first) || isBlankName(last)) {
         MsgBox("You must enter BOTH a First and Last name");
         return;
     }

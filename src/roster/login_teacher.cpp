@@ -87,15 +87,16 @@ bool idNamesMember(const std::string& memberID, const std::string& classCode, st
     return Len(memberID) == 7 && Mid(memberID, 3, 2) == classCode && Mid(memberID, 5, 3) == digits;
 }
 
-// A password of the member ID's shape: two letters and five digits.
-bool hasIdShape(const std::string& password)
+// The member number of the member row with that password in a member table; 0 when there is
+// none.
+std::int32_t memberNumber(const std::string& table, const std::string& password)
 {
-    if (password.size() != 7) return false;
-    for (std::size_t i = 0; i < 7; ++i) {
-        const unsigned char c = static_cast<unsigned char>(password[i]);
-        if (i < 2 ? !std::isalpha(c) : !std::isdigit(c)) return false;
-    }
-    return true;
+    reopenCnn();
+    platform::Recordset row;
+    row.Open(cnn, table, platform::Where::equals("password", password));
+    const std::int32_t number = row.isEOF() ? 0 : static_cast<std::int32_t>(row.Fields("NUMber").num());
+    row.Close();
+    return number;
 }
 
 }  // namespace
@@ -131,26 +132,30 @@ void LoginForm::wireTeacherPage()
     const struct {
         platform::TextBox& box;
         const char* validate;
-        bool className;
+        NameKind kind;
+        int maxLength;
     } checked[] = {
-        {txtteacherTHECLASS, "txtteacherTHECLASS_Validate", true},
-        {txtTEACHERfirst, "txtTEACHERfirst_Validate", false},
-        {txtTeacherLast, "txtTEACHERlast_Validate", false},
-        {txtSTUDENTfirst, "txtstudentfirst_Validate", false},
-        {txtSTUDENTlast, "txtstudentLAST_Validate", false},
+        {txtteacherTHECLASS, "txtteacherTHECLASS_Validate", NameKind::ClassName, kClassNameMax},
+        {txtTEACHERfirst, "txtTEACHERfirst_Validate", NameKind::FirstName, kFirstNameMax},
+        {txtTeacherLast, "txtTEACHERlast_Validate", NameKind::LastName, kLastNameMax},
+        {txtSTUDENTfirst, "txtstudentfirst_Validate", NameKind::FirstName, kFirstNameMax},
+        {txtSTUDENTlast, "txtstudentLAST_Validate", NameKind::LastName, kLastNameMax},
     };
     for (const auto& c : checked) {
         platform::TextBox* box = &c.box;
-        const bool className = c.className;
-        box->onValidate(c.validate, [box, className](bool& cancel) {
+        // A box takes no more characters than the database keeps of its name.
+        box->setMaxLength(c.maxLength);
+        const NameKind kind = c.kind;
+        box->onValidate(c.validate, [box, kind](bool& cancel) {
             const std::string text = Trim(box->text());
-            if (className && text.find(' ') != std::string::npos) {
+            if (kind == NameKind::ClassName && text.find(' ') != std::string::npos) {
                 MsgBox("No spaces allowed in class name !");
                 cancel = true;
             }
-            const std::string refused = illegalCharacterIn(text);
+            if (text.empty()) return;
+            const std::string refused = refusedName(text, kind);
             if (!refused.empty()) {
-                MsgBox("You typed an illegal character: " + refused);
+                MsgBox(refused);
                 cancel = true;
             }
         });
@@ -404,51 +409,36 @@ void LoginForm::cmdCREATEclass_Click()
     const std::string className = txtteacherTHECLASS.text();
     const std::string first = txtTEACHERfirst.text();
     const std::string last = txtTeacherLast.text();
+    // Blanks alone are no name.
     if (className.empty()) return void(MsgBox("Class Name is missing !"));
-    if (first.empty()) return void(MsgBox("Teacher First Name is missing !"));
-    if (last.empty()) return void(MsgBox("Teacher Last Name is missing !"));
+    if (isBlankName(first)) return void(MsgBox("Teacher First Name is missing !"));
+    if (isBlankName(last)) return void(MsgBox("Teacher Last Name is missing !"));
     if (className.find(' ') != std::string::npos)
         return void(MsgBox(className + " is not valid.  Class name can NOT contain a space !"));
-    for (const std::string& name : {className, first, last}) {
-        const std::string refused = illegalCharacterIn(name);
-        if (!refused.empty()) return void(MsgBox("You typed an illegal character: " + refused));
+    // Every refusal comes before anything is written, so it uses up no class number.
+    const struct {
+        const std::string& text;
+        NameKind kind;
+    } names[] = {{className, NameKind::ClassName}, {first, NameKind::FirstName}, {last, NameKind::LastName}};
+    for (const auto& name : names) {
+        const std::string refused = refusedName(name.text, name.kind);
+        if (!refused.empty()) return void(MsgBox(refused));
     }
     reopenCnn();
     TABLENAME = className;
     checkFORtable(TABLENAME);
-    if (tableEXISTS) return void(MsgBox(TABLENAME + " already exists !"));
+    // An index of the file takes a name as a table would.
+    if (tableEXISTS || platform::Catalog(cnn).nameInUse(TABLENAME)) return void(MsgBox(TABLENAME + " already exists !"));
 
-    ADDCLASStoCLASSES();
-    // Class codes have two digits: a hundredth class cannot be given one.
-    if (Len(classCODE) > 2) {
-        rsCLASSES->Delete();
-        rsCLASSES->Close();
+    switch (createClassWithTeacher()) {
+    case ClassCreation::Created: break;
+    case ClassCreation::NoClassNumberLeft:
         return void(MsgBox("No more classes can be created: the class numbers have reached 99."));
+    case ClassCreation::Failed: return;
     }
-    const std::int32_t classRow = static_cast<std::int32_t>(platform::Val(classCODE));
-    bool memberTableMade = false;
-    bool gradeTableMade = false;
-    try {
-        createCLASSlist();
-        memberTableMade = true;
-        MsgBox("Class " + TABLENAME + " created ! !");
-        ADDteachertoCLASSLIST();
-        pwNAME = first + " " + last;
-        createGRADEtable();
-        gradeTableMade = true;
-        createZEROgrades();
-    } catch (const platform::RuntimeFailure&) {
-        // The class is created whole or not at all.
-        reopenCnn();
-        platform::Catalog catalog(cnn);
-        if (gradeTableMade) catalog.dropTable(PW);
-        if (memberTableMade) catalog.dropTable(className);
-        platform::Recordset row;
-        row.Open(cnn, "Classes", platform::Where::equals("NUMber", classRow), platform::LockType::Pessimistic);
-        if (!row.isEOF()) row.Delete();
-        row.Close();
-        throw;
-    }
+    // Said only once the whole class is written.
+    TABLENAME = className;
+    MsgBox("Class " + TABLENAME + " created ! !");
     SHOWtheCLASSES();
     adjustdgclassesWIDTH();
     txtteacherTHECLASS.setText("");
@@ -488,23 +478,20 @@ void LoginForm::cmdFINISHreg_Click()
     const std::string first = txtSTUDENTfirst.text();
     const std::string last = txtSTUDENTlast.text();
     if (TABLENAME.empty() || TABLENAME == kClickOnAClass) return void(MsgBox(" Select a Class from the list !"));
-    if (first.empty()) return void(MsgBox("Student First Name is missing !"));
-    if (last.empty()) return void(MsgBox("Student Last Name is missing !"));
-    for (const std::string& name : {first, last}) {
-        const std::string refused = illegalCharacterIn(name);
-        if (!refused.empty()) return void(MsgBox("You typed an illegal character: " + refused));
+    if (isBlankName(first)) return void(MsgBox("Student First Name is missing !"));
+    if (isBlankName(last)) return void(MsgBox("Student Last Name is missing !"));
+    for (const auto& [name, kind] : {std::pair{first, NameKind::FirstName}, std::pair{last, NameKind::LastName}}) {
+        const std::string refused = refusedName(name, kind);
+        if (!refused.empty()) return void(MsgBox(refused));
     }
-    reopenCnn();
-    rs = std::make_shared<platform::Recordset>();
-    rs->Open(cnn, TABLENAME, platform::Where::equals("First", first) && platform::Where::equals("Last", last));
-    const bool registered = !rs->isEOF();
-    rs->Close();
-    if (registered) return void(MsgBox(first + " " + last + " already is registered !!!"));
-
     classCODE = txtCLASSID.text();
     const std::string classTable = TABLENAME;
-    if (!registerStudentWithGrades(first, last)) {
+    switch (registerStudentWithGrades(first, last, true)) {
+    case Enrolment::Registered: break;
+    case Enrolment::AlreadyRegistered: return void(MsgBox(first + " " + last + " already is registered !!!"));
+    case Enrolment::NoNumberLeft:
         return void(MsgBox("No more members can be registered in " + classTable + ": the member numbers have reached 999."));
+    case Enrolment::Failed: return;
     }
     MsgBox(first + " " + last + " registered ! !");
     txtSTUDENTfirst.setText("");
@@ -518,41 +505,41 @@ void LoginForm::cmdDeleteStudent_Click()
     const std::string id = SelectedPW;
     const std::string first = txtSTUDENTfirst.text();
     const std::string last = txtSTUDENTlast.text();
+    const std::string classCode = classCodeText(txtCLASSID.text());
+    TABLENAME = RTrim(txtteacherTHECLASS.text());
+    // The default teacher (member 001 of class 01) is whom the master entry signs in as; without
+    // him it would open nothing.
+    if (classCode == "01" && memberNumber(TABLENAME, id) == 1) {
+        MsgBox(id + " " + first + " " + last + " is the default teacher, whom the master entry signs in as: he cannot be deleted.");
+        StudentDecision.setVisible(false);
+        return;
+    }
     const MsgReply answer = MsgBox("Delete " + id + " " + first + " " + last + "\r" + " Press Yes or No!",
                                    MsgStyle::YesNoCancel | MsgStyle::Exclamation, "Delete this record?");
     if (answer != MsgReply::Yes) return;
-    reopenCnn();
-    TABLENAME = RTrim(txtteacherTHECLASS.text());
-    rs = std::make_shared<platform::Recordset>();
-    rs->Open(cnn, TABLENAME, platform::Where::equals("password", id), platform::LockType::Pessimistic);
-    if (!rs->isEOF()) {
-        const std::int32_t number = static_cast<std::int32_t>(rs->Fields("NUMber").num());
+    bool found = false, deleted = false;
+    // The member row and his grade table go together.
+    const bool written = withClassDatabase([&] {
+        platform::Recordset row;
+        row.Open(cnn, TABLENAME, platform::Where::equals("password", id), platform::LockType::Pessimistic);
+        if (row.isEOF()) return;
+        found = true;
+        const std::int32_t number = static_cast<std::int32_t>(row.Fields("NUMber").num());
         // Only the grade table that was made for this member goes: its stored member ID names
         // this class and this member number.
         platform::Catalog catalog(cnn);
         std::string storedID;
         if (catalog.findTable(id) && isGradeTable(id)) storedID = catalog.columnDescription(id, "Codes");
-        if (!idNamesMember(storedID, classCodeText(txtCLASSID.text()), number)) {
-            rs->Close();
-            MsgBox("table NOT found !!!");
-            StudentDecision.setVisible(false);
-            return;
-        }
-        cnn->inTransaction([&] {
-            rs->Delete();
-            catalog.dropTable(id);
-        });
-        rs->Close();
-        cnn->Close();
-        MsgBox(id + " " + first + " " + last + " has been deleted !!!");
-        POPULATEdgCLASSLIST();
-        ADJUSTdgClassListwidth();
-        DGclasses.Refresh();
-        dgCLASSLIST.Refresh();
-    } else {
-        rs->Close();
-    }
+        if (!idNamesMember(storedID, classCode, number)) return;
+        row.Delete();
+        catalog.dropTable(id);
+        deleted = true;
+    });
     StudentDecision.setVisible(false);
+    if (!written || !found) return;
+    if (!deleted) return void(MsgBox("table NOT found !!!"));
+    MsgBox(id + " " + first + " " + last + " has been deleted !!!");
+    relistMembers();
 }
 
 void LoginForm::cmdSeeGrades_Click()
@@ -572,24 +559,27 @@ void LoginForm::changeName(bool firstName)
     platform::TextBox& box = firstName ? txtSTUDENTfirst : txtSTUDENTlast;
     const std::string answer = platform::InputBox("Change  " + std::string(" ") + box.text() + " to:", "");
     if (answer.empty()) return;
-    const std::string refused = illegalCharacterIn(answer);
-    if (!refused.empty()) return void(MsgBox("You typed an illegal character: " + refused));
-    reopenCnn();
+    if (isBlankName(answer)) return void(MsgBox("A name cannot be only blanks."));
+    const std::string refused = refusedName(answer, firstName ? NameKind::FirstName : NameKind::LastName);
+    if (!refused.empty()) return void(MsgBox(refused));
     TABLENAME = RTrim(txtteacherTHECLASS.text());
-    rs = std::make_shared<platform::Recordset>();
-    rs->Open(cnn, TABLENAME, platform::Where::equals("password", SelectedPW), platform::LockType::Pessimistic);
-    if (rs->isEOF()) {
-        rs->Close();
-        return;
-    }
-    box.setText(answer);
-    cnn->inTransaction([&] {
-        rs->setField("first", txtSTUDENTfirst.text());
-        rs->setField("Last", txtSTUDENTlast.text());
-        rs->Update();
-        platform::Catalog(cnn).setColumnDescription(SelectedPW, "Chapter", txtSTUDENTfirst.text() + " " + txtSTUDENTlast.text());
+    const std::string newFirst = firstName ? answer : txtSTUDENTfirst.text();
+    const std::string newLast = firstName ? txtSTUDENTlast.text() : answer;
+    bool found = false;
+    // The member row and his grade table's description change together.
+    const bool written = withClassDatabase([&] {
+        platform::Recordset member;
+        member.Open(cnn, TABLENAME, platform::Where::equals("password", SelectedPW), platform::LockType::Pessimistic);
+        if (member.isEOF()) return;
+        found = true;
+        member.setField("first", newFirst);
+        member.setField("Last", newLast);
+        member.Update();
+        member.Close();
+        platform::Catalog(cnn).setColumnDescription(SelectedPW, "Chapter", newFirst + " " + newLast);
     });
-    rs->Close();
+    if (!written || !found) return;
+    box.setText(answer);
     SelectedFirstLast = txtSTUDENTfirst.text() + " " + txtSTUDENTlast.text();
     MsgBox(std::string(firstName ? "First" : "Last") + " Name has been changed to " + box.text());
     relistMembers();
@@ -607,35 +597,38 @@ void LoginForm::ChangePW_Click()
     if (NewPW.empty()) return;
     // A password is also the name of the member's grade table: it keeps the member ID's shape
     // and may name no other table.
-    if (!hasIdShape(NewPW)) return void(MsgBox(NewPW + " is not a valid password: type two letters and five digits."));
+    if (!hasMemberIdShape(NewPW)) return void(MsgBox(NewPW + " is not a valid password: type two letters and five digits."));
     reopenCnn();
-    platform::Catalog catalog(cnn);
     TABLENAME = "NewPasswords";
-    rs = std::make_shared<platform::Recordset>();
-    rs->Open(cnn, TABLENAME, platform::Where::equals("NewPassword", NewPW), platform::LockType::Pessimistic);
-    const bool used = !rs->isEOF() || catalog.findTable(NewPW).has_value();
-    rs->Close();
-    if (used) return void(MsgBox(NewPW + " already is being used !!!"));
+    const auto used = [] {
+        platform::Recordset earlier;
+        earlier.Open(cnn, "NewPasswords", platform::Where::equals("NewPassword", NewPW));
+        const bool recorded = !earlier.isEOF();
+        earlier.Close();
+        return recorded || platform::Catalog(cnn).nameInUse(NewPW);
+    };
+    if (used()) return void(MsgBox(NewPW + " already is being used !!!"));
     if (MsgBox(prompt + NewPW + "\r" + " Press Yes or No!", MsgStyle::YesNoCancel | MsgStyle::Exclamation) !=
         MsgReply::Yes)
         return;
 
     TABLENAME = RTrim(txtteacherTHECLASS.text());
-    platform::Recordset member;
-    member.Open(cnn, TABLENAME, platform::Where::equals("password", SelectedPW), platform::LockType::Pessimistic);
-    if (member.isEOF()) {
-        member.Close();
-        StudentDecision.setVisible(false);
-        return;
-    }
-    if (!catalog.findTable(SelectedPW) || !isGradeTable(SelectedPW)) {
-        member.Close();
-        MsgBox("table NOT found !!!");
-        StudentDecision.setVisible(false);
-        return;
-    }
+    enum class Outcome { NoMember, NoGradeTable, TakenMeanwhile, Changed } outcome = Outcome::NoMember;
     // The record of the change, the member's password and his grade table's name change together.
-    cnn->inTransaction([&] {
+    const bool written = withClassDatabase([&] {
+        platform::Recordset member;
+        member.Open(cnn, TABLENAME, platform::Where::equals("password", SelectedPW), platform::LockType::Pessimistic);
+        if (member.isEOF()) return;
+        platform::Catalog catalog(cnn);
+        if (!catalog.findTable(SelectedPW) || !isGradeTable(SelectedPW)) {
+            outcome = Outcome::NoGradeTable;
+            return;
+        }
+        // Another copy may have given the password while the question was open.
+        if (used()) {
+            outcome = Outcome::TakenMeanwhile;
+            return;
+        }
         platform::Recordset change;
         change.Open(cnn, "NewPasswords", platform::Where::equals("NUMber", -1), platform::LockType::Pessimistic);
         change.AddNew();
@@ -646,12 +639,20 @@ void LoginForm::ChangePW_Click()
         change.Close();
         member.setField("Password", NewPW);
         member.Update();
+        member.Close();
         catalog.renameTable(SelectedPW, NewPW);
+        outcome = Outcome::Changed;
     });
-    member.Close();
+    StudentDecision.setVisible(false);
+    if (!written) return;
+    switch (outcome) {
+    case Outcome::NoMember: return;
+    case Outcome::NoGradeTable: return void(MsgBox("table NOT found !!!"));
+    case Outcome::TakenMeanwhile: return void(MsgBox(NewPW + " already is being used !!!"));
+    case Outcome::Changed: break;
+    }
     MsgBox(SelectedPW + " " + first + " " + last + " has been changed to " + NewPW);
     relistMembers();
-    StudentDecision.setVisible(false);
 }
 
 }  // namespace vovevez

@@ -39,10 +39,13 @@ void getTextBookCode()
 
 void setTextBookCode()
 {
-    openMemberRow();
-    rs->setField("TextBook", v);
-    rs->Update();
-    if (rs->isOpen()) rs->Close();
+    // A file that cannot take the change is said in words; the member keeps his code.
+    withClassDatabase([] {
+        openMemberRow();
+        rs->setField("TextBook", v);
+        rs->Update();
+        if (rs->isOpen()) rs->Close();
+    });
 }
 
 }  // namespace vovevez

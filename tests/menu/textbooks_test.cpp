@@ -1,3 +1,7 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "menu/menu_form.h"
 #include "menu/textbook_form.h"
 #include "menu/textbooks.h"
@@ -162,6 +166,32 @@ TEST_F(Textbooks, AFileWithoutBooksIsSaidSo)
     ASSERT_EQ(DialogScript::shown().size(), 1u);
     EXPECT_EQ(DialogScript::shown()[0].prompt, "There is no textbook in Textbooks.mdb.");
     EXPECT_FALSE(TextBookForm.isLoaded());
+}
+
+// A textbook file that is no database is told once, by name, and the menu works without it.
+TEST_F(Textbooks, AnUnreadableFileIsToldOnceAndIgnored)
+{
+    {
+        QFile garbage(QString::fromLatin1(kTextbookFile));
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(5000, 'x'));
+    }
+    TextBookTable = "Text001";
+    DialogScript::queueReply(platform::MsgReply::OK);
+    MenuForm& menu = *MENUFORM;
+    ASSERT_EQ(DialogScript::shown().size(), 1u);
+    const std::string path = QDir::toNativeSeparators(QFileInfo(kTextbookFile).absoluteFilePath()).toStdString();
+    EXPECT_EQ(DialogScript::shown()[0].prompt.rfind("The textbook file " + path + " cannot be read", 0), 0u)
+        << DialogScript::shown()[0].prompt;
+    EXPECT_FALSE(menu.TextMenu.isVisible());
+    EXPECT_FALSE(menu.cmdKeyToText.isVisible());
+    EXPECT_EQ(menu.KeyedTo.caption(), "");
+
+    // The menu shown again, its chapters and sections used: nothing more is said.
+    platform::unloadAllForms();
+    MENUFORM->TOCbox_Click(3);
+    MENUFORM->TOC_Click();
+    EXPECT_EQ(DialogScript::shown().size(), 1u);
 }
 
 TEST_F(Textbooks, Screenshot)

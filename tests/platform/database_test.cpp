@@ -91,7 +91,7 @@ TEST_F(Database, OpeningNeverCreatesAFileAndCreatingNeverOverwrites)
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write(QByteArray(4096, '\x01'));
     other.close();
-    EXPECT_EQ(failureOf([&] { connection->Open("Data Source=other.mdb"); }), errDatabase);
+    EXPECT_EQ(failureOf([&] { connection->Open("Data Source=other.mdb"); }), errNotADatabase);
     EXPECT_FALSE(connection->isOpen());
 }
 
@@ -426,7 +426,7 @@ TEST_F(Database, AReadOnlyConnectionNeverWrites)
     }
     auto readOnly = open("Data Source=test.mdb;Mode=Read");
     EXPECT_TRUE(readOnly->isReadOnly());
-    EXPECT_EQ(failureOf([&] { addPerson(readOnly, "b"); }), errDatabase);
+    EXPECT_EQ(failureOf([&] { addPerson(readOnly, "b"); }), errDatabaseReadOnly);
     Recordset rows;
     rows.Open(open(), "People");
     EXPECT_EQ(rows.RecordCount(), 1);
@@ -460,6 +460,71 @@ TEST_F(Database, ANewFileAppearsWholeOrNotAtAll)
     }
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("other.mdb")));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("other.mdb.partial")));
+}
+
+// Tables and indexes share their names in the engine: a new table may take neither, and an index
+// takes a name that no table has.
+TEST_F(Database, TablesAndIndexesShareTheirNames)
+{
+    auto connection = newDatabase();
+    Table indexed = people();
+    indexed.indexes.push_back({"ByName", "Name", false, true});
+    Catalog(connection).Append(indexed);
+    const Catalog catalog(connection);
+    for (const char* taken : {"People", "people", "ByName", "BYNAME", kDescriptionsTable, "sqlite_master"})
+        EXPECT_TRUE(catalog.nameInUse(taken)) << taken;
+    EXPECT_FALSE(catalog.nameInUse("ByAge"));
+
+    Table clash = people();
+    clash.name = "byname";
+    EXPECT_EQ(failureOf([&] { Catalog(connection).Append(clash); }), errDatabase);
+    // A table named as the next index would be: the index takes another name.
+    clash.name = "ByName_2";
+    Catalog(connection).Append(clash);
+    Table more = indexed;
+    more.name = "More";
+    Catalog(connection).Append(more);
+    EXPECT_TRUE(catalog.nameInUse("ByName_3"));
+    addPerson(connection, "a", 1, "More");
+}
+
+// A failure of the file itself has a number of its own, for a message in plain words; a sound file
+// shows no damage and a damaged one does.
+TEST_F(Database, FailuresOfTheFileAreToldApart)
+{
+    {
+        auto connection = newDatabase();
+        Catalog(connection).Append(people());
+        connection->inTransaction([&] {
+            for (int i = 0; i < 300; ++i) addPerson(connection, "p" + std::to_string(i), i);
+        });
+        EXPECT_EQ(Catalog(connection).damage(), "");
+    }
+    // Another connection holds the write lock past the wait.
+    setBusyWait(50);
+    auto holder = open();
+    auto waiting = open();
+    int busy = 0;
+    holder->inTransaction([&] { busy = failureOf([&] { addPerson(waiting, "b"); }); });
+    setBusyWait(kDefaultBusyWaitMs);
+    EXPECT_EQ(busy, errDatabaseBusy);
+    EXPECT_EQ(storageProblemOf(RuntimeFailure(errDatabaseBusy, "")), StorageProblem::Busy);
+    EXPECT_EQ(storageProblemOf(RuntimeFailure(errDiskFull, "")), StorageProblem::DiskFull);
+    EXPECT_EQ(storageProblemOf(RuntimeFailure(errDatabase, "")), StorageProblem::None);
+    holder->Close();
+    waiting->Close();
+
+    // Pages of the table overwritten.
+    {
+        QFile file("test.mdb");
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 4096 * 6);
+        file.seek(4096 * 3);
+        file.write(QByteArray(4096, '\xFF'));
+    }
+    auto damaged = open();
+    const int failure = failureOf([&] { EXPECT_NE(Catalog(damaged).damage(), ""); });
+    EXPECT_TRUE(failure == 0 || failure == errDatabaseDamaged) << failure;
 }
 
 TEST_F(Database, FailureTextsNeverNameTheTable)

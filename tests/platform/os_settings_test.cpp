@@ -53,10 +53,11 @@ TEST(OsServices, SecondCopyIsRefusedWhileTheFirstRuns)
     if (child == 0) {
         char byte;
         if (read(ready[0], &byte, 1) != 1) _exit(2);
-        _exit(acquireSingleInstance(name) ? 0 : 1);
+        _exit(acquireSingleInstance(name).state == SingleInstance::State::HeldByRunningCopy ? 1 : 0);
     }
-    EXPECT_TRUE(acquireSingleInstance(name));
-    EXPECT_TRUE(acquireSingleInstance(name));  // the holder asks again: still the only copy
+    EXPECT_EQ(acquireSingleInstance(name).state, SingleInstance::State::Acquired);
+    // The holder asks again: still the only copy.
+    EXPECT_EQ(acquireSingleInstance(name).state, SingleInstance::State::Acquired);
     ASSERT_EQ(write(ready[1], "x", 1), 1);
     int status = 0;
     waitpid(child, &status, 0);

@@ -150,7 +150,7 @@ TEST_F(ClassesAndMembers, ARegistrationThatFailsKeepsNothing)
     classCODE = "01";
     nameBoxes().setText(NameBox::txtSTUDENTfirst, "Bo");
     nameBoxes().setText(NameBox::txtSTUDENTlast, "Diddley");
-    EXPECT_NE(failureOf([] { registerStudentWithGrades("Bo", "Diddley"); }), 0);
+    EXPECT_NE(failureOf([] { registerStudentWithGrades("Bo", "Diddley", false); }), 0);
     EXPECT_EQ(rows("vovevez")->RecordCount(), 1);
     reopenCnn();
     EXPECT_TRUE(platform::Catalog(cnn).findTable("BD01002"));

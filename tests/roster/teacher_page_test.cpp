@@ -7,70 +7,14 @@
 #include "platform/printer.h"
 #include "platform/screenshot.h"
 #include "roster/grades_form.h"
-#include "sign_in_fixture.h"
+#include "teacher_page_fixture.h"
 
 namespace vovevez {
 namespace {
 
 using platform::DialogScript;
 using platform::MsgReply;
-
-// The teacher page after the master entry, with the default class (its teacher and Jane).
-class TeacherPage : public testing::SignInTest {
-protected:
-    void SetUp() override
-    {
-        SignInTest::SetUp();
-        installGradeSheetWindow();
-        // Jane is the signed-in student on this machine; the teacher works beside her.
-        StudentPW = "JS01002";
-        classCODE = "01";
-        studentCODE = "002";
-        StudentFirstLast = "Jane Smith";
-        signIn("Quvo482");
-        ASSERT_TRUE(LOGIN->FrameMENU.isVisible());
-    }
-
-    // The middle of a data row of a grid, in twips.
-    static double rowY(const platform::DataGrid& grid, int row)
-    {
-        double y = 0;
-        for (int r = 0; r <= row; ++r) y += grid.rowHeight(r);
-        return y + grid.rowHeight(row + 1) / 2;
-    }
-
-    static void clickClass(int row) { LOGIN->DGclasses.mouseDown(1, 0, 50, rowY(LOGIN->DGclasses, row)); }
-    static void clickMember(int row) { LOGIN->dgCLASSLIST.mouseDown(1, 0, 50, rowY(LOGIN->dgCLASSLIST, row)); }
-    static void clickHeading(platform::DataGrid& grid, const std::string& field)
-    {
-        double x = 0;
-        for (int c = 0; c < grid.columnCount(); ++c) {
-            if (grid.dataField(c) == field) {
-                grid.mouseDown(1, 0, x + grid.colWidth(c) / 2, grid.rowHeight(0) / 2);
-                return;
-            }
-            x += grid.colWidth(c);
-        }
-        ADD_FAILURE() << "no column " << field;
-    }
-
-    static std::vector<std::string> column(const platform::DataGrid& grid, int col)
-    {
-        std::vector<std::string> texts;
-        for (int r = 0; r < grid.dataRowCount(); ++r) texts.push_back(grid.cellText(r, col));
-        return texts;
-    }
-
-    // The signed-in member is never what the teacher chose.
-    void expectSignedInUnchanged()
-    {
-        EXPECT_EQ(StudentPW, "JS01002");
-        EXPECT_EQ(classCODE, "01");
-        EXPECT_EQ(studentCODE, "002");
-        EXPECT_EQ(StudentFirstLast, "Jane Smith");
-        EXPECT_EQ(TeacherPW, "PD01001");
-    }
-};
+using testing::TeacherPage;
 
 TEST_F(TeacherPage, ListsTheClassesAndTheFirstClassesMembers)
 {
@@ -346,18 +290,21 @@ TEST_F(TeacherPage, ChangingAPasswordRenamesTheGradeTableInOneStep)
 TEST_F(TeacherPage, AClassWithoutMembersShowsAnEmptyGrid)
 {
     LoginForm& login = *LOGIN;
+    createClassOnPage("Algebra", "Ann", "Lee");
+    login.cmdCCcancel.click();
+    // A class teacher other than the default one may be deleted.
+    clickClass(1);
     clickMember(0);
+    EXPECT_EQ(SelectedPW, "AL02001");
     DialogScript::queueReply(MsgReply::Yes);
     DialogScript::queueReply(MsgReply::OK);
     login.cmdDeleteStudent.click();
-    clickMember(0);
-    DialogScript::queueReply(MsgReply::Yes);
-    DialogScript::queueReply(MsgReply::OK);
-    login.cmdDeleteStudent.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "AL02001 Ann Lee has been deleted !!!");
     EXPECT_EQ(login.dgCLASSLIST.dataRowCount(), 0);
     EXPECT_DOUBLE_EQ(login.dgCLASSLIST.height(), 750);
     EXPECT_DOUBLE_EQ(login.dgCLASSLIST.width(), 500);
     clickClass(0);
+    clickClass(1);
     EXPECT_EQ(login.dgCLASSLIST.dataRowCount(), 0);
 }
 
@@ -501,6 +448,33 @@ TEST_F(TeacherPage, TheGradeSheetPrintsItsGridAndCaptions)
 
 // Without a printer every printout is a PDF file of its own, named by what was printed and when;
 // two in a row leave two files, and the user is told where each one went.
+// A link planted under the name a printout would take is neither followed nor replaced.
+TEST_F(TeacherPage, APrintoutNeverFollowsALinkInItsPlace)
+{
+    platform::useSystemPrinter(false);
+    {
+        QFile target("elsewhere.txt");
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("keep");
+    }
+    const QString planted = "Vovevez List of classes 2026-12-14 09.00.00.pdf";
+    ASSERT_TRUE(QFile::link("elsewhere.txt", planted));
+    ASSERT_TRUE(QFile::link("nowhere.txt", "Vovevez List of classes 2026-12-14 09.00.00 (2).pdf"));
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
+    LOGIN->cmdPrintClasses.click();
+    platform::useSystemPrinter(true);
+
+    QFile target("elsewhere.txt");
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), QByteArray("keep"));
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists("nowhere.txt"));
+    const QFileInfo printout(QString::fromStdString(platform::printer().lastOutput()));
+    EXPECT_EQ(printout.fileName(), "Vovevez List of classes 2026-12-14 09.00.00 (3).pdf");
+    EXPECT_FALSE(printout.isSymLink());
+    EXPECT_GT(printout.size(), 0);
+}
+
 TEST_F(TeacherPage, PrintoutsWithoutAPrinterEachGetAFileOfTheirOwn)
 {
     platform::useSystemPrinter(false);
