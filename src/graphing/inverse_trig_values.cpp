@@ -1,8 +1,9 @@
+#include "graphing/inverse_trig.h"
+
 #include <cmath>
 
 #include "core/shared_state.h"
 #include "core/text_edit.h"
-#include "graphing/inverse_trig.h"
 #include "platform/runtime.h"
 
 namespace vovevez {

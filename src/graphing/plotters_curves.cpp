@@ -1,5 +1,7 @@
 // Plotters of conics, polynomials, rational functions, roots and the shifted standard graphs on
 // the coordinate graph paper.
+#include "graphing/plotters.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -7,7 +9,6 @@
 #include "core/shared_state.h"
 #include "graphing/graph_paper.h"
 #include "graphing/paper_tools.h"
-#include "graphing/plotters.h"
 #include "platform/runtime.h"
 
 namespace vovevez {

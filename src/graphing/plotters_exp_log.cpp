@@ -1,4 +1,6 @@
 // The exponential and logarithm plotters, and the redrawing of the student's shifted graph.
+#include "graphing/plotters.h"
+
 #include <cmath>
 #include <functional>
 
@@ -6,7 +8,6 @@
 #include "graphing/angles.h"
 #include "graphing/graph_paper.h"
 #include "graphing/paper_tools.h"
-#include "graphing/plotters.h"
 #include "lesson/pending_services.h"
 
 namespace vovevez {

@@ -1,10 +1,11 @@
 // Plotters of lines and single points on the coordinate graph paper.
+#include "graphing/plotters.h"
+
 #include <cmath>
 #include <optional>
 
 #include "core/shared_state.h"
 #include "graphing/paper_tools.h"
-#include "graphing/plotters.h"
 #include "platform/runtime.h"
 
 namespace vovevez {

@@ -1,10 +1,11 @@
 // The quick graph beside a worked solution, and the animated slope on the graph paper.
+#include "graphing/answer_lines.h"
+
 #include <cmath>
 #include <functional>
 
 #include "core/points_lines.h"
 #include "core/shared_state.h"
-#include "graphing/answer_lines.h"
 #include "graphing/graph_paper.h"
 #include "graphing/paper_tools.h"
 #include "lesson/lesson_form.h"
