@@ -65,6 +65,19 @@ TEST_F(SquareRootsTest, RecordsOnFixedSeeds)
     EXPECT_EQ(level, 7);
 }
 
+// The trinomial of level 7 is in x whatever letter an earlier section left for the polynomial
+// builder.
+TEST_F(SquareRootsTest, BinomialSquareIsInXAfterAnotherLetter)
+{
+    for (const std::int32_t type : {3, 4}) {
+        B = "y";
+        build(a601, 7, type, 1);
+        EXPECT_EQ(PROBLEM.find('y'), std::string::npos) << PROBLEM;
+        EXPECT_EQ(ANS.find('y'), std::string::npos) << ANS;
+        EXPECT_EQ(altCPT.find('y'), std::string::npos) << altCPT;
+    }
+}
+
 // Over every level and type: the problem, the shown answer and both keys have one value at random
 // positive x and y; the radicand left in the key is in simplest form; the draws keep to the
 // type's ranges and parities.
