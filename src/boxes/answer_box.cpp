@@ -142,13 +142,6 @@ void printRun(MathTextPrinter& p, const std::string& run)
     }
 }
 
-std::string withoutExponentSwitches(std::string text)
-{
-    text.erase(std::remove_if(text.begin(), text.end(), [](char ch) { return ch == '\x1E' || ch == '\x1F'; }),
-               text.end());
-    return text;
-}
-
 // The numerator over the denominator, each centred over the other, the pair centred in the width
 // of the centring words, with a bar 40 twips high between the rows that reaches past the longer
 // row's appended blank.
@@ -158,8 +151,8 @@ void printFraction(MathTextPrinter& p)
     const auto slash = v.find('/');
     N = v.substr(0, slash);
     D = v.substr(slash + 1);
-    numWidth = platform::CLng(p.TW(withoutExponentSwitches(N)));
-    denWidth = platform::CLng(p.TW(withoutExponentSwitches(D)));
+    numWidth = platform::CLng(p.TW(boxes::withoutExponentSwitches(N)));
+    denWidth = platform::CLng(p.TW(boxes::withoutExponentSwitches(D)));
     double numOffset = 0, denOffset = 0;
     if (numWidth < denWidth) numOffset = (denWidth - numWidth) / 2.0;
     else denOffset = (numWidth - denWidth) / 2.0;
