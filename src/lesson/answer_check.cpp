@@ -36,6 +36,13 @@ void printDebugLines()
 
 }  // namespace
 
+// In development mode the strings that the check compares, for the author; the graph check and
+// the graph keys show them too.
+void LessonForm::ShowDebugBox()
+{
+    if (exe == "no") printDebugLines();
+}
+
 void LessonForm::OK_Click()
 {
     platform::FailureScope scope("OK_Click", {{"STU", STU}, {"stuDEN", stuDEN}, {"STUans", STUans}});
@@ -60,7 +67,7 @@ void LessonForm::OK_Click()
     }
     prepareTypedAnswer();
     applyGraphAnswer();
-    if (exe == "no") printDebugLines();
+    ShowDebugBox();
 
     judgeAnswer();
     lastVerdict_ = v == "right" ? "right" : "wrong";
