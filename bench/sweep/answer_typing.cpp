@@ -41,9 +41,23 @@ std::optional<std::string> keysForShownAnswer(const std::string& shown, bool two
         return *numerator + "{down}" + *denominator;
     }
     std::string keys;
+    bool inLogBase = false;
     for (std::size_t n = 0; n < text.size(); ++n) {
         const auto c = static_cast<unsigned char>(text[n]);
-        if (c == 30) {
+        if (c == 20) {
+            const std::string before = text.substr(0, n);
+            // A logarithm's base: Down after "log" or "ln" opens it, Up closes it. Other
+            // subscripts have no key.
+            const bool afterLog = before.size() >= 3 && before.compare(before.size() - 3, 3, "log") == 0;
+            const bool afterLn = before.size() >= 2 && before.compare(before.size() - 2, 2, "ln") == 0;
+            if (inLogBase || (!afterLog && !afterLn)) return std::nullopt;
+            inLogBase = true;
+            keys += "{down}";
+        } else if (c == 21) {
+            if (!inLogBase) return std::nullopt;
+            inLogBase = false;
+            keys += "{up}";
+        } else if (c == 30) {
             keys += "{up}";  // exponent on
         } else if (c == 31) {
             keys += "{down}";  // exponent off
@@ -52,13 +66,18 @@ std::optional<std::string> keysForShownAnswer(const std::string& shown, bool two
         } else if (c == '\\') {
             keys += "/";  // a one-line fraction's bar
         } else if (c == '[') {
-            // A radical; a root index mark after "[" has no key sequence here.
-            if (n + 1 < text.size() && std::string("@#$%").find(text[n + 1]) != std::string::npos) return std::nullopt;
+            // A radical. A root index mark after "[" is not typed: the radical key draws the
+            // index for show only, and the answer reads "sqr[" like a square root's.
             keys += "{sqrt}";
+            if (n + 1 < text.size() && std::string("@#$%").find(text[n + 1]) != std::string::npos) ++n;
         } else if (c == ']') {
             keys += "{sqrt}";
         } else if (c == '{') {
-            keys += "{{";
+            keys += "[";  // drawn as a square bracket (an interval's closed end), typed as one
+        } else if (c == '}') {
+            keys += "]";
+        } else if (c == '*') {
+            keys += "{deg}";  // the display notation's degree mark
         } else if (auto key = symbolKey(c)) {
             keys += *key;
         } else if (c < 32 || c == 127) {

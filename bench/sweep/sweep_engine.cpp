@@ -148,8 +148,13 @@ QJsonObject recordObject(const LessonEntry& entry, std::int32_t lvl, std::uint64
     return record;
 }
 
+// The number of problem types of the level the generator just built: its type count, or one when
+// it asked no chooser.
+int typesOfThisLevel() { return std::max<int>(maxTIPE, 1); }
+
 struct ProblemOutcome {
     std::string failure;  // empty: the problem passed
+    int types = 0;        // the level's type count as this build gave it (0: not built)
     int steps = 0;
     QJsonObject record;   // the problem record as built, before the check and the solution
     double buildMicros = 0;
@@ -164,6 +169,7 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     buildAt(seed, type);
     const auto t1 = Clock::now();
     outcome.buildMicros = std::chrono::duration<double, std::micro>(t1 - t0).count();
+    outcome.types = typesOfThisLevel();
     if (!options.jsonlPath.empty()) outcome.record = recordObject(entry, lvl, seed);
 
     if (PROBLEM.empty() && INSTRUCTIONS.empty()) outcome.failure = "empty problem";
@@ -261,7 +267,9 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
     for (const LessonEntry* entry : sections) {
         SectionResult result;
         result.name = sectionName(*entry);
-        // The section's levels and each level's types come from a first build at that level.
+        // The section's levels come from a first build at level 1. A level's types come from a
+        // first build at that level and grow with every later build that names more (a
+        // generator may ask its chooser only on some draws).
         std::int32_t levels = 1;
         for (std::int32_t lvl = 1; lvl <= levels; ++lvl) {
             int types = 1;
@@ -269,7 +277,7 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
                 selectLesson(*entry, lvl);
                 buildAt(options.seedBase, 0);
                 if (lvl == 1) levels = std::max<std::int32_t>(TOPlevel, 1);
-                types = TIPES.empty() ? 1 : std::max<std::int32_t>(maxTIPE, 1);
+                types = typesOfThisLevel();
             } catch (const platform::RuntimeFailure& failure) {
                 ++result.failures;
                 result.messages.push_back(result.name + " level " + std::to_string(lvl) + ": run-time error " +
@@ -285,7 +293,7 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
                     handlerFailure.clear();
                     ProblemOutcome outcome;
                     try {
-                        outcome = sweepOne(options, *entry, lvl, types == 1 && TIPES.empty() ? 0 : type, seed);
+                        outcome = sweepOne(options, *entry, lvl, type, seed);
                     } catch (const platform::RuntimeFailure& failure) {
                         outcome.failure = "run-time error " + std::to_string(failure.number()) + ": " + failure.description();
                     } catch (const platform::WaitCancelled&) {
@@ -294,6 +302,7 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
                         outcome.failure = std::string("exception: ") + e.what();
                     }
                     watchdog.finish();
+                    types = std::max(types, outcome.types);
                     if (outcome.failure.empty() && !handlerFailure.empty()) outcome.failure = "handler failed: " + handlerFailure;
                     ++result.problems;
                     if (jsonl.isOpen() && !outcome.record.isEmpty()) writeRecord(jsonl, outcome.record);

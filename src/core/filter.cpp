@@ -90,6 +90,8 @@ void wholeTextPass()
         cut(1);
         closeUp();
     }
+    // A leading "-0" before another term is a zero term too: -0+3 reads 3, -0-3 reads -3.
+    if (startsWith("-0") && isOneOf(at(3), "+-")) cut(1, 2);
     // A leading "+".
     if (startsWith("+") && platform::Len(v) > 1) cut(1);
     // A zero term before a relation sign; the blanks so far are closed up in any case.
@@ -140,19 +142,20 @@ void wholeTextPass()
         blank(p + 2);
         closeUp();
     });
-    // No zero before a decimal point at the start or after a sign.
-    if (startsWith("0.")) {
-        blank(1);
-        closeUp();
+    // No zero before the point of a decimal, wherever the number starts: "0.5", "x=0.5",
+    // "(0.5,0.25)" and "-0.84,0.84" all lose it, so every way of writing the number reads alike.
+    // A whole "0" and the zeros inside a number ("10.5") stay.
+    for (std::int32_t p = 1; p < platform::Len(v); ++p)
+        if (at(p) == '0' && at(p + 1) == '.' && !isDigit(at(p - 1)) && at(p - 1) != '.') blank(p);
+    closeUp();
+    // A trailing zero term goes; a whole answer "-0" (alone or after a relation sign) is 0.
+    if (endsWith("-0")) {
+        const std::int32_t sign = platform::Len(v) - 1;
+        if (sign == 1 || isRelation(at(sign - 1)))
+            cut(sign);
+        else
+            cut(sign, 2);
     }
-    for (const char* pattern : {"+0.", "-0."}) {
-        every(pattern, [](std::int32_t p) {
-            blank(p + 1);
-            closeUp();
-        });
-    }
-    // A trailing zero term.
-    if (endsWith("-0")) cut(platform::Len(v) - 1, 2);
     // What the rules blanked goes; from here on the text holds no blank.
     closeUp();
 }
@@ -165,12 +168,9 @@ void cleanPart(std::string& part)
     part = v;
 }
 
-}  // namespace
-
-void FILTER()
+// One pass of the clean-up: the whole-text pass, the split and the side pass over each part.
+void cleanOnce()
 {
-    if (v.size() <= 1) return;
-
     wholeTextPass();
 
     const std::int32_t bar = platform::InStr(v, "\\/\\");
@@ -193,6 +193,25 @@ void FILTER()
         v = leftSIDE + "=" + rightSIDE;
     } else {
         sidePass();
+    }
+}
+
+}  // namespace
+
+// One rule can leave work for an earlier one ("+0-13i" loses its "+" only after the rule for a
+// leading "0-" has run), so the passes repeat until the text stays as it is: a cleaned text is
+// its own clean-up, and an answer key built through FILTER matches the same answer typed. The
+// rules shorten or settle the text, so a few passes reach it; the bound only keeps a text that
+// the rules would turn about for ever from hanging the lesson.
+void FILTER()
+{
+    if (v.size() <= 1) return;
+
+    constexpr int kMostPasses = 8;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        const std::string before = v;
+        cleanOnce();
+        if (v == before || v.size() <= 1) break;
     }
 
     KEEPparen.clear();

@@ -172,18 +172,32 @@ void Percent()
 
 void SCItoDEC()
 {
+    delBLANKS();
     where = InStr(v, "E");
     EXP1 = where > 0 ? platform::CLng(Val(Mid(v, where + 1))) : 0;
     if (where > 0) v = Left(v, where - 1);
-    std::string digits;
-    for (char ch : v)
-        if (ch != '.') digits += ch;
-    v = digits;
+    const bool negative = Left(v, 1) == "-";
+    if (negative) v = Mid(v, 2);
+    const auto point = v.find('.');
+    const std::string whole = v.substr(0, point);
+    const std::string decimals = point == std::string::npos ? "" : v.substr(point + 1);
     if (EXP1 < 0) {
         EXP1 = -EXP1;
         const std::string zeros(static_cast<std::size_t>(EXP1 - 1), '0');
-        v = (Left(v, 1) == "-") ? "-." + zeros + Mid(v, 2) : "." + zeros + v;
+        v = (negative ? "-." : ".") + zeros + whole + decimals;
+        return;
     }
+    // A positive exponent moves the point to the right, with the zeros it asks for: 1E+15 is a
+    // one and fifteen zeros, 1.25E+3 is 1250, 1.2345E+2 is 123.45.
+    const auto shift = static_cast<std::size_t>(EXP1);
+    std::string digits = whole;
+    if (decimals.size() <= shift) {
+        digits += decimals + std::string(shift - decimals.size(), '0');
+    } else {
+        digits += decimals.substr(0, shift) + "." + decimals.substr(shift);
+    }
+    while (digits.size() > 1 && digits[0] == '0' && digits[1] != '.') digits.erase(0, 1);
+    v = (negative ? "-" : "") + digits;
 }
 
 void ADDcommas()

@@ -134,6 +134,14 @@ std::optional<double> wholeNumberValue(const std::string& text)
             anyDigit = true;
         }
     }
+    // The exponent part of a number text in E notation (1.5E-05), as the number text writes it.
+    if (anyDigit && p + 1 < t.size() && t[p] == 'E') {
+        std::size_t q = p + 1;
+        if (t[q] == '+' || t[q] == '-') ++q;
+        const std::size_t exponentDigits = q;
+        while (q < t.size() && std::isdigit(static_cast<unsigned char>(t[q]))) ++q;
+        if (q > exponentDigits) p = q;
+    }
     if (!anyDigit || p != t.size()) return std::nullopt;
     std::string plain = t;
     plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());
@@ -193,13 +201,13 @@ void applyGraphAnswer()
 void judgeAnswer()
 {
     v = "wrong";
-    // A numeric match needs the whole answer to be a number, not just to begin with one: "12x"
-    // is not 12, and "1,999" is not 1,234.
+    // A numeric match needs both the key and the answer to be wholly a number, not just to
+    // begin with one: "12x" is not 12, "1,999" is not 1,234, and a key "12x" is compared as text
+    // only, so that a typed 12 never matches it.
     if (CPTval == "yes") {
         const std::optional<double> key = wholeNumberValue(CPT);
-        const double keyValue = key ? *key : Val(CPT);
         const std::optional<double> answer = wholeNumberValue(STU);
-        if (keyValue != 0 && answer && *answer == keyValue) v = "right";
+        if (key && *key != 0 && answer && *answer == *key) v = "right";
     }
     if (STU == CPT || STU == altCPT) v = "right";
     if (STU.empty()) v = "wrong";

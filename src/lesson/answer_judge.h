@@ -28,7 +28,7 @@ void applyGraphAnswer();
 void judgeAnswer();
 
 // The value of a text that is wholly one number (sign, digits with or without correct thousands
-// separators, decimals); nothing when the text holds anything else.
+// separators, decimals, an E-notation exponent); nothing when the text holds anything else.
 std::optional<double> wholeNumberValue(const std::string& text);
 
 // The items of an answer whose parts may come in any order: the comma-separated entries of a list

@@ -30,10 +30,16 @@ const LessonEntry* findLesson(int chapter, int section, int lessonX);
 using LessonHook = std::function<void(const LessonEntry& entry, bool solution)>;
 void setLessonHook(LessonHook hook);
 
-// Builds a new problem: reseeds the random source, clears the clean-up switches, calls the
-// generator of CHAPter and SECT (chapter 12: lessonX), holds `level` within the section's
-// levels, and shows the level pictures 1 to TOPlevel.
+// Builds a new problem: reseeds the random source, calls the generator of CHAPter and SECT
+// (chapter 12: lessonX) through runGenerator, holds `level` within the section's levels, and
+// shows the level pictures 1 to TOPlevel.
 void GETlesson();
+// One generator call as the lesson cycle makes it: the clean-up switches, the answer key's
+// alternatives (altCPT, altANS, ALT 1 to 9) and comparison switches (ANYorder, CPTval) emptied
+// and TIPE set to 0 first; afterwards a level whose generator called no type chooser counts as
+// one type (TIPES empty, maxTIPE 0). GETlesson builds every problem through it, and so do the
+// tests that call a section's generator directly.
+void runGenerator(const std::function<void()>& generator);
 // Runs the worked solution of the current section (nothing for a section not built yet).
 void runLessonSolution();
 

@@ -23,6 +23,10 @@ public:
     LessonForm();
     ~LessonForm() override;
 
+    // The shared notation constants (PY, E, DG, DOT, SQUARE, LTE ...) that activation sets before
+    // any problem is built; they touch no control, so tests that build problems set them alike.
+    static void setNotationConstants();
+
     using Button = platform::CommandButton;
     using Picture = platform::PictureBox;
     using Frame = platform::Frame;
@@ -256,7 +260,6 @@ private:
     void bindSideHandlers();
     void bindEntryHandlers();
     void stackAtStart();
-    void setNotationConstants();
     void printTitle();
     void printTypeDisplay();
     void setUpGraphEntry();

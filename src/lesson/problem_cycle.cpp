@@ -30,26 +30,7 @@ bool runEntry(const LessonEntry& entry, bool solution)
     return true;
 }
 
-// One generator call with the cycle's guards around it: no section inherits another's clean-up
-// switches, and a level whose generator chose no type and set none counts as one type, so that
-// one right answer passes it instead of marks left over from another section deciding.
-bool buildProblem(const LessonEntry& entry)
-{
-    ZEROexp = "";
-    ONEexp = "";
-    chooserCalled = false;
-    const std::int32_t keptTipe = TIPE;
-    TIPE = 0;
-    if (!runEntry(entry, false)) {
-        TIPE = keptTipe;
-        return false;
-    }
-    if (!chooserCalled && TIPE == 0) {
-        TIPES = "";
-        maxTIPE = 0;
-    }
-    return true;
-}
+bool hasGenerator(const LessonEntry& entry) { return lessonHook || entry.generator; }
 
 // True when a draw among positions 1 to `count` can find an open type.
 bool anyOpenType(const std::string& marks, int count)
@@ -86,6 +67,29 @@ void showTypeDisplay(const char* mode)
 
 }  // namespace
 
+void runGenerator(const std::function<void()>& generator)
+{
+    // No section inherits another's clean-up switches, nor the accepted alternatives and
+    // comparison switches of the problem before: a generator that sets them only on some levels
+    // would otherwise let an old alternative accept a wrong answer to the new problem.
+    ZEROexp = "";
+    ONEexp = "";
+    altCPT = "";
+    altANS = "";
+    for (int n = 1; n <= 9; ++n) ALT(n) = "";
+    ANYorder = "";
+    CPTval = "";
+    chooserCalled = false;
+    TIPE = 0;
+    generator();
+    // A level whose generator asked no chooser is one type, whatever TIPE it set by hand: one
+    // right answer passes it, instead of the marks and count of another level deciding.
+    if (!chooserCalled) {
+        TIPES = "";
+        maxTIPE = 0;
+    }
+}
+
 void setLessonHook(LessonHook hook) { lessonHook = std::move(hook); }
 
 void forceTIPE(int tipe) { forcedTipe = tipe; }
@@ -94,10 +98,12 @@ void GETlesson()
 {
     platform::FailureScope scope("GETlesson", {{"CHAPter", CHAPter}, {"SECT", SECT}, {"lessonX", lessonX}, {"level", level}});
     platform::Randomize();
-    if (const LessonEntry* entry = findLesson(CHAPter, SECT, lessonX)) {
-        if (buildProblem(*entry) && TOPlevel >= 1 && (level < 1 || level > TOPlevel)) {
+    if (const LessonEntry* entry = findLesson(CHAPter, SECT, lessonX); entry && hasGenerator(*entry)) {
+        const auto build = [entry] { runGenerator([entry] { runEntry(*entry, false); }); };
+        build();
+        if (TOPlevel >= 1 && (level < 1 || level > TOPlevel)) {
             level = level < 1 ? 1 : TOPlevel;
-            buildProblem(*entry);
+            build();
         }
     }
     for (int k = 8; k >= 3; --k) {

@@ -1,6 +1,7 @@
 // What the chapter generator tests share: a fixture that sets the notation constants the lesson
-// window provides, building one problem at a given level, type and seed, the answer a student
-// types for the shown answer, and a reader of number words.
+// window provides, building one problem at a given level, type and seed through the lesson
+// cycle's own per-call preparation, the answer a student types for the shown answer, and a
+// reader of number words.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,10 @@
 
 #include "chapters/ch01/common.h"
 #include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
 #include "core/comparison_form.h"
+#include "core/filter.h"
+#include "lesson/answer_judge.h"
 #include "core/shared_state.h"
 #include "platform/runtime.h"
 #include "support/fixture.h"
@@ -44,11 +48,8 @@ public:
         SharedStateTest::TearDown();
     }
 
-    static void setNotationConstants()
-    {
-        DOT = "\xB7";
-        DIV = "\xB8";
-    }
+    // The notation constants exactly as the lesson window sets them.
+    static void setNotationConstants() { LessonForm::setNotationConstants(); }
 
     // One problem of `generator` at `lvl`, type `type` (0: the chooser decides), built from a
     // fresh problem record on `seed`. Types in order follow `correct`, so it is set to match.
@@ -59,7 +60,7 @@ public:
         forceTIPE(type);
         correct = type == 0 ? 0 : type - 1;
         platform::Randomize(seed);
-        generator();
+        runGenerator(generator);
     }
 
     // The same from the shared state's starting values, so that nothing an earlier problem left
@@ -128,6 +129,17 @@ public:
         return typed;
     }
 
+    // The verdict of the lesson's check ("right" or "wrong") on `typed`, cleaned as the check
+    // cleans it, for the problem just built. Leaves `v` and `STU` changed.
+    static std::string verdictOn(const std::string& typed)
+    {
+        v = typed;
+        FILTER();
+        STU = v;
+        judgeAnswer();
+        return v;
+    }
+
     // True when the cleaned answer matches the record's comparison forms literally.
     static bool literallyAccepted(const std::string& typed)
     {
@@ -142,6 +154,12 @@ public:
 // The whole number that English number words name ("three million forty-five thousand six
 // hundred seventy-eight "); std::nullopt when a word is not a number word.
 std::optional<std::int64_t> wholeNumberOfWords(const std::string& words);
+
+// The value of a whole-number expression as the chapter writes it: whole numbers, "+", "-", the
+// multiplication dot, the division sign, parentheses (a number right before one multiplies it) and
+// raised exponents, by the order of operations; blanks ignored. std::nullopt when the text is not
+// such an expression or a division does not come out whole.
+std::optional<std::int64_t> valueOfExpression(const std::string& text);
 
 // Digits with "," before every group of three from the right (and nowhere else): the digits
 // without the commas, or std::nullopt when the grouping is wrong.

@@ -52,10 +52,6 @@ TEST_F(FilterTest, WholeTextPassDropsZeroTermsSignsAndCoefficientOne)
         {"x=+0", "x=0"},
         {" 1x", "x"},        // the number text of 1 before a letter
         {" 1R", "1R"},       // but not before a colour code
-        {"0.5", ".5"},
-        {"-0.25", "-.25"},
-        {"x+0.5", "x+.5"},
-        {"x=0.5", "x=0.5"},  // a zero before the point stays after a relation sign
         {"x-0", "x"},
         {"(x+0)", "x"},
         {"(+0)", "0"},
@@ -64,6 +60,46 @@ TEST_F(FilterTest, WholeTextPassDropsZeroTermsSignsAndCoefficientOne)
         {"log+5", "log`5"},  // the sign after a logarithm becomes a hard blank
         {"ln+x", "ln`x"},
         {" 3 x + 5 ", "3x+5"},
+    });
+}
+
+// A decimal is written without the zero before its point wherever the number starts, so that a
+// key and a typed answer that write the same numbers read alike.
+TEST_F(FilterTest, NoNumberKeepsTheZeroBeforeItsPoint)
+{
+    expectCleaned({
+        {"0.5", ".5"},
+        {"-0.25", "-.25"},
+        {"x+0.5", "x+.5"},
+        {"x=0.5", "x=.5"},
+        {"-0.84,0.84", "-.84,.84"},
+        {"-.84,.84", "-.84,.84"},
+        {"(0.5,0.25)", "(.5,.25)"},
+        {"x" + kUp + "0.5" + kDown, "x" + kUp + ".5" + kDown},
+        {"sqr[0.5]", "sqr[.5]"},
+        {"x<0.5", "x<.5"},
+        {"3*0.5", "3*.5"},
+        // a whole 0 and the zeros of a number stay
+        {"x=0", "x=0"},
+        {"(0,5)", "(0,5)"},
+        {"10.5", "10.5"},
+        {"2.05", "2.05"},
+        {"1.0.5", "1.0.5"},
+    });
+}
+
+// One call reaches the final form: what a second call would still change, the first one does.
+TEST_F(FilterTest, TheCleanUpIsItsOwnFinalForm)
+{
+    expectCleaned({
+        {"+0-13i", "-13i"},
+        {"0-13i", "-13i"},
+        {"-13i", "-13i"},
+        {"-0+3", "3"},
+        {"-0-3", "-3"},
+        {"-0", "0"},       // a negative zero is zero, never an empty text read as 1
+        {"x=-0", "x=0"},
+        {"x-0", "x"},      // a trailing zero term still goes
     });
 }
 
@@ -117,7 +153,7 @@ TEST_F(FilterTest, SidePassCoefficientsExponentsAndSigns)
         {"3sqr[\\", "3\\"},
         {"2^{\\", "2\\"},
         {"1[2]", "[2]"},
-        {"a,+b,+c", "a,b,+c"},  // only the first ",+"
+        {"a,+b,+c", "a,b,c"},  // the clean-up repeats until the text stays, so every ",+"
         {"x/+1y", "x/y"},
         {"x/+3", "x/3"},
         {"\\/2", "\\1/2"},
@@ -245,14 +281,16 @@ TEST_F(FilterTest, MixedNumbersStayApartFromImproperFractions)
 }
 
 // FILTER accepts any text and always returns. Random texts from the notation's characters and
-// marks, under every setting of the switches, must come back closed up.
+// marks, under every setting of the switches, must come back closed up, and in their final form:
+// cleaning the cleaned text again under the same switches changes nothing, or a key built
+// through one clean-up could never match the same answer typed and cleaned.
 TEST_F(FilterTest, AnyTextFromTheNotationReturns)
 {
     const std::vector<std::string> tokens = {
         "0", "1", "2", "5", "9", "x", "y", "a", "R", "D", "L", "G", "f", "s", ".", "+", "-", "=",
         "<", ">", "(", ")", "{", "}", "[", "]", "^", "/", "\\", ",", "`", " ", "\x1E", "\x1F",
         "\x14", "\x15", "\xA3", "\xB3", "\xB1", "^{0}", "^{1}", "^{(", ")}", "sqr[", "\\/\\",
-        "log+", "((", "))", "f(x)", "+0", "-0", "1(", "\x1E" "0\x1F", "\x1E" "1\x1F"};
+        "log+", "((", "))", "f(x)", "+0", "-0", "1(", "\x1E" "0\x1F", "\x1E" "1\x1F", "0.", "i"};
     std::mt19937 random(20240611);
     std::uniform_int_distribution<std::size_t> pick(0, tokens.size() - 1);
     std::uniform_int_distribution<int> length(0, 16);
@@ -265,14 +303,20 @@ TEST_F(FilterTest, AnyTextFromTheNotationReturns)
         ONEexp = coin(random) ? "yes" : "";
         Color = coin(random) ? "yes" : "";
         KEEPparen = coin(random) ? "yes" : "";
+        const std::string keepParen = KEEPparen;
 
         v = text;
         FILTER();
+        const std::string once = v;
         if (text.size() > 1) {
             EXPECT_EQ(v.find(' '), std::string::npos) << "input: " << text;
             EXPECT_LE(v.size(), 2 * text.size() + 1) << "input: " << text;
             EXPECT_EQ(KEEPparen, "") << "input: " << text;
         }
+        KEEPparen = keepParen;
+        FILTER();
+        EXPECT_EQ(v, once) << "cleaning again changed the clean-up of: " << text;
+        v = once;
 
         ANS = text;
         ansTOcpt();

@@ -118,7 +118,11 @@ TEST_F(NumberFormatTest, ScientificNotationToDecimal)
         {"1.5E-05", ".000015", 5},
         {"-2.5E-06", "-.0000025", 6},
         {"1E-05", ".00001", 5},
-        {"1.5E+20", "15", 20},  // a positive exponent leaves the digits for the readout
+        {"1E+15", "1000000000000000", 15},
+        {"1.25E+3", "1250", 3},
+        {"1.2345E+2", "123.45", 2},
+        {"-1.5E+20", "-150000000000000000000", 20},
+        {" 4.5E+00", "4.5", 0},
     };
     for (const auto& c : cases) {
         v = c.input;

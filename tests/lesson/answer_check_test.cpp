@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/shared_state.h"
+#include "lesson/big_pbox_form.h"
 #include "lesson/lesson_form.h"
 #include "menu/menu_form.h"
 #include "platform/dialogs.h"
@@ -253,6 +254,57 @@ TEST_F(AnswerCheckTest, LevelMessageAfterLevelSeven)
     EXPECT_EQ(DialogScript::shown()[0].prompt,
               "You have completed THIS level 7. You now automatically move to the NEXT level  8");
     EXPECT_EQ(level, 8);
+}
+
+// A section that writes an accepted alternative only at level 1. Activation builds the next
+// problem without the per-problem reset, so only the cycle's own clearing keeps that
+// alternative from accepting a wrong answer to the level-2 problem.
+TEST_F(AnswerCheckTest, AnAlternativeOfTheLastProblemAcceptsNothingInTheNext)
+{
+    setLessonHook([](const LessonEntry&, bool solution) {
+        if (solution) return;
+        TOPlevel = 3;
+        PROBLEM = "level " + std::to_string(level);
+        INSTRUCTIONS = "Type the answer.";
+        ANS = level == 1 ? "5" : "6";
+        CPT = ANS;
+        if (level == 1) ALT(1) = "50";
+    });
+    openLesson();
+    ASSERT_EQ(ALT(1), "50");
+    level = 2;
+    BIGpbox->Show();
+    BIGpbox->Hide();
+    LF->Show();
+    ASSERT_EQ(PROBLEM, "level 2");
+    STU = "50";
+    LF->OK_Click();
+    EXPECT_EQ(LF->lastVerdict(), "wrong");
+}
+
+// A section that sets its problem type by hand, with no chooser, after a level that used one:
+// the level is one type, so one right answer passes it.
+TEST_F(AnswerCheckTest, ALevelWithATypeSetByHandPassesWithOneRightAnswer)
+{
+    openLesson();
+    ASSERT_EQ(maxTIPE, 4);  // the test section's four types and their marks
+    setLessonHook([](const LessonEntry&, bool solution) {
+        if (solution) return;
+        TOPlevel = 3;
+        TIPE = 2;
+        PROBLEM = "3+4";
+        INSTRUCTIONS = "Add.";
+        ANS = "7";
+        CPT = "7";
+    });
+    LF->NewPROBLEM_Click();
+    platform::DoEvents();
+    ASSERT_EQ(PROBLEM, "3+4");
+    DialogScript::queueReply(MsgReply::OK);
+    STU = "7";
+    LF->OK_Click();
+    EXPECT_EQ(LF->verdictOfLastCheck(), "right");
+    EXPECT_EQ(level, 2);
 }
 
 }  // namespace

@@ -93,6 +93,13 @@ TEST_F(AnswerJudge, NumericComparisonNeedsTheWholeAnswerToBeTheNumber)
         {"1600000000", "1,600,000,000", "right"},
         {"0", "0.0", "wrong"},  // a key of 0 matches only as text
         {"-.5", "-0.5", "right"},
+        // a key that is not wholly a number is compared as text only
+        {"12x", "12", "wrong"},
+        {"12x", "12x", "right"},
+        {"3/4", "3", "wrong"},
+        {"2.5cm", "2.50", "wrong"},
+        // a key in E notation is a number
+        {"1.5E-05", ".000015", "right"},
         // Too many digits to be a number at all: wrong, not an overflow.
         {"16395", k309Digits.c_str(), "wrong"},
     };
@@ -114,6 +121,11 @@ TEST_F(AnswerJudge, WholeNumberValue)
     EXPECT_FALSE(wholeNumberValue("12x"));
     EXPECT_FALSE(wholeNumberValue(""));
     EXPECT_FALSE(wholeNumberValue("-"));
+    EXPECT_EQ(wholeNumberValue("1.5E-05"), 1.5E-05);
+    EXPECT_EQ(wholeNumberValue("-2E+3"), -2000);
+    EXPECT_FALSE(wholeNumberValue("2E"));
+    EXPECT_FALSE(wholeNumberValue("E5"));
+    EXPECT_FALSE(wholeNumberValue("1E+400"));  // past what a number can hold
     EXPECT_FALSE(wholeNumberValue(k309Digits));
 }
 

@@ -130,17 +130,18 @@ TEST_F(DispatchTest, LevelWithoutTypesCountsAsOneType)
     EXPECT_EQ(maxTIPE, 0);  // empty marks equal zero "x" marks: one right answer completes the level
     EXPECT_EQ(TIPE, 0);
 
-    // A generator that sets its own type keeps its count.
+    // A generator that sets its type by hand, without a chooser, keeps that type, but the level
+    // is one type all the same: the marks and count of another level would never complete.
     TIPES = "00";
     maxTIPE = 2;
     setLessonHook([](const LessonEntry&, bool) {
         TOPlevel = 8;
-        TIPE = level;
+        TIPE = 2;
     });
     GETlesson();
-    EXPECT_EQ(TIPES, "00");
-    EXPECT_EQ(maxTIPE, 2);
-    EXPECT_EQ(TIPE, 1);
+    EXPECT_EQ(TIPES, "");
+    EXPECT_EQ(maxTIPE, 0);
+    EXPECT_EQ(TIPE, 2);
 
     // A chooser keeps the marks it made.
     TIPES = "";
@@ -154,24 +155,31 @@ TEST_F(DispatchTest, LevelWithoutTypesCountsAsOneType)
     EXPECT_EQ(maxTIPE, 3);
 }
 
-TEST_F(DispatchTest, CleanUpSwitchesAreClearedBeforeEveryGenerator)
+TEST_F(DispatchTest, CleanUpSwitchesAndAlternativesAreClearedBeforeEveryGenerator)
 {
     std::string seen;
     setLessonHook([&seen](const LessonEntry&, bool) {
         TOPlevel = 8;
-        seen = ZEROexp + "|" + ONEexp;
+        seen = ZEROexp + "|" + ONEexp + "|" + altCPT + "|" + altANS + "|" + ANYorder + "|" + CPTval;
+        for (int n = 1; n <= 9; ++n) seen += "|" + ALT(n);
         ZEROexp = "yes";  // left on, as some sections do
         ONEexp = "yes";
+        altCPT = "alt";
+        altANS = "shown alt";
+        ANYorder = "yes";
+        CPTval = "yes";
+        for (int n = 1; n <= 9; ++n) ALT(n) = "a" + std::to_string(n);
     });
     CHAPter = 4;
     SECT = 1;
     level = 1;
     ZEROexp = "yes";
     ONEexp = "yes";
+    const std::string nothing = "|||||" + std::string(9, '|');
     GETlesson();
-    EXPECT_EQ(seen, "|");
+    EXPECT_EQ(seen, nothing);
     GETlesson();
-    EXPECT_EQ(seen, "|");
+    EXPECT_EQ(seen, nothing);
 }
 
 TEST_F(DispatchTest, EveryProblemIsSeededAfresh)

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
+#include "platform/runtime.h"
 #include "support/temporary_folder.h"
+#include "sweep/answer_typing.h"
 #include "sweep/sweep_engine.h"
 
 namespace vovevez {
@@ -51,6 +56,90 @@ void neverAcceptedGenerator()
 {
     soundGenerator();
     if (level == 2) redrawWhile(RedrawRule::keepAnswerRight, [] {}, [] { return true; });
+}
+
+// One shown answer per level that needs more than plain keys: a degree mark written "*" and as
+// character 186, a logarithm's base, an interval's closed ends (shown "{" and "}", drawn and
+// typed as square brackets) and a cube root, whose index the radical key only draws.
+void markedAnswersGenerator()
+{
+    TOPlevel = 5;
+    PROBLEM = "?";
+    INSTRUCTIONS = "Answer.";
+    switch (level) {
+    case 1:
+        ANS = "45*";
+        CPT = "45\xBA";
+        break;
+    case 2:
+        ANS = "37\xBA";
+        CPT = "37\xBA";
+        break;
+    case 3:
+        ANS = "log\x14" "2\x15" "8";
+        CPT = "log^{2}8";
+        break;
+    case 4:
+        ANS = "{2,5)";
+        CPT = "[2,5)";
+        break;
+    default:
+        ANS = "[#8]";
+        CPT = "sqr[#8]";
+        altCPT = "sqr[8]";  // what the student types for a cube root
+        break;
+    }
+}
+
+// A level that asks its chooser only on the draws of one seed (not the first build's), and whose
+// second type has a key that disagrees with its shown answer.
+double chooserSeedDraw = 0;
+void lateTypesGenerator()
+{
+    soundGenerator();
+    TOPlevel = 1;
+    if (platform::Rnd() != chooserSeedDraw) return;
+    maxTIPE = 2;
+    getTIPE();
+    if (TIPE == 2) CPT = "5";
+}
+
+TEST_F(SweepTest, KeysForMarkedAnswers)
+{
+    const struct {
+        std::string shown;
+        std::optional<std::string> keys;
+    } cases[] = {
+        {"45*", "45{deg}"},
+        {"37\xBA", "37{deg}"},
+        {"log\x14" "2\x15" "8", "log{down}2{up}8"},
+        {"ln\x14" "e\x15" "x", "ln{down}e{up}x"},
+        {"{2,5)", "[2,5)"},
+        {"(-3,4}", "(-3,4]"},
+        {"[#8]", "{sqrt}8{sqrt}"},
+        {"2[@x]", "2{sqrt}x{sqrt}"},
+        {"x\x14" "1\x15", std::nullopt},  // a subscript that is no logarithm's base has no key
+        {"log\x15", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sweep::keysForShownAnswer(c.shown, false), c.keys) << c.shown;
+}
+
+TEST_F(SweepTest, MarkedAnswersAreTypedAsTheCheckExpects)
+{
+    const sweep::Report report = sweepWith(markedAnswersGenerator, 1);
+    EXPECT_TRUE(report.ok()) << sweep::summary(report);
+    EXPECT_EQ(report.sections[0].problems, 5);
+}
+
+TEST_F(SweepTest, TypesAreReadAfterEveryBuild)
+{
+    platform::Randomize(41);
+    chooserSeedDraw = platform::Rnd();
+    const sweep::Report report = sweepWith(lateTypesGenerator);  // seeds 40 and 41
+    ASSERT_FALSE(report.ok());
+    const std::string text = sweep::summary(report);
+    EXPECT_NE(text.find("1.1 level 1 type 2 seed 41: own answer rejected"), std::string::npos) << text;
+    EXPECT_EQ(text.find("type 1 seed"), std::string::npos) << text;
 }
 
 TEST_F(SweepTest, ASoundSectionPasses)
