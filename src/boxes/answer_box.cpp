@@ -148,14 +148,11 @@ void printRun(MathTextPrinter& p, const std::string& run)
 void printFraction(MathTextPrinter& p)
 {
     auto& box = p.box();
-    const auto slash = v.find('/');
-    N = v.substr(0, slash);
-    D = v.substr(slash + 1);
-    numWidth = platform::CLng(p.TW(boxes::withoutExponentSwitches(N)));
-    denWidth = platform::CLng(p.TW(boxes::withoutExponentSwitches(D)));
-    double numOffset = 0, denOffset = 0;
-    if (numWidth < denWidth) numOffset = (denWidth - numWidth) / 2.0;
-    else denOffset = (numWidth - denWidth) / 2.0;
+    const boxes::FractionRows rows =
+        boxes::fractionRows([&p](const std::string& text) { return static_cast<double>(platform::CLng(p.TW(text))); });
+    numWidth = platform::CLng(rows.numWidth);
+    denWidth = platform::CLng(rows.denWidth);
+    const double numOffset = rows.numOffset, denOffset = rows.denOffset;
     X0 = platform::CLng((platform::CLng(p.TW(centringText)) - std::max(numWidth, denWidth)) / 2.0);
 
     box.CurrentX = X0 + numOffset;

@@ -182,22 +182,15 @@ void printRun(MathTextPrinter& p, const std::string& run)
 void printFraction(MathTextPrinter& p)
 {
     auto& box = p.box();
-    const auto slash = v.find('/');
-    N = v.substr(0, slash);
-    D = v.substr(slash + 1);
-    const double numeratorWidth = p.TW(boxes::withoutExponentSwitches(N));
-    const double denominatorWidth = p.TW(boxes::withoutExponentSwitches(D));
-    double numOffset = 0, denOffset = 0;
-    if (numeratorWidth < denominatorWidth) numOffset = (denominatorWidth - numeratorWidth) / 2;
-    else denOffset = (numeratorWidth - denominatorWidth) / 2;
+    const boxes::FractionRows rows = boxes::fractionRows([&p](const std::string& text) { return p.TW(text); });
     const double x0 = box.CurrentX;
 
-    box.CurrentX = x0 + numOffset;
+    box.CurrentX = x0 + rows.numOffset;
     printRun(p, N);
     const double numeratorEnd = box.CurrentX;
     p.newLine();
     const double rowTop = box.CurrentY;
-    box.CurrentX = x0 + denOffset;
+    box.CurrentX = x0 + rows.denOffset;
     printRun(p, D);
     const double denominatorEnd = box.CurrentX;
     const double halfBar = halfBarTwips / box.twipsFromScaleY(1);
