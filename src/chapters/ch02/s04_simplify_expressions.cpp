@@ -612,7 +612,13 @@ void colouredStep(const std::string& text, const std::string& explanation)
     v = PREV;
     removeRD();
     BACKSKIP(-1);
+    // The first step's line, without its colours, reads exactly like the problem; it is still a
+    // line of the working and is drawn plain, not as a second problem statement (blue and ruled
+    // off), which the renderer makes of a text equal to PROBLEM.
+    const std::string problem = PROBLEM;
+    if (v == PROBLEM) PROBLEM.clear();
     PBOXprint();
+    PROBLEM = problem;
 }
 
 void groupingSteps()
