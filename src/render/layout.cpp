@@ -36,8 +36,8 @@ std::string measuredText(const std::string& text, bool dropColourMarkers)
     return out;
 }
 
-// The column of a named column code as a fraction of the inner width; negative when the code is
-// not one of them.
+}  // namespace
+
 double columnFraction(const std::string& code)
 {
     static const std::pair<const char*, double> columns[] = {
@@ -50,8 +50,6 @@ double columnFraction(const std::string& code)
     }
     return -1;
 }
-
-}  // namespace
 
 double MathTextPrinter::fix(double value) const { return profile_.roundPositions ? roundHalfEven(value) : value; }
 

@@ -121,6 +121,10 @@ using CodeHandler = bool (*)(MathTextPrinter& printer);
 // The code groups in the order they are tested; the last one prints any character.
 const std::vector<CodeHandler>& runCodeHandlers();
 
+// The column of a named column code ("tab.5" to "tab4.5" and "5") as a fraction of the surface's
+// width; negative for any other code.
+double columnFraction(const std::string& code);
+
 // The code groups that other boxes share with the run printer, where their notation is the same.
 // Each takes the character `khr` at index `i` of `v3` (advancing `i` when it consumes the next
 // one) and neither draws an overline nor a highlight, so any surface's printer can use them.

@@ -8,6 +8,8 @@
 // per-call options before it returns.
 #pragma once
 
+#include <string>
+
 namespace vovevez {
 
 void PBOXprint();
@@ -26,6 +28,10 @@ void SKIP3lines();
 void BACK1line();
 void BACK2lines();
 void BACKSKIP(double AMT1);
+
+// The x at which a row printed at the named column code ("tab.5" to "tab4.5" and "5") begins in
+// the problem box; -1 for any other code. Layouts use it to keep their rows inside the box.
+double problemBoxColumnX(const std::string& code);
 
 // Colour markers around part of `v`.
 void insertRD();

@@ -43,6 +43,12 @@ void PBOXprint()
     pboxlastY = platform::CLng(at.pboxlastY);
 }
 
+double problemBoxColumnX(const std::string& code)
+{
+    const double fraction = render::columnFraction(code);
+    return fraction < 0 ? -1 : LF->pbox.ScaleWidth() * fraction;
+}
+
 namespace {
 
 // The big window draws 2.5 times larger with sizes of its own, keeps its print position in

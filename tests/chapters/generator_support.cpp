@@ -1,5 +1,6 @@
 #include "generator_support.h"
 
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -66,6 +67,71 @@ std::optional<std::string> ungrouped(const std::string& numeral)
     }
     if (digits.empty() || regrouped != numeral) return std::nullopt;
     return digits;
+}
+
+std::optional<std::int64_t> valueOfExpression(const std::string& text)
+{
+    std::string t;
+    for (char ch : text)
+        if (ch != ' ') t += ch;
+    std::size_t pos = 0;
+    bool bad = false;
+    std::function<std::int64_t()> sum, product, powerOf, primary;
+    primary = [&]() -> std::int64_t {
+        if (pos < t.size() && t[pos] == '(') {
+            ++pos;
+            const auto inner = sum();
+            if (pos >= t.size() || t[pos] != ')') bad = true;
+            ++pos;
+            return inner;
+        }
+        const std::size_t start = pos;
+        while (pos < t.size() && t[pos] >= '0' && t[pos] <= '9') ++pos;
+        if (pos == start) {
+            bad = true;
+            return 0;
+        }
+        const auto value = std::stoll(t.substr(start, pos - start));
+        if (pos < t.size() && t[pos] == '(') return value * primary();  // 2(x+y)
+        return value;
+    };
+    powerOf = [&]() -> std::int64_t {
+        const auto base = primary();
+        if (pos >= t.size() || t[pos] != '\x1E') return base;
+        ++pos;
+        const auto exponent = sum();
+        if (pos >= t.size() || t[pos] != '\x1F') bad = true;
+        ++pos;
+        std::int64_t value = 1;
+        for (std::int64_t n = 0; n < exponent; ++n) value *= base;
+        return value;
+    };
+    product = [&]() -> std::int64_t {
+        auto value = powerOf();
+        while (pos < t.size() && (t[pos] == '\xB7' || t[pos] == '\xB8')) {
+            const bool divide = t[pos++] == '\xB8';
+            const auto next = powerOf();
+            if (!divide) {
+                value *= next;
+            } else if (next == 0 || value % next != 0) {
+                bad = true;
+            } else {
+                value /= next;
+            }
+        }
+        return value;
+    };
+    sum = [&]() -> std::int64_t {
+        auto value = product();
+        while (pos < t.size() && (t[pos] == '+' || t[pos] == '-')) {
+            const bool add = t[pos++] == '+';
+            value += add ? product() : -product();
+        }
+        return value;
+    };
+    const auto value = sum();
+    if (bad || pos != t.size()) return std::nullopt;
+    return value;
 }
 
 }  // namespace vovevez::testing

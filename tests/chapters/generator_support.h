@@ -15,6 +15,8 @@
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "core/comparison_form.h"
+#include "core/filter.h"
+#include "lesson/answer_judge.h"
 #include "core/shared_state.h"
 #include "platform/runtime.h"
 #include "support/fixture.h"
@@ -127,6 +129,17 @@ public:
         return typed;
     }
 
+    // The verdict of the lesson's check ("right" or "wrong") on `typed`, cleaned as the check
+    // cleans it, for the problem just built. Leaves `v` and `STU` changed.
+    static std::string verdictOn(const std::string& typed)
+    {
+        v = typed;
+        FILTER();
+        STU = v;
+        judgeAnswer();
+        return v;
+    }
+
     // True when the cleaned answer matches the record's comparison forms literally.
     static bool literallyAccepted(const std::string& typed)
     {
@@ -141,6 +154,12 @@ public:
 // The whole number that English number words name ("three million forty-five thousand six
 // hundred seventy-eight "); std::nullopt when a word is not a number word.
 std::optional<std::int64_t> wholeNumberOfWords(const std::string& words);
+
+// The value of a whole-number expression as the chapter writes it: whole numbers, "+", "-", the
+// multiplication dot, the division sign, parentheses (a number right before one multiplies it) and
+// raised exponents, by the order of operations; blanks ignored. std::nullopt when the text is not
+// such an expression or a division does not come out whole.
+std::optional<std::int64_t> valueOfExpression(const std::string& text);
 
 // Digits with "," before every group of three from the right (and nowhere else): the digits
 // without the commas, or std::nullopt when the grouping is wrong.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "chapters/ch01/ch01.h"
@@ -83,11 +82,47 @@ std::string drawnNow()
     return o;
 }
 
+// The review of section 1.9 poses the same eight levels: the same draws give the same records.
+void (*const generators[])() = {a104, a109};
+
 TEST_F(WholeNumberOperationsTest, EveryLevelAndTypeOnFixedSeeds)
 {
-    expectRecords(a104, cases, drawnNow, [](const Case& c) {
-        EXPECT_EQ(CPTval, c.level == 3 ? "yes" : "");
-    });
+    for (auto generator : generators) {
+        SCOPED_TRACE(generator == a104 ? "1.4" : "1.9");
+        // Whole-number answers are judged by value; a statement's missing part and a quotient with
+        // a remainder by their text.
+        expectRecords(generator, cases, drawnNow, [](const Case& c) {
+            const bool byValue = c.level != 5 && c.level != 7 && std::string(c.answer).find('r') == std::string::npos;
+            EXPECT_EQ(CPTval, byValue ? "yes" : "");
+        });
+    }
+}
+
+TEST_F(WholeNumberOperationsTest, WholeNumberAnswersAreRightWithOrWithoutSeparators)
+{
+    const struct {
+        std::int32_t level, type;
+        std::uint64_t seed;
+        std::vector<std::pair<const char*, const char*>> verdicts;  // typed, verdict
+    } cases[] = {
+        {1, 1, 101, {{"16,395", "right"}, {"16395", "right"}, {"16,39", "wrong"}, {"1,6395", "wrong"}, {"1639", "wrong"}}},
+        {2, 3, 203, {{"707,342", "right"}, {"707342", "right"}, {"70,7342", "wrong"}}},
+        {3, 4, 304, {{"1,415", "right"}, {"1415", "right"}, {"14,15", "wrong"}}},
+        {4, 5, 405, {{"1,500,000", "right"}, {"1500000", "right"}, {"1500,000", "wrong"}, {"15,00,000", "wrong"}}},
+        {6, 1, 601, {{"287,100", "right"}, {"287100", "right"}, {"287,1", "wrong"}, {"2871", "wrong"}}},
+        {8, 1, 801, {{"429", "right"}, {"429r0", "wrong"}, {"42", "wrong"}}},
+        // A remainder keeps the text comparison: the quotient alone is not the answer.
+        {8, 2, 802, {{"312r19", "right"}, {"312", "wrong"}, {"312r1", "wrong"}}},
+        {5, 4, 504, {{"0", "right"}, {"00", "wrong"}}},
+        {7, 6, 706, {{"11\xB7" "17", "right"}, {"11", "wrong"}}},
+    };
+    for (auto generator : generators) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << (generator == a104 ? "1.4" : "1.9") << " level " << c.level);
+            buildFresh(generator, c.level, c.type, c.seed);
+            for (const auto& [typed, verdict] : c.verdicts) EXPECT_EQ(verdictOn(typed), verdict) << typed;
+        }
+    }
 }
 
 TEST_F(WholeNumberOperationsTest, TypesChoosersAndInstructionsPerLevel)
@@ -109,12 +144,15 @@ TEST_F(WholeNumberOperationsTest, TypesChoosersAndInstructionsPerLevel)
         {8, 6, "In Order",
          "Divide without using a calculator. If there is a remainder, show it after the letter 'r.' Example: 34 r 5"},
     };
-    for (const auto& c : cases) {
-        build(a104, c.level, 2, 9);
-        SCOPED_TRACE(::testing::Message() << "level " << c.level);
-        EXPECT_EQ(maxTIPE, c.types);
-        EXPECT_EQ(RotateWord, c.chooser);
-        EXPECT_EQ(INSTRUCTIONS, c.instructions ? std::string(c.instructions) : PROBLEM);
+    for (auto generator : generators) {
+        for (const auto& c : cases) {
+            build(generator, c.level, 2, 9);
+            SCOPED_TRACE(::testing::Message() << "level " << c.level);
+            EXPECT_EQ(TOPlevel, 8);
+            EXPECT_EQ(maxTIPE, c.types);
+            EXPECT_EQ(RotateWord, c.chooser);
+            EXPECT_EQ(INSTRUCTIONS, c.instructions ? std::string(c.instructions) : PROBLEM);
+        }
     }
 }
 
@@ -133,53 +171,6 @@ TEST_F(WholeNumberOperationsTest, PropertyNamesPerType)
                                             : multiplication[(type - 1) % 3])
             << type;
     }
-}
-
-// Whole-number expressions of levels 5 and 7: numbers, "+", the multiplication dot and
-// parentheses, blanks ignored. std::nullopt for anything else.
-std::optional<std::int64_t> evaluate(const std::string& text)
-{
-    std::string t;
-    for (char ch : text)
-        if (ch != ' ') t += ch;
-    std::size_t pos = 0;
-    bool bad = false;
-    std::function<std::int64_t()> sum, product, factor;
-    factor = [&]() -> std::int64_t {
-        if (pos < t.size() && t[pos] == '(') {
-            ++pos;
-            const auto inner = sum();
-            if (pos >= t.size() || t[pos] != ')') bad = true;
-            ++pos;
-            return inner;
-        }
-        const std::size_t start = pos;
-        while (pos < t.size() && t[pos] >= '0' && t[pos] <= '9') ++pos;
-        if (pos == start) {
-            bad = true;
-            return 0;
-        }
-        return std::stoll(t.substr(start, pos - start));
-    };
-    product = [&]() -> std::int64_t {
-        auto value = factor();
-        while (pos < t.size() && t[pos] == '\xB7') {
-            ++pos;
-            value *= factor();
-        }
-        return value;
-    };
-    sum = [&]() -> std::int64_t {
-        auto value = product();
-        while (pos < t.size() && t[pos] == '+') {
-            ++pos;
-            value += product();
-        }
-        return value;
-    };
-    const auto value = sum();
-    if (bad || pos != t.size()) return std::nullopt;
-    return value;
 }
 
 std::vector<std::string> split(const std::string& text, const std::string& separator)
@@ -288,8 +279,8 @@ void checkProperty()
     completed.replace(mark, 1, "(" + ANS + ")");
     const auto sides = split(completed, "=");
     ASSERT_EQ(sides.size(), 2u);
-    const auto left = evaluate(sides[0]);
-    const auto right = evaluate(sides[1]);
+    const auto left = testing::valueOfExpression(sides[0]);
+    const auto right = testing::valueOfExpression(sides[1]);
     ASSERT_TRUE(left && right) << completed;
     EXPECT_EQ(*left, *right) << completed;
 }
@@ -335,37 +326,40 @@ void checkDivision()
     EXPECT_EQ(s(4), std::to_string(remainder));
 }
 
-// Over many seeds and every level: the answer is the sum, difference, estimate, missing number,
-// product or quotient and remainder, worked out here independently; the numbers are grouped by
-// threes; the shown answer typed is accepted.
+// Over many seeds and every level of both sections: the answer is the sum, difference, estimate,
+// missing number, product or quotient and remainder, worked out here independently; the numbers
+// are grouped by threes; the shown answer typed is accepted.
 TEST_F(WholeNumberOperationsTest, AnswerKeyIsRightOverManySeeds)
 {
-    for (std::int32_t lvl = 1; lvl <= 8; ++lvl) {
-        TIPES.clear();
-        for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
-            correct = static_cast<std::int32_t>(seed % 6);  // types in order at levels 1, 2, 4, 8
-            clearProblemRecord();
-            level = lvl;
-            platform::Randomize(seed * 32452843 + lvl);
-            a104();
-            SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << TIPE << " seed " << seed);
-            ASSERT_EQ(level, lvl);
-            ASSERT_GE(TIPE, 1);
-            ASSERT_LE(TIPE, maxTIPE);
-            ASSERT_FALSE(PROBLEM.empty());
-            ASSERT_FALSE(ANS.empty());
-            ASSERT_FALSE(INSTRUCTIONS.empty());
-            EXPECT_EQ(CPT, ANS);
-            EXPECT_TRUE(literallyAccepted(typedAnswer(ANS))) << "ANS " << ANS << " CPT " << CPT;
-            switch (lvl) {
-            case 1: checkAddition(); break;
-            case 2: checkSubtraction(); break;
-            case 3: checkWords(); break;
-            case 4: checkEstimate(); break;
-            case 5:
-            case 7: checkProperty(); break;
-            case 6: checkMultiplication(); break;
-            default: checkDivision(); break;
+    for (auto generator : generators) {
+        for (std::int32_t lvl = 1; lvl <= 8; ++lvl) {
+            TIPES.clear();
+            for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+                correct = static_cast<std::int32_t>(seed % 6);  // types in order at levels 1, 2, 4, 8
+                clearProblemRecord();
+                level = lvl;
+                platform::Randomize(seed * 32452843 + lvl);
+                generator();
+                SCOPED_TRACE(::testing::Message() << (generator == a104 ? "1.4" : "1.9") << " level " << lvl << " type "
+                                                  << TIPE << " seed " << seed);
+                ASSERT_EQ(level, lvl);
+                ASSERT_GE(TIPE, 1);
+                ASSERT_LE(TIPE, maxTIPE);
+                ASSERT_FALSE(PROBLEM.empty());
+                ASSERT_FALSE(ANS.empty());
+                ASSERT_FALSE(INSTRUCTIONS.empty());
+                EXPECT_EQ(CPT, ANS);
+                EXPECT_TRUE(literallyAccepted(typedAnswer(ANS))) << "ANS " << ANS << " CPT " << CPT;
+                switch (lvl) {
+                case 1: checkAddition(); break;
+                case 2: checkSubtraction(); break;
+                case 3: checkWords(); break;
+                case 4: checkEstimate(); break;
+                case 5:
+                case 7: checkProperty(); break;
+                case 6: checkMultiplication(); break;
+                default: checkDivision(); break;
+                }
             }
         }
     }

@@ -9,11 +9,15 @@ void a101();  // 1.1 whole numbers in words
 void a102();  // 1.2 decimal numbers in words
 void a103();  // 1.3 place value, expanded form and rounding
 void a104();  // 1.4 whole-number operations
+void a105();  // 1.5 factors, exponents, primes and order of operations
+void a109();  // 1.9 whole-number review
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa101();
 void howtoa102();
 void howtoa103();
 void howtoa104();
+void howtoa105();
+void howtoa109();
 
 }  // namespace vovevez
