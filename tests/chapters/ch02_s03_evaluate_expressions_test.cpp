@@ -130,6 +130,42 @@ TEST_F(EvaluateExpressionsTest, RadicalFormOfSeventeen)
     EXPECT_EQ(b0 * b0 - 4 * a0 * c0, 17);
 }
 
+// The evaluator the checks below rest on: both notations, on texts whose values are known.
+TEST_F(EvaluateExpressionsTest, TheTestEvaluatorReadsBothNotations)
+{
+    const testing::LetterValues abc = {{"a", 2}, {"b", 4}, {"c", 1}, {"x", -3}, {"n", 5}};
+    const struct {
+        const char* text;
+        bool display;
+        double value;
+    } texts[] = {
+        {"5a-3b/7c-2b", true, 2},                                     // a one-line fraction of both sides
+        {"-a\x1E" "2\x1F", true, -4},                               // the minus is not in the base
+        {"(a-b)\x1E" "2", true, 4},                                  // a raise left open
+        {"[b\x1E" "2\x1F" "-4ac]", true, std::sqrt(8)},
+        {"\\-b+[b\x1E" "2\x1F" "-4ac]/-2a\\", true, (-4 + std::sqrt(8)) / -4},
+        {"\\-\\5/3\\(15x-9a)\\", true, -5.0 / 3 * (-45 - 18)},  // minus a stacked fraction times a group
+        {"2x-4{6(-5-3x)+6(x-3)}", true, 50 * -3 + 192},
+        {"88x^{2}+64x+28", false, 88 * 9 - 192 + 28},
+        {"sqr[33]", false, std::sqrt(33)},
+        {"-72/n", false, -72.0 / 5},
+        {"5(2n+4)", false, 70},
+        {"2\\3", false, 2.0 / 3},
+    };
+    for (const auto& t : texts) {
+        const auto value = t.display ? testing::displayValue(t.text, abc) : testing::comparisonValue(t.text, abc);
+        ASSERT_TRUE(value.has_value()) << t.text;
+        EXPECT_NEAR(*value, t.value, 1e-9) << t.text;
+    }
+    // Subscripted letters are names of their own; an unknown letter or a broken text has no value.
+    EXPECT_EQ(testing::displayValue("y\x1C" "2\x1D" "-y\x1C" "1\x1D" "/x\x1C" "2\x1D" "-x\x1C" "1\x1D",
+                                    {{"x1", 1}, {"x2", 3}, {"y1", 2}, {"y2", 6}}),
+              2);
+    EXPECT_FALSE(testing::displayValue("a+q", abc).has_value());
+    EXPECT_FALSE(testing::comparisonValue("(a+b", abc).has_value());
+    EXPECT_EQ(testing::statedValues("when \rx1= 3, y1=-2 For"), (testing::LetterValues{{"x1", 3}, {"y1", -2}}));
+}
+
 // ---- The answer key, recomputed ------------------------------------------------------------
 
 // A fraction shown as numerator "\" denominator, or a whole number: its parts.
@@ -388,6 +424,13 @@ TEST_F(EvaluateExpressionsTest, SolutionEdgeCases)
     play(howtoa203);
     EXPECT_TRUE(steps.empty());
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+}
+
+TEST_F(EvaluateExpressionsTest, EverySolutionRunsToItsEndInsideTheBox)
+{
+    // A longer run: VOVEVEZ_SOLUTION_SEEDS=1000.
+    const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
+    sweep(a203, howtoa203, {4, 3, 4, 5, 3, 6, 1, 4}, asked ? std::strtoull(asked, nullptr, 10) : 25);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 #include <random>
@@ -484,6 +485,13 @@ TEST_F(SimplifyExpressionsTest, SolutionEdgeCases)
     play(howtoa204);
     EXPECT_TRUE(steps.empty());
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+}
+
+TEST_F(SimplifyExpressionsTest, EverySolutionRunsToItsEndInsideTheBox)
+{
+    // A longer run: VOVEVEZ_SOLUTION_SEEDS=1000.
+    const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
+    sweep(a204, howtoa204, {6, 10, 7, 5}, asked ? std::strtoull(asked, nullptr, 10) : 25);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <random>
 
@@ -495,6 +496,13 @@ TEST_F(TranslateExpressionsTest, SentenceHints)
         EXPECT_EQ(messages(), (Strings{h.hint, answer})) << h.type;
         EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
     }
+}
+
+TEST_F(TranslateExpressionsTest, EverySolutionRunsToItsEndInsideTheBox)
+{
+    // A longer run: VOVEVEZ_SOLUTION_SEEDS=1000.
+    const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
+    sweep(a205, howtoa205, {20, 20, 6, 6, 6, 20, 10, 12}, asked ? std::strtoull(asked, nullptr, 10) : 25);
 }
 
 }  // namespace
