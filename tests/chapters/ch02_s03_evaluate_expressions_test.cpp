@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <numeric>
 #include <regex>
@@ -431,6 +432,31 @@ TEST_F(EvaluateExpressionsTest, EverySolutionRunsToItsEndInsideTheBox)
     // A longer run: VOVEVEZ_SOLUTION_SEEDS=1000.
     const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
     sweep(a203, howtoa203, {4, 3, 4, 5, 3, 6, 1, 4}, asked ? std::strtoull(asked, nullptr, 10) : 25);
+}
+
+// Pictures for the eye, mid-way and at the end, under /tmp/shots.
+TEST_F(EvaluateExpressionsTest, Screenshots)
+{
+    std::filesystem::create_directories("/tmp/shots");
+    const struct {
+        std::int32_t level, type;
+        std::uint64_t seed;
+        std::size_t midStep;
+        const char* name;
+    } shots[] = {
+        {8, 2, 802, 4, "s203_level8"},
+    };
+    for (const auto& shot : shots) {
+        buildFresh(a203, shot.level, shot.type, shot.seed);
+        onStep = [&](std::size_t step) {
+            if (step == shot.midStep) saveShots(std::string(shot.name) + "_mid");
+        };
+        play(howtoa203);
+        onStep = nullptr;
+        saveShots(std::string(shot.name) + "_end");
+        EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_mid_pbox.png"));
+        EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_end_pbox.png"));
+    }
 }
 
 }  // namespace

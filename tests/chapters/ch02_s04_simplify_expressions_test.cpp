@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -492,6 +493,31 @@ TEST_F(SimplifyExpressionsTest, EverySolutionRunsToItsEndInsideTheBox)
     // A longer run: VOVEVEZ_SOLUTION_SEEDS=1000.
     const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
     sweep(a204, howtoa204, {6, 10, 7, 5}, asked ? std::strtoull(asked, nullptr, 10) : 25);
+}
+
+// Pictures for the eye, mid-way and at the end, under /tmp/shots.
+TEST_F(SimplifyExpressionsTest, Screenshots)
+{
+    std::filesystem::create_directories("/tmp/shots");
+    const struct {
+        std::int32_t level, type;
+        std::uint64_t seed;
+        std::size_t midStep;
+        const char* name;
+    } shots[] = {
+        {4, 1, 401, 2, "s204_level4_type1"},
+    };
+    for (const auto& shot : shots) {
+        buildFresh(a204, shot.level, shot.type, shot.seed);
+        onStep = [&](std::size_t step) {
+            if (step == shot.midStep) saveShots(std::string(shot.name) + "_mid");
+        };
+        play(howtoa204);
+        onStep = nullptr;
+        saveShots(std::string(shot.name) + "_end");
+        EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_mid_pbox.png"));
+        EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_end_pbox.png"));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -503,6 +504,32 @@ TEST_F(TranslateExpressionsTest, EverySolutionRunsToItsEndInsideTheBox)
     // A longer run: VOVEVEZ_SOLUTION_SEEDS=1000.
     const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
     sweep(a205, howtoa205, {20, 20, 6, 6, 6, 20, 10, 12}, asked ? std::strtoull(asked, nullptr, 10) : 25);
+}
+
+// Pictures for the eye, mid-way and at the end, under /tmp/shots.
+TEST_F(TranslateExpressionsTest, Screenshots)
+{
+    std::filesystem::create_directories("/tmp/shots");
+    const struct {
+        std::int32_t level, type;
+        std::uint64_t seed;
+        std::size_t midStep;
+        const char* name;
+    } shots[] = {
+        {7, 3, 703, 1, "s205_level7_type3"},
+        {7, 7, 707, 2, "s205_level7_type7"},
+    };
+    for (const auto& shot : shots) {
+        buildFresh(a205, shot.level, shot.type, shot.seed);
+        onStep = [&](std::size_t step) {
+            if (step == shot.midStep) saveShots(std::string(shot.name) + "_mid");
+        };
+        play(howtoa205);
+        onStep = nullptr;
+        saveShots(std::string(shot.name) + "_end");
+        EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_mid_pbox.png"));
+        EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_end_pbox.png"));
+    }
 }
 
 }  // namespace
