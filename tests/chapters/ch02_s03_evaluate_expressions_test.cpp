@@ -243,10 +243,10 @@ TEST_F(EvaluateExpressionsTest, AnswerKeyIsTheValueOfTheExpression)
                     EXPECT_EQ(ANS, "undefined");
                 } else {
                     checkExact(*value);
-                    if (lvl == 8) EXPECT_EQ(ANS.find('\\') != std::string::npos, type <= 2) << ANS;
-                    if (lvl == 6 && values.at("y1") == values.at("y2")) EXPECT_EQ(ANS, "0");
+                    if (lvl == 8) { EXPECT_EQ(ANS.find('\\') != std::string::npos, type <= 2) << ANS; }
+                    if (lvl == 6 && values.at("y1") == values.at("y2")) { EXPECT_EQ(ANS, "0"); }
                 }
-                if (lvl != 5 || type != 3) EXPECT_EQ(CPT, ANS);
+                if (lvl != 5 || type != 3) { EXPECT_EQ(CPT, ANS); }
                 EXPECT_TRUE(literallyAccepted(typedAsStored(ANS))) << "ANS " << ANS << " CPT " << CPT;
             }
         }
@@ -256,13 +256,7 @@ TEST_F(EvaluateExpressionsTest, AnswerKeyIsTheValueOfTheExpression)
 // ---- The worked solution -------------------------------------------------------------------
 
 // The problem of a case of the table above, built again.
-void buildCase(std::int32_t lvl, std::int32_t type)
-{
-    for (const Case& c : cases)
-        if (c.level == lvl && c.type == type) testing::GeneratorTest::buildFresh(a203, lvl, type, c.seed);
-}
-
-bool hasRow(const Strings& rows, const std::string& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
+void buildCase(std::int32_t lvl, std::int32_t type) { testing::GeneratorTest::buildFromTable(a203, cases, lvl, type); }
 
 TEST_F(EvaluateExpressionsTest, SolutionStepsPerLevelAndType)
 {
@@ -342,8 +336,7 @@ TEST_F(EvaluateExpressionsTest, SolutionStepsPerLevelAndType)
         buildCase(s.level, s.type);
         play(howtoa203);
         EXPECT_EQ(messages(), s.steps);
-        const Strings rows = boxRows();
-        for (const std::string& row : s.someRows) EXPECT_TRUE(hasRow(rows, row)) << row;
+        for (const std::string& row : s.someRows) EXPECT_TRUE(hasRow(row)) << row;
         EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
         EXPECT_EQ(drawnOutsideTheBox(), "");
     }
@@ -393,14 +386,14 @@ TEST_F(EvaluateExpressionsTest, SolutionEdgeCases)
     // -a squared with a = -3: the minus is written once, outside the base.
     ASSERT_NE(seedWhere(a203, 1, 2, [] { return a0 == -3; }), 0u);
     play(howtoa203);
-    EXPECT_TRUE(hasRow(boxRows(), "-(-3)(-3)"));
-    EXPECT_TRUE(hasRow(boxRows(), "-9"));
+    EXPECT_TRUE(hasRow("-(-3)(-3)"));
+    EXPECT_TRUE(hasRow("-9"));
 
     // (a - b) squared with b negative: b keeps its sign in the substitution, then its size adds.
     buildCase(3, 4);
     play(howtoa203);
-    EXPECT_TRUE(hasRow(boxRows(), "([-5]-[-4])2"));
-    EXPECT_TRUE(hasRow(boxRows(), "(-5+4)2"));
+    EXPECT_TRUE(hasRow("([-5]-[-4])2"));
+    EXPECT_TRUE(hasRow("(-5+4)2"));
     // The substituted values in red.
     EXPECT_EQ(runOf("[-4]").color, 255);
 
@@ -447,13 +440,7 @@ TEST_F(EvaluateExpressionsTest, Screenshots)
         {8, 2, 802, 4, "s203_level8"},
     };
     for (const auto& shot : shots) {
-        buildFresh(a203, shot.level, shot.type, shot.seed);
-        onStep = [&](std::size_t step) {
-            if (step == shot.midStep) saveShots(std::string(shot.name) + "_mid");
-        };
-        play(howtoa203);
-        onStep = nullptr;
-        saveShots(std::string(shot.name) + "_end");
+        shootMidAndEnd(a203, howtoa203, shot.level, shot.type, shot.seed, shot.midStep, shot.name);
         EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_mid_pbox.png"));
         EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_end_pbox.png"));
     }

@@ -84,9 +84,9 @@ TEST_F(SimplifyExpressionsTest, EveryLevelAndTypeOnFixedSeeds)
                                              : c.level == 2 && c.type == 8 ? "-5yx\x1E" "2\x1F"
                                                                            : c.alternative;
         EXPECT_EQ(altANS, c.level == 4 && c.type == 5 ? "" : shownAlternative);
-        if (c.level == 1 && c.type <= 2) EXPECT_EQ(TIPE1, c.type == 1 ? 2 : 1);
-        if (c.level == 1 && c.type == 4) EXPECT_EQ(Amt, 3);
-        if (c.level == 1 && c.type == 5) EXPECT_EQ(DEGREE, 2);
+        if (c.level == 1 && c.type <= 2) { EXPECT_EQ(TIPE1, c.type == 1 ? 2 : 1); }
+        if (c.level == 1 && c.type == 4) { EXPECT_EQ(Amt, 3); }
+        if (c.level == 1 && c.type == 5) { EXPECT_EQ(DEGREE, 2); }
         if (c.level == 4 && c.type == 5) {
             EXPECT_EQ(ALT[1], "64x+88x^{2}+28");
             EXPECT_EQ(ALT[2], "64x+28+88x^{2}");
@@ -230,7 +230,7 @@ TEST_F(SimplifyExpressionsTest, AnswersEqualTheProblemAsPolynomials)
                 SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << " "
                                                   << PROBLEM);
                 EXPECT_EQ(verdictKeepingTheRecord(typedAnswer(ANS)), "right") << ANS;
-                if (!altANS.empty()) EXPECT_EQ(verdictKeepingTheRecord(typedAnswer(altANS)), "right") << altANS;
+                if (!altANS.empty()) { EXPECT_EQ(verdictKeepingTheRecord(typedAnswer(altANS)), "right") << altANS; }
                 if (lvl == 1) {
                     checkVocabulary();
                     continue;
@@ -265,9 +265,10 @@ TEST_F(SimplifyExpressionsTest, AnswersEqualTheProblemAsPolynomials)
                     EXPECT_GE(X(4), 2);
                     EXPECT_EQ(std::gcd(X(1), X(4)), 1);
                 }
-                if (lvl == 4 && type == 2) EXPECT_NE(X(2), X(4));
-                if (lvl == 4 && type == 5)
+                if (lvl == 4 && type == 2) { EXPECT_NE(X(2), X(4)); }
+                if (lvl == 4 && type == 5) {
                     for (std::int32_t coefficient : {k1, k2, k3}) EXPECT_LE(std::abs(coefficient), 99);
+                }
             }
         }
     }
@@ -302,30 +303,8 @@ TEST_F(SimplifyExpressionsTest, OtherOrdersOfTheTermsAccepted)
 
 // ---- The worked solution -------------------------------------------------------------------
 
-void buildCase(std::int32_t lvl, std::int32_t type)
-{
-    for (const Case& c : cases)
-        if (c.level == lvl && c.type == type) testing::GeneratorTest::buildFresh(a204, lvl, type, c.seed);
-}
-
-bool hasRow(const Strings& rows, const std::string& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
-
-// True when consecutive text runs on one row spell `text` (a line drawn over another on the same
-// row is still found).
-bool spelled(const std::string& text)
-{
-    std::vector<platform::DrawOp> runs;
-    for (const platform::DrawOp& op : LF->pbox.drawRecord())
-        if (op.kind == platform::DrawKind::Text) runs.push_back(op);
-    for (std::size_t start = 0; start < runs.size(); ++start) {
-        std::string spelt;
-        for (std::size_t end = start; end < runs.size() && runs[end].y == runs[start].y && spelt.size() < text.size(); ++end) {
-            spelt += runs[end].text;
-            if (spelt == text) return true;
-        }
-    }
-    return false;
-}
+// The problem of a case of the table above, built again.
+void buildCase(std::int32_t lvl, std::int32_t type) { testing::GeneratorTest::buildFromTable(a204, cases, lvl, type); }
 
 TEST_F(SimplifyExpressionsTest, SolutionStepsPerLevelAndType)
 {
@@ -390,8 +369,7 @@ TEST_F(SimplifyExpressionsTest, SolutionStepsPerLevelAndType)
         buildCase(s.level, s.type);
         play(howtoa204);
         EXPECT_EQ(messages(), s.steps);
-        const Strings rows = boxRows();
-        for (const std::string& row : s.someRows) EXPECT_TRUE(hasRow(rows, row) || spelled(row)) << row;
+        for (const std::string& row : s.someRows) EXPECT_TRUE(hasRow(row) || spelled(row)) << row;
         EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
         EXPECT_EQ(drawnOutsideTheBox(), "");
     }
@@ -407,7 +385,7 @@ TEST_F(SimplifyExpressionsTest, TermCountSurvivesTheShowingAndTheCheck)
     EXPECT_EQ(verdictOn("binomial"), "wrong");
     ASSERT_NE(Amt, 3) << "the showing no longer overwrites Amt; the test shows nothing";
     play(howtoa204);
-    EXPECT_TRUE(hasRow(boxRows(), "+3x3    +4x2    +2      has  3 terms and is a trinomial"));
+    EXPECT_TRUE(hasRow("+3x3    +4x2    +2      has  3 terms and is a trinomial"));
     EXPECT_EQ(messages().back(), "This expression is a trinomial");
 
     // A monomial, in the words of the template.
@@ -508,13 +486,7 @@ TEST_F(SimplifyExpressionsTest, Screenshots)
         {4, 1, 401, 2, "s204_level4_type1"},
     };
     for (const auto& shot : shots) {
-        buildFresh(a204, shot.level, shot.type, shot.seed);
-        onStep = [&](std::size_t step) {
-            if (step == shot.midStep) saveShots(std::string(shot.name) + "_mid");
-        };
-        play(howtoa204);
-        onStep = nullptr;
-        saveShots(std::string(shot.name) + "_end");
+        shootMidAndEnd(a204, howtoa204, shot.level, shot.type, shot.seed, shot.midStep, shot.name);
         EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_mid_pbox.png"));
         EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_end_pbox.png"));
     }

@@ -98,12 +98,13 @@ const std::string equationInstructions =
 TEST_F(TranslateExpressionsTest, RecordsOnFixedSeeds)
 {
     expectRecords(a205, cases, drawnNow, [](const Case& c) {
-        if (c.level <= 5) EXPECT_EQ(INSTRUCTIONS, expressionInstructions);
-        if (c.level == 6) EXPECT_EQ(INSTRUCTIONS, equationInstructions);
-        if (c.level == 7)
+        if (c.level <= 5) { EXPECT_EQ(INSTRUCTIONS, expressionInstructions); }
+        if (c.level == 6) { EXPECT_EQ(INSTRUCTIONS, equationInstructions); }
+        if (c.level == 7) {
             EXPECT_EQ(INSTRUCTIONS,
                       "Answer in terms of n. That is, use n for the unknowns. Your answer should have an n in it.");
-        if (c.level == 8) EXPECT_EQ(INSTRUCTIONS, "Translate the sentence into an equation.  Do not compute. Do not solve.");
+        }
+        if (c.level == 8) { EXPECT_EQ(INSTRUCTIONS, "Translate the sentence into an equation.  Do not compute. Do not solve."); }
         EXPECT_EQ(TOPlevel, 8);
         EXPECT_EQ(maxTIPE, c.level <= 2 || c.level == 6 ? 20 : c.level <= 5 ? 6 : c.level == 7 ? 10 : 12);
     });
@@ -227,7 +228,7 @@ TEST_F(TranslateExpressionsTest, NestedPhrasesMeanWhatTheySay)
                 build(a205, lvl, row, seed * 613 + static_cast<std::uint64_t>(lvl));
                 SCOPED_TRACE(::testing::Message() << "level " << lvl << " row " << row << " seed " << seed);
                 ASSERT_TRUE(TIPE2 >= 7 && TIPE2 <= 13);
-                if (row >= 5) EXPECT_GT(TIPE2, 8) << "a product of twice a phrase";
+                if (row >= 5) { EXPECT_GT(TIPE2, 8) << "a product of twice a phrase"; }
                 const std::string c = lvl == 5 ? " the number n" : std::to_string(X(2));
                 std::string innerPhrase = innerPhrases[TIPE2 - 7];
                 std::string filledInner;
@@ -265,7 +266,7 @@ TEST_F(TranslateExpressionsTest, WordProblemsAnswerTheOtherPartOrTheSmallerAmoun
             SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed);
             if (type <= 6) {
                 EXPECT_EQ(CPT, std::to_string(X(1)) + "-n");
-                if (type != 4) EXPECT_EQ(X(1) % scale[type - 1], 0);
+                if (type != 4) { EXPECT_EQ(X(1) % scale[type - 1], 0); }
                 EXPECT_NE(PROBLEM.find(" " + std::to_string(X(1))), std::string::npos) << PROBLEM;
             } else {
                 EXPECT_EQ(CPT, "n-" + std::to_string(X(3)));
@@ -277,7 +278,7 @@ TEST_F(TranslateExpressionsTest, WordProblemsAnswerTheOtherPartOrTheSmallerAmoun
                 EXPECT_LT(X(4), X(3));
                 EXPECT_TRUE(X(2) >= 5 && X(3) <= 54 && X(1) >= 10 && X(1) <= 59);
             }
-            if (type == 7 || type == 8) EXPECT_NE(X(1), X(2));
+            if (type == 7 || type == 8) { EXPECT_NE(X(1), X(2)); }
             EXPECT_EQ(ANS, CPT);
             EXPECT_EQ(verdictOn(typedAnswer(ANS)), "right");
         }
@@ -292,8 +293,8 @@ TEST_F(TranslateExpressionsTest, SentencesAreSolvedByTheirNumber)
             SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed << " " << PROBLEM);
             // The number that the sentence was built from.
             const double n = type == 1 ? X(1) - 1 : type <= 3 ? X(1) - 2 : X(4);
-            if (type == 2) EXPECT_EQ(std::abs(static_cast<int>(n)) % 2, 1);
-            if (type == 3) EXPECT_EQ(static_cast<int>(n) % 2, 0);
+            if (type == 2) { EXPECT_EQ(std::abs(static_cast<int>(n)) % 2, 1); }
+            if (type == 3) { EXPECT_EQ(static_cast<int>(n) % 2, 0); }
             std::vector<std::string> forms = {CPT};
             for (int k = 1; k <= 9; ++k)
                 if (!ALT[k].empty()) forms.push_back(ALT[k]);
@@ -322,11 +323,8 @@ TEST_F(TranslateExpressionsTest, SentencesAreSolvedByTheirNumber)
 
 // ---- The worked solution -------------------------------------------------------------------
 
-void buildCase(std::int32_t lvl, std::int32_t type)
-{
-    for (const Case& c : cases)
-        if (c.level == lvl && c.type == type) testing::GeneratorTest::buildFresh(a205, lvl, type, c.seed);
-}
+// The problem of a case of the table above, built again.
+void buildCase(std::int32_t lvl, std::int32_t type) { testing::GeneratorTest::buildFromTable(a205, cases, lvl, type); }
 
 const std::string readALittle = " Read a little, translate a little.";
 const std::string removeParentheses =
@@ -373,7 +371,7 @@ TEST_F(TranslateExpressionsTest, SkeletonRowThenTheFilledRow)
     // The operands in parentheses, no sign between them for a product.
     buildCase(1, 14);
     play(howtoa205);
-    EXPECT_TRUE(std::find(boxRows().begin(), boxRows().end(), "(5)(2)  (5)(2)") != boxRows().end());
+    EXPECT_TRUE(hasRow("(5)(2)  (5)(2)"));
     // The second operand first for "less than".
     buildCase(2, 4);
     play(howtoa205);
@@ -418,8 +416,7 @@ TEST_F(TranslateExpressionsTest, SolutionStepsPerKindOfPhrase)
     // Level 6: the finishing row repeats the filled row with "=" and the number.
     buildCase(6, 1);
     play(howtoa205);
-    const Strings rows = boxRows();
-    EXPECT_TRUE(std::find(rows.begin(), rows.end(), "n+(8)  n+(8)  n+(8)=-2") != rows.end());
+    EXPECT_TRUE(hasRow("n+(8)  n+(8)  n+(8)=-2"));
 }
 
 TEST_F(TranslateExpressionsTest, InnerOperandSurvivesTheCheck)
@@ -431,8 +428,7 @@ TEST_F(TranslateExpressionsTest, InnerOperandSurvivesTheCheck)
     ASSERT_NE(v9, "2-3") << "the check no longer writes v9; the test shows nothing";
     play(howtoa205);
     EXPECT_EQ(messages()[2], "R9+(DRX2-3DR)D");
-    const Strings rows = boxRows();
-    EXPECT_TRUE(std::find(rows.begin(), rows.end(), "9+(2-3)  9+(2-3)") != rows.end());
+    EXPECT_TRUE(hasRow("9+(2-3)  9+(2-3)"));
 }
 
 TEST_F(TranslateExpressionsTest, TrialTablesStepByTheirUnit)
@@ -450,7 +446,7 @@ TEST_F(TranslateExpressionsTest, TrialTablesStepByTheirUnit)
         for (int k = 1; k <= 5; ++k) {
             const std::string row = whole + "   " + std::to_string(t.step * k) + "   " + std::to_string(X(1) - t.step * k) +
                                     " which is:  " + whole + "-" + std::to_string(t.step * k);
-            EXPECT_TRUE(std::find(rows.begin(), rows.end(), row) != rows.end()) << row;
+            EXPECT_TRUE(hasRow(row)) << row;
         }
         EXPECT_EQ(rows.back(), whole + "  n   " + whole + " - n");
         EXPECT_EQ(messages().back(), keyWords);
@@ -520,13 +516,7 @@ TEST_F(TranslateExpressionsTest, Screenshots)
         {7, 7, 707, 2, "s205_level7_type7"},
     };
     for (const auto& shot : shots) {
-        buildFresh(a205, shot.level, shot.type, shot.seed);
-        onStep = [&](std::size_t step) {
-            if (step == shot.midStep) saveShots(std::string(shot.name) + "_mid");
-        };
-        play(howtoa205);
-        onStep = nullptr;
-        saveShots(std::string(shot.name) + "_end");
+        shootMidAndEnd(a205, howtoa205, shot.level, shot.type, shot.seed, shot.midStep, shot.name);
         EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_mid_pbox.png"));
         EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_end_pbox.png"));
     }

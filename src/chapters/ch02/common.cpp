@@ -23,6 +23,13 @@ std::int32_t negatedWithChance(std::int32_t value, double chance)
 
 std::string numText(double value) { return platform::Str(value); }
 
+std::string withPlusSigns(const std::string& text)
+{
+    v = text;
+    blank2PLUS();
+    return v;
+}
+
 std::string cleaned(const std::string& text)
 {
     v = text;

@@ -18,6 +18,8 @@ std::int32_t negatedWithChance(std::int32_t value, double chance);
 // The text of a number: a leading blank when it is not negative, a minus sign when it is.
 std::string numText(double value);
 
+// The text after blank2PLUS alone: number texts joined with their blanks become a signed sum.
+std::string withPlusSigns(const std::string& text);
 // The text after blank2PLUS and FILTER (a blank before a digit becomes "+", then the clean-up).
 std::string cleaned(const std::string& text);
 // The text after FILTER alone.

@@ -360,6 +360,7 @@ namespace vovevez {
 namespace {
 
 using ch02::explain;
+using ch02::withPlusSigns;
 using ch02::printLine;
 
 // Puts each letter's value in parentheses in place of a, b and c in `v`.
@@ -383,13 +384,6 @@ std::string withLettersReplaced(const std::string& text)
     return v;
 }
 
-std::string afterBlank2PLUS(const std::string& text)
-{
-    v = text;
-    blank2PLUS();
-    return v;
-}
-
 void termsSteps()
 {
     BACKSKIP(3);
@@ -398,7 +392,7 @@ void termsSteps()
     case 1:
         printLine(withLettersReplaced(PROBLEM));
         explain(" Replace the variables.");
-        printLine(afterBlank2PLUS(numText(X(1) * a0) + numText(X(2) * b0)));
+        printLine(withPlusSigns(numText(X(1) * a0) + numText(X(2) * b0)));
         explain(" Simplify each term.");
         printLine(ANS);
         explain(" Combine.");
@@ -421,7 +415,7 @@ void termsSteps()
         explain(" Write each factor a twice. ");
         printLine(withLettersReplaced("bb-aa"));
         explain(" Replace the variables.");
-        printLine(afterBlank2PLUS(numText(b0 * b0) + numText(-a0 * a0)));
+        printLine(withPlusSigns(numText(b0 * b0) + numText(-a0 * a0)));
         explain(" Simplify each term (multiply). ");
         printLine(ANS);
         explain(" Finally, Combine.");
@@ -431,7 +425,7 @@ void termsSteps()
         explain(" Write the b factor twice. ");
         printLine(withLettersReplaced("bb-4ac"));
         explain(" Replace the variables.");
-        printLine(afterBlank2PLUS(numText(b0 * b0) + numText(-4 * a0 * c0)));
+        printLine(withPlusSigns(numText(b0 * b0) + numText(-4 * a0 * c0)));
         explain(" Simplify each term (multiply). ");
         printLine(ANS);
         explain(" Finally, Combine.");
@@ -453,7 +447,7 @@ void fractionSteps()
     case 1:
         printLine(cleaned(stacked(numText(X(1) * a0) + numText(-X(2) * b0), numText(X(3) * c0) + numText(-X(4) * b0))));
         explain(" Simplify each term.");
-        printLine(afterBlank2PLUS(stacked(numText(X(1) * a0 - X(2) * b0), numText(X(3) * c0 - X(4) * b0))));
+        printLine(withPlusSigns(stacked(numText(X(1) * a0 - X(2) * b0), numText(X(3) * c0 - X(4) * b0))));
         explain(" Combine in the numerator and in the denominator");
         break;
     case 2:

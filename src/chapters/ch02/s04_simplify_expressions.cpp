@@ -399,18 +399,12 @@ namespace vovevez {
 namespace {
 
 using ch02::explain;
+using ch02::withPlusSigns;
 using ch02::printLine;
 using platform::InStr;
 using platform::Left;
 using platform::Len;
 using platform::Mid;
-
-std::string afterBlank2PLUS(const std::string& text)
-{
-    v = text;
-    blank2PLUS();
-    return v;
-}
 
 // PROBLEM with the raised exponent `power` in red.
 std::string problemWithExponentRed(double power)
@@ -559,7 +553,7 @@ void combineSteps()
         printLine(ANS);
         break;
     case 3:
-        printLine(afterBlank2PLUS("R" + n(1) + "D(" + n(2) + "x)R" + n(1) + "D(" + n(3) + "y)"), true);
+        printLine(withPlusSigns("R" + n(1) + "D(" + n(2) + "x)R" + n(1) + "D(" + n(3) + "y)"), true);
         explain(" Distribute. Multiply each term inside parentheses by " + n(1));
         BACKSKIP(1);
         printLine(ANS);
@@ -583,15 +577,15 @@ void combineSteps()
         break;
     default:
         // The two products side by side, then each distributed under its own.
-        printLine(afterBlank2PLUS("R" + n(1) + "D(" + n(2) + "x)R" + n(1) + "D(" + n(3) + ")"), true);
+        printLine(withPlusSigns("R" + n(1) + "D(" + n(2) + "x)R" + n(1) + "D(" + n(3) + ")"), true);
         BACKSKIP(-1);
         CENTER = "tab3.5";
-        printLine(afterBlank2PLUS("R" + numText(-X(4)) + "D(" + n(5) + "x)R" + numText(-X(4)) + "D(" + n(6) + ")"), true);
+        printLine(withPlusSigns("R" + numText(-X(4)) + "D(" + n(5) + "x)R" + numText(-X(4)) + "D(" + n(6) + ")"), true);
         CENTER = "tab2.5";
-        printLine(afterBlank2PLUS(numText(X(2) * X(1)) + "x" + numText(X(3) * X(1))));
+        printLine(withPlusSigns(numText(X(2) * X(1)) + "x" + numText(X(3) * X(1))));
         BACKSKIP(-1);
         CENTER = "tab3.5";
-        printLine(afterBlank2PLUS(numText(-(X(5) * X(4))) + "x" + numText(-(X(6) * X(4)))));
+        printLine(withPlusSigns(numText(-(X(5) * X(4))) + "x" + numText(-(X(6) * X(4)))));
         explain("Remove both pairs of parentheses. Distribute twice. Multiply the 1st binomial by" + n(1) +
                 " and the 2nd binomial by" + numText(-X(4)) + ".");
         CENTER = "tab3";
