@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -476,20 +475,7 @@ TEST_F(SimplifyExpressionsTest, EverySolutionRunsToItsEndInsideTheBox)
 // Pictures for the eye, mid-way and at the end, under /tmp/shots.
 TEST_F(SimplifyExpressionsTest, Screenshots)
 {
-    std::filesystem::create_directories("/tmp/shots");
-    const struct {
-        std::int32_t level, type;
-        std::uint64_t seed;
-        std::size_t midStep;
-        const char* name;
-    } shots[] = {
-        {4, 1, 401, 2, "s204_level4_type1"},
-    };
-    for (const auto& shot : shots) {
-        shootMidAndEnd(a204, howtoa204, shot.level, shot.type, shot.seed, shot.midStep, shot.name);
-        EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_mid_pbox.png"));
-        EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_end_pbox.png"));
-    }
+    shootMidAndEnd(a204, howtoa204, 4, 1, 401, 2, "s204_level4_type1");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -505,21 +504,8 @@ TEST_F(TranslateExpressionsTest, EverySolutionRunsToItsEndInsideTheBox)
 // Pictures for the eye, mid-way and at the end, under /tmp/shots.
 TEST_F(TranslateExpressionsTest, Screenshots)
 {
-    std::filesystem::create_directories("/tmp/shots");
-    const struct {
-        std::int32_t level, type;
-        std::uint64_t seed;
-        std::size_t midStep;
-        const char* name;
-    } shots[] = {
-        {7, 3, 703, 1, "s205_level7_type3"},
-        {7, 7, 707, 2, "s205_level7_type7"},
-    };
-    for (const auto& shot : shots) {
-        shootMidAndEnd(a205, howtoa205, shot.level, shot.type, shot.seed, shot.midStep, shot.name);
-        EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_mid_pbox.png"));
-        EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_end_pbox.png"));
-    }
+    shootMidAndEnd(a205, howtoa205, 7, 3, 703, 1, "s205_level7_type3");
+    shootMidAndEnd(a205, howtoa205, 7, 7, 707, 2, "s205_level7_type7");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -203,7 +204,8 @@ public:
     }
 
     // The problem of `generator` at this level, type and seed played through `solution`, its boxes
-    // saved as "<name>_mid" while step `midStep` waits and as "<name>_end" afterwards.
+    // saved under /tmp/shots as "<name>_mid" while step `midStep` waits and as "<name>_end"
+    // afterwards.
     void shootMidAndEnd(void (*generator)(), void (*solution)(), std::int32_t lvl, std::int32_t type,
                         std::uint64_t seed, std::size_t midStep, const std::string& name)
     {
@@ -211,9 +213,12 @@ public:
         onStep = [&](std::size_t step) {
             if (step == midStep) saveShots(name + "_mid");
         };
+        std::filesystem::create_directories("/tmp/shots");
         play(solution);
         onStep = nullptr;
         saveShots(name + "_end");
+        EXPECT_TRUE(std::filesystem::exists("/tmp/shots/" + name + "_mid_pbox.png")) << name;
+        EXPECT_TRUE(std::filesystem::exists("/tmp/shots/" + name + "_end_pbox.png")) << name;
     }
 
     std::vector<Step> steps;
