@@ -150,6 +150,8 @@ public:
     }
 
     // Describes the first drawing that leaves the problem box; empty when everything is inside.
+    // A character of the symbol font has a taller cell than the text around it: in a row at the
+    // very top of the box a quarter of its cell may stand above the edge, where it has no ink.
     static std::string drawnOutsideTheBox()
     {
         const double width = LF->pbox.ScaleWidth();
@@ -160,6 +162,7 @@ public:
                 if (op.text.find_first_not_of(' ') == std::string::npos) continue;
                 right = op.x + op.width;
                 bottom = op.y + op.height;
+                if (op.fontName == "symbol") top += op.height / 4;
             } else if (op.kind != platform::DrawKind::Point && op.kind != platform::DrawKind::Circle) {
                 left = std::min(op.x, op.x2);
                 right = std::max(op.x, op.x2);

@@ -39,6 +39,12 @@ void printLine(const std::string& text, double size, bool colour)
     PBOXprint();
 }
 
+void printAt(const char* column, const std::string& text, double size, bool colour)
+{
+    CENTER = column;
+    printLine(text, size, colour);
+}
+
 void explain(const std::string& text)
 {
     v = text;

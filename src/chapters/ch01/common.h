@@ -25,6 +25,10 @@ std::int32_t powerOfTen(std::int32_t exponent);
 // `size`, with the colour spans on when `colour` is set.
 void printLine(const std::string& text, double size = 1, bool colour = false);
 
+// The same at the column `column` ("tab1", "tab3", ...; empty: beside the start of the row),
+// which stays in force for the lines after it.
+void printAt(const char* column, const std::string& text, double size = 1, bool colour = false);
+
 // One explanation of a worked solution: `text` in the message box, then the step pause.
 void explain(const std::string& text);
 
