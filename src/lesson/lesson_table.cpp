@@ -5,6 +5,8 @@
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch02/ch02.h"
+#include "chapters/ch03/ch03.h"
+#include "chapters/ch04/ch04.h"
 
 namespace vovevez {
 
@@ -25,8 +27,8 @@ const std::vector<LessonEntry>& lessonTable()
         {2, 3, 0, "a203", "howtoa203", a203, howtoa203},
         {2, 4, 0, "a204", "howtoa204", a204, howtoa204},
         {2, 5, 0, "a205", "howtoa205", a205, howtoa205},
-        {3, 1, 0, "a301", "howtoa301", nullptr, nullptr},
-        {3, 2, 0, "a302", "howtoa302", nullptr, nullptr},
+        {3, 1, 0, "a301", "howtoa301", a301, howtoa301},
+        {3, 2, 0, "a302", "howtoa302", a302, howtoa302},
         {3, 3, 0, "a303", "howtoa303", nullptr, nullptr},
         {3, 4, 0, "a304", "howtoa304", nullptr, nullptr},
         {3, 5, 0, "a305", "howtoa305", nullptr, nullptr},
@@ -36,10 +38,10 @@ const std::vector<LessonEntry>& lessonTable()
         {3, 9, 0, "a309", "howtoa309", nullptr, nullptr},
         {3, 10, 0, "a310", "howtoa310", nullptr, nullptr},
         {3, 11, 0, "a311", "howtoa311", nullptr, nullptr},
-        {4, 1, 0, "a401", "howtoa401", nullptr, nullptr},
-        {4, 2, 0, "a402", "howtoa402", nullptr, nullptr},
-        {4, 3, 0, "a403", "howtoa403", nullptr, nullptr},
-        {4, 4, 0, "a404", "howtoa404", nullptr, nullptr},
+        {4, 1, 0, "a401", "howtoa401", a401, howtoa401},
+        {4, 2, 0, "a402", "howtoa402", a402, howtoa402},
+        {4, 3, 0, "a403", "howtoa403", a403, howtoa403},
+        {4, 4, 0, "a404", "howtoa404", a404, howtoa404},
         {4, 5, 0, "a405", "howtoa405", nullptr, nullptr},
         {4, 6, 0, "a406", "howtoa406", nullptr, nullptr},
         {4, 7, 0, "a407", "howtoa407", nullptr, nullptr},

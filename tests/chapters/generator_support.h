@@ -59,6 +59,8 @@ public:
         level = lvl;
         forceTIPE(type);
         correct = type == 0 ? 0 : type - 1;
+        // The lesson window's normal size, which a generator may change for its problem.
+        FSF = 1;
         platform::Randomize(seed);
         runGenerator(generator);
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,22 +39,41 @@ public:
         });
     }
 
-    // The problem just built, drawn where the lesson window draws it, then the solution played
-    // to its end.
+    // The problem just built, drawn where the lesson window draws it (at the size its generator
+    // asked for), then the solution played to its end.
     void play(void (*solution)())
     {
         steps.clear();
         LF->pbox.Cls();
         LF->Mbox.Cls();
-        FSF = 1;
         Color = "";
         CENTER = "";
         v = PROBLEM;
         pbX = 100;
         pbY = 100;
         PBOXprint();
+        statementRuns = LF->pbox.drawRecord().size();
         LF->SeeSOLUTION.setVisible(true);
         solution();
+    }
+
+    // The text the solution drew in the problem box, in order, with "|" wherever the next run
+    // stands higher or lower or is drawn at another size than the one before (blank runs left
+    // out): a raised exponent is a piece of its own, so "y|7-3" is y to the power 7-3.
+    std::string solutionRuns() const
+    {
+        std::string out;
+        double top = -1, size = 0;
+        const platform::DrawRecord& record = LF->pbox.drawRecord();
+        for (std::size_t n = statementRuns; n < record.size(); ++n) {
+            const platform::DrawOp& op = record[n];
+            if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
+            if (!out.empty() && (op.y != top || op.fontSize != size)) out += "|";
+            out += op.text;
+            top = op.y;
+            size = op.fontSize;
+        }
+        return out;
     }
 
     // The texts of the steps' messages, in order.
@@ -176,6 +196,14 @@ public:
         return "";
     }
 
+    // The seeds a sweep of worked solutions runs over: `usual`, or VOVEVEZ_SOLUTION_SEEDS for a
+    // longer run.
+    static std::uint64_t solutionSeeds(std::uint64_t usual)
+    {
+        const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
+        return asked ? std::strtoull(asked, nullptr, 10) : usual;
+    }
+
     // Every level and type over `seeds` seeds: the problem built, its solution played to the end
     // with every pause answered, no run-time failure and nothing drawn outside the box.
     void sweep(void (*generator)(), void (*solution)(), const std::vector<std::int32_t>& typesPerLevel,
@@ -224,8 +252,18 @@ public:
         EXPECT_TRUE(std::filesystem::exists("/tmp/shots/" + name + "_end_pbox.png")) << name;
     }
 
+    // The top of the bar under the problem statement (the box's height when there is none).
+    double statementBarTop() const
+    {
+        const platform::DrawRecord& record = LF->pbox.drawRecord();
+        for (std::size_t n = std::min(statementRuns, record.size()); n-- > 0;)
+            if (record[n].kind == platform::DrawKind::FilledBox) return std::min(record[n].y, record[n].y2);
+        return LF->pbox.ScaleHeight();
+    }
+
     std::vector<Step> steps;
     std::function<void(std::size_t)> onStep;
+    std::size_t statementRuns = 0;  // drawing operations of the problem statement, before the solution's
 };
 
 }  // namespace vovevez::testing

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "core/fractions.h"
-#include "math_text_eval.h"
+#include "support/math_text_eval.h"
 #include "support/fixture.h"
 
 namespace vovevez {

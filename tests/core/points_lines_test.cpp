@@ -6,7 +6,7 @@
 #include "core/filter.h"
 #include "core/points_lines.h"
 #include "core/text_edit.h"
-#include "math_text_eval.h"
+#include "support/math_text_eval.h"
 #include "support/fixture.h"
 
 namespace vovevez {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/polynomials.h"
-#include "math_text_eval.h"
+#include "support/math_text_eval.h"
 #include "support/fixture.h"
 
 namespace vovevez {

@@ -136,11 +136,16 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-// "left/right" as one fraction of the two whole sides.
-std::string wholeFraction(const std::string& text)
+// "left/right" as one fraction of the two whole sides. A segment that opens with "()" is a
+// fraction in tall parentheses, and a raised text over nothing ("^(-1)/") is the power at their
+// upper right.
+std::string wholeFraction(std::string text)
 {
+    const bool parenthesised = text.rfind("()", 0) == 0;
+    if (parenthesised) text.erase(0, 2);
     const auto bar = text.find('/');
     if (bar == std::string::npos) return text;
+    if (bar + 1 == text.size() && text.rfind("^(", 0) == 0) return text.substr(0, bar);
     return "((" + text.substr(0, bar) + ")/(" + text.substr(bar + 1) + "))";
 }
 
@@ -154,6 +159,7 @@ std::optional<double> displayValue(const std::string& text, const LetterValues& 
         const char c = text[n];
         switch (c) {
         case ' ':
+        case '#':
         case '`': break;
         case '\x1C': plain += '_'; break;
         case '\x1D': break;
@@ -191,6 +197,14 @@ std::optional<double> displayValue(const std::string& text, const LetterValues& 
 
 std::optional<double> comparisonValue(const std::string& text, const LetterValues& letters)
 {
+    // A two-line fraction: "\" numerator "\/\" denominator "\".
+    if (const auto bar = text.find("\\/\\"); bar != std::string::npos && text.size() >= 5 && text.front() == '\\' &&
+                                                 text.back() == '\\') {
+        const auto top = comparisonValue(text.substr(1, bar - 1), letters);
+        const auto bottom = comparisonValue(text.substr(bar + 3, text.size() - bar - 4), letters);
+        if (!top || !bottom) return std::nullopt;
+        return *top / *bottom;
+    }
     std::string plain = replaced(text, "sqr[", "#(");
     plain = replaced(plain, "^{", "^(");
     std::string out;

@@ -10,9 +10,12 @@
 //   before the "/" over everything after it, and so is a text without "\" marks that holds "/"
 //   (a fraction written on one line); raised text (characters 30 and 31, the raise closing at the
 //   end when it is left open) is a power; "[" ... "]" is a square root; "{" and "}" are brackets;
-//   the hard blank "`" and blanks are ignored.
+//   a fraction segment that opens with "()" stands in tall parentheses, raised to the power of the
+//   segment after it (a raised text over nothing); the hard blank "`", the blank "#" and blanks
+//   are ignored.
 // - Comparison notation: "^{" ... "}" is a power, "sqr[" ... "]" a square root and "/" divides
-//   the factors next to it, as in ordinary arithmetic.
+//   the factors next to it, as in ordinary arithmetic; "\" numerator "\/\" denominator "\" is a
+//   two-line fraction.
 #pragma once
 
 #include <map>

@@ -1,0 +1,401 @@
+// A small, independent reader of math text for property tests: it evaluates a text at given
+// letter values, so a built text can be checked against the numbers it was built from without
+// going through the clean-up. evaluateSum reads a sum of terms in floating point; exactValue
+// reads whole expressions of the display and comparison notations in exact fractions.
+#pragma once
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace vovevez::testing {
+
+// Evaluates `text` as a sum of terms. A term is an optional sign, an optional number (digits
+// with an optional point, or a fraction n/m), then letters, each with an optional exponent
+// written "^{n}" or raised between characters 30 and 31. Nothing else is accepted: nullopt.
+inline std::optional<double> evaluateSum(const std::string& text, const std::map<char, double>& values)
+{
+    std::size_t pos = 0;
+    const auto at = [&](std::size_t p) { return p < text.size() ? text[p] : '\0'; };
+    const auto readNumber = [&](double& number) {
+        const std::size_t start = pos;
+        while (std::isdigit(static_cast<unsigned char>(at(pos))) || at(pos) == '.') ++pos;
+        if (pos == start) return false;
+        number = std::stod(text.substr(start, pos - start));
+        return true;
+    };
+    const auto readExponent = [&](char close, double& exponent) {
+        ++pos;
+        if (!readNumber(exponent) || at(pos) != close) return false;
+        ++pos;
+        return true;
+    };
+
+    if (text.empty()) return std::nullopt;
+    double total = 0;
+    while (pos < text.size()) {
+        double term = 1;
+        if (at(pos) == '+' || at(pos) == '-') term = at(pos++) == '-' ? -1 : 1;
+        bool anything = false;
+        double number = 0;
+        if (readNumber(number)) {
+            anything = true;
+            term *= number;
+            if (at(pos) == '/') {
+                ++pos;
+                double denominator = 0;
+                if (!readNumber(denominator) || denominator == 0) return std::nullopt;
+                term /= denominator;
+            }
+        }
+        while (std::isalpha(static_cast<unsigned char>(at(pos)))) {
+            const auto found = values.find(at(pos));
+            if (found == values.end()) return std::nullopt;
+            ++pos;
+            anything = true;
+            double exponent = 1;
+            if (at(pos) == '^') {
+                if (at(pos + 1) != '{') return std::nullopt;
+                ++pos;
+                if (!readExponent('}', exponent)) return std::nullopt;
+            } else if (at(pos) == '\x1E') {
+                if (!readExponent('\x1F', exponent)) return std::nullopt;
+            }
+            term *= std::pow(found->second, exponent);
+        }
+        if (!anything) return std::nullopt;
+        if (pos < text.size() && at(pos) != '+' && at(pos) != '-') return std::nullopt;
+        total += term;
+    }
+    return total;
+}
+
+// Whether the equation `text` ("left=right") holds at the given letter values. The "\" of a
+// display text's segments are ignored.
+inline bool equationHolds(std::string text, const std::map<char, double>& values)
+{
+    std::string plain;
+    for (char ch : text)
+        if (ch != '\\') plain += ch;
+    const auto equals = plain.find('=');
+    if (equals == std::string::npos) return false;
+    const auto left = evaluateSum(plain.substr(0, equals), values);
+    const auto right = evaluateSum(plain.substr(equals + 1), values);
+    return left && right && std::fabs(*left - *right) < 1e-9;
+}
+
+// ---- Exact values ----------------------------------------------------------------------------
+
+// A fraction of whole numbers in lowest terms with a positive denominator. Arithmetic that leaves
+// 64 bits, or a division by 0, makes the value invalid.
+struct Exact {
+    std::int64_t num = 0;
+    std::int64_t den = 1;
+    bool valid = true;
+
+    Exact() = default;
+    Exact(std::int64_t n, std::int64_t d = 1) { set(n, d); }
+
+    static Exact invalid()
+    {
+        Exact e;
+        e.valid = false;
+        return e;
+    }
+    bool operator==(const Exact& other) const
+    {
+        return valid && other.valid && num == other.num && den == other.den;
+    }
+    Exact operator-() const { return valid ? wide(-static_cast<__int128>(num), den) : invalid(); }
+    friend Exact operator+(const Exact& a, const Exact& b)
+    {
+        if (!a.valid || !b.valid) return invalid();
+        return wide(static_cast<__int128>(a.num) * b.den + static_cast<__int128>(b.num) * a.den,
+                    static_cast<__int128>(a.den) * b.den);
+    }
+    friend Exact operator-(const Exact& a, const Exact& b) { return a + -b; }
+    friend Exact operator*(const Exact& a, const Exact& b)
+    {
+        if (!a.valid || !b.valid) return invalid();
+        return wide(static_cast<__int128>(a.num) * b.num, static_cast<__int128>(a.den) * b.den);
+    }
+    friend Exact operator/(const Exact& a, const Exact& b)
+    {
+        if (!a.valid || !b.valid || b.num == 0) return invalid();
+        return wide(static_cast<__int128>(a.num) * b.den, static_cast<__int128>(a.den) * b.num);
+    }
+    // A whole power, negative powers included.
+    Exact power(std::int64_t exponent) const
+    {
+        if (!valid) return invalid();
+        Exact result(1);
+        const Exact base = exponent < 0 ? Exact(1) / *this : *this;
+        for (std::int64_t k = 0; k < (exponent < 0 ? -exponent : exponent); ++k) result = result * base;
+        return result;
+    }
+    // Rounded to whole units of 1/scale, halves away from zero, counted in those units.
+    std::int64_t roundedTo(std::int64_t scale) const
+    {
+        const __int128 scaled = static_cast<__int128>(num < 0 ? -num : num) * scale;
+        const std::int64_t units = static_cast<std::int64_t>((2 * scaled + den) / (2 * static_cast<__int128>(den)));
+        return num < 0 ? -units : units;
+    }
+    std::string text() const
+    {
+        if (!valid) return "invalid";
+        return den == 1 ? std::to_string(num) : std::to_string(num) + "/" + std::to_string(den);
+    }
+
+private:
+    static Exact wide(__int128 n, __int128 d)
+    {
+        Exact e;
+        e.set(n, d);
+        return e;
+    }
+    void set(__int128 n, __int128 d)
+    {
+        if (d == 0) {
+            valid = false;
+            return;
+        }
+        if (d < 0) {
+            n = -n;
+            d = -d;
+        }
+        __int128 a = n < 0 ? -n : n, b = d;
+        while (b != 0) {
+            const __int128 r = a % b;
+            a = b;
+            b = r;
+        }
+        if (a > 1) {
+            n /= a;
+            d /= a;
+        }
+        const __int128 limit = static_cast<__int128>(INT64_MAX);
+        if (n > limit || n < -limit || d > limit) {
+            valid = false;
+            return;
+        }
+        num = static_cast<std::int64_t>(n);
+        den = static_cast<std::int64_t>(d);
+    }
+};
+
+// The colour spans of a display text taken out, as the renderer's colour-marker removal does:
+// the first "R" and the first "D" after it, until no "R" is left. Only for a text printed with
+// its colour on, whose letters R and D are markers.
+inline std::string withoutColourSpans(std::string text)
+{
+    for (auto r = text.find('R'); r != std::string::npos; r = text.find('R')) {
+        const auto d = text.find('D', r);
+        if (d == std::string::npos) break;
+        text.erase(d, 1);
+        text.erase(r, (r + 1 < text.size() && (text[r + 1] == 'g' || text[r + 1] == 'X')) ? 2 : 1);
+    }
+    return text;
+}
+
+// A display or comparison text as a plain expression: a two-line fraction "\a\/\b\" and each
+// stacked-fraction segment "a/b" become "((a)/(b))", the other segments run on; raised text and
+// "^{...}" become "^(...)"; the multiplication dot becomes "*" and the division sign "/"; blanks
+// and hard blanks go.
+inline std::string plainExpression(const std::string& text)
+{
+    std::string t;
+    for (char ch : text)
+        if (ch != ' ' && ch != '`') t += ch;
+    if (const auto bar = t.find("\\/\\"); bar != std::string::npos)
+        return "((" + plainExpression(t.substr(0, bar)) + ")/(" + plainExpression(t.substr(bar + 3)) + "))";
+    std::string joined;
+    if (t.find('\\') != std::string::npos || t.find('/') != std::string::npos) {
+        std::size_t start = 0;
+        while (start <= t.size()) {
+            const auto end = t.find('\\', start);
+            const std::string segment = t.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            const auto slash = segment.find('/');
+            if (slash == std::string::npos) joined += segment;
+            else joined += "((" + segment.substr(0, slash) + ")/(" + segment.substr(slash + 1) + "))";
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+    } else {
+        joined = t;
+    }
+    std::string out;
+    for (std::size_t k = 0; k < joined.size(); ++k) {
+        const char ch = joined[k];
+        if (ch == '\x1E') out += "^(";
+        else if (ch == '\x1F') out += ")";
+        else if (ch == '^' && k + 1 < joined.size() && joined[k + 1] == '{') {
+            out += "^(";
+            ++k;
+        } else if (ch == '}') out += ")";
+        else if (ch == '\xB7') out += "*";
+        else if (ch == '\xB8') out += "/";
+        else out += ch;
+    }
+    return out;
+}
+
+namespace exact_detail {
+
+// A recursive reader of a plain expression: sums, products (written or by juxtaposition),
+// quotients, powers with whole exponents, signs, brackets, decimals and letters.
+class Reader {
+public:
+    Reader(const std::string& text, const std::map<char, Exact>& letters) : text_(text), letters_(letters) {}
+
+    std::optional<Exact> whole()
+    {
+        const Exact value = sum();
+        if (!ok_ || pos_ != text_.size() || !value.valid) return std::nullopt;
+        return value;
+    }
+
+private:
+    char at() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+    bool startsFactor() const
+    {
+        const auto c = static_cast<unsigned char>(at());
+        return std::isdigit(c) || c == '.' || c == '(' || letters_.count(at()) != 0;
+    }
+    Exact sum()
+    {
+        Exact total(0);
+        bool first = true;
+        while (ok_) {
+            bool negative = false;
+            if (at() == '+' || at() == '-') negative = text_[pos_++] == '-';
+            else if (!first) break;
+            const Exact term = product();
+            total = negative ? total - term : total + term;
+            first = false;
+            if (at() != '+' && at() != '-') break;
+        }
+        return total;
+    }
+    Exact product()
+    {
+        Exact value = signedPower();
+        while (ok_) {
+            if (at() == '*') {
+                ++pos_;
+                value = value * signedPower();
+            } else if (at() == '/') {
+                ++pos_;
+                value = value / signedPower();
+            } else if (startsFactor()) {
+                value = value * power();
+            } else {
+                break;
+            }
+        }
+        return value;
+    }
+    Exact signedPower()
+    {
+        if (at() == '-') {
+            ++pos_;
+            return -signedPower();
+        }
+        if (at() == '+') ++pos_;
+        return power();
+    }
+    Exact power()
+    {
+        const Exact base = atom();
+        if (at() != '^') return base;
+        ++pos_;
+        const Exact exponent = atom();
+        if (!exponent.valid || exponent.den != 1) {
+            ok_ = false;
+            return Exact::invalid();
+        }
+        return base.power(exponent.num);
+    }
+    Exact atom()
+    {
+        const char c = at();
+        if (c == '(') {
+            ++pos_;
+            const Exact inside = sum();
+            if (at() != ')') ok_ = false;
+            ++pos_;
+            return inside;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
+            std::int64_t digits = 0, scale = 1;
+            bool point = false, any = false;
+            while (std::isdigit(static_cast<unsigned char>(at())) || (at() == '.' && !point)) {
+                if (at() == '.') {
+                    point = true;
+                } else {
+                    digits = digits * 10 + (at() - '0');
+                    if (point) scale *= 10;
+                    any = true;
+                }
+                ++pos_;
+            }
+            if (!any) ok_ = false;
+            return Exact(digits, scale);
+        }
+        const auto letter = letters_.find(c);
+        if (letter == letters_.end()) {
+            ok_ = false;
+            return Exact::invalid();
+        }
+        ++pos_;
+        return letter->second;
+    }
+
+    std::string text_;
+    const std::map<char, Exact>& letters_;
+    std::size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+}  // namespace exact_detail
+
+// The exact value of an expression in the display or comparison notation at the given letter
+// values; nothing when the text is not such an expression, names another letter, or divides by 0.
+inline std::optional<Exact> exactValue(const std::string& text, const std::map<char, Exact>& letters = {})
+{
+    return exact_detail::Reader(plainExpression(text), letters).whole();
+}
+
+// The exact values of the two sides of an equation ("left=right"); nothing when either side has
+// none or the text holds no "=".
+inline std::optional<std::pair<Exact, Exact>> exactSides(const std::string& text,
+                                                         const std::map<char, Exact>& letters = {})
+{
+    const std::string plain = plainExpression(text);
+    const auto equals = plain.find('=');
+    if (equals == std::string::npos) return std::nullopt;
+    const auto left = exact_detail::Reader(plain.substr(0, equals), letters).whole();
+    const auto right = exact_detail::Reader(plain.substr(equals + 1), letters).whole();
+    if (!left || !right) return std::nullopt;
+    return std::make_pair(*left, *right);
+}
+
+// A linear equation in x as coefficient and constant of left minus right (a·x + b = 0), read by
+// putting x = 0 and x = 1 into both sides.
+inline std::optional<std::pair<Exact, Exact>> linearInX(const std::string& text, std::map<char, Exact> letters = {})
+{
+    letters['x'] = Exact(0);
+    const auto atZero = exactSides(text, letters);
+    letters['x'] = Exact(1);
+    const auto atOne = exactSides(text, letters);
+    if (!atZero || !atOne) return std::nullopt;
+    const Exact constant = atZero->first - atZero->second;
+    const Exact coefficient = (atOne->first - atOne->second) - constant;
+    return std::make_pair(coefficient, constant);
+}
+
+}  // namespace vovevez::testing
