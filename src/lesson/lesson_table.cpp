@@ -4,6 +4,7 @@
 #include "lesson/lesson_cycle.h"
 
 #include "chapters/ch01/ch01.h"
+#include "chapters/ch02/ch02.h"
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch04/ch04.h"
 
@@ -23,9 +24,9 @@ const std::vector<LessonEntry>& lessonTable()
         {1, 9, 0, "a109", "howtoa109", a109, howtoa109},
         {2, 1, 0, "a201", "howtoa201", nullptr, nullptr},
         {2, 2, 0, "a202", "howtoa202", nullptr, nullptr},
-        {2, 3, 0, "a203", "howtoa203", nullptr, nullptr},
-        {2, 4, 0, "a204", "howtoa204", nullptr, nullptr},
-        {2, 5, 0, "a205", "howtoa205", nullptr, nullptr},
+        {2, 3, 0, "a203", "howtoa203", a203, howtoa203},
+        {2, 4, 0, "a204", "howtoa204", a204, howtoa204},
+        {2, 5, 0, "a205", "howtoa205", a205, howtoa205},
         {3, 1, 0, "a301", "howtoa301", a301, howtoa301},
         {3, 2, 0, "a302", "howtoa302", a302, howtoa302},
         {3, 3, 0, "a303", "howtoa303", nullptr, nullptr},
