@@ -5,6 +5,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch04/ch04.h"
+#include "chapters/ch05/ch05.h"
 
 namespace vovevez {
 
@@ -44,7 +45,7 @@ const std::vector<LessonEntry>& lessonTable()
         {4, 6, 0, "a406", "howtoa406", nullptr, nullptr},
         {4, 7, 0, "a407", "howtoa407", nullptr, nullptr},
         {4, 8, 0, "a408", "howtoa408", nullptr, nullptr},
-        {5, 1, 0, "a501", "howtoa501", nullptr, nullptr},
+        {5, 1, 0, "a501", "howtoa501", a501, howtoa501},
         {5, 2, 0, "a502", "howtoa502", nullptr, nullptr},
         {5, 3, 0, "a503", "howtoa503", nullptr, nullptr},
         {5, 4, 0, "a504", "howtoa504", nullptr, nullptr},
