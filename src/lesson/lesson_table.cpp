@@ -46,7 +46,7 @@ const std::vector<LessonEntry>& lessonTable()
         {4, 7, 0, "a407", "howtoa407", nullptr, nullptr},
         {4, 8, 0, "a408", "howtoa408", nullptr, nullptr},
         {5, 1, 0, "a501", "howtoa501", a501, howtoa501},
-        {5, 2, 0, "a502", "howtoa502", nullptr, nullptr},
+        {5, 2, 0, "a502", "howtoa502", a502, howtoa502},
         {5, 3, 0, "a503", "howtoa503", nullptr, nullptr},
         {5, 4, 0, "a504", "howtoa504", nullptr, nullptr},
         {5, 5, 0, "a505", "howtoa505", nullptr, nullptr},
