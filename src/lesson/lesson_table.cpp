@@ -47,7 +47,7 @@ const std::vector<LessonEntry>& lessonTable()
         {4, 8, 0, "a408", "howtoa408", nullptr, nullptr},
         {5, 1, 0, "a501", "howtoa501", a501, howtoa501},
         {5, 2, 0, "a502", "howtoa502", a502, howtoa502},
-        {5, 3, 0, "a503", "howtoa503", nullptr, nullptr},
+        {5, 3, 0, "a503", "howtoa503", a503, howtoa503},
         {5, 4, 0, "a504", "howtoa504", nullptr, nullptr},
         {5, 5, 0, "a505", "howtoa505", nullptr, nullptr},
         {5, 6, 0, "a506", "howtoa506", nullptr, nullptr},

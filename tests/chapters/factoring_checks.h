@@ -30,14 +30,14 @@ inline std::map<char, Exact> rationalPoint(std::mt19937& random)
 }
 
 // The display text `problem` and every non-empty comparison text in `keys` have one exact value
-// at `points` random rational points. `oneLine` reads "/" in the keys as a division of the factors
-// next to it.
+// at `points` random rational points. `oneLine` reads "/" in all of them as a division of the
+// factors next to it.
 inline ::testing::AssertionResult sameValues(const std::string& problem, const std::vector<std::string>& keys,
                                              std::mt19937& random, int points = 3, bool oneLine = false)
 {
     for (int n = 0; n < points; ++n) {
         const auto letters = rationalPoint(random);
-        const auto expected = exactValue(problem, letters);
+        const auto expected = oneLine ? exactComparisonValue(problem, letters) : exactValue(problem, letters);
         if (!expected) return ::testing::AssertionFailure() << "the problem " << problem << " has no value";
         for (const std::string& key : keys) {
             if (key.empty()) continue;
