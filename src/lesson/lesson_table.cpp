@@ -48,7 +48,7 @@ const std::vector<LessonEntry>& lessonTable()
         {5, 1, 0, "a501", "howtoa501", a501, howtoa501},
         {5, 2, 0, "a502", "howtoa502", a502, howtoa502},
         {5, 3, 0, "a503", "howtoa503", a503, howtoa503},
-        {5, 4, 0, "a504", "howtoa504", nullptr, nullptr},
+        {5, 4, 0, "a504", "howtoa504", a504, howtoa504},
         {5, 5, 0, "a505", "howtoa505", nullptr, nullptr},
         {5, 6, 0, "a506", "howtoa506", nullptr, nullptr},
         {5, 7, 0, "a507", "howtoa507", nullptr, nullptr},

@@ -35,9 +35,15 @@ inline std::map<char, Exact> rationalPoint(std::mt19937& random)
 inline ::testing::AssertionResult sameValues(const std::string& problem, const std::vector<std::string>& keys,
                                              std::mt19937& random, int points = 3, bool oneLine = false)
 {
+    int misses = 0;
     for (int n = 0; n < points; ++n) {
         const auto letters = rationalPoint(random);
         const auto expected = oneLine ? exactComparisonValue(problem, letters) : exactValue(problem, letters);
+        // A point where the problem divides by 0 is passed over, a few times at most.
+        if (!expected && ++misses <= 10) {
+            --n;
+            continue;
+        }
         if (!expected) return ::testing::AssertionFailure() << "the problem " << problem << " has no value";
         for (const std::string& key : keys) {
             if (key.empty()) continue;
