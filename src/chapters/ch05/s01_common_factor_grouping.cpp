@@ -59,17 +59,24 @@ std::string commonFactor(bool compared)
     return cleaned(t);
 }
 
+// Entries 1 to 3 of `values` passed through a routine of the three amounts AMT1, AMT2, amt3.
+template <typename Values>
+void throughAmounts(void (*routine)(), Values& values)
+{
+    AMT1 = values(1);
+    AMT2 = values(2);
+    amt3 = values(3);
+    routine();
+    values(1) = AMT1;
+    values(2) = AMT2;
+    values(3) = amt3;
+}
+
 // The three exponents of one letter made distinct with the smallest 0; a letter whose exponent
 // ends as 0 leaves its term.
 void distinctExponents(decltype(X)& exponent, std::int32_t firstLetter)
 {
-    AMT1 = exponent(1);
-    AMT2 = exponent(2);
-    amt3 = exponent(3);
-    noxcfs3terms();
-    exponent(1) = AMT1;
-    exponent(2) = AMT2;
-    exponent(3) = amt3;
+    throughAmounts(noxcfs3terms, exponent);
     for (std::int32_t k = 1; k <= 3; ++k)
         if (exponent(k) == 0) G(firstLetter + 2 * (k - 1)).clear();
 }
@@ -87,13 +94,7 @@ bool commonFactorProblem()
     cptGCF1 = commonFactor(true);
     if (GCF1 == "1") return false;
 
-    AMT1 = c(1);
-    AMT2 = c(2);
-    amt3 = c(3);
-    nocfs();
-    c(1) = AMT1;
-    c(2) = AMT2;
-    c(3) = amt3;
+    throughAmounts(nocfs, c);
     if (level >= 2) {
         distinctExponents(X, 3);
         distinctExponents(Y, 4);
@@ -178,14 +179,7 @@ bool groupingProblem()
     }
     c(1) = std::abs(c(1));
     c(3) = std::abs(c(3));
-    N0 = c(1);
-    D0 = c(2);
-    nocf();
-    if (v == "yes") return false;
-    N0 = c(3);
-    D0 = c(4);
-    nocf();
-    if (v == "yes") return false;
+    if (ch05::shareAFactor(c(1), c(2)) || ch05::shareAFactor(c(3), c(4))) return false;
 
     FACTOR1 = "(" + signedClean(num(c(1)) + G(1) + num(c(2)) + G(2)) + ")";
     FACTOR2 = "(" + signedClean(num(c(3)) + G(3) + num(c(4)) + G(4)) + ")";

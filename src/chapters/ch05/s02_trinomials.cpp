@@ -33,15 +33,6 @@ using ch05::num;
 using ch05::plusSigned;
 using ch05::signedClean;
 
-// True when the two numbers share a factor above 1.
-bool commonFactor(std::int32_t first, std::int32_t second)
-{
-    N0 = first;
-    D0 = second;
-    nocf();
-    return v == "yes";
-}
-
 // The second letter with the raised 2, or nothing when there is no second letter.
 std::string secondSquared() { return G(2).empty() ? "" : G(2) + SQUARE; }
 
@@ -53,7 +44,7 @@ bool trinomialAttempt()
     c(3) = randomWhole(1, 6);
     c(4) = randomWhole(1, 10);
     if (std::abs(c(3) * c(2) + c(4) * c(1)) > 31) return false;
-    if (commonFactor(c(1), c(2)) || commonFactor(c(3), c(4))) return false;
+    if (ch05::shareAFactor(c(1), c(2)) || ch05::shareAFactor(c(3), c(4))) return false;
     maxTIPE = 4;
     getTIPE();
     if (TIPE == 1 || TIPE == 3) c(2) = -c(2);

@@ -95,10 +95,7 @@ void binomialShape()
 bool wholeCubes()
 {
     binomialShape();
-    N0 = c(1);
-    D0 = c(2);
-    nocf();
-    if (v == "yes") return false;
+    if (ch05::shareAFactor(c(1), c(2))) return false;
     switch (level) {
     case 5:
         gcf = cleaned(num(gcfk1));
