@@ -1,8 +1,11 @@
 // vovevez-sweep: every built section, level and problem type over many seeds, end to end.
 //
-//   vovevez-sweep [--seeds N] [--seed-base S] [--section C.S] [--jsonl FILE]
+//   vovevez-sweep [--seeds N] [--seed-base S] [--section C.S] [--synced] [--jsonl FILE]
 //
-// Prints one line per section and the peak memory; exits non-zero on any failure.
+// Prints one line per section, one for all of them and the peak memory; exits non-zero on any
+// failure. The times are per problem: building and drawing it, typing its answer and the check,
+// and all phases with the worked solution, in milliseconds. The scratch class database writes
+// without waiting for the disk unless --synced asks for the tutor's own writes.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -32,10 +35,12 @@ int main(int argc, char* argv[])
             const auto dot = value.find('.');
             options.chapter = std::atoi(value.substr(0, dot).c_str());
             if (dot != std::string::npos) options.section = std::atoi(value.substr(dot + 1).c_str());
+        } else if (arg == "--synced") {
+            options.syncedWrites = true;
         } else if (arg == "--jsonl" && hasValue) {
             options.jsonlPath = QDir::current().absoluteFilePath(QString::fromStdString(argv[++n])).toStdString();
         } else {
-            std::cerr << "usage: vovevez-sweep [--seeds N] [--seed-base S] [--section C.S] [--jsonl FILE]\n";
+            std::cerr << "usage: vovevez-sweep [--seeds N] [--seed-base S] [--section C.S] [--synced] [--jsonl FILE]\n";
             return 2;
         }
     }
@@ -51,7 +56,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const vovevez::sweep::Report report = vovevez::sweep::run(options, sections);
-    std::cout << vovevez::sweep::summary(report) << std::flush;
+    std::cout << vovevez::sweep::summary(report)
+              << "targets (8 cores): all phases <= 1.5 ms/problem, build+draw median <= 500 us, check median <= 500 us"
+              << " (<= 2000 us with --synced), peak memory <= 60 MiB\n"
+              << std::flush;
     // The shared database objects close while the database driver is still there.
     vovevez::releaseAllDatabaseObjects();
     return report.ok() ? 0 : 1;

@@ -87,10 +87,10 @@ std::string sectionName(const LessonEntry& entry)
     return std::to_string(entry.chapter) + "." + std::to_string(entry.chapter == 12 ? entry.part : entry.section);
 }
 
-void signInHere()
+void signInHere(bool synced)
 {
     dbNAME = "dbVovevez.mdb";
-    strCNN = connectionTextFor(dbNAME);
+    strCNN = connectionTextFor(dbNAME) + (synced ? "" : ";Synchronous=Off");
     if (!QFileInfo::exists(QString::fromStdString(dbNAME))) createFirstDatabase();
     if (cnn) cnn->Close();
     StudentPW = "PD01001";
@@ -159,6 +159,7 @@ struct ProblemOutcome {
     QJsonObject record;   // the problem record as built, before the check and the solution
     double buildMicros = 0;
     double checkMicros = 0;
+    double solutionMicros = 0;
 };
 
 ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::int32_t lvl, int type, std::uint64_t seed)
@@ -189,6 +190,7 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
 
     // Every pause is answered: a timed wait by its timer, a step pause by the next-step flag.
     int steps = 0;
+    const auto t3 = Clock::now();
     platform::setWaitAutoAdvance([&steps, &options] {
         if (++steps > options.stepCap) return false;
         if (LF->TIMER.isEnabled()) {
@@ -205,6 +207,7 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
         throw;
     }
     platform::setWaitAutoAdvance(nullptr);
+    outcome.solutionMicros = std::chrono::duration<double, std::micro>(Clock::now() - t3).count();
     outcome.steps = steps;
     if (platform::activeWaitCount() != 0) outcome.failure = "the worked solution left a wait behind";
     return outcome;
@@ -236,7 +239,7 @@ std::vector<const LessonEntry*> builtSections(const Options& options)
     return built;
 }
 
-void signIn() { signInHere(); }
+void signIn(bool synced) { signInHere(synced); }
 
 void buildProblem(const LessonEntry& entry, std::int32_t level, std::uint64_t seed, int type)
 {
@@ -252,7 +255,7 @@ std::string problemRecordJson(const LessonEntry& entry, std::int32_t level, std:
 Report run(const Options& options, const std::vector<const LessonEntry*>& sections)
 {
     Report report;
-    signInHere();
+    signInHere(options.syncedWrites);
     QFile jsonl(QString::fromStdString(options.jsonlPath));
     if (!options.jsonlPath.empty()) jsonl.open(QIODevice::WriteOnly | QIODevice::Truncate);
     Watchdog watchdog(options.hangSeconds);
@@ -312,6 +315,7 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
                         continue;
                     }
                     result.solutionSteps += outcome.steps;
+                    result.allMicros += outcome.buildMicros + outcome.checkMicros + outcome.solutionMicros;
                     result.buildMicros.push_back(outcome.buildMicros);
                     result.checkMicros.push_back(outcome.checkMicros);
                 }
@@ -332,19 +336,41 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
     return report;
 }
 
+namespace {
+
+// One line of figures: the problems, the medians, and milliseconds per problem over every phase
+// of the problems that passed.
+std::string figuresLine(const SectionResult& s)
+{
+    const std::size_t passed = s.buildMicros.size();
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "%-6s problems %6d  failures %4d  solution steps %7ld  build+draw median %6.0f us  p99 %6.0f us  "
+                  "check median %6.0f us  all phases %7.3f ms/problem",
+                  s.name.c_str(), s.problems, s.failures, s.solutionSteps, percentile(s.buildMicros, 0.5),
+                  percentile(s.buildMicros, 0.99), percentile(s.checkMicros, 0.5),
+                  passed == 0 ? 0.0 : s.allMicros / 1000 / static_cast<double>(passed));
+    return line;
+}
+
+}  // namespace
+
 std::string summary(const Report& report)
 {
     std::ostringstream out;
+    SectionResult all;
+    all.name = "all";
     for (const SectionResult& s : report.sections) {
-        char line[256];
-        std::snprintf(line, sizeof line,
-                      "%-6s problems %6d  failures %4d  solution steps %7ld  build+draw median %6.0f us  p99 %6.0f us  "
-                      "check median %6.0f us",
-                      s.name.c_str(), s.problems, s.failures, s.solutionSteps, percentile(s.buildMicros, 0.5),
-                      percentile(s.buildMicros, 0.99), percentile(s.checkMicros, 0.5));
-        out << line << "\n";
+        out << figuresLine(s) << "\n";
         for (const std::string& message : s.messages) out << "  FAIL " << message << "\n";
+        all.problems += s.problems;
+        all.failures += s.failures;
+        all.solutionSteps += s.solutionSteps;
+        all.allMicros += s.allMicros;
+        all.buildMicros.insert(all.buildMicros.end(), s.buildMicros.begin(), s.buildMicros.end());
+        all.checkMicros.insert(all.checkMicros.end(), s.checkMicros.begin(), s.checkMicros.end());
     }
+    out << figuresLine(all) << "\n";
     out << "peak memory " << report.peakKilobytes / 1024 << " MiB\n";
     out << (report.ok() ? "sweep passed" : "sweep FAILED") << "\n";
     return out.str();

@@ -22,6 +22,7 @@ struct Options {
     std::string jsonlPath;       // every problem record, one JSON object a line
     int stepCap = 500;           // pauses answered before a worked solution counts as endless
     double hangSeconds = 20;     // one problem taking longer is a hang
+    bool syncedWrites = false;   // grade writes wait for the disk, as in the tutor
 };
 
 struct SectionResult {
@@ -31,6 +32,7 @@ struct SectionResult {
     long solutionSteps = 0;  // pauses of the worked solutions answered
     std::vector<double> buildMicros;
     std::vector<double> checkMicros;
+    double allMicros = 0;  // every phase of every problem: build and draw, typing and check, solution
     std::vector<std::string> messages;  // one per failure, naming section, level, type and seed
 };
 
@@ -49,15 +51,16 @@ Report run(const Options& options, const std::vector<const LessonEntry*>& sectio
 
 // Building blocks, also used by the probe.
 // Signs in to a class database in the current folder (created when missing) as the default
-// teacher, whose grade table takes the grade rows.
-void signIn();
+// teacher, whose grade table takes the grade rows. The file is scratch, so unless `synced`
+// its writes go to the operating system without waiting for the disk.
+void signIn(bool synced = false);
 // Builds one problem of the section at a level with a seed, the way New Problem does; type 0
 // lets the section choose its type.
 void buildProblem(const LessonEntry& entry, std::int32_t level, std::uint64_t seed, int type);
 // The problem record just built, as one JSON object.
 std::string problemRecordJson(const LessonEntry& entry, std::int32_t level, std::uint64_t seed);
 
-// One line per section, then the peak memory.
+// One line per section, then one for all sections together and the peak memory.
 std::string summary(const Report& report);
 
 }  // namespace vovevez::sweep

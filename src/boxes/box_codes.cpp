@@ -1,5 +1,7 @@
 #include "boxes/box_codes.h"
 
+#include <algorithm>
+
 #include "core/shared_state.h"
 
 namespace vovevez::boxes {
@@ -15,6 +17,13 @@ bool boldRadicalSign(render::MathTextPrinter& p)
     box.FontName = prevFONTname;
     RADical = 1;
     return true;
+}
+
+std::string withoutExponentSwitches(std::string text)
+{
+    text.erase(std::remove_if(text.begin(), text.end(), [](char ch) { return ch == '\x1E' || ch == '\x1F'; }),
+               text.end());
+    return text;
 }
 
 }  // namespace vovevez::boxes

@@ -14,4 +14,6 @@ void ansboxprint()
                    [&form] { form.ClearAllSpecialKeys(); }});
 }
 
+void pixboxprint() { pixboxprintOn(LF->pixBOX); }
+
 }  // namespace vovevez

@@ -1,7 +1,8 @@
 // The secondary boxes of the lesson window that draw math text: the message box, which shows the
-// explanation of one step of a worked solution and then waits for the next step, and the answer
-// box, which shows the correct answer. Each draws a subset of the display notation; the codes it
-// shares with the problem box are drawn by the problem box's own code handlers.
+// explanation of one step of a worked solution and then waits for the next step; the answer box,
+// which shows the correct answer; and the answer picture, a panel that a worked solution shows
+// in the lesson window's scratch picture. Each draws a subset of the display notation; the codes
+// it shares with the problem box are drawn by the problem box's own code handlers.
 //
 // The drawing work takes the surfaces it draws on explicitly; the system-named entry points pass
 // the lesson window's controls.
@@ -35,9 +36,18 @@ struct AnswerBoxWindow {
 // (one stacked fraction at most); an empty `v` hides the frame instead.
 void ansboxprintOn(platform::PictureBox& ansbox, platform::Frame& frame, const AnswerBoxWindow& window);
 
-// The system-named entry points over the lesson window: MBOXprint draws into LF->Mbox, and
-// ansboxprint into LF->ANSBOX inside LF->ANSBOXFrame, with the window's other controls.
+// Clears the box and draws the text in `v` as the answer picture: one line or one stacked
+// fraction, centred in the width of "THE ANSWER IS" in the box's font, never left of the box's
+// edge. The text before the first size code keeps the box's own size; exponents and subscripts
+// are drawn at 12 points, what follows them at 7, and the box is left at 7 points, with
+// `RADical` = 0 and `w` empty. The box is neither shown, moved nor sized.
+void pixboxprintOn(platform::PictureBox& box);
+
+// The system-named entry points over the lesson window: MBOXprint draws into LF->Mbox,
+// ansboxprint into LF->ANSBOX inside LF->ANSBOXFrame, with the window's other controls, and
+// pixboxprint into the scratch picture LF->pixBOX, which the caller shows where it wants it.
 void MBOXprint();
 void ansboxprint();
+void pixboxprint();
 
 }  // namespace vovevez

@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -142,6 +143,19 @@ void createClassDatabaseOrEnd()
 }
 
 }  // namespace
+
+int runTutor(int argc, char* argv[], const std::function<void()>& ready)
+{
+    platform::SessionBusGuard bus;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Vovevez");
+    bus.settle();
+    if (ready) ready();
+    Main();
+    const int code = app.exec();
+    releaseAllDatabaseObjects();
+    return code;
+}
 
 void Main()
 {

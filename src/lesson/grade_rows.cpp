@@ -10,6 +10,7 @@
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 #include "roster/class_database.h"
+#include "roster/current_grade_row.h"
 
 namespace vovevez {
 
@@ -20,19 +21,21 @@ bool levelHasColumns() { return level >= 1 && level <= 8; }
 std::string levelColumn(int n, const char* what) { return "L" + std::to_string(n) + what; }
 
 // Opens the shared recordset `rs` for change on the row (`CHAPter`, `lessonX`) of the grade table
-// of the signed-in member `StudentPW`; the table name passes the identifier check of the
-// database layer and the key values are bound.
+// of the signed-in member `StudentPW`, through the open class-database connection; the table
+// name passes the identifier check of the database layer and the key values are bound.
 void openGradeRow()
 {
-    if (!cnn || !cnn->isOpen()) reopenCnn();
+    reopenCnn();
     rs = std::make_shared<platform::Recordset>();
     TABLENAME = StudentPW;
     rs->Open(cnn, TABLENAME, gradeRowKey(CHAPter, lessonX), platform::LockType::Pessimistic);
 }
 
+// Writes the row in one statement, keeps it for the grade displays and closes `rs`.
 void closeGradeRow()
 {
     rs->Update();
+    keepGradeRow(*rs);
     if (rs->isOpen()) rs->Close();
 }
 
@@ -63,6 +66,8 @@ std::string marksWithCurrentType()
 void LessonForm::righton()
 {
     platform::FailureScope scope("righton", {{"level", level}, {"TIPE", TIPE}, {"TIPES", TIPES}});
+    // The counts and the last level go into the row together: an answer is counted whole or not
+    // at all.
     openGradeRow();
     if (levelHasColumns()) {
         raise(levelColumn(level, "R"));
@@ -71,9 +76,9 @@ void LessonForm::righton()
         // so the grade table tells a teacher which levels were passed.
         if (marksComplete(marksWithCurrentType())) rs->setField(levelColumn(level, "done"), platform::Variant(-1));
     }
+    UPDATElastLEVEL();
     closeGradeRow();
     ++correct;
-    UPDATElastLEVEL();
     TIPES = marksWithCurrentType();
     if (!levelComplete()) return;
 
@@ -101,20 +106,18 @@ void LessonForm::wrong()
     platform::FailureScope scope("wrong", {{"level", level}});
     openGradeRow();
     if (levelHasColumns()) raise(levelColumn(level, "T"));
-    closeGradeRow();
     UPDATElastLEVEL();
+    closeGradeRow();
 }
 
 void LessonForm::UPDATElastLEVEL()
 {
-    openGradeRow();
     rs->setField("lastlevel", platform::Variant(static_cast<std::int32_t>(level)));
     if (!TIPES.empty() && levelComplete()) {
         TIPES = "";
         // The level below the current one; there is no such column below level 1.
         if (level >= 2 && level <= 9) rs->setField(levelColumn(level - 1, "done"), platform::Variant(-1));
     }
-    closeGradeRow();
 }
 
 }  // namespace vovevez

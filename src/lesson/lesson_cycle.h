@@ -57,9 +57,12 @@ void buttonsINVISIBLE();
 // Empties every cell of the solution grid; rows, columns and sizes stay.
 void clearpixgrid();
 
-// The level bar and the grade graph of the current lesson.
+// The level bar and the grade graph of the current lesson. Each draws only what the pictures do
+// not show already.
 void SETUPgradegraph();
 void printLEVELS();
+// Every level picture white and the current level's yellow, as a new problem shows them.
+void colourLevelPictures();
 // The entry hint MESSAGE for the problem just built, and the key frames its answer needs.
 void setMESSAGE();
 

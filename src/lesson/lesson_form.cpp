@@ -115,6 +115,9 @@ void LessonForm::placeControls()
     pixgrid.move(5880, 3720, 2100, 1100);
     pixgrid.setRows(4);
     pixgrid.setCols(4);
+    // Every cell of a worked solution's table is a cell of the table: no grey heading cells.
+    pixgrid.setFixedRows(0);
+    pixgrid.setFixedCols(0);
     pixgrid.setFont(arial(8.25));
     placePicture(QuickGraphpic, 720, 1560, 1692, 852, white, arial(8.25));
     QuickGraphpic.DrawWidth = 3;

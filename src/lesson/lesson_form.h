@@ -156,7 +156,6 @@ public:
     void ShowBigPbox_Click();
     void ReDo_Click();
     void ClearAllSpecialKeys();
-    void ClearALLgridLINES();
     void clearLFform();
     void RotateTypesPic();
     void Timer1_Timer();
@@ -165,6 +164,8 @@ public:
     void OK_Click();
     void righton();
     void wrong();
+    // Sets the last level (and the mark of a finished level) in the grade row open in `rs`,
+    // which righton and wrong write together with the counts.
     void UPDATElastLEVEL();
     void correctanswer();
     // The verdict of the last check of the current problem ("right", "wrong"), empty while the

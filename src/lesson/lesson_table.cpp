@@ -4,6 +4,7 @@
 #include "lesson/lesson_cycle.h"
 
 #include "chapters/ch01/ch01.h"
+#include "chapters/ch03/ch03.h"
 #include "chapters/ch04/ch04.h"
 #include "chapters/ch05/ch05.h"
 
@@ -19,15 +20,15 @@ const std::vector<LessonEntry>& lessonTable()
         {1, 5, 0, "a105", "howtoa105", a105, howtoa105},
         {1, 6, 0, "a106", "howtoa106", a106, howtoa106},
         {1, 7, 0, "a107", "howtoa107", a107, howtoa107},
-        {1, 8, 0, "a108", "howtoa108", nullptr, nullptr},
+        {1, 8, 0, "a108", "howtoa108", a108, howtoa108},
         {1, 9, 0, "a109", "howtoa109", a109, howtoa109},
         {2, 1, 0, "a201", "howtoa201", nullptr, nullptr},
         {2, 2, 0, "a202", "howtoa202", nullptr, nullptr},
         {2, 3, 0, "a203", "howtoa203", nullptr, nullptr},
         {2, 4, 0, "a204", "howtoa204", nullptr, nullptr},
         {2, 5, 0, "a205", "howtoa205", nullptr, nullptr},
-        {3, 1, 0, "a301", "howtoa301", nullptr, nullptr},
-        {3, 2, 0, "a302", "howtoa302", nullptr, nullptr},
+        {3, 1, 0, "a301", "howtoa301", a301, howtoa301},
+        {3, 2, 0, "a302", "howtoa302", a302, howtoa302},
         {3, 3, 0, "a303", "howtoa303", nullptr, nullptr},
         {3, 4, 0, "a304", "howtoa304", nullptr, nullptr},
         {3, 5, 0, "a305", "howtoa305", nullptr, nullptr},

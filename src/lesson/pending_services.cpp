@@ -41,8 +41,4 @@ void drawSTDCUBING() {}
 void drawNORMAL() {}
 void sketchNORMAL() {}
 
-// Removes the cell-border pictures that the solution-grid entry adds to the window; none is
-// added until that entry is built.
-void LessonForm::ClearALLgridLINES() {}
-
 }  // namespace vovevez

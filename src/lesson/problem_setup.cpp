@@ -7,6 +7,7 @@
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "lesson/pending_services.h"
+#include "lesson/shown_pictures.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -26,7 +27,6 @@ void LessonForm::SetUpLessonForm()
     platform::FailureScope scope("SetUpLessonForm", {{"CHAPter", CHAPter}, {"SECT", SECT}, {"level", level}});
     answerJudged_ = false;
     lastVerdict_.clear();
-    PicLEVEL.forEach([](platform::PictureBox& box) { box.BackColor = white; });
     ANSBOXFrame.setVisible(false);
     SboxFrame.setLeft(sboxprevLEFT);
     SboxFrame.setWidth(sboxfW);
@@ -34,6 +34,7 @@ void LessonForm::SetUpLessonForm()
     ANSBOXFrame.setLeft(sboxprevLEFT);
 
     GETlesson();
+    colourLevelPictures();
     ANGLE = 0;
     STUvSHIFT = 0;
     STUhSHIFT = 0;
@@ -48,15 +49,23 @@ void LessonForm::SetUpLessonForm()
     Nlastf = platform::CLng(SBOX.FontSize);
     setMESSAGE();
 
-    picCHAPless.Cls();
-    TopicBOX.Cls();
-    picLevelType.Cls();
-    picCHAPless.Print("Chapter #" + platform::CStr(CHAPter));
-    picCHAPless.Print("Section #" + platform::CStr(SECT));
-    printTitle();
+    const std::string chapter = "Chapter #" + platform::CStr(CHAPter);
+    const std::string section = "Section #" + platform::CStr(SECT);
+    redrawUnlessShown(picCHAPless, chapter + "\n" + section, [&] {
+        picCHAPless.Cls();
+        picCHAPless.Print(chapter);
+        picCHAPless.Print(section);
+    });
+    redrawUnlessShown(TopicBOX, lessonNAME + "\n" + std::to_string(TopicBOX.width()), [this] {
+        TopicBOX.Cls();
+        printTitle();
+    });
     std::string label = "Level #" + platform::Str(level);
     if (!TIPES.empty()) label += "\r\nType #" + platform::CStr(TIPE);
-    picLevelType.Print(label);
+    redrawUnlessShown(picLevelType, label, [&] {
+        picLevelType.Cls();
+        picLevelType.Print(label);
+    });
     if (exe == "no") DEBUGBOX.Print("cpt$=" + CPT + "]");
 
     currCUM();
@@ -234,27 +243,23 @@ void LessonForm::printTypeDisplay()
     const int columns = (types + 4) / 5;
     TypesFrame.setWidth(TypesPic.width() + 250 + columns * PicTYPE(1).width());
     TypesFrame.setLeft(pbox.left() + pbox.width() - TypesFrame.width());
-    auto number = [this](int position, platform::Color ink) {
-        auto& box = PicTYPE(position);
-        box.Cls();
-        box.CurrentX = 0;
-        box.CurrentY = 0;
-        box.ForeColor = ink;
-        box.Print(platform::CStr(static_cast<std::int32_t>(position)));
-    };
-    for (int position = 1; position <= types && position <= 25; ++position) {
-        PicTYPE(position).setVisible(true);
-        number(position, 0);
-    }
     std::string marks = TIPES;
     if (TIPE != 0 && TIPE <= types) marks[static_cast<std::size_t>(TIPE) - 1] = '?';
-    for (int position = 1; position <= maxTIPE && position <= types && position <= 25; ++position) {
-        const char mark = marks[static_cast<std::size_t>(position) - 1];
-        if (mark == '?') {
-            number(position, red);
-        } else if (mark == 'x') {
-            PicTYPE(position).Cls();
-        }
+    for (int position = 1; position <= types && position <= 25; ++position) {
+        auto& box = PicTYPE(position);
+        box.setVisible(true);
+        // Every number in black; then the current type's in red and the ones answered right
+        // cleared away.
+        const char mark = position <= maxTIPE ? marks[static_cast<std::size_t>(position) - 1] : ' ';
+        const platform::Color ink = mark == '?' ? red : 0;
+        const std::string digits = mark == 'x' ? std::string() : platform::CStr(static_cast<std::int32_t>(position));
+        redrawUnlessShown(box, digits + "|" + std::to_string(ink), [&box, &digits, ink] {
+            box.Cls();
+            box.CurrentX = 0;
+            box.CurrentY = 0;
+            box.ForeColor = ink;
+            if (!digits.empty()) box.Print(digits);
+        });
     }
 }
 

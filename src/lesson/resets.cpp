@@ -1,4 +1,5 @@
 // The per-problem reset, the lesson reset and the button sets of the lesson window.
+#include "boxes/solution_grid.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
@@ -97,7 +98,7 @@ void CLEAR()
     lf.ANSBOX.setWidth(ansboxW);
     lf.ANSBOX.FontSize = ansboxFONTsize;
     lf.ANSBOXFrame.setWidth(ansboxfW);
-    lf.ClearALLgridLINES();
+    ClearALLgridLINES();
     lf.ClearAllSpecialKeys();
     lf.SeeSOLUTION.setBackColor(cyan);
     clearpixgrid();

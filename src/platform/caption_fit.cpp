@@ -1,9 +1,11 @@
 #include "platform/caption_fit.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
+#include <vector>
 
 namespace vovevez::platform {
 
@@ -41,21 +43,124 @@ int captionTextFlags(const CaptionLayout& layout)
     return flags;
 }
 
+namespace {
+
+// What a caption needs in a font: the size of its laid-out text and the font's line spacing.
+struct CaptionMeasure {
+    double width = 0;
+    double height = 0;
+    double lineSpacing = 0;
+};
+
+// A caption in a font, laid out one way: what a measure depends on.
+struct MeasureKey {
+    QFont font;
+    int flags = 0;
+    int dpi = 0;
+    int wrapWidth = -1;  // the area's width for wrapped text; text on one line needs the same in any
+    QString text;
+    bool operator==(const MeasureKey&) const = default;
+};
+
+size_t qHash(const MeasureKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.flags, key.dpi, key.wrapWidth, key.text);
+}
+
+// Captions are fitted again whenever their control is resized, often many times over with the
+// same text and font: what a text needs in a font is measured once.
+CaptionMeasure measureCaption(const QFont& font, const QString& text, const CaptionLayout& layout, const QWidget* device)
+{
+    static QHash<MeasureKey, CaptionMeasure> measured;
+    const int flags = captionTextFlags(layout);
+    const MeasureKey key{font, flags, device ? device->logicalDpiY() : 0, layout.wrap ? layout.area.width() : -1, text};
+    const auto kept = measured.constFind(key);
+    if (kept != measured.constEnd()) return *kept;
+    const QFontMetricsF metrics(font, device);
+    const QRectF area(layout.area);
+    const QRectF needed = metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop | flags, text);
+    const CaptionMeasure measure{needed.width(), needed.height(), metrics.lineSpacing()};
+    if (measured.size() >= 4096) measured.clear();
+    measured.insert(key, measure);
+    return measure;
+}
+
+// No line of the text is wider than the area, and text of more than one line is no taller.
+bool measureFits(const CaptionMeasure& needed, const CaptionLayout& layout)
+{
+    const QRectF area(layout.area);
+    const bool oneLine = needed.height < 1.5 * needed.lineSpacing;
+    return needed.width <= area.width() + 0.01 && (oneLine || needed.height <= area.height() + 0.01);
+}
+
+}  // namespace
+
 bool captionFits(const QFont& font, const QString& text, const CaptionLayout& layout, const QWidget* device)
 {
     if (text.isEmpty()) return true;
-    const QFontMetricsF metrics(font, device);
-    const QRectF area(layout.area);
-    const QRectF needed = metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop | captionTextFlags(layout), text);
-    const bool oneLine = needed.height() < 1.5 * metrics.lineSpacing();
-    return needed.width() <= area.width() + 0.01 && (oneLine || needed.height() <= area.height() + 0.01);
+    return measureFits(measureCaption(font, text, layout, device), layout);
 }
+
+namespace {
+
+// The sizes a caption is tried at, from the design size down to the floor.
+std::vector<double> trialSizes(double designSize)
+{
+    std::vector<double> sizes{designSize};
+    for (double size = std::floor(designSize * 4 - 1) / 4; size >= captionFloorPoints; size -= 0.25) sizes.push_back(size);
+    return sizes;
+}
+
+// For text on one line the measures at every trial size hold for any area: they are taken once
+// per font, text and layout kind, and a new area only looks them up.
+struct LadderKey {
+    QFont design;
+    int flags = 0;
+    int dpi = 0;
+    QString text;
+    bool operator==(const LadderKey&) const = default;
+};
+
+size_t qHash(const LadderKey& key, size_t seed = 0) { return qHashMulti(seed, key.design, key.flags, key.dpi, key.text); }
+
+const std::vector<CaptionMeasure>& measuresAtTrialSizes(const QFont& design, const QString& text, const CaptionLayout& layout,
+                                                        const QWidget* device)
+{
+    static QHash<LadderKey, std::vector<CaptionMeasure>> ladders;
+    const LadderKey key{design, captionTextFlags(layout), device ? device->logicalDpiY() : 0, text};
+    auto kept = ladders.find(key);
+    if (kept != ladders.end()) return *kept;
+    if (ladders.size() >= 1024) ladders.clear();
+    std::vector<CaptionMeasure> measures;
+    QFont font = design;
+    for (const double size : trialSizes(design.pointSizeF())) {
+        font.setPointSizeF(size);
+        measures.push_back(measureCaption(font, text, layout, device));
+    }
+    return *ladders.insert(key, std::move(measures));
+}
+
+}  // namespace
 
 QFont fittedCaptionFont(const QFont& design, const QString& text, const CaptionLayout& layout, const QWidget* device)
 {
+    const double designSize = design.pointSizeF();
+    if (!text.isEmpty() && !layout.wrap) {
+        const std::vector<CaptionMeasure>& measures = measuresAtTrialSizes(design, text, layout, device);
+        const std::vector<double> sizes = trialSizes(designSize);
+        for (std::size_t n = 0; n < sizes.size(); ++n) {
+            if (!measureFits(measures[n], layout)) continue;
+            if (n == 0) return design;
+            QFont font = design;
+            font.setPointSizeF(sizes[n]);
+            return font;
+        }
+        QFont font = design;
+        font.setPointSizeF(std::min(designSize, captionFloorPoints));
+        return font;
+    }
     if (captionFits(design, text, layout, device)) return design;
     QFont font = design;
-    const double designSize = design.pointSizeF();
     for (double size = std::floor(designSize * 4 - 1) / 4; size >= captionFloorPoints; size -= 0.25) {
         font.setPointSizeF(size);
         if (captionFits(font, text, layout, device)) return font;

@@ -91,6 +91,8 @@ void Control::move(double left, double top) { move(left, top, width_, height_); 
 void Control::move(double left, double top, double width, double height)
 {
     if (width < 0 || height < 0) raiseError(380, "Invalid property value");
+    // A control put where it is already stays as it is (and its drawing with it).
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
     left_ = left;
     top_ = top;
     width_ = width;
@@ -129,6 +131,19 @@ void Control::setEnabled(bool enabled)
 void Control::setZOrder(int position)
 {
     if (!widget_) return;
+    // A control already in front of (or behind) every sibling control stays where it is: moving
+    // it would repaint it and what lies under it for nothing. Other objects among the parent's
+    // children have no place in the stacking order.
+    if (const QWidget* parent = widget_->parentWidget()) {
+        const QWidget* front = nullptr;
+        const QWidget* back = nullptr;
+        for (const QObject* child : parent->children()) {
+            if (!child->isWidgetType() || static_cast<const QWidget*>(child)->isWindow()) continue;
+            if (!back) back = static_cast<const QWidget*>(child);
+            front = static_cast<const QWidget*>(child);
+        }
+        if ((position == 0 ? front : back) == widget_) return;
+    }
     if (position == 0) widget_->raise();
     else widget_->lower();
 }

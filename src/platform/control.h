@@ -7,6 +7,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,7 +20,6 @@
 #include "platform/runtime.h"
 #include "platform/units.h"
 
-class QWidget;
 class QEvent;
 
 namespace vovevez::platform {

@@ -13,6 +13,7 @@
 
 #include "platform/encoding.h"
 #include "platform/form.h"
+#include "platform/frame_widget.h"
 #include "platform/glyphs.h"
 #include "platform/handlers.h"
 
@@ -58,7 +59,14 @@ QString CaptionedControl::shownCaption() const { return displayText(caption_, fo
 void CaptionedControl::fitCaption()
 {
     if (!widget()) return;
-    captionFont_ = fittedCaptionFont(widgetFont(font_), shownCaption(), captionLayout(), widget());
+    const CaptionLayout layout = captionLayout();
+    FittedFor wanted{widgetFont(font_), shownCaption(), layout.area, layout.wrap, layout.mnemonic};
+    // Moved, or given the caption it has: the fitted font stays (and goes to the widget again,
+    // whose font a new look may have reset).
+    if (!fittedFor_ || !(*fittedFor_ == wanted)) {
+        captionFont_ = fittedCaptionFont(wanted.design, wanted.text, layout, widget());
+        fittedFor_ = std::move(wanted);
+    }
     useCaptionFont();
 }
 
@@ -128,14 +136,15 @@ void CommandButton::applyLook()
     CaptionedControl::applyLook();
     auto* button = static_cast<QPushButton*>(widget());
     button->setFlat(flat_);
+    QString look;
     if (graphical_) {
         const QColor back = toQColor(backColor_);
         const QColor fore = toQColor(foreColor_);
-        button->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: 1px solid %3; }")
-                                  .arg(back.name(), fore.name(), flat_ ? back.darker(130).name() : QColor(Qt::gray).name()));
-    } else {
-        button->setStyleSheet(QString());
+        look = QString("QPushButton { background-color: %1; color: %2; border: 1px solid %3; }")
+                   .arg(back.name(), fore.name(), flat_ ? back.darker(130).name() : QColor(Qt::gray).name());
     }
+    // Applying a style sheet restyles the button even when nothing changed.
+    if (button->styleSheet() != look) button->setStyleSheet(look);
 }
 
 void CommandButton::showCaption()
@@ -151,8 +160,10 @@ CaptionLayout CommandButton::captionLayout() const
 
 void CommandButton::useCaptionFont()
 {
-    static_cast<CaptionPushButton*>(widget())->captionFont = captionFont_;
-    widget()->update();
+    auto* button = static_cast<CaptionPushButton*>(widget());
+    if (button->captionFont == captionFont_) return;
+    button->captionFont = captionFont_;
+    button->update();
 }
 
 void CommandButton::setGraphical(bool graphical)
@@ -289,7 +300,7 @@ bool TextBox::keyPressed(std::int16_t& keyAscii)
 // ---------------------------------------------------------------------------------------------
 
 Frame::Frame(Container& parent, std::string name, int index)
-    : CaptionedControl(parent, std::move(name), index, new QGroupBox(parent.hostWidget()))
+    : CaptionedControl(parent, std::move(name), index, new FrameWidget(parent.hostWidget()))
 {
     font_ = designFont();
     widget()->setFocusPolicy(Qt::NoFocus);
@@ -298,7 +309,7 @@ Frame::Frame(Container& parent, std::string name, int index)
 
 void Frame::showCaption()
 {
-    static_cast<QGroupBox*>(widget())->setTitle(shownCaption());
+    static_cast<FrameWidget*>(widget())->setTitleText(shownCaption());
     fitCaption();
 }
 

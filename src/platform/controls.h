@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,23 @@ protected:
     void applyLook() override;
     void geometryChanged() override { fitCaption(); }
     virtual void showCaption() = 0;
-    // Chooses the caption's font for the text and the area, and hands it to the widget.
+    // Chooses the caption's font for the text and the area, and hands it to the widget; with the
+    // text, font and area it was last fitted for, it keeps the font it has.
     void fitCaption();
     virtual void useCaptionFont() = 0;
     std::string caption_;
     QFont captionFont_;
+
+private:
+    struct FittedFor {
+        QFont design;
+        QString text;
+        QRect area;
+        bool wrap = false;
+        bool mnemonic = false;
+        bool operator==(const FittedFor&) const = default;
+    };
+    std::optional<FittedFor> fittedFor_;
 };
 
 class Label : public CaptionedControl {

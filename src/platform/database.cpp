@@ -39,9 +39,11 @@ QString absolutePath(const std::string& fileName) { return QFileInfo(fromCp1252(
 
 QString physicalPath(const QString& finalPath) { return pendingCreations().value(finalPath, finalPath); }
 
+
 struct ConnectionText {
     std::string dataSource;
     bool readOnly = false;
+    QString synchronous;  // the engine's sync level when the text names one
 };
 
 ConnectionText parseConnectionText(const std::string& text)
@@ -54,6 +56,11 @@ ConnectionText parseConnectionText(const std::string& text)
         const QString value = part.mid(equals + 1).trimmed();
         if (key.compare(u"Data Source", Qt::CaseInsensitive) == 0) parsed.dataSource = toCp1252(value);
         if (key.compare(u"Mode", Qt::CaseInsensitive) == 0) parsed.readOnly = value.compare(u"Read", Qt::CaseInsensitive) == 0;
+        if (key.compare(u"Synchronous", Qt::CaseInsensitive) == 0) {
+            for (const char* level : {"Off", "Normal", "Full"})
+                if (value.compare(QLatin1String(level), Qt::CaseInsensitive) == 0) parsed.synchronous = QLatin1String(level);
+            if (parsed.synchronous.isEmpty()) raiseError(errDatabase, "The connection text names an unknown sync level.");
+        }
     }
     return parsed;
 }
@@ -109,15 +116,49 @@ int& busyWaitMs()
     return ms;
 }
 
-QSqlQuery execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params, const char* what,
-                  const QStringList& hidden)
+namespace {
+
+std::unique_ptr<QSqlQuery> prepared(const QSqlDatabase& db, const QString& sql, const char* what, const QStringList& hidden)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql)) engineFailure(what, query.lastError(), hidden);
-    for (const QVariant& value : params) query.addBindValue(value);
-    if (!query.exec()) engineFailure(what, query.lastError(), hidden);
+    auto query = std::make_unique<QSqlQuery>(db);
+    query->setForwardOnly(true);
+    if (!query->prepare(sql)) engineFailure(what, query->lastError(), hidden);
     return query;
+}
+
+StatementRun run(StatementRun statement, const QVariantList& params, const char* what, const QStringList& hidden)
+{
+    QSqlQuery& query = statement.query();
+    for (qsizetype i = 0; i < params.size(); ++i) query.bindValue(static_cast<int>(i), params[i]);
+    if (!query.exec()) engineFailure(what, query.lastError(), hidden);
+    return statement;
+}
+
+}  // namespace
+
+StatementRun execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params, const char* what,
+                     const QStringList& hidden)
+{
+    return run(StatementRun(prepared(db, sql, what, hidden)), params, what, hidden);
+}
+
+StatementRun execute(const Connection& connection, const QString& sql, const QVariantList& params, const char* what,
+                     const QStringList& hidden)
+{
+    ConnectionCache& cache = ConnectionAccess::cache(connection);
+    auto kept = cache.statements.find(sql);
+    if (kept == cache.statements.end()) {
+        if (cache.statements.size() >= ConnectionCache::maxStatements) cache.forgetStatements();
+        std::unique_ptr<QSqlQuery> query = prepared(cache.db, sql, what, hidden);
+        // A statement already running (the same text run again inside its own run) is not
+        // shared; nor is any while the store is full.
+        if (cache.statements.size() >= ConnectionCache::maxStatements)
+            return run(StatementRun(std::move(query)), params, what, hidden);
+        kept = cache.statements.emplace(sql, std::move(query)).first;
+    } else if (kept->second->isActive()) {
+        return run(StatementRun(prepared(cache.db, sql, what, hidden)), params, what, hidden);
+    }
+    return run(StatementRun(kept->second.get(), &cache.runsActive), params, what, hidden);
 }
 
 const QString& descriptionsTableSql()
@@ -136,17 +177,53 @@ bool isReservedName(const QString& name)
            name.compare(kDescriptions, Qt::CaseInsensitive) == 0;
 }
 
-bool hasDescriptionsTable(const QSqlDatabase& db)
+bool hasDescriptionsTable(const Connection& connection)
 {
-    QSqlQuery query = execute(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+    StatementRun query = execute(connection, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
                               {kDescriptions}, "reading the table list");
     return query.next();
 }
 
-// The user tables of the file, in order of name without regard to case.
-QStringList storedTables(const QSqlDatabase& db)
+// The stamp of a connection: the file's schema version, the count of commits by other
+// connections and the rows this connection changed.
+Connection::DataStamp readStamp(const Connection& connection)
 {
-    QSqlQuery query = execute(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {},
+    StatementRun query = execute(connection,
+                                 QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version), "
+                                                "(SELECT data_version FROM pragma_data_version), total_changes()"),
+                                 {}, "reading the table list");
+    if (!query.next()) raiseError(errDatabase, "reading the table list: no answer");
+    Connection::DataStamp stamp;
+    stamp.session = ConnectionAccess::cache(connection).session;
+    stamp.schema = query.value(0).toLongLong();
+    stamp.data = query.value(1).toLongLong();
+    stamp.changes = query.value(2).toLongLong();
+    return stamp;
+}
+
+// Forgets the kept tables and columns when any connection changed the tables since.
+ConnectionCache& currentSchema(const Connection& connection)
+{
+    ConnectionCache& cache = ConnectionAccess::cache(connection);
+    long long version = -1;
+    {
+        StatementRun query = execute(connection, QStringLiteral("PRAGMA schema_version"), {}, "reading the table list");
+        if (!query.next()) raiseError(errDatabase, "reading the table list: no answer");
+        version = query.value(0).toLongLong();
+    }
+    if (version != cache.schemaVersion) {
+        cache.forgetSchema();
+        cache.schemaVersion = version;
+    }
+    return cache;
+}
+
+// The user tables of the file, in order of name without regard to case.
+const QStringList& storedTables(const Connection& connection)
+{
+    ConnectionCache& cache = currentSchema(connection);
+    if (cache.tablesKnown) return cache.tables;
+    StatementRun query = execute(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {},
                               "reading the table list");
     QStringList names;
     while (query.next()) {
@@ -157,29 +234,31 @@ QStringList storedTables(const QSqlDatabase& db)
         const int blind = a.compare(b, Qt::CaseInsensitive);
         return blind != 0 ? blind < 0 : a < b;
     });
-    return names;
+    cache.tables = names;
+    cache.tablesKnown = true;
+    return cache.tables;
 }
 
-std::optional<QString> findStoredTable(const QSqlDatabase& db, const QString& wanted)
+std::optional<QString> findStoredTable(const Connection& connection, const QString& wanted)
 {
-    for (const QString& stored : storedTables(db))
+    for (const QString& stored : storedTables(connection))
         if (stored.compare(wanted, Qt::CaseInsensitive) == 0) return stored;
     return std::nullopt;
 }
 
 // The names of every object of the file: tables, indexes (which share the tables' names), views
 // and triggers, the engine's own included.
-QStringList schemaNames(const QSqlDatabase& db)
+QStringList schemaNames(const Connection& connection)
 {
-    QSqlQuery query = execute(db, QStringLiteral("SELECT name FROM sqlite_master"), {}, "reading the table list");
+    StatementRun query = execute(connection, QStringLiteral("SELECT name FROM sqlite_master"), {}, "reading the table list");
     QStringList names;
     while (query.next()) names << query.value(0).toString();
     return names;
 }
 
-bool schemaNameTaken(const QSqlDatabase& db, const QString& name)
+bool schemaNameTaken(const Connection& connection, const QString& name)
 {
-    return isReservedName(name) || schemaNames(db).contains(name, Qt::CaseInsensitive);
+    return isReservedName(name) || schemaNames(connection).contains(name, Qt::CaseInsensitive);
 }
 
 bool isControlByte(unsigned char byte)
@@ -202,10 +281,10 @@ QString checkedTableName(const Connection& connection, const std::string& name, 
     const QString wanted = fromCp1252(name);
     if (isReservedName(wanted)) raiseError(errDatabase, "A table name is reserved for the database itself.");
 
-    const std::optional<QString> stored = findStoredTable(ConnectionAccess::database(connection), wanted);
+    const std::optional<QString> stored = findStoredTable(connection, wanted);
     if (use == TableNameUse::New) {
         if (stored) raiseError(errDatabase, "A table of that name exists already.");
-        if (schemaNameTaken(ConnectionAccess::database(connection), wanted))
+        if (schemaNameTaken(connection, wanted))
             raiseError(errDatabase, "An index or other object of the file has that name already.");
         return wanted;
     }
@@ -213,19 +292,22 @@ QString checkedTableName(const Connection& connection, const std::string& name, 
     return *stored;
 }
 
-std::vector<TableColumn> tableColumns(const QSqlDatabase& db, const QString& table)
+const std::vector<TableColumn>& tableColumns(const Connection& connection, const QString& table)
 {
-    QSqlQuery query = execute(db, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table},
+    ConnectionCache& cache = currentSchema(connection);
+    const auto known = cache.columns.constFind(table);
+    if (known != cache.columns.constEnd()) return *known;
+    StatementRun query = execute(connection, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table},
                               "reading a table's columns", {table});
     std::vector<TableColumn> columns;
     while (query.next()) columns.push_back({query.value(0).toString(), query.value(1).toString()});
-    return columns;
+    return *cache.columns.insert(table, std::move(columns));
 }
 
-QString storedColumn(const QSqlDatabase& db, const QString& table, const std::string& column)
+QString storedColumn(const Connection& connection, const QString& table, const std::string& column)
 {
     const QString wanted = fromCp1252(column);
-    for (const TableColumn& c : tableColumns(db, table))
+    for (const TableColumn& c : tableColumns(connection, table))
         if (c.name.compare(wanted, Qt::CaseInsensitive) == 0) return c.name;
     raiseError(errItemNotFound, "No column of that name exists.");
 }
@@ -401,6 +483,9 @@ void Connection::Open(const std::string& connectionText)
             // A file that is no database of this engine fails here rather than at the first read.
             QSqlQuery probe(db);
             if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) failure = probe.lastError();
+            if (!failure && !parsed.synchronous.isEmpty() &&
+                !probe.exec(QStringLiteral("PRAGMA synchronous = ") + parsed.synchronous))
+                failure = probe.lastError();
         }
         if (failure) db.close();
     }
@@ -408,9 +493,14 @@ void Connection::Open(const std::string& connectionText)
         QSqlDatabase::removeDatabase(name);
         engineFailure("opening the database", *failure, {});
     }
+    static long long sessions = 0;
+    cache_ = std::make_unique<ConnectionCache>();
+    cache_->session = ++sessions;
+    cache_->db = QSqlDatabase::database(name, false);
     open_ = true;
     readOnly_ = parsed.readOnly;
     fileName_ = parsed.dataSource;
+    connectionText_ = connectionText;
     physicalPath_ = physical.toStdString();
     ++openConnections()[physical];
 }
@@ -419,12 +509,22 @@ void Connection::Close()
 {
     if (!open_) raiseError(errObjectClosed, "Operation is not allowed when the object is closed.");
     const QString name = QString::fromStdString(qtName_);
+    // The kept queries and handle go first, so Qt sees the connection unused.
+    cache_.reset();
     QSqlDatabase::database(name, false).close();
     QSqlDatabase::removeDatabase(name);
     open_ = false;
     savepointDepth_ = 0;
     --openConnections()[QString::fromStdString(physicalPath_)];
 }
+
+bool Connection::isOpenOn(const std::string& connectionText) const
+{
+    if (!open_ || connectionText != connectionText_) return false;
+    return physicalPath(absolutePath(fileName_)).toStdString() == physicalPath_;
+}
+
+Connection::DataStamp Connection::dataStamp() const { return readStamp(*this); }
 
 void Connection::inTransaction(const std::function<void()>& work)
 {
@@ -434,9 +534,9 @@ void Connection::inTransaction(const std::function<void()>& work)
     const bool outermost = savepointDepth_ == 0;
     const QString savepoint = QStringLiteral("unit%1").arg(savepointDepth_);
     if (outermost)
-        execute(db, readOnly_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"), {}, "starting a unit of work");
+        execute(*this, readOnly_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"), {}, "starting a unit of work");
     else
-        execute(db, QStringLiteral("SAVEPOINT ") + savepoint, {}, "starting a unit of work");
+        execute(*this, QStringLiteral("SAVEPOINT ") + savepoint, {}, "starting a unit of work");
     ++savepointDepth_;
     const auto undo = [&] {
         if (!open_) return;
@@ -447,6 +547,9 @@ void Connection::inTransaction(const std::function<void()>& work)
             rollback.exec(QStringLiteral("ROLLBACK TO ") + savepoint);
             rollback.exec(QStringLiteral("RELEASE ") + savepoint);
         }
+        // Undone changes of the tables take the schema version back to a number that a later
+        // change may reach with other tables; what was kept meanwhile is no longer known.
+        cache_->forgetSchema();
     };
     try {
         work();
@@ -458,7 +561,7 @@ void Connection::inTransaction(const std::function<void()>& work)
     --savepointDepth_;
     try {
         // A commit that the disk refuses undoes the whole unit.
-        execute(db, outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint, {},
+        execute(*this, outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint, {},
                 "finishing a unit of work");
     } catch (...) {
         undo();
@@ -571,10 +674,10 @@ QString columnSql(const Column& column, bool primaryKey)
     return sql + QStringLiteral(" CHECK (") + check + u')';
 }
 
-QString freeIndexName(const QSqlDatabase& db, const QString& base, const QString& newTable)
+QString freeIndexName(const Connection& connection, const QString& base, const QString& newTable)
 {
     // Indexes share their names with tables, the table being made among them.
-    QStringList taken = schemaNames(db);
+    QStringList taken = schemaNames(connection);
     taken << newTable;
     QString candidate = base;
     for (int n = 2; taken.contains(candidate, Qt::CaseInsensitive); ++n) candidate = base + u'_' + QString::number(n);
@@ -585,7 +688,6 @@ QString freeIndexName(const QSqlDatabase& db, const QString& base, const QString
 
 void Catalog::Append(const Table& table)
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString name = checkedTableName(*connection_, table.name, TableNameUse::New, table.maxNameLength);
     if (table.columns.empty()) raiseError(errDatabase, "A table needs a column.");
 
@@ -607,23 +709,23 @@ void Catalog::Append(const Table& table)
         QStringLiteral("CREATE TABLE ") + quoteIdentifier(name) + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + u')';
 
     connection_->inTransaction([&] {
-        execute(db, descriptionsTableSql(), {}, "creating a table");
-        execute(db, createSql, {}, "creating a table", {name});
+        execute(*connection_, descriptionsTableSql(), {}, "creating a table");
+        execute(*connection_, createSql, {}, "creating a table", {name});
         for (const Index& index : table.indexes) {
             if (index.primaryKey) continue;
-            const QString indexName = freeIndexName(db, fromCp1252(index.name), name);
-            execute(db,
+            const QString indexName = freeIndexName(*connection_, fromCp1252(index.name), name);
+            execute(*connection_,
                     (index.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ")) + quoteIdentifier(indexName) +
                         QStringLiteral(" ON ") + quoteIdentifier(name) + QStringLiteral(" (") +
                         quoteIdentifier(fromCp1252(index.column)) + u')',
                     {}, "creating an index", {name});
         }
         // Descriptions left by an earlier table of this name belong to nothing now.
-        execute(db, QStringLiteral("DELETE FROM ") + quoteIdentifier(kDescriptions) + QStringLiteral(" WHERE \"TableName\" = ?"),
+        execute(*connection_, QStringLiteral("DELETE FROM ") + quoteIdentifier(kDescriptions) + QStringLiteral(" WHERE \"TableName\" = ?"),
                 {name}, "creating a table", {name});
         for (const Column& column : table.columns) {
             if (!column.description) continue;
-            execute(db, QStringLiteral("INSERT INTO ") + quoteIdentifier(kDescriptions) + QStringLiteral(" VALUES (?, ?, ?)"),
+            execute(*connection_, QStringLiteral("INSERT INTO ") + quoteIdentifier(kDescriptions) + QStringLiteral(" VALUES (?, ?, ?)"),
                     {name, fromCp1252(column.name), fromCp1252(*column.description)}, "writing a column description",
                     {name});
         }
@@ -633,41 +735,41 @@ void Catalog::Append(const Table& table)
 std::vector<std::string> Catalog::tableNames() const
 {
     std::vector<std::string> names;
-    for (const QString& name : storedTables(ConnectionAccess::database(*connection_))) names.push_back(toCp1252(name));
+    for (const QString& name : storedTables(*connection_)) names.push_back(toCp1252(name));
     return names;
 }
 
 std::optional<std::string> Catalog::findTable(const std::string& name) const
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     if (name.empty()) return std::nullopt;
-    const std::optional<QString> stored = findStoredTable(db, fromCp1252(name));
+    const std::optional<QString> stored = findStoredTable(*connection_, fromCp1252(name));
     if (!stored) return std::nullopt;
     return toCp1252(*stored);
 }
 
 bool Catalog::nameInUse(const std::string& name) const
 {
-    return schemaNameTaken(ConnectionAccess::database(*connection_), fromCp1252(name));
+    return schemaNameTaken(*connection_, fromCp1252(name));
 }
 
 std::string Catalog::damage() const
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
-    QSqlQuery query = execute(db, QStringLiteral("PRAGMA quick_check(1)"), {}, "checking the database");
-    const QString verdict = query.next() ? query.value(0).toString() : QStringLiteral("no answer to the check");
+    QString verdict;
+    {
+        StatementRun query = execute(*connection_, QStringLiteral("PRAGMA quick_check(1)"), {}, "checking the database");
+        verdict = query.next() ? query.value(0).toString() : QStringLiteral("no answer to the check");
+    }
     if (verdict.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0) return toCp1252(verdict);
-    if (!hasDescriptionsTable(db)) return "the table of column descriptions is missing";
+    if (!hasDescriptionsTable(*connection_)) return "the table of column descriptions is missing";
     return {};
 }
 
 std::string Catalog::columnDescription(const std::string& table, const std::string& column) const
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString stored = checkedTableName(*connection_, table, TableNameUse::Existing, 64);
-    const QString columnName = storedColumn(db, stored, column);
-    if (hasDescriptionsTable(db)) {
-        QSqlQuery query = execute(db,
+    const QString columnName = storedColumn(*connection_, stored, column);
+    if (hasDescriptionsTable(*connection_)) {
+        StatementRun query = execute(*connection_,
                                   QStringLiteral("SELECT \"Description\" FROM ") + quoteIdentifier(kDescriptions) +
                                       QStringLiteral(" WHERE \"TableName\" = ? AND \"ColumnName\" = ?"),
                                   {stored, columnName}, "reading a column description", {stored});
@@ -678,38 +780,35 @@ std::string Catalog::columnDescription(const std::string& table, const std::stri
 
 void Catalog::setColumnDescription(const std::string& table, const std::string& column, const std::string& description)
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString stored = checkedTableName(*connection_, table, TableNameUse::Existing, 64);
-    const QString columnName = storedColumn(db, stored, column);
+    const QString columnName = storedColumn(*connection_, stored, column);
     connection_->inTransaction([&] {
-        execute(db, descriptionsTableSql(), {}, "writing a column description");
-        execute(db, QStringLiteral("INSERT OR REPLACE INTO ") + quoteIdentifier(kDescriptions) + QStringLiteral(" VALUES (?, ?, ?)"),
+        execute(*connection_, descriptionsTableSql(), {}, "writing a column description");
+        execute(*connection_, QStringLiteral("INSERT OR REPLACE INTO ") + quoteIdentifier(kDescriptions) + QStringLiteral(" VALUES (?, ?, ?)"),
                 {stored, columnName, fromCp1252(description)}, "writing a column description", {stored});
     });
 }
 
 void Catalog::renameTable(const std::string& from, const std::string& to)
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString stored = checkedTableName(*connection_, from, TableNameUse::Existing, 64);
     const QString renamed = checkedTableName(*connection_, to, TableNameUse::New, 64);
     connection_->inTransaction([&] {
-        execute(db, QStringLiteral("ALTER TABLE ") + quoteIdentifier(stored) + QStringLiteral(" RENAME TO ") + quoteIdentifier(renamed),
+        execute(*connection_, QStringLiteral("ALTER TABLE ") + quoteIdentifier(stored) + QStringLiteral(" RENAME TO ") + quoteIdentifier(renamed),
                 {}, "renaming a table", {stored, renamed});
-        if (hasDescriptionsTable(db))
-            execute(db, QStringLiteral("UPDATE ") + quoteIdentifier(kDescriptions) + QStringLiteral(" SET \"TableName\" = ? WHERE \"TableName\" = ?"),
+        if (hasDescriptionsTable(*connection_))
+            execute(*connection_, QStringLiteral("UPDATE ") + quoteIdentifier(kDescriptions) + QStringLiteral(" SET \"TableName\" = ? WHERE \"TableName\" = ?"),
                     {renamed, stored}, "renaming a table", {stored, renamed});
     });
 }
 
 void Catalog::dropTable(const std::string& name)
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString stored = checkedTableName(*connection_, name, TableNameUse::Existing, 64);
     connection_->inTransaction([&] {
-        execute(db, QStringLiteral("DROP TABLE ") + quoteIdentifier(stored), {}, "dropping a table", {stored});
-        if (hasDescriptionsTable(db))
-            execute(db, QStringLiteral("DELETE FROM ") + quoteIdentifier(kDescriptions) + QStringLiteral(" WHERE \"TableName\" = ?"),
+        execute(*connection_, QStringLiteral("DROP TABLE ") + quoteIdentifier(stored), {}, "dropping a table", {stored});
+        if (hasDescriptionsTable(*connection_))
+            execute(*connection_, QStringLiteral("DELETE FROM ") + quoteIdentifier(kDescriptions) + QStringLiteral(" WHERE \"TableName\" = ?"),
                     {stored}, "dropping a table", {stored});
     });
 }

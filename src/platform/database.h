@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "platform/runtime.h"
 
 namespace vovevez::platform {
@@ -55,6 +57,9 @@ int busyWait();
 inline constexpr const char* kDescriptionsTable = "_ColumnDescriptions";
 
 class Connection;
+namespace detail {
+struct ConnectionCache;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The one check for table names built from user text (class names, member IDs). The name must
@@ -68,9 +73,14 @@ std::string quotedTableName(const Connection& connection, const std::string& nam
 
 // ---------------------------------------------------------------------------------------------
 // A connection to one database file. The connection text names the file with "Data Source="
-// (relative to the current folder); "Mode=Read" opens it read-only; other keys (the provider,
+// (relative to the current folder); "Mode=Read" opens it read-only; "Synchronous=Off" lets the
+// engine hand writes to the operating system without waiting for the disk (for throw-away files
+// only: a crash of the machine may lose or damage what was written); other keys (the provider,
 // security settings) are accepted and ignored. Opening never creates a file: a missing file is
 // a failure (Catalog::Create makes new files).
+//
+// A connection keeps the file's table list and each table's columns, read once and read again
+// only after a change of the tables by any connection.
 class Connection {
 public:
     Connection();
@@ -84,8 +94,24 @@ public:
     // 0 closed, 1 open.
     int State() const { return open_ ? 1 : 0; }
     bool isReadOnly() const { return readOnly_; }
-    // The file as the connection text named it.
+    // The file as the connection text named it, and the whole connection text.
     const std::string& fileName() const { return fileName_; }
+    const std::string& connectionText() const { return connectionText_; }
+    // True when the connection is open with this very connection text on the file that the
+    // text names now (a file being created under a scratch name is another file once in place).
+    bool isOpenOn(const std::string& connectionText) const;
+
+    // A value that changes whenever the file may have changed since it was last taken: a row
+    // written through this connection, a commit by any other connection, a change of the tables.
+    // A reader keeps it beside a copy of what it read, to know when that copy is stale.
+    struct DataStamp {
+        long long session = -1;  // one number per opening of any connection
+        long long schema = -1;
+        long long data = -1;
+        long long changes = -1;
+        bool operator==(const DataStamp&) const = default;
+    };
+    DataStamp dataStamp() const;
 
     // Runs `work` as one unit: every change it makes through this connection is kept, or none
     // is when it throws. Units may nest. The outermost unit takes the file's write lock when it
@@ -100,6 +126,8 @@ private:
     friend struct ConnectionAccess;
     std::string qtName_;    // the Qt connection behind this object
     std::string fileName_;
+    std::string connectionText_;
+    std::unique_ptr<detail::ConnectionCache> cache_;
     std::string physicalPath_;
     bool open_ = false;
     bool readOnly_ = false;
@@ -282,6 +310,7 @@ private:
     enum class ColumnKind { Text, Integer, YesNo, Other };
     struct ColumnInfo {
         std::string name;
+        QString storedName;  // as the file stores it, for lookups by name
         ColumnKind kind = ColumnKind::Other;
     };
     struct Row {

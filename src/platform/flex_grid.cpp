@@ -83,8 +83,9 @@ private:
     {
         const auto& cell = grid->cell(r, c);
         const bool fixed = r < grid->fixedRows() || c < grid->fixedCols();
-        const QRect box(pixelsFromTwips(twips.left()), pixelsFromTwips(twips.top()), pixelsFromTwips(twips.width()),
-                        pixelsFromTwips(twips.height()));
+        // Both edges from the cell's own twips, so neighbouring cells meet without a seam.
+        const QRect box(QPoint(pixelsFromTwips(twips.left()), pixelsFromTwips(twips.top())),
+                        QPoint(pixelsFromTwips(twips.right()) - 1, pixelsFromTwips(twips.bottom()) - 1));
         const Color back = cell.back.value_or(fixed ? grid->backColorFixed() : grid->backColor());
         painter.fillRect(box, toQColor(back));
         if (!cell.picture.isNull()) {

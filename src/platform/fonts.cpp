@@ -3,10 +3,12 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
+#include <QTextLayout>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "platform/units.h"
@@ -35,15 +37,10 @@ QFont baseFont(const FontSetting& setting)
     return font;
 }
 
-// Font metrics are costly to build; surfaces ask for the same few fonts again and again.
-const QFontMetricsF& metricsFor(const QFont& font)
+bool& cachingOn()
 {
-    using Key = std::tuple<QString, int, bool, bool, bool, bool>;
-    static std::map<Key, QFontMetricsF> cache;
-    const Key key{font.family(), font.pixelSize(), font.bold(), font.italic(), font.underline(), font.strikeOut()};
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, QFontMetricsF(font)).first;
-    return it->second;
+    static bool on = true;
+    return on;
 }
 
 }  // namespace
@@ -104,16 +101,65 @@ QFont widgetFont(const FontSetting& setting)
     return font;
 }
 
-TextMeasure::TextMeasure(const FontSetting& setting) : font_(surfaceFont(setting)), encoding_(encodingOfFont(setting.name)) {}
+void setTextCaching(bool on) { cachingOn() = on; }
 
-double TextMeasure::width(const std::string& bytes) const { return displayWidth(displayText(bytes, encoding_)); }
+bool textCaching() { return cachingOn(); }
 
-double TextMeasure::displayWidth(const QString& text) const { return metricsFor(font_).horizontalAdvance(text); }
+const FontFace& FontFace::of(const FontSetting& setting)
+{
+    using Key = std::tuple<std::string, double, bool, bool, bool, bool>;
+    static std::map<Key, std::unique_ptr<FontFace>> faces;
+    const Key key{setting.name, setting.size, setting.bold, setting.italic, setting.underline, setting.strikethru};
+    auto it = faces.find(key);
+    if (it == faces.end()) it = faces.emplace(key, std::make_unique<FontFace>(setting)).first;
+    return *it->second;
+}
 
-double TextMeasure::lineHeight() const { return metricsFor(font_).height(); }
+FontFace::FontFace(const FontSetting& setting)
+    : font_(surfaceFont(setting)), encoding_(encodingOfFont(setting.name)), metrics_(font_),
+      lineHeight_(metrics_.height()), ascent_(metrics_.ascent()), averageCharWidth_(metrics_.averageCharWidth()),
+      decorated_(setting.underline || setting.strikethru)
+{
+}
 
-double TextMeasure::ascent() const { return metricsFor(font_).ascent(); }
+double FontFace::displayWidth(const QString& text) const { return metrics_.horizontalAdvance(text); }
 
-double TextMeasure::averageCharWidth() const { return metricsFor(font_).averageCharWidth(); }
+FontFace::Kept* FontFace::kept(const std::string& bytes) const
+{
+    if (!cachingOn()) return nullptr;
+    auto found = texts_.find(bytes);
+    if (found == texts_.end()) {
+        if (texts_.size() >= maxKeptTexts) texts_.clear();
+        found = texts_.emplace(bytes, Kept{displayWidth(displayText(bytes, encoding_)), false, {}}).first;
+    }
+    return &found->second;
+}
+
+double FontFace::width(const std::string& bytes) const
+{
+    const Kept* text = kept(bytes);
+    return text ? text->width : displayWidth(displayText(bytes, encoding_));
+}
+
+FontFace::Laid FontFace::laidOut(const std::string& bytes) const
+{
+    Kept* text = kept(bytes);
+    if (!text) return {displayWidth(displayText(bytes, encoding_)), nullptr};
+    if (decorated_) return {text->width, nullptr};
+    if (!text->laidOut) {
+        // One line, laid out as the painter lays out a text it draws: the same shaping,
+        // fallback fonts and positions, so drawing the runs sets the same pixels.
+        const QString shown = displayText(bytes, encoding_);
+        QTextLayout layout(shown, font_);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setNumColumns(static_cast<int>(shown.size()) + 1);
+        layout.endLayout();
+        text->glyphs.origin = QPointF(0, ascent_ - line.ascent());
+        text->glyphs.runs = layout.glyphRuns();
+        text->laidOut = true;
+    }
+    return {text->width, &text->glyphs};
+}
 
 }  // namespace vovevez::platform

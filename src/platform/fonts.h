@@ -5,8 +5,13 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <string>
+#include <unordered_map>
 
 #include "platform/glyphs.h"
 
@@ -30,23 +35,80 @@ QFont surfaceFont(const FontSetting& setting);
 // The font of a control, sized in points for the screen.
 QFont widgetFont(const FontSetting& setting);
 
-// Measures of text in a font, in twips. Text is tutor bytes; in "symbol" and "wingdings" each
-// code is measured as the glyph it draws.
-class TextMeasure {
+// One resolved font of the drawing surfaces: its Qt font, metrics and code page, and what it has
+// measured and laid out, kept per text (a bounded number of texts) so that a text that comes
+// back is neither measured nor shaped again. Faces live as long as the program.
+class FontFace {
 public:
-    explicit TextMeasure(const FontSetting& setting);
-    double width(const std::string& bytes) const;
-    double displayWidth(const QString& text) const;
-    // Height of one text line (ascent plus descent); a new line moves down by this much.
-    double lineHeight() const;
-    double ascent() const;
-    double averageCharWidth() const;
+    // The face of a setting.
+    static const FontFace& of(const FontSetting& setting);
+    explicit FontFace(const FontSetting& setting);
+
     const QFont& font() const { return font_; }
     FontEncoding encoding() const { return encoding_; }
+    // Height of one text line (ascent plus descent); a new line moves down by this much.
+    double lineHeight() const { return lineHeight_; }
+    double ascent() const { return ascent_; }
+    double averageCharWidth() const { return averageCharWidth_; }
+    // Width of a text of tutor bytes, and of a text already in Unicode, in twips.
+    double width(const std::string& bytes) const;
+    double displayWidth(const QString& text) const;
+
+    // The glyphs of a text as the painter's own text drawing places them, for a top left corner
+    // at the origin: each run is drawn at `origin`.
+    struct Glyphs {
+        QPointF origin;
+        QList<QGlyphRun> runs;
+    };
+    // A text's width and, for drawing, its glyphs: null when the face draws a line through or
+    // under its text, which glyph runs leave out. Valid until the next call on the face.
+    struct Laid {
+        double width = 0;
+        const Glyphs* glyphs = nullptr;
+    };
+    Laid laidOut(const std::string& bytes) const;
+
+    // The most texts a face keeps of each kind; past it, it starts afresh.
+    static constexpr std::size_t maxKeptTexts = 4096;
 
 private:
     QFont font_;
     FontEncoding encoding_;
+    QFontMetricsF metrics_;
+    double lineHeight_ = 0;
+    double ascent_ = 0;
+    double averageCharWidth_ = 0;
+    bool decorated_ = false;
+    struct Kept {
+        double width = 0;
+        bool laidOut = false;
+        Glyphs glyphs;
+    };
+    // The text's entry, with its width measured; null while nothing is kept.
+    Kept* kept(const std::string& bytes) const;
+    mutable std::unordered_map<std::string, Kept> texts_;
+};
+
+// Whether faces keep what they measured and laid out (on unless a test compares the two ways).
+// Off, every text is measured afresh and drawn by the painter's own text drawing.
+void setTextCaching(bool on);
+bool textCaching();
+
+// Measures of text in a font, in twips. Text is tutor bytes; in "symbol" and "wingdings" each
+// code is measured as the glyph it draws.
+class TextMeasure {
+public:
+    explicit TextMeasure(const FontSetting& setting) : face_(&FontFace::of(setting)) {}
+    double width(const std::string& bytes) const { return face_->width(bytes); }
+    double displayWidth(const QString& text) const { return face_->displayWidth(text); }
+    double lineHeight() const { return face_->lineHeight(); }
+    double ascent() const { return face_->ascent(); }
+    double averageCharWidth() const { return face_->averageCharWidth(); }
+    const QFont& font() const { return face_->font(); }
+    FontEncoding encoding() const { return face_->encoding(); }
+
+private:
+    const FontFace* face_;
 };
 
 }  // namespace vovevez::platform

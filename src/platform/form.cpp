@@ -272,9 +272,11 @@ void Form::setCaption(const std::string& caption)
     window_->setWindowTitle(fromCp1252(caption));
 }
 
-void Form::surfaceChanged()
+void Form::surfaceChanged(const QRect& dirty)
 {
-    if (window_) window_->update();
+    if (!window_) return;
+    if (dirty.isNull()) window_->update();
+    else window_->update(dirty);
 }
 
 // ---------------------------------------------------------------------------------------------

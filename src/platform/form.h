@@ -112,7 +112,7 @@ protected:
     virtual void Form_MouseUp(int button, int shift, double x, double y) { (void)button, (void)shift, (void)x, (void)y; }
     virtual void Form_Resize() {}
 
-    void surfaceChanged() override;
+    void surfaceChanged(const QRect& dirty) override;
 
 private:
     friend class FormWindow;

@@ -1,6 +1,8 @@
 #include "platform/os_services.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +60,38 @@ SingleInstance acquireSingleInstance(const std::string& name)
     }
     return unusable("Vovevez cannot make its lock file " + shown +
                     ", which keeps a second copy from running. Check that the folder can be written.");
+}
+
+namespace {
+
+constexpr const char* kBusAddress = "DBUS_SESSION_BUS_ADDRESS";
+
+}  // namespace
+
+SessionBusGuard::SessionBusGuard()
+{
+    if (!qEnvironmentVariableIsEmpty(kBusAddress)) return;
+    // The bus of the user's session is found there even when the address is not set.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"))) return;
+    // An address of no known kind: a connection fails at once and launches nothing.
+    qputenv(kBusAddress, "disabled:");
+    changed_ = true;
+}
+
+SessionBusGuard::~SessionBusGuard()
+{
+    if (changed_) qunsetenv(kBusAddress);
+}
+
+void SessionBusGuard::settle()
+{
+    if (!changed_) return;
+    // The first question about accessibility makes the bridge connect, while the address
+    // still keeps it from launching a bus.
+    if (QGuiApplication::instance()) QAccessible::isActive();
+    qunsetenv(kBusAddress);
+    changed_ = false;
 }
 
 std::string programPath()

@@ -1,5 +1,5 @@
 // Operating-system services the tutor asks for: one running copy, the program file's own path
-// and date, and the operating system's version record.
+// and date, the operating system's version record, and a start that launches no session bus.
 #pragma once
 
 #include <optional>
@@ -17,6 +17,23 @@ struct SingleInstance {
     std::string reason;
 };
 SingleInstance acquireSingleInstance(const std::string& name = "vovevez");
+
+// A desktop session without a message bus: the window system's accessibility bridge would have
+// one launched just to find nobody listening, which costs the start a process and more. Made
+// before the application object, the guard lets the bridge's connection fail at once; settle(),
+// called after, lets the bridge make that attempt and gives the environment back to whatever the
+// tutor starts later. With a bus, or with one it could reach, the guard does nothing.
+class SessionBusGuard {
+public:
+    SessionBusGuard();
+    ~SessionBusGuard();
+    SessionBusGuard(const SessionBusGuard&) = delete;
+    SessionBusGuard& operator=(const SessionBusGuard&) = delete;
+    void settle();
+
+private:
+    bool changed_ = false;
+};
 
 // Full path of the running program file.
 std::string programPath();

@@ -1,6 +1,8 @@
 #include "platform/picture_box.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 namespace vovevez::platform {
@@ -14,13 +16,23 @@ public:
     PictureBox* box = nullptr;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         if (!box) return;
         QPainter painter(this);
-        painter.fillRect(rect(), toQColor(box->BackColor));
         const int inset = box->borderStyle() == BorderStyle::Sunken ? 2 : box->borderStyle() == BorderStyle::Flat ? 1 : 0;
-        painter.drawImage(inset, inset, box->image());
+        const QImage& image = box->image();
+        const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
+        const QRect dirty = event->rect();
+        // Only what the drawing does not cover shows the back colour, and only a repaint that
+        // reaches the edge draws the border again.
+        const QRect drawn(QPoint(inset, inset), image.size());
+        if (!drawn.contains(dirty)) {
+            for (const QRect& bare : QRegion(dirty).subtracted(drawn)) painter.fillRect(bare, toQColor(box->BackColor));
+        }
+        const QRect part = dirty & drawn;
+        if (!part.isEmpty()) painter.drawImage(part.topLeft(), image, part.translated(-inset, -inset));
+        if (inside.contains(dirty)) return;
         if (box->borderStyle() == BorderStyle::Sunken) {
             painter.setPen(QColor(128, 128, 128));
             painter.drawLine(0, 0, width() - 1, 0);
@@ -69,12 +81,18 @@ void PictureBox::geometryChanged()
     resizeSurface(std::max(0.0, width() - 2 * borderTwips()), std::max(0.0, height() - 2 * borderTwips()));
 }
 
-void PictureBox::surfaceChanged()
+void PictureBox::surfaceChanged(const QRect& dirty)
 {
-    if (widget()) widget()->update();
+    if (!widget()) return;
+    if (dirty.isNull()) {
+        widget()->update();
+    } else {
+        const int inset = static_cast<int>(borderTwips() / twipsPerPixel);
+        widget()->update(dirty.translated(inset, inset));
+    }
 }
 
-void PictureBox::applyLook() { surfaceChanged(); }
+void PictureBox::applyLook() { surfaceChanged({}); }
 
 FontSetting PictureBox::font() const { return penFont(); }
 

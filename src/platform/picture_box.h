@@ -30,7 +30,7 @@ public:
     void setFont(const FontSetting& font) override;
 
 protected:
-    void surfaceChanged() override;
+    void surfaceChanged(const QRect& dirty) override;
     void geometryChanged() override;
     QPointF mousePosition(QPointF pixel) const override;
     void applyLook() override;

@@ -30,14 +30,14 @@ void Recordset::Open(std::shared_ptr<Connection> connection, const std::string& 
 
 void Recordset::load()
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString table = QString::fromStdString(table_);
 
     columns_.clear();
-    for (const TableColumn& column : tableColumns(db, table)) {
+    for (const TableColumn& column : tableColumns(*connection_, table)) {
         const QString type = column.type.toUpper();
         ColumnInfo info;
         info.name = toCp1252(column.name);
+        info.storedName = column.name;
         if (type.contains(QStringLiteral("CHAR")) || type.contains(QStringLiteral("TEXT")))
             info.kind = ColumnKind::Text;
         else if (type == QStringLiteral("BOOLEAN"))
@@ -70,7 +70,7 @@ void Recordset::load()
     if (!tests.isEmpty()) sql += QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY rowid");
 
-    QSqlQuery query = execute(db, sql, params, "reading rows", {table});
+    StatementRun query = execute(*connection_, sql, params, "reading rows", {table});
     rows_.clear();
     const int count = static_cast<int>(columns_.size());
     while (query.next()) {
@@ -87,9 +87,8 @@ void Recordset::load()
 
 Recordset::Row Recordset::readRow(long long rowid) const
 {
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString table = QString::fromStdString(table_);
-    QSqlQuery query = execute(db, QStringLiteral("SELECT rowid, * FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE rowid = ?"),
+    StatementRun query = execute(*connection_, QStringLiteral("SELECT rowid, * FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE rowid = ?"),
                               {static_cast<qlonglong>(rowid)}, "reading a row", {table});
     if (!query.next()) raiseError(errNoCurrentRecord, "The row is no longer in its table.");
     Row row;
@@ -122,7 +121,7 @@ int Recordset::ordinalOf(const std::string& name) const
     requireOpen();
     const QString wanted = fromCp1252(name);
     for (std::size_t c = 0; c < columns_.size(); ++c)
-        if (fromCp1252(columns_[c].name).compare(wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
+        if (columns_[c].storedName.compare(wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
     raiseError(errItemNotFound, "Item cannot be found in the collection corresponding to the requested name or ordinal.");
 }
 
@@ -302,7 +301,6 @@ void Recordset::Update()
     requireWritable();
     if (edit_ == EditMode::None) return;
 
-    const QSqlDatabase db = ConnectionAccess::database(*connection_);
     const QString table = QString::fromStdString(table_);
     QStringList names;
     QVariantList values;
@@ -323,7 +321,7 @@ void Recordset::Update()
             sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                    marks.join(QStringLiteral(", ")) + u')';
         }
-        QSqlQuery query = execute(db, sql, values, "adding a row", {table});
+        StatementRun query = execute(*connection_, sql, values, "adding a row", {table});
         const long long rowid = query.lastInsertId().toLongLong();
         edit_ = EditMode::None;
         pending_.clear();
@@ -337,7 +335,7 @@ void Recordset::Update()
         QStringList assignments;
         for (const QString& name : names) assignments << name + QStringLiteral(" = ?");
         values << static_cast<qlonglong>(rowid);
-        execute(db,
+        execute(*connection_,
                 QStringLiteral("UPDATE ") + quoteIdentifier(table) + QStringLiteral(" SET ") +
                     assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
                 values, "updating a row", {table});
@@ -356,7 +354,7 @@ void Recordset::Delete()
     }
     const long long rowid = currentRow().rowid;
     const QString table = QString::fromStdString(table_);
-    execute(ConnectionAccess::database(*connection_),
+    execute(*connection_,
             QStringLiteral("DELETE FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE rowid = ?"),
             {static_cast<qlonglong>(rowid)}, "deleting a row", {table});
     edit_ = EditMode::None;

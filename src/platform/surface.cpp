@@ -1,5 +1,6 @@
 #include "platform/surface.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -60,14 +61,118 @@ QPen penFor(Color color, int drawWidth)
 
 BackColorField& BackColorField::operator=(Color color)
 {
-    value_ = color;
     owner_.record_.clear();
+    if (color == value_ && owner_.blank_) return *this;
+    value_ = color;
     owner_.fillBackground();
-    owner_.surfaceChanged();
+    owner_.imageChanged(true);
     return *this;
 }
 
 DrawingSurface::DrawingSurface() : BackColor(*this, sysButtonFace) { resizeSurface(15, 15); }
+
+namespace {
+
+// Surfaces with changes their windows have not heard of yet, and whether a telling is on its way.
+std::vector<DrawingSurface*>& surfacesWithChanges()
+{
+    static std::vector<DrawingSurface*> surfaces;
+    return surfaces;
+}
+
+bool tellingPosted = false;
+
+}  // namespace
+
+DrawingSurface::~DrawingSurface()
+{
+    endTextPainting();
+    if (changesPending_) {
+        auto& pending = surfacesWithChanges();
+        pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+    }
+}
+
+void DrawingSurface::tellChanges()
+{
+    if (!changesPending_) return;
+    changesPending_ = false;
+    const QRect dirty = wholeChanged_ ? QRect() : changed_;
+    wholeChanged_ = false;
+    changed_ = QRect();
+    surfaceChanged(dirty);
+}
+
+void DrawingSurface::tellAllChanges()
+{
+    tellingPosted = false;
+    // Telling may draw (a window that repaints at once); new changes wait for the next turn.
+    std::vector<DrawingSurface*> pending;
+    pending.swap(surfacesWithChanges());
+    for (DrawingSurface* surface : pending) surface->tellChanges();
+}
+
+QPainter& DrawingSurface::textPainter(Color color)
+{
+    if (!textPainter_) {
+        textPainter_ = std::make_unique<QPainter>(&image_);
+        preparePainter(*textPainter_);
+        textPainterColor_ = QColor();
+        // The font is sized in twips; one twip is a fifteenth of a pixel. Texts are placed in
+        // twips too, so the transform stays as it is from one text to the next.
+        textPainter_->setTransform(QTransform::fromScale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel));
+    }
+    const QColor wanted = toQColor(color);
+    if (wanted != textPainterColor_) {
+        textPainter_->setPen(wanted);
+        textPainterColor_ = wanted;
+    }
+    return *textPainter_;
+}
+
+void DrawingSurface::endTextPainting() const { textPainter_.reset(); }
+
+namespace {
+
+// Generations are counted across all surfaces, so no two changes anywhere share a number.
+unsigned long long nextGeneration()
+{
+    static unsigned long long counter = 0;
+    return ++counter;
+}
+
+}  // namespace
+
+void DrawingSurface::imageChanged(bool blank, const QRect& dirty)
+{
+    blank_ = blank;
+    generation_ = nextGeneration();
+    if (dirty.isNull()) wholeChanged_ = true;
+    else changed_ |= dirty;
+    if (changesPending_) return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        changesPending_ = true;
+        tellChanges();
+        return;
+    }
+    changesPending_ = true;
+    surfacesWithChanges().push_back(this);
+    if (!tellingPosted) {
+        tellingPosted = true;
+        QMetaObject::invokeMethod(app, &DrawingSurface::tellAllChanges, Qt::QueuedConnection);
+    }
+}
+
+QRect DrawingSurface::pixelsAround(double x1, double y1, double x2, double y2) const
+{
+    const QPointF a = toPixel(x1, y1);
+    const QPointF b = toPixel(x2, y2);
+    // A pen's width spreads on both sides of its line; a pixel more covers the rounding.
+    const int spread = std::max(1, DrawWidth) + 1;
+    const QRect box = QRectF(a, b).normalized().toAlignedRect();
+    return box.adjusted(-spread, -spread, spread, spread);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Size and scale
@@ -78,18 +183,24 @@ void DrawingSurface::resizeSurface(double widthTwips, double heightTwips)
     heightTwips_ = std::max(0.0, heightTwips);
     const int w = std::max(1, pixelsFromTwips(widthTwips_));
     const int h = std::max(1, pixelsFromTwips(heightTwips_));
-    if (image_.isNull() || image_.width() != w || image_.height() != h) {
+    // The image changes only when its size in pixels does.
+    const bool resized = image_.isNull() || image_.width() != w || image_.height() != h;
+    if (resized) {
+        endTextPainting();
         QImage grown(w, h, QImage::Format_RGB32);
         grown.fill(toQColor(BackColor));
         if (!picture_.isNull()) {
             QPainter painter(&grown);
             painter.drawImage(0, 0, picture_);
         }
-        if (!image_.isNull()) {
+        const bool first = image_.isNull();
+        if (!first) {
             QPainter painter(&grown);
             painter.drawImage(0, 0, image_);
         }
         image_ = grown;
+        // A blank image stays blank grown or cut: the new part is background too.
+        if (first) blank_ = true;
     }
     if (scaleMode_ == ScaleMode::Twips) {
         scaleWidth_ = widthTwips_;
@@ -98,7 +209,7 @@ void DrawingSurface::resizeSurface(double widthTwips, double heightTwips)
         scaleWidth_ = widthTwips_ / twipsPerPixel;
         scaleHeight_ = heightTwips_ / twipsPerPixel;
     }
-    surfaceChanged();
+    if (resized) imageChanged(blank_);
 }
 
 void DrawingSurface::Scale(double x1, double y1, double x2, double y2)
@@ -187,6 +298,17 @@ FontSetting DrawingSurface::penFont() const
     return setting;
 }
 
+const FontFace& DrawingSurface::penFace() const
+{
+    const FontSetting& kept = penFaceSetting_;
+    if (!penFace_ || kept.name != FontName || kept.size != FontSize || kept.bold != FontBold || kept.italic != FontItalic ||
+        kept.underline != FontUnderline || kept.strikethru != FontStrikethru) {
+        penFaceSetting_ = penFont();
+        penFace_ = &FontFace::of(penFaceSetting_);
+    }
+    return *penFace_;
+}
+
 void DrawingSurface::setPenFont(const FontSetting& font)
 {
     FontName = font.name;
@@ -199,32 +321,43 @@ void DrawingSurface::setPenFont(const FontSetting& font)
 
 double DrawingSurface::TextWidth(const std::string& text) const
 {
-    const TextMeasure measure(penFont());
+    const FontFace& face = penFace();
+    if (text.find_first_of("\r\n") == std::string::npos) return face.width(text) / std::fabs(kx());
     double widest = 0;
-    for (const std::string& line : splitLines(text)) widest = std::max(widest, measure.width(line));
+    for (const std::string& line : splitLines(text)) widest = std::max(widest, face.width(line));
     return widest / std::fabs(kx());
 }
 
 double DrawingSurface::TextHeight(const std::string& text) const
 {
-    const TextMeasure measure(penFont());
-    return static_cast<double>(splitLines(text).size()) * measure.lineHeight() / std::fabs(ky());
+    return static_cast<double>(splitLines(text).size()) * penFace().lineHeight() / std::fabs(ky());
 }
 
-DrawOp DrawingSurface::paintText(const std::string& text, double degrees)
+DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect& dirty)
 {
-    const TextMeasure measure(penFont());
-    const QString shown = displayText(text, measure.encoding());
-    {
+    const FontFace& face = penFace();
+    const QPointF origin = toPixel(CurrentX, CurrentY);
+    // A text laid out before is drawn from its kept glyphs, which set the very pixels that
+    // drawing the text sets.
+    const FontFace::Laid laid = face.laidOut(text);
+    const FontFace::Glyphs* glyphs = degrees == 0 ? laid.glyphs : nullptr;
+    if (!textPainted_) {
+        // Measured only: the record gets the text, the image nothing.
+    } else if (glyphs) {
+        QPainter& painter = textPainter(ForeColor);
+        const QPointF at = glyphs->origin + origin * twipsPerPixel;
+        for (const QGlyphRun& run : glyphs->runs) painter.drawGlyphRun(at, run);
+    } else {
+        endTextPainting();
         QPainter painter(&image_);
         preparePainter(painter);
-        painter.translate(toPixel(CurrentX, CurrentY));
+        painter.translate(origin);
         if (degrees != 0) painter.rotate(-degrees);
         // The font is sized in twips; one twip is a fifteenth of a pixel.
         painter.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);
-        painter.setFont(measure.font());
         painter.setPen(toQColor(ForeColor));
-        painter.drawText(QPointF(0, measure.ascent()), shown);
+        painter.setFont(face.font());
+        painter.drawText(QPointF(0, face.ascent()), displayText(text, face.encoding()));
     }
     DrawOp op;
     op.kind = DrawKind::Text;
@@ -237,32 +370,38 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees)
     op.bold = FontBold;
     op.italic = FontItalic;
     op.strikethru = FontStrikethru;
-    op.width = measure.displayWidth(shown) / std::fabs(kx());
-    op.height = measure.lineHeight() / std::fabs(ky());
+    op.width = laid.width / std::fabs(kx());
+    op.height = face.lineHeight() / std::fabs(ky());
     op.angle = degrees;
+    if (degrees != 0) {
+        dirty = image_.rect();
+    } else {
+        // The text's cell, and a line's height around it for glyphs that reach out of it.
+        const double reach = face.lineHeight() / twipsPerPixel;
+        const QRectF cell(origin, QSizeF(laid.width / twipsPerPixel, reach));
+        dirty |= cell.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    }
     return op;
 }
 
-void DrawingSurface::drawTextRun(const std::string& text)
+void DrawingSurface::drawTextRun(const std::string& text, QRect& dirty)
 {
     if (text.empty()) return;
-    DrawOp op = paintText(text, 0);
+    DrawOp op = paintText(text, 0, dirty);
     CurrentX += kx() < 0 ? -op.width : op.width;
     op.x2 = CurrentX;
-    record_.push_back(op);
+    record_.push_back(std::move(op));
 }
 
 void DrawingSurface::newLine()
 {
-    const TextMeasure measure(penFont());
     CurrentX = scaleLeft_;
-    CurrentY += measure.lineHeight() / ky();
+    CurrentY += penFace().lineHeight() / ky();
 }
 
 void DrawingSurface::nextZone()
 {
-    const TextMeasure measure(penFont());
-    const double zone = 14.0 * measure.averageCharWidth() / kx();
+    const double zone = 14.0 * penFace().averageCharWidth() / kx();
     const double zones = std::floor((CurrentX - scaleLeft_) / zone + 1e-9);
     CurrentX = scaleLeft_ + (zones + 1) * zone;
 }
@@ -270,23 +409,27 @@ void DrawingSurface::nextZone()
 void DrawingSurface::Print(const std::string& text, PrintEnd end)
 {
     const std::vector<std::string> lines = splitLines(text);
+    bool drew = false;
+    QRect dirty;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) newLine();
-        drawTextRun(lines[i]);
+        drew = drew || !lines[i].empty();
+        drawTextRun(lines[i], dirty);
     }
     switch (end) {
     case PrintEnd::NewLine: newLine(); break;
     case PrintEnd::Stay: break;
     case PrintEnd::NextZone: nextZone(); break;
     }
-    surfaceChanged();
+    if (drew) imageChanged(false, dirty);
 }
 
 void DrawingSurface::PrintRotated(const std::string& text, double degrees)
 {
     if (text.empty()) return;
-    record_.push_back(paintText(text, degrees));
-    surfaceChanged();
+    QRect dirty;
+    record_.push_back(paintText(text, degrees, dirty));
+    imageChanged(false, dirty);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -304,7 +447,7 @@ void DrawingSurface::recordShape(DrawKind kind, double x1, double y1, double x2,
     op.drawWidth = DrawWidth;
     op.fillStyle = FillStyle;
     op.fillColor = FillColor;
-    record_.push_back(op);
+    record_.push_back(std::move(op));
 }
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor, LineStyle::Line); }
@@ -319,6 +462,7 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Color colo
     const QPoint a = toPixelPoint(x1, y1);
     const QPoint b = toPixelPoint(x2, y2);
     const QRect box = QRect(a, b).normalized();
+    endTextPainting();
     {
         QPainter painter(&image_);
         preparePainter(painter);
@@ -348,7 +492,7 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Color colo
     recordShape(kind, x1, y1, x2, y2, color);
     CurrentX = x2;
     CurrentY = y2;
-    surfaceChanged();
+    imageChanged(false, pixelsAround(x1, y1, x2, y2));
 }
 
 void DrawingSurface::LineTo(double x2, double y2) { Line(CurrentX, CurrentY, x2, y2, ForeColor, LineStyle::Line); }
@@ -365,6 +509,7 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     const QPointF centre = toPixel(x, y);
     const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
     const bool isArc = start.has_value() || end.has_value();
+    endTextPainting();
     {
         QPainter painter(&image_);
         preparePainter(painter);
@@ -410,10 +555,11 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     op.arc = isArc;
     op.arcStart = start.value_or(0);
     op.arcEnd = end.value_or(0);
-    record_.push_back(op);
+    record_.push_back(std::move(op));
     CurrentX = x;
     CurrentY = y;
-    surfaceChanged();
+    const int spread = std::max(1, DrawWidth) + 1;
+    imageChanged(false, bounds.toAlignedRect().adjusted(-spread, -spread, spread, spread));
 }
 
 void DrawingSurface::PSet(double x, double y) { PSet(x, y, ForeColor); }
@@ -422,6 +568,7 @@ void DrawingSurface::PSet(double x, double y, Color color)
 {
     const QPoint p = toPixelPoint(x, y);
     const int size = std::max(1, DrawWidth);
+    endTextPainting();
     {
         QPainter painter(&image_);
         preparePainter(painter);
@@ -430,12 +577,13 @@ void DrawingSurface::PSet(double x, double y, Color color)
     recordShape(DrawKind::Point, x, y, x, y, color);
     CurrentX = x;
     CurrentY = y;
-    surfaceChanged();
+    imageChanged(false, pixelsAround(x, y, x, y));
 }
 
 Color DrawingSurface::Point(double x, double y) const
 {
     const QPoint p = toPixelPoint(x, y);
+    endTextPainting();
     if (!image_.valid(p)) return -1;
     return fromQColor(QColor(image_.pixel(p)));
 }
@@ -445,6 +593,7 @@ Color DrawingSurface::Point(double x, double y) const
 
 void DrawingSurface::fillBackground()
 {
+    endTextPainting();
     image_.fill(toQColor(BackColor));
     if (!picture_.isNull()) {
         QPainter painter(&image_);
@@ -454,21 +603,24 @@ void DrawingSurface::fillBackground()
 
 void DrawingSurface::Cls()
 {
-    fillBackground();
     record_.clear();
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
-    surfaceChanged();
+    if (blank_) return;
+    fillBackground();
+    imageChanged(true);
 }
 
 void DrawingSurface::setPicture(const QImage& picture)
 {
     picture_ = picture;
+    endTextPainting();
     if (!picture_.isNull()) {
         QPainter painter(&image_);
         painter.drawImage(0, 0, picture_);
     }
-    surfaceChanged();
+    // The picture shows over what was there; only a Cls makes the surface blank again.
+    imageChanged(false);
 }
 
 bool DrawingSurface::LoadPicture(const std::string& path)
@@ -481,6 +633,7 @@ bool DrawingSurface::LoadPicture(const std::string& path)
 
 bool DrawingSurface::SavePicture(const std::string& path) const
 {
+    endTextPainting();
     return image_.save(QString::fromStdString(path), "BMP");
 }
 

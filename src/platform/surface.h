@@ -6,13 +6,18 @@
 // leaves no trace of it. Every operation is also kept in a record since the last Cls.
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QRect>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/draw_record.h"
 #include "platform/fonts.h"
 #include "platform/units.h"
+
+class QPainter;
 
 namespace vovevez::platform {
 
@@ -32,7 +37,8 @@ inline constexpr int fillSolid = 0;
 inline constexpr int fillTransparent = 1;
 
 // The back colour of a surface reads like a plain field; setting it repaints the whole surface in
-// the new colour (erasing what was drawn), as the system's surfaces do.
+// the new colour (erasing what was drawn), as the system's surfaces do. A surface that shows
+// nothing but its background in that colour already is left as it is.
 class BackColorField {
 public:
     BackColorField(DrawingSurface& owner, Color initial) : owner_(owner), value_(initial) {}
@@ -50,7 +56,7 @@ private:
 class DrawingSurface {
 public:
     DrawingSurface();
-    virtual ~DrawingSurface() = default;
+    virtual ~DrawingSurface();
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
 
@@ -105,8 +111,15 @@ public:
     // Colour at a point, -1 outside the surface.
     Color Point(double x, double y) const;
     // Erases the drawing in the back colour (showing the picture, if one is set), empties the
-    // record and puts the pen at the top left corner.
+    // record and puts the pen at the top left corner. A surface that shows nothing but its
+    // background is not painted again (nor its window).
     void Cls();
+    // True while the surface shows nothing but its background (and picture).
+    bool isBlank() const { return blank_; }
+    // A number that changes with every change of what the surface shows (drawing, clearing, a
+    // new back colour, picture or size), unique among all surfaces: a caller that drew something
+    // keeps it, and while it is unchanged, nothing has touched the surface since.
+    unsigned long long generation() const { return generation_; }
 
     // User coordinates: (x1, y1) is the top left corner, (x2, y2) the bottom right.
     void Scale(double x1, double y1, double x2, double y2);
@@ -135,7 +148,11 @@ public:
     // Saves the drawing as a bitmap file (BMP, whatever the file name says).
     bool SavePicture(const std::string& path) const;
 
-    const QImage& image() const { return image_; }
+    const QImage& image() const
+    {
+        endTextPainting();
+        return image_;
+    }
     const DrawRecord& drawRecord() const { return record_; }
     // The text runs of the record, in the order drawn.
     DrawRecord textRuns() const;
@@ -145,13 +162,20 @@ public:
     double surfaceHeightTwips() const { return heightTwips_; }
 
 protected:
-    // The pen's font.
+    // The pen's font, and its face (kept while the pen's font fields stay the same).
     FontSetting penFont() const;
+    const FontFace& penFace() const;
     void setPenFont(const FontSetting& font);
     // Sets the size of the drawing area; what was drawn stays where it was.
     void resizeSurface(double widthTwips, double heightTwips);
-    // Called after every change of the image, so the window can repaint.
-    virtual void surfaceChanged() {}
+    // Called when the window should repaint what changed: `dirty` holds the changed pixels of
+    // the image, or is null when the whole image may have changed. The changes of one turn of
+    // the event loop (a text printed a character at a time) are told once, when the loop next
+    // handles its events.
+    virtual void surfaceChanged(const QRect& dirty) { (void)dirty; }
+    // A surface that only measures keeps the record of its text but paints no text into its
+    // image (which nobody sees).
+    void setTextPainted(bool painted) { textPainted_ = painted; }
 
 private:
     friend class BackColorField;
@@ -160,15 +184,39 @@ private:
     double ky() const;
     QPointF toPixel(double x, double y) const;
     QPoint toPixelPoint(double x, double y) const;
-    // Paints text at the pen, turned by `degrees`, and describes it for the record.
-    DrawOp paintText(const std::string& text, double degrees);
-    void drawTextRun(const std::string& text);
+    // Paints text at the pen, turned by `degrees`, and describes it for the record; the pixels it
+    // may have set join `dirty`.
+    DrawOp paintText(const std::string& text, double degrees, QRect& dirty);
+    void drawTextRun(const std::string& text, QRect& dirty);
     void newLine();
     void nextZone();
     void recordShape(DrawKind kind, double x1, double y1, double x2, double y2, Color color);
+    // Every change of the image goes through here: the blank flag, the generation, the window
+    // (told which pixels changed; null: all).
+    void imageChanged(bool blank, const QRect& dirty = {});
+    // Tells the window of the changes gathered since it was last told.
+    void tellChanges();
+    static void tellAllChanges();
+    // The pixels a drawing between two points may touch, with a pen of DrawWidth.
+    QRect pixelsAround(double x1, double y1, double x2, double y2) const;
 
+    // The painter that draws text stays open from one text to the next, since texts come one
+    // character at a time; whatever else touches the image ends it first.
+    QPainter& textPainter(Color color);
+    void endTextPainting() const;
+
+    bool textPainted_ = true;
     QImage image_;
     QImage picture_;
+    mutable std::unique_ptr<QPainter> textPainter_;
+    QColor textPainterColor_;
+    bool changesPending_ = false;
+    bool wholeChanged_ = false;
+    QRect changed_;
+    bool blank_ = false;
+    unsigned long long generation_ = 0;
+    mutable const FontFace* penFace_ = nullptr;
+    mutable FontSetting penFaceSetting_;
     DrawRecord record_;
     double widthTwips_ = 0;
     double heightTwips_ = 0;

@@ -115,19 +115,27 @@ platform::Where gradeRowKey(long chapter, long lesson)
 void reopenCnn()
 {
     // Closing would undo the unit of work that runs on it.
-    if (cnn && cnn->isOpen() && cnn->inUnitOfWork()) return;
+    if (cnn && cnn->isOpen() && (cnn->inUnitOfWork() || cnn->isOpenOn(strCNN))) return;
     if (!cnn) cnn = std::make_shared<platform::Connection>();
     if (cnn->isOpen()) cnn->Close();
     cnn->Open(strCNN);
 }
 
+namespace {
+
+void appendRosterTables()
+{
+    Catalog(cnn).Append(classesTable());
+    Catalog(cnn).Append(newPasswordsTable());
+}
+
+}  // namespace
+
 void createDB()
 {
     Catalog::Create(strCNN);
     reopenCnn();
-    Catalog(cnn).Append(classesTable());
-    reopenCnn();
-    Catalog(cnn).Append(newPasswordsTable());
+    cnn->inTransaction(appendRosterTables);
 }
 
 void createCLASSlist()
@@ -216,15 +224,20 @@ std::vector<std::string> createFirstDatabase()
 {
     platform::NewDatabaseFile file(dbNAME);
     try {
-        createDB();
-        nameBoxes().setText(NameBox::txtteacherTHECLASS, "vovevez");
-        nameBoxes().setText(NameBox::txtTEACHERfirst, "Professor ");
-        nameBoxes().setText(NameBox::txtTeacherLast, "Devuzudo");
-        ADDCLASStoCLASSES();
-        createCLASSlist();
-        ADDteachertoCLASSLIST();
-        createGRADEtable();
-        createZEROgrades();
+        Catalog::Create(strCNN);
+        reopenCnn();
+        // One unit of work goes to the disk once, rather than once for every table and row set.
+        cnn->inTransaction([] {
+            appendRosterTables();
+            nameBoxes().setText(NameBox::txtteacherTHECLASS, "vovevez");
+            nameBoxes().setText(NameBox::txtTEACHERfirst, "Professor ");
+            nameBoxes().setText(NameBox::txtTeacherLast, "Devuzudo");
+            ADDCLASStoCLASSES();
+            createCLASSlist();
+            ADDteachertoCLASSLIST();
+            createGRADEtable();
+            createZEROgrades();
+        });
     } catch (const platform::RuntimeFailure&) {
         // The scratch file goes with `file`; no connection stays open on it.
         if (cnn && cnn->isOpen()) cnn->Close();

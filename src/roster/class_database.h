@@ -69,8 +69,9 @@ bool withClassDatabase(const std::function<void()>& work);
 // The row condition of a grade row: (Chapter, Lesson).
 platform::Where gradeRowKey(long chapter, long lesson);
 
-// Closes `cnn` when it is open (making it when it does not exist yet) and opens it on `strCNN`;
-// a connection in the middle of a unit of work is kept as it is, on the same file.
+// Makes `cnn` open on `strCNN`: a connection open on it already is kept as it is, as is one in
+// the middle of a unit of work; one on anything else is closed and opened again (made when
+// missing).
 void reopenCnn();
 
 }  // namespace vovevez

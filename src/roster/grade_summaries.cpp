@@ -3,6 +3,7 @@
 #include "core/shared_state.h"
 #include "platform/database.h"
 #include "roster/class_database.h"
+#include "roster/current_grade_row.h"
 #include "roster/roster_views.h"
 
 namespace vovevez {
@@ -26,27 +27,14 @@ int rightOrdinal(int k) { return 3 * k; }
 int triesOrdinal(int k) { return 3 * k + 1; }
 constexpr int kLastLevelOrdinal = 26;
 
-// Replaces `cnn` by a new connection on `strCNN` and reads the current lesson's row of the
-// member's grade table, (`CHAPter`, `lessonX`) of `StudentPW`, into `row`.
-void readCurrentGradeRow(Recordset& row)
-{
-    cnn = std::make_shared<platform::Connection>();
-    cnn->Open(strCNN);
-    TABLENAME = StudentPW;
-    row.Open(cnn, TABLENAME, gradeRowKey(CHAPter, lessonX));
-}
-
 }  // namespace
 
 std::int16_t gradePercent(double right, double tries) { return platform::CInt(right * 100 / tries); }
 
 void GETlastLEVEL()
 {
-    Recordset row;
-    readCurrentGradeRow(row);
-    LASTLEVEL = platform::CInt(row.Fields(kLastLevelOrdinal).num());
+    LASTLEVEL = platform::CInt(currentGradeRow().field(kLastLevelOrdinal).num());
     level = LASTLEVEL;
-    row.Close();
 }
 
 void MINIgrade()
@@ -97,11 +85,10 @@ void MINIgrade()
 
 void currCUM()
 {
-    Recordset row;
-    readCurrentGradeRow(row);
-    const Variant tries = row.Fields(triesOrdinal(level));
+    const GradeRow& row = currentGradeRow();
+    const Variant tries = row.field(triesOrdinal(level));
     if (tries.num() != 0) {
-        cumR = CLng(row.Fields(rightOrdinal(level)).num());
+        cumR = CLng(row.field(rightOrdinal(level)).num());
         cumT = CLng(tries.num());
         pct0 = gradePercent(cumR, cumT);
     } else {
@@ -109,7 +96,6 @@ void currCUM()
         cumT = 0;
         pct0 = 0;
     }
-    row.Close();
 
     GradePicture* bar = rosterViews().gradeBar ? rosterViews().gradeBar() : nullptr;
     if (!bar) return;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "boxes/box_renderers.h"
+#include "boxes/record_reading.h"
 #include "core/shared_state.h"
 #include "platform/controls.h"
-#include "platform/draw_record.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
 #include "platform/waits.h"
@@ -17,8 +17,6 @@
 
 namespace vovevez::testing {
 
-using platform::DrawKind;
-using platform::DrawOp;
 using platform::FontSetting;
 
 class BoxesWindow : public platform::Form {
@@ -96,89 +94,6 @@ protected:
         ansboxprintOn(w.ANSBOX, w.ANSBOXFrame,
                       {w.SboxFrame, w.SBOX, w.graph, w.CheckMYgraph, w.HELP, w.pbox,
                        [&w] { ++w.specialKeysCleared; }});
-    }
-
-    // Everything printed, blanks included, in order.
-    static std::string printed(const platform::DrawingSurface& surface)
-    {
-        std::string out;
-        for (const DrawOp& op : surface.drawRecord()) {
-            if (op.kind == DrawKind::Text) out += op.text;
-        }
-        return out;
-    }
-    // Text runs that show something, concatenated.
-    static std::string shown(const platform::DrawingSurface& surface)
-    {
-        std::string out;
-        for (const DrawOp& op : surface.drawRecord()) {
-            if (op.kind == DrawKind::Text && op.text.find_first_not_of(' ') != std::string::npos) out += op.text;
-        }
-        return out;
-    }
-    static std::vector<DrawOp> ofKind(DrawKind kind, const platform::DrawingSurface& surface)
-    {
-        std::vector<DrawOp> out;
-        for (const DrawOp& op : surface.drawRecord()) {
-            if (op.kind == kind) out.push_back(op);
-        }
-        return out;
-    }
-    // The first text run of exactly this text.
-    static DrawOp textRun(const std::string& text, const platform::DrawingSurface& surface)
-    {
-        for (const DrawOp& op : surface.drawRecord()) {
-            if (op.kind == DrawKind::Text && op.text == text) return op;
-        }
-        ADD_FAILURE() << "no text run \"" << text << "\"";
-        return {};
-    }
-    // A word drawn character by character: the consecutive text runs that spell it, as one run
-    // (position, font and colour of its first character, pen after its last).
-    static DrawOp wordRun(const std::string& word, const platform::DrawingSurface& surface)
-    {
-        std::vector<DrawOp> runs;
-        for (const DrawOp& op : surface.drawRecord()) {
-            if (op.kind == DrawKind::Text) runs.push_back(op);
-        }
-        for (std::size_t start = 0; start < runs.size(); ++start) {
-            std::string spelt;
-            for (std::size_t end = start; end < runs.size() && spelt.size() < word.size(); ++end) {
-                spelt += runs[end].text;
-                if (spelt == word) {
-                    DrawOp out = runs[start];
-                    out.text = word;
-                    out.x2 = runs[end].x2;
-                    out.y2 = runs[end].y2;
-                    return out;
-                }
-            }
-        }
-        ADD_FAILURE() << "no word \"" << word << "\"";
-        return {};
-    }
-    // Width and height of a text in a font at a size, measured on the surface.
-    static double widthIn(platform::DrawingSurface& surface, const std::string& text, const std::string& font,
-                          double size)
-    {
-        return measuredIn(surface, font, size, [&] { return surface.TextWidth(text); });
-    }
-    static double heightIn(platform::DrawingSurface& surface, const std::string& text, const std::string& font,
-                           double size)
-    {
-        return measuredIn(surface, font, size, [&] { return surface.TextHeight(text); });
-    }
-    template <typename Measure>
-    static double measuredIn(platform::DrawingSurface& surface, const std::string& font, double size, Measure measure)
-    {
-        const auto keptName = surface.FontName;
-        const double keptSize = surface.FontSize;
-        surface.FontName = font;
-        surface.FontSize = size;
-        const double measured = measure();
-        surface.FontName = keptName;
-        surface.FontSize = keptSize;
-        return measured;
     }
 
     int pauses = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,14 @@ public:
                        std::to_string(top) + ".." + std::to_string(bottom);
         }
         return "";
+    }
+
+    // The seeds a sweep of worked solutions runs over: `usual`, or VOVEVEZ_SOLUTION_SEEDS for a
+    // longer run.
+    static std::uint64_t solutionSeeds(std::uint64_t usual)
+    {
+        const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
+        return asked ? std::strtoull(asked, nullptr, 10) : usual;
     }
 
     // Every level and type over `seeds` seeds: the problem built, its solution played to the end

@@ -181,6 +181,103 @@ TEST_F(Database, AUnitOfWorkKeepsAllOrNothing)
     EXPECT_EQ(rows.Fields("Name").str(), "kept");
 }
 
+// A connection keeps the table list and the columns; a change of the tables by any connection,
+// or one undone by a failed unit of work, is seen at the next lookup.
+TEST_F(Database, KeptTablesAndColumnsFollowEveryChangeOfTheTables)
+{
+    auto mine = newDatabase();
+    auto other = open();
+    Catalog(mine).Append(people());
+    EXPECT_TRUE(Catalog(mine).findTable("people"));
+
+    Table pets;
+    pets.name = "Pets";
+    pets.columns = {{"Name", ColumnType::Text, 10}};
+    Catalog(other).Append(pets);
+    EXPECT_EQ(Catalog(mine).tableNames(), (std::vector<std::string>{"People", "Pets"}));
+    Catalog(other).dropTable("Pets");
+    EXPECT_FALSE(Catalog(mine).findTable("Pets"));
+
+    // A table seen inside a unit of work that then fails is gone, even when the next change
+    // brings the file back to the same schema version with another table.
+    Table ghost = pets;
+    ghost.name = "Ghost";
+    EXPECT_THROW(mine->inTransaction([&] {
+        Catalog(mine).Append(ghost);
+        EXPECT_TRUE(Catalog(mine).findTable("Ghost"));
+        throw RuntimeFailure(5, "stop");
+    }),
+                 RuntimeFailure);
+    Catalog(mine).Append(pets);
+    EXPECT_FALSE(Catalog(mine).findTable("Ghost"));
+    EXPECT_TRUE(Catalog(mine).findTable("Pets"));
+
+    // Columns: a table dropped and made again with other columns reads with the new ones.
+    Recordset rows;
+    rows.Open(mine, "Pets");
+    EXPECT_EQ(rows.fieldCount(), 1);
+    rows.Close();
+    Catalog(other).dropTable("Pets");
+    pets.columns.push_back({"Legs", ColumnType::Short});
+    Catalog(other).Append(pets);
+    rows.Open(mine, "Pets");
+    EXPECT_EQ(rows.fieldCount(), 2);
+    EXPECT_EQ(rows.fieldName(1), "Legs");
+}
+
+// The stamp changes with every write by this connection or a commit by another, and not with a
+// read; the statements a connection keeps prepared hold no lock between runs, so another
+// connection can write at once.
+TEST_F(Database, TheDataStampChangesWithEveryWriteAndKeptStatementsHoldNoLock)
+{
+    auto mine = newDatabase();
+    Catalog(mine).Append(people());
+    auto other = open();
+    addPerson(mine, "Ann");
+    Connection::DataStamp stamp = mine->dataStamp();
+
+    Recordset rows;
+    rows.Open(mine, "People", {}, LockType::Pessimistic);
+    rows.setField("Age", 30);
+    rows.Update();  // a write, then a read of the one row written
+    EXPECT_FALSE(mine->dataStamp() == stamp);
+    stamp = mine->dataStamp();
+    rows.Requery();
+    EXPECT_EQ(mine->dataStamp(), stamp);
+
+    addPerson(other, "Bob");  // fails with a locked file if a statement of `mine` still reads
+    EXPECT_FALSE(mine->dataStamp() == stamp);
+    stamp = mine->dataStamp();
+    rows.Close();
+
+    // Reopening starts another session, whose stamps never equal the old one's.
+    mine->Close();
+    mine->Open("Data Source=test.mdb");
+    EXPECT_FALSE(mine->dataStamp() == stamp);
+}
+
+TEST_F(Database, TheSyncLevelIsAnOptionOfTheConnectionText)
+{
+    newDatabase()->Close();
+    const std::pair<std::string, int> cases[] = {
+        {"Data Source=test.mdb", 2}, {"Data Source=test.mdb;Synchronous=Off", 0}, {"Data Source=test.mdb; synchronous = full", 2}};
+    // The engine's level, read through the one Qt connection of the layer that is open.
+    auto syncLevel = [] {
+        for (const QString& name : QSqlDatabase::connectionNames()) {
+            if (!name.startsWith(QStringLiteral("vovevez-connection-"))) continue;
+            QSqlQuery query(QSqlDatabase::database(name, false));
+            query.exec(QStringLiteral("PRAGMA synchronous"));
+            return query.next() ? query.value(0).toInt() : -1;
+        }
+        return -1;
+    };
+    for (const auto& [text, level] : cases) {
+        auto connection = open(text);
+        EXPECT_EQ(syncLevel(), level) << text;
+    }
+    EXPECT_EQ(failureOf([&] { open("Data Source=test.mdb;Synchronous=Sometimes"); }), errDatabase);
+}
+
 TEST_F(Database, TableNamesFromUserTextAreCheckedAndQuoted)
 {
     auto connection = newDatabase();

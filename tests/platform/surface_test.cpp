@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -290,6 +291,52 @@ TEST_F(SurfaceTest, ClsAndANewBackColourEraseTheDrawingAndTheRecord)
     box.Cls();
     EXPECT_DOUBLE_EQ(box.CurrentX, -10);
     EXPECT_DOUBLE_EQ(box.CurrentY, 5);
+}
+
+// A blank surface is not painted again by Cls or by its own back colour; every other change is
+// seen in the generation, and the record and the pen are reset either way.
+TEST_F(SurfaceTest, ClearingABlankSurfaceChangesNothingButTheRecordAndThePen)
+{
+    Surface box(3000, 1500);
+    box.Cls();
+    ASSERT_TRUE(box.isBlank());
+    struct Step {
+        const char* what;
+        std::function<void(Surface&)> act;
+        bool changes;
+        bool blankAfter;
+    };
+    const Step steps[] = {
+        {"Cls of a blank box", [](Surface& b) { b.Cls(); }, false, true},
+        {"the same back colour", [](Surface& b) { b.BackColor = yellow; }, false, true},
+        {"a bare new line", [](Surface& b) { b.Print(); }, false, true},
+        {"text", [](Surface& b) { b.Print("abc"); }, true, false},
+        {"Cls of a drawn box", [](Surface& b) { b.Cls(); }, true, true},
+        {"a line", [](Surface& b) { b.Line(0, 0, 500, 500); }, true, false},
+        {"the same back colour on a drawing", [](Surface& b) { b.BackColor = yellow; }, true, true},
+        {"a point", [](Surface& b) { b.PSet(100, 100); }, true, false},
+        {"Cls", [](Surface& b) { b.Cls(); }, true, true},
+        {"a circle", [](Surface& b) { b.Circle(500, 500, 200); }, true, false},
+        {"Cls", [](Surface& b) { b.Cls(); }, true, true},
+        {"another back colour", [](Surface& b) { b.BackColor = blue; }, true, true},
+        {"back to twips", [](Surface& b) { b.Scale(); }, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        box.CurrentX = 77;
+        const auto before = box.generation();
+        step.act(box);
+        EXPECT_EQ(box.generation() != before, step.changes);
+        EXPECT_EQ(box.isBlank(), step.blankAfter);
+        if (step.blankAfter) {
+            EXPECT_TRUE(box.drawRecord().empty());
+            EXPECT_TRUE(rowsWith(box.image(), 0).isEmpty());
+            EXPECT_EQ(box.Point(10, 10), static_cast<Color>(box.BackColor));
+        }
+    }
+    box.Print("abc");
+    box.Cls();
+    EXPECT_DOUBLE_EQ(box.CurrentX, 0);
 }
 
 TEST_F(SurfaceTest, SavedPictureIsABitmapWhateverItsName)

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "roster/grade_summaries.h"
 #include "roster_fixture.h"
 
@@ -67,11 +69,51 @@ TEST_F(GradeSummaries, TheLastLevelOfALessonStartsIt)
     lessonX = 2;
     GETlastLEVEL();
     EXPECT_EQ(level, 1);
-    EXPECT_NE(cnn, first);
+    EXPECT_EQ(cnn, first);
     EXPECT_EQ(TABLENAME, "PD01001");
 
     lessonX = 16;
     EXPECT_EQ(failureOf(GETlastLEVEL), platform::errNoCurrentRecord);
+}
+
+// The row read last is used again only while nothing in the file changed: a write through
+// another connection, through the shared one, or a new table all make the next read see the file.
+TEST_F(GradeSummaries, AKeptGradeRowNeverHidesAWrite)
+{
+    CHAPter = 1;
+    lessonX = 1;
+    const struct {
+        const char* how;
+        std::function<void(int)> write;
+    } writers[] = {
+        {"another connection", [&](int last) { setLevels(1, 1, {}, last); }},
+        {"the shared connection",
+         [](int last) {
+             platform::Recordset row;
+             row.Open(cnn, "PD01001", gradeRowKey(1, 1), LockType::Pessimistic);
+             row.setField("LastLevel", last);
+             row.Update();
+         }},
+        {"a change of the tables and a write in one unit",
+         [](int last) {
+             cnn->inTransaction([&] {
+                 platform::Catalog(cnn).Append({"Scratch", 64, {{"x", platform::ColumnType::Short, 0, {}, false, {}}}, {}});
+                 platform::Recordset row;
+                 row.Open(cnn, "PD01001", gradeRowKey(1, 1), LockType::Pessimistic);
+                 row.setField("LastLevel", last);
+                 row.Update();
+             });
+         }},
+    };
+    int last = 4;
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.how);
+        GETlastLEVEL();
+        ASSERT_EQ(level, last);
+        writer.write(++last);
+        GETlastLEVEL();
+        EXPECT_EQ(level, last);
+    }
 }
 
 TEST_F(GradeSummaries, LevelMarksShowPassedTriedAndUntriedLevels)

@@ -1,0 +1,238 @@
+// The polynomial tables of the worked-solution grid: entries drawn in the scratch picture and
+// handed to their cells, border lines over the grid, and the column fitter of the text cells.
+#include "boxes/solution_grid.h"
+
+#include <array>
+#include <string>
+
+#include "core/shared_state.h"
+#include "lesson/lesson_form.h"
+#include "platform/handlers.h"
+#include "platform/runtime.h"
+
+namespace vovevez {
+
+namespace {
+
+constexpr double entrySize = 16.8;   // an entry's text, and the "A" that sets its height
+constexpr double raisedSize = 8;     // after character 30, until character 31
+constexpr double widthFactor = 1.1;  // each character widens the entry picture by this much
+constexpr double newColumnWidth = 10;
+constexpr double lineThickness = 50;
+constexpr platform::Color black = 0;
+
+// The sides in the order they are created and put back.
+const std::array<std::string, 4> sides = {"right", "left", "top", "bottom"};
+
+const std::string linePrefix = "CELLline";
+
+// A cell's rectangle inside the grid.
+struct CellRect {
+    double left, top, width, height;
+};
+
+CellRect currentCell(const platform::FlexGrid& grid)
+{
+    return {grid.cellLeft(), grid.cellTop(), grid.cellWidth(), grid.cellHeight()};
+}
+
+// A black bar 50 twips thick along one side of a cell, over the grid. The right bar runs 50 past
+// the cell's bottom, so it also fills the corner under a bottom bar; top and bottom bars are as
+// long as the cell is wide plus the grid-line width value.
+void placeLine(const std::string& side, std::int32_t row, std::int32_t column, const CellRect& cell)
+{
+    LessonForm& form = *LF;
+    const std::string name = gridLineName(side, row, column);
+    if (form.findControl(name)) form.removeControl(name);
+    const double gridLeft = form.pixgrid.left();
+    const double gridTop = form.pixgrid.top();
+    const double lineWidth = form.pixgrid.gridLineWidth();
+    double left = gridLeft + cell.left, top = gridTop + cell.top, width = lineThickness, height = lineThickness;
+    if (side == "right") {
+        left += cell.width;
+        height = cell.height + lineThickness;
+    } else if (side == "left") {
+        height = cell.height;
+    } else if (side == "top") {
+        width = cell.width + lineWidth;
+    } else {
+        top += cell.height;
+        width = cell.width + lineWidth;
+    }
+    platform::PictureBox& line = form.addPictureBox(name);
+    line.setZOrder(0);
+    line.setBorderStyle(platform::BorderStyle::None);
+    line.BackColor = black;
+    line.setVisible(true);
+    line.setTop(top);
+    line.setLeft(left);
+    line.setHeight(height);
+    line.setWidth(width);
+}
+
+// Steps shared by an entry and a synthetic-division cell: draws the text at 16.8 points in the
+// scratch picture's pen, grows the grid until the cell exists, widens the column, resizes the
+// grid and hands a copy of the picture to the cell, aligned to its top right corner. Leaves the
+// cell current.
+void placeEntry(std::int32_t row, std::int32_t column, const std::string& text)
+{
+    LessonForm& form = *LF;
+    auto& scratch = form.pixBOX;
+    auto& grid = form.pixgrid;
+
+    double width = 0;
+    scratch.setWidth(width);
+    scratch.CurrentX = 0;
+    scratch.FontSize = entrySize;
+    scratch.setHeight(scratch.TextHeight("A"));
+    for (char ch : text) {
+        const std::string character(1, ch);
+        const bool sizeCode = ch == '\x1E' || ch == '\x1F';
+        if (ch == '\x1E') scratch.FontSize = raisedSize;
+        if (ch == '\x1F') scratch.FontSize = entrySize;
+        width += widthFactor * scratch.TextWidth(character);
+        scratch.setWidth(width);
+        // The size codes take their room on the row like any character, but leave no mark.
+        if (sizeCode) scratch.CurrentX = scratch.CurrentX + scratch.TextWidth(character);
+        else scratch.Print(character, platform::PrintEnd::Stay);
+    }
+
+    if (grid.rows() <= row) {
+        grid.setRows(row + 1);
+        grid.setRowHeight(row, grid.rowHeight(row - 1));
+    }
+    while (grid.cols() <= column) {
+        grid.setCols(grid.cols() + 1);
+        grid.setColWidth(grid.cols() - 1, newColumnWidth);
+    }
+    grid.setRow(row);
+    grid.setCol(column);
+    if (width > grid.colWidth(column)) grid.setColWidth(column, platform::CLng(width));
+
+    double gridWidth = 0, gridHeight = 0;
+    for (int c = 0; c < grid.cols(); ++c) gridWidth += grid.colWidth(c);
+    for (int r = 0; r < grid.rows(); ++r) gridHeight += grid.rowHeight(r);
+    grid.setWidth(gridWidth);
+    grid.setHeight(gridHeight);
+
+    grid.setCellPictureAlignment(platform::flexAlignRightTop);
+    grid.setCellPicture(scratch.image().copy());
+}
+
+// `pixboxFCOLOR` colours an entry when it holds a value: any number, or a text that is not empty.
+bool entryColourSet()
+{
+    return !pixboxFCOLOR.isEmpty() && !(pixboxFCOLOR.isText() && pixboxFCOLOR.str().empty());
+}
+
+}  // namespace
+
+std::string gridLineName(const std::string& side, std::int32_t row, std::int32_t column)
+{
+    // The separator keeps row 1, column 12 apart from row 11, column 2.
+    return linePrefix + side + std::to_string(row) + "_" + std::to_string(column);
+}
+
+void setupGRIDpixENTRY()
+{
+    platform::FailureScope scope("setupGRIDpixENTRY");
+    LessonForm& form = *LF;
+    auto& grid = form.pixgrid;
+    grid.setVisible(true);
+    for (int c = 0; c < grid.cols(); ++c) grid.setColWidth(c, newColumnWidth);
+    form.pixBOX.setHeight(form.pixBOX.TextHeight("A"));
+    double gridHeight = 0;
+    for (int r = 0; r < grid.rows(); ++r) {
+        grid.setRowHeight(r, platform::CLng(form.pixBOX.height()));
+        gridHeight += grid.rowHeight(r);
+    }
+    grid.setHeight(gridHeight);
+}
+
+void GRIDpixENTRY(std::int32_t row, std::int32_t column, const std::string& text)
+{
+    platform::FailureScope scope("GRIDpixENTRY", {{"row", row}, {"column", column}, {"text", text},
+                                                  {"LOKATEline", LOKATEline}});
+    LessonForm& form = *LF;
+    auto& scratch = form.pixBOX;
+    scratch.Cls();
+    if (entryColourSet()) scratch.ForeColor = platform::CLng(pixboxFCOLOR.num());
+    placeEntry(row, column, text);
+    scratch.Cls();
+
+    const CellRect cell = currentCell(form.pixgrid);
+    const std::int32_t cellRow = form.pixgrid.row();
+    const std::int32_t cellColumn = form.pixgrid.col();
+    if (LOKATEline == "box") {
+        for (const std::string& side : sides) placeLine(side, cellRow, cellColumn, cell);
+    } else {
+        for (const std::string& side : sides) {
+            if (LOKATEline == side) placeLine(side, cellRow, cellColumn, cell);
+        }
+    }
+    if (!LOKATEline.empty()) adjustLINES();
+    scratch.ForeColor = black;
+}
+
+void adjustLINES()
+{
+    platform::FailureScope scope("adjustLINES");
+    LessonForm& form = *LF;
+    auto& grid = form.pixgrid;
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) {
+            grid.setRow(r);
+            grid.setCol(c);
+            const CellRect cell = currentCell(grid);
+            for (const std::string& side : sides) {
+                if (form.findControl(gridLineName(side, r, c))) placeLine(side, r, c, cell);
+            }
+        }
+    }
+    LOKATEline = "";
+}
+
+void ClearALLgridLINES()
+{
+    // Only the window's own border lines carry the prefix; each is removed once.
+    LessonForm& form = *LF;
+    for (const std::string& name : form.controlNames()) {
+        if (name.rfind(linePrefix, 0) == 0) form.removeControl(name);
+    }
+}
+
+void AutoSizePixGrid()
+{
+    platform::FailureScope scope("AutoSizePixGrid");
+    LessonForm& form = *LF;
+    auto& grid = form.pixgrid;
+    double gridWidth = 100;
+    for (nCol = 0; nCol < grid.cols(); ++nCol) {
+        nMaxWidth = 0;
+        for (nRow = 0; nRow < grid.rows(); ++nRow) {
+            nWidth = platform::CLng(form.pixBOX.TextWidth(grid.textMatrix(nRow, nCol)));
+            if (nWidth + 100 > nMaxWidth) nMaxWidth = nWidth + 200;
+        }
+        grid.setColWidth(nCol, nMaxWidth);
+        gridWidth += nMaxWidth;
+    }
+    grid.setWidth(gridWidth);
+}
+
+void polygridCELLp()
+{
+    platform::FailureScope scope("polygridCELLp", {{"x1", x1}, {"y1", y1}, {"v", v}});
+    LessonForm& form = *LF;
+    auto& scratch = form.pixBOX;
+    if (!form.pixgrid.isVisible()) {
+        scratch.FontSize = entrySize;
+        setupGRIDpixENTRY();
+    }
+    form.pixgrid.setZOrder(0);
+    scratch.Cls();
+    placeEntry(x1, y1, v);
+    scratch.Cls();
+    scratch.ForeColor = black;
+}
+
+}  // namespace vovevez

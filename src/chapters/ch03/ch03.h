@@ -1,0 +1,16 @@
+// Chapter 3: linear equations, literal equations and formulas, and the equations built on them.
+// Each generator fills the shared problem record for the current level and leaves the numbers
+// and letters of the problem in its section's own hand-over record, where the section's worked
+// solution reads them.
+#pragma once
+
+namespace vovevez {
+
+void a301();  // 3.1 linear equations
+void a302();  // 3.2 literal equations and formulas
+
+// The worked solutions of the same sections (played by the lesson window's solution button).
+void howtoa301();
+void howtoa302();
+
+}  // namespace vovevez

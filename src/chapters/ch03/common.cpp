@@ -1,0 +1,106 @@
+#include "chapters/ch03/common.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "boxes/box_renderers.h"
+#include "core/filter.h"
+#include "core/redraw.h"
+#include "core/shared_state.h"
+#include "core/text_edit.h"
+#include "lesson/lesson_form.h"
+#include "platform/runtime.h"
+#include "render/pbox_print.h"
+
+namespace vovevez::ch03 {
+
+void setLevels(std::int32_t top)
+{
+    TOPlevel = top;
+    level = std::clamp(level, std::int32_t{1}, TOPlevel);
+}
+
+std::string n(std::int32_t value) { return platform::Str(value); }
+std::string n(std::int64_t value) { return platform::Str(static_cast<double>(value)); }
+std::string n(double value) { return platform::Str(value); }
+std::string nSingle(float value) { return platform::StrSingle(value); }
+std::string t(std::int32_t value) { return platform::CStr(value); }
+std::string t(std::int64_t value) { return platform::CStr(static_cast<double>(value)); }
+
+std::string signOf(std::int64_t value) { return value < 0 ? "-" : value == 0 ? " " : "+"; }
+std::string minusOrBlank(std::int64_t value) { return value < 0 ? "-" : " "; }
+
+std::string signedAndCleaned(const std::string& text)
+{
+    v = text;
+    blank2PLUS();
+    FILTER();
+    return v;
+}
+
+std::string cleaned(const std::string& text)
+{
+    v = text;
+    FILTER();
+    return v;
+}
+
+std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance)
+{
+    const std::int32_t value = randomWhole(lowest, highest);
+    return platform::Rnd() < chance ? -value : value;
+}
+
+namespace {
+
+bool compactRows = false;
+
+}  // namespace
+
+CompactRows::CompactRows(bool compact) : before_(compactRows) { compactRows = compact; }
+CompactRows::~CompactRows() { compactRows = before_; }
+
+void skipRow()
+{
+    if (!compactRows) skip1line();
+}
+
+void skipHalfRow()
+{
+    if (!compactRows) skipHALFline();
+}
+
+std::string line(const std::string& text, const std::string& recipe)
+{
+    v = text;
+    std::istringstream calls(recipe);
+    std::string call;
+    while (calls >> call) {
+        if (call == "B") blank2PLUS();
+        else if (call == "F") FILTER();
+        else if (call == "K") delBLANKS();
+        else if (call == "C") Color = "yes";
+        else if (call == "S") skipRow();
+        else if (call == "H") skipHalfRow();
+        else if (call == "P") PBOXprint();
+        else CENTER = call;
+    }
+    return v;
+}
+
+void explain(const std::string& text)
+{
+    v = text;
+    MBOXprint();
+}
+
+void explainSigned(const std::string& text)
+{
+    v = text;
+    blank2PLUS();
+    MBOXprint();
+}
+
+void endSolution() { LF->SeeSOLUTION.setVisible(false); }
+
+}  // namespace vovevez::ch03

@@ -1,0 +1,72 @@
+// Helpers shared by the chapter 3 generators and worked solutions: the level range, number
+// texts, sign texts, and the lines and steps of a worked solution.
+//
+// A solution line is printed by a recipe: a list of the calls made on the line's text, in order,
+// separated by blanks. "B" is blank2PLUS, "F" FILTER, "K" delBLANKS, "C" turns the colour spans
+// on, "S" skips a line, "H" half a line, "P" prints the text in the problem box; any other word
+// is the column code that CENTER takes ("tab2.5", "=tab3"). The order matters: FILTER treats
+// colour markers one way with the colour on and another with it off.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vovevez::ch03 {
+
+// Sets TOPlevel to `top` and holds `level` within 1..TOPlevel.
+void setLevels(std::int32_t top);
+
+// A number as text with its sign place: a leading blank when it is not negative (" 7", "-7",
+// " .5"). The whole-number form, the decimal form (at most 15 significant digits) and the single
+// precision form.
+std::string n(std::int32_t value);
+std::string n(std::int64_t value);
+std::string n(double value);
+std::string nSingle(float value);
+// The same without the leading blank.
+std::string t(std::int32_t value);
+std::string t(std::int64_t value);
+
+// A sign text of one character: "-" for a negative value, a blank for 0 and "+" for a positive
+// one.
+std::string signOf(std::int64_t value);
+// "-" for a negative value and a blank otherwise.
+std::string minusOrBlank(std::int64_t value);
+
+// `text` after blank2PLUS and FILTER, and after FILTER alone.
+std::string signedAndCleaned(const std::string& text);
+std::string cleaned(const std::string& text);
+
+// A whole number from `lowest` to `highest`, negated when a fresh random fraction is below
+// `chance`.
+std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance);
+
+// Prints `text` by the recipe (see above). Returns what the print left in `v`.
+std::string line(const std::string& text, const std::string& recipe);
+
+// The extra room between lines ("S" and "H" of a recipe, and skipRow) left out, for a script
+// whose lines would otherwise run past the bottom of the problem box. Holds while it lives.
+class CompactRows {
+public:
+    explicit CompactRows(bool compact);
+    ~CompactRows();
+    CompactRows(const CompactRows&) = delete;
+    CompactRows& operator=(const CompactRows&) = delete;
+
+private:
+    bool before_;
+};
+
+// An empty row, or half of one, between lines (none in a compact script).
+void skipRow();
+void skipHalfRow();
+
+// One explanation: `text` in the message box, then the step pause. The second form applies
+// blank2PLUS to the text first.
+void explain(const std::string& text);
+void explainSigned(const std::string& text);
+
+// The last action of every worked solution: the solution button goes away.
+void endSolution();
+
+}  // namespace vovevez::ch03

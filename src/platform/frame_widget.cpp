@@ -1,0 +1,64 @@
+#include "platform/frame_widget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace vovevez::platform {
+
+void FrameWidget::setTitleText(const QString& title)
+{
+    if (title == this->title()) return;
+    pictureValid_ = false;
+    setTitle(title);
+}
+
+void FrameWidget::paintEvent(QPaintEvent* event)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    // Without a picture to copy from, the group box paints itself, and the picture is made once
+    // this paint is over (a frame that lets its parent show through keeps none).
+    if (making_ || !autoFillBackground() || !pictureValid_ || picture_.size() != pixels) {
+        QGroupBox::paintEvent(event);
+        if (!making_ && autoFillBackground()) makePictureSoon();
+        return;
+    }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRect dirty = event->rect() & rect();
+    painter.drawImage(dirty, picture_, QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
+}
+
+void FrameWidget::makePictureSoon()
+{
+    if (makingPosted_) return;
+    makingPosted_ = true;
+    QTimer::singleShot(0, this, [this] {
+        makingPosted_ = false;
+        const qreal ratio = devicePixelRatioF();
+        picture_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        // The group box paints its background and itself into the picture, as onto the screen.
+        making_ = true;
+        render(&picture_, QPoint(), QRegion(rect()), QWidget::DrawWindowBackground);
+        making_ = false;
+        pictureValid_ = true;
+    });
+}
+
+void FrameWidget::resizeEvent(QResizeEvent* event)
+{
+    pictureValid_ = false;
+    QGroupBox::resizeEvent(event);
+}
+
+void FrameWidget::changeEvent(QEvent* event)
+{
+    // Colours, font, enabled state, style or the window's activity: any may change the look.
+    pictureValid_ = false;
+    QGroupBox::changeEvent(event);
+}
+
+}  // namespace vovevez::platform

@@ -1,0 +1,33 @@
+// The window-system widget of a frame: a group box that keeps a picture of itself (its
+// background, border and title, without the controls in it). A frame sits behind controls that
+// change their look often (a button's colour, its enabled state), and each such change repaints
+// the frame under the control: from the picture, that is a copy of the pixels the group box
+// would paint anew.
+#pragma once
+
+#include <QGroupBox>
+#include <QImage>
+
+namespace vovevez::platform {
+
+class FrameWidget : public QGroupBox {
+public:
+    explicit FrameWidget(QWidget* parent) : QGroupBox(parent) {}
+    // The title; the picture is made again when it changes.
+    void setTitleText(const QString& title);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void makePictureSoon();
+
+    QImage picture_;
+    bool pictureValid_ = false;
+    bool making_ = false;
+    bool makingPosted_ = false;
+};
+
+}  // namespace vovevez::platform
