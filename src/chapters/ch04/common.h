@@ -1,4 +1,4 @@
-// Helpers shared by the chapter 4 generators and worked solutions: the text pieces and solution
+// Helpers shared by the chapter 4 generators and worked solutions: the built texts and solution
 // steps of the content (under short names), the powers added of two unequal exponents, and whole
 // powers.
 #pragma once
@@ -6,18 +6,18 @@
 #include <cstdint>
 #include <string>
 
-#include "core/text_pieces.h"
+#include "core/built_text.h"
 #include "lesson/solution_steps.h"
 
 namespace vovevez::ch04 {
 
-using pieces::bare;
-using pieces::cleaned;
-using pieces::expo;
-using pieces::num;
-using pieces::plusSigned;
-using pieces::sup;
-using pieces::withoutBlanks;
+using texts::bare;
+using texts::cleaned;
+using texts::expo;
+using texts::num;
+using texts::plusSigned;
+using texts::sup;
+using texts::withoutBlanks;
 using steps::endSolution;
 using steps::explain;
 using steps::printLine;

@@ -1,21 +1,21 @@
-// Helpers shared by the chapter 5 generators and worked solutions: the text pieces and solution
+// Helpers shared by the chapter 5 generators and worked solutions: the built texts and solution
 // steps of the content (under short names), and the common-factor test of two coefficients.
 #pragma once
 
 #include <cstdint>
 
-#include "core/text_pieces.h"
+#include "core/built_text.h"
 #include "lesson/solution_steps.h"
 
 namespace vovevez::ch05 {
 
-using pieces::bare;
-using pieces::cleaned;
-using pieces::expo;
-using pieces::num;
-using pieces::plusSigned;
-using pieces::signedClean;
-using pieces::sup;
+using texts::bare;
+using texts::cleaned;
+using texts::expo;
+using texts::num;
+using texts::plusSigned;
+using texts::signedClean;
+using texts::sup;
 using steps::endSolution;
 using steps::explain;
 using steps::printBeside;

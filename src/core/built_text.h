@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vovevez::pieces {
+namespace vovevez::texts {
 
 // The text of a whole number with its sign place: a leading blank when it is not negative
 // (" 7", "-7"); and the same without the blank ("7").
@@ -24,4 +24,4 @@ std::string plusSigned(const std::string& text);
 std::string signedClean(const std::string& text);
 std::string withoutBlanks(const std::string& text);
 
-}  // namespace vovevez::pieces
+}  // namespace vovevez::texts

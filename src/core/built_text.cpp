@@ -1,10 +1,10 @@
-#include "core/text_pieces.h"
+#include "core/built_text.h"
 
 #include "core/filter.h"
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 
-namespace vovevez::pieces {
+namespace vovevez::texts {
 
 std::string num(std::int64_t value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
 
@@ -43,4 +43,4 @@ std::string withoutBlanks(const std::string& text)
     return v;
 }
 
-}  // namespace vovevez::pieces
+}  // namespace vovevez::texts
