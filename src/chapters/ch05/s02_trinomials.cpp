@@ -12,7 +12,6 @@
 #include "chapters/ch05/ch05.h"
 #include "chapters/ch05/common.h"
 #include "core/filter.h"
-#include "core/fractions.h"
 #include "core/polynomials.h"
 #include "core/redraw.h"
 #include "core/shared_state.h"

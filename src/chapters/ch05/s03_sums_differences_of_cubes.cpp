@@ -12,7 +12,6 @@
 #include "chapters/ch05/common.h"
 #include "core/comparison_form.h"
 #include "core/filter.h"
-#include "core/fractions.h"
 #include "core/number_format.h"
 #include "core/redraw.h"
 #include "core/shared_state.h"
