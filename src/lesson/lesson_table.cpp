@@ -7,6 +7,7 @@
 #include "chapters/ch02/ch02.h"
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch04/ch04.h"
+#include "chapters/ch05/ch05.h"
 
 namespace vovevez {
 
@@ -46,10 +47,10 @@ const std::vector<LessonEntry>& lessonTable()
         {4, 6, 0, "a406", "howtoa406", nullptr, nullptr},
         {4, 7, 0, "a407", "howtoa407", nullptr, nullptr},
         {4, 8, 0, "a408", "howtoa408", nullptr, nullptr},
-        {5, 1, 0, "a501", "howtoa501", nullptr, nullptr},
-        {5, 2, 0, "a502", "howtoa502", nullptr, nullptr},
-        {5, 3, 0, "a503", "howtoa503", nullptr, nullptr},
-        {5, 4, 0, "a504", "howtoa504", nullptr, nullptr},
+        {5, 1, 0, "a501", "howtoa501", a501, howtoa501},
+        {5, 2, 0, "a502", "howtoa502", a502, howtoa502},
+        {5, 3, 0, "a503", "howtoa503", a503, howtoa503},
+        {5, 4, 0, "a504", "howtoa504", a504, howtoa504},
         {5, 5, 0, "a505", "howtoa505", nullptr, nullptr},
         {5, 6, 0, "a506", "howtoa506", nullptr, nullptr},
         {5, 7, 0, "a507", "howtoa507", nullptr, nullptr},
