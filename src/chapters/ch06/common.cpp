@@ -20,12 +20,6 @@ constexpr platform::Color black = 0;
 
 }  // namespace
 
-void setLevels(std::int32_t top)
-{
-    TOPlevel = top;
-    level = std::clamp(level, std::int32_t{1}, TOPlevel);
-}
-
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance)
 {
     const std::int32_t value = randomWhole(lowest, highest);
@@ -38,37 +32,9 @@ std::int32_t randomBaseRadicand()
     return "235"[k1 - 1] - '0';
 }
 
-std::string num(std::int64_t value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
-
-std::string sup(const std::string& t) { return "\x1E" + t + "\x1F"; }
-
-std::string expo(const std::string& t) { return "^{" + t + "}"; }
-
 std::string shownRoot(const std::string& radicand) { return "[" + radicand + "]"; }
 
 std::string comparedRoot(const std::string& radicand) { return "sqr[" + radicand + "]"; }
-
-std::string cleaned(const std::string& text)
-{
-    v = text;
-    FILTER();
-    return v;
-}
-
-std::string withoutBlanks(const std::string& text)
-{
-    v = text;
-    delBLANKS();
-    return v;
-}
-
-std::string signedTerms(const std::string& text)
-{
-    v = text;
-    blank2PLUS();
-    FILTER();
-    return v;
-}
 
 std::string oneTerm(const std::string& text)
 {
@@ -97,13 +63,5 @@ void squaresTable(std::int32_t marked)
         }
     }
 }
-
-void explain(const std::string& text)
-{
-    v = text;
-    MBOXprint();
-}
-
-void endSolution() { LF->SeeSOLUTION.setVisible(false); }
 
 }  // namespace vovevez::ch06

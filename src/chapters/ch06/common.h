@@ -6,10 +6,23 @@
 #include <cstdint>
 #include <string>
 
+#include "core/built_text.h"
+#include "lesson/solution_steps.h"
+
 namespace vovevez::ch06 {
 
-// Sets TOPlevel to `top` and holds `level` within 1..TOPlevel.
-void setLevels(std::int32_t top);
+// The level range, number texts, exponents, clean-up chains and explanation steps every chapter
+// shares.
+using steps::endSolution;
+using steps::explain;
+using steps::setLevels;
+using texts::cleaned;
+using texts::expo;
+using texts::num;
+using texts::sup;
+using texts::withoutBlanks;
+// A text of several signed terms: blank2PLUS, then FILTER.
+inline std::string signedTerms(const std::string& text) { return texts::signedClean(text); }
 
 // A whole number from `lowest` to `highest`, negated when a fresh random fraction is below
 // `chance`.
@@ -18,25 +31,11 @@ std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chan
 // A base radicand: k1 drawn from 1 to 3 and the digit at that place of "235".
 std::int32_t randomBaseRadicand();
 
-// The text of a whole number with its sign place: a leading blank when it is not negative
-// (" 7", "-7").
-std::string num(std::int64_t value);
-
-// `t` raised: the display notation's superscript switches around it.
-std::string sup(const std::string& t);
-// `t` as an exponent of the comparison notation.
-std::string expo(const std::string& t);
-
 // The square root of `radicand` in the display notation ("[18]") and in the comparison notation
 // ("sqr[18]").
 std::string shownRoot(const std::string& radicand);
 std::string comparedRoot(const std::string& radicand);
 
-// `text` after FILTER; after delBLANKS alone.
-std::string cleaned(const std::string& text);
-std::string withoutBlanks(const std::string& text);
-// A text of several signed terms: blank2PLUS, then FILTER.
-std::string signedTerms(const std::string& text);
 // A text of one term: delBLANKS, then FILTER.
 std::string oneTerm(const std::string& text);
 
@@ -48,11 +47,5 @@ void printRow(const std::string& column, const std::string& text, bool colour = 
 // its top: 1 to 10 with the "=" at 5/8 of the width, 11 to 20 at 13/16. The row of `marked` is
 // drawn in red.
 void squaresTable(std::int32_t marked);
-
-// One explanation of a worked solution: `text` in the message box, then the step pause.
-void explain(const std::string& text);
-
-// The last act of every worked solution: the solution button goes away.
-void endSolution();
 
 }  // namespace vovevez::ch06
