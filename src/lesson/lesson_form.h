@@ -179,6 +179,19 @@ public:
     // The level bar.
     void picLEVEL_Click(int index);
 
+    // Graph answer entry (src/graphing): the paper's mouse, CHECK MY GRAPH and the shift keys.
+    void graph_MouseMove(int Button, int Shift, double X, double Y);
+    void graph_Click();
+    void CheckMYgraph_Click();
+    void shiftUP_Click();
+    void shiftDOWN_Click();
+    void shiftLEFT_Click();
+    void shiftRIGHT_Click();
+    void REFLECTxAXIS_Click();
+    void Reset_Click();
+    // The development debug box with the answer key and the answer; only when exe is "no".
+    void ShowDebugBox();
+
     // The solution button and the lesson window's one-shot timer.
     void SEEsolution_Click();
     void Timer_Timer();
@@ -230,6 +243,7 @@ private:
     void placeHiddenControls();
     void bindHandlers();
     void bindEntryHandlers();
+    void bindGraphHandlers();
     void stackAtStart();
     void printTitle();
     void printTypeDisplay();

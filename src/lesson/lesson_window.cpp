@@ -42,6 +42,7 @@ void LessonForm::bindHandlers()
     ChangeChapter.onClick("ChangeChapter_Click", [this] { ChangeChapter_Click(); });
     QuickEXIT.onClick("QUICKexit_Click", [this] { QUICKexit_Click(); });
     bindEntryHandlers();
+    bindGraphHandlers();
 }
 
 void LessonForm::Timer1_Timer()
