@@ -80,6 +80,8 @@ std::string line(const std::string& text, const std::string& recipe)
         else if (call == "F") FILTER();
         else if (call == "K") delBLANKS();
         else if (call == "C") Color = "yes";
+        else if (call == "U") DoUnderLine = 1;
+        else if (call == "Z") FSF = 0.9;
         else if (call == "S") skipRow();
         else if (call == "H") skipHalfRow();
         else if (call == "P") PBOXprint();

@@ -3,7 +3,7 @@
 //
 // A solution line is printed by a recipe: a list of the calls made on the line's text, in order,
 // separated by blanks. "B" is blank2PLUS, "F" FILTER, "K" delBLANKS, "C" turns the colour spans
-// on, "S" skips a line, "H" half a line, "P" prints the text in the problem box; any other word
+// on, "U" rules a line under the printed row, "Z" prints smaller, "S" skips a line, "H" half a line, "P" prints the text in the problem box; any other word
 // is the column code that CENTER takes ("tab2.5", "=tab3"). The order matters: FILTER treats
 // colour markers one way with the colour on and another with it off.
 #pragma once
