@@ -164,8 +164,9 @@ void MathTextPrinter::print()
     }
     if (chrALIGN != 0) at_.pbX = fix(at_.pbX + chrALIGN);
     if (RJustify != 0) at_.pbX = fix(at_.pbX + RJustify);
-    cfx0 = whole(at_.pbX);
     if (at_.pbX < 5) at_.pbX = 10;
+    // The rule under or through the row starts where the text does, inside the box.
+    cfx0 = whole(at_.pbX);
     box_.CurrentX = at_.pbX;
 
     if (v == PROBLEM) {
