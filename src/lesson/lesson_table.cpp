@@ -29,7 +29,7 @@ const std::vector<LessonEntry>& lessonTable()
         {3, 1, 0, "a301", "howtoa301", a301, howtoa301},
         {3, 2, 0, "a302", "howtoa302", a302, howtoa302},
         {3, 3, 0, "a303", "howtoa303", a303, howtoa303},
-        {3, 4, 0, "a304", "howtoa304", nullptr, nullptr},
+        {3, 4, 0, "a304", "howtoa304", a304, howtoa304},
         {3, 5, 0, "a305", "howtoa305", nullptr, nullptr},
         {3, 6, 0, "a306", "howtoa306", nullptr, nullptr},
         {3, 7, 0, "a307", "howtoa307", nullptr, nullptr},
