@@ -3,6 +3,7 @@
 // fixed problems and over every level and type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -486,6 +487,26 @@ TEST_F(LinearSystemsTest, LevelFourSecondEliminationStartsAtTheTopRow)
     EXPECT_EQ(first.y, 0);  // the top row, above the problem's own first equation
     EXPECT_GT(second.y, first.y);
     EXPECT_GT(first.x, runOf("x=7/4").x);    // in the columns to the right
+}
+
+// The working starts below the bar under the problem, never on it.
+TEST_F(LinearSystemsTest, WorkingStartsBelowTheProblemBar)
+{
+    for (std::int32_t lvl = 1; lvl <= 7; ++lvl) {
+        build(a303, lvl, 2, lvl * 100 + 2);
+        play(howtoa303);
+        const platform::DrawRecord& record = LF->pbox.drawRecord();
+        auto first = record.begin() + static_cast<std::ptrdiff_t>(statementRuns);
+        while (first != record.end() &&
+               (first->kind != platform::DrawKind::Text || first->text.find_first_not_of(' ') == std::string::npos))
+            ++first;
+        ASSERT_NE(first, record.end()) << lvl;
+        double barBottom = 0;
+        for (auto op = record.begin(); op != record.begin() + static_cast<std::ptrdiff_t>(statementRuns); ++op)
+            if (op->kind == platform::DrawKind::FilledBox) barBottom = std::max(op->y, op->y2);
+        EXPECT_GT(barBottom, 0) << lvl;
+        EXPECT_GE(first->y, barBottom) << lvl << ": " << first->text;
+    }
 }
 
 TEST_F(LinearSystemsTest, ALevelOutsideTheSectionOnlyHidesTheButton)

@@ -310,7 +310,8 @@ void solveSystemWithFractions()
 void howtoa303()
 {
     if (level >= 1 && level <= 7) {
-        BACK1line();
+        // The working starts on the row below the problem and its bar (one row higher it would be
+        // drawn over the bar); the scripts come back to this row for their second column.
         pbyLAST = static_cast<std::int16_t>(pbY);
         switch (level) {
         case 1: ch03::checkPoint(); break;
