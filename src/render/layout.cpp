@@ -164,9 +164,8 @@ void MathTextPrinter::print()
     }
     if (chrALIGN != 0) at_.pbX = fix(at_.pbX + chrALIGN);
     if (RJustify != 0) at_.pbX = fix(at_.pbX + RJustify);
-    if (at_.pbX < 5) at_.pbX = 10;
-    // The rule under or through the row starts where the text does, inside the box.
     cfx0 = whole(at_.pbX);
+    if (at_.pbX < 5) at_.pbX = 10;
     box_.CurrentX = at_.pbX;
 
     if (v == PROBLEM) {
@@ -362,7 +361,8 @@ void MathTextPrinter::endOfCall(const std::string& callText)
         cf = "";
         fillBox(cfx0, cflasty - 5, cfx1, cflasty + 5, black);
     }
-    if (DoUnderLine == 1) fillBox(cfx0, at_.pbY - 5, cfx1, at_.pbY + 5, black);
+    // A row aligned on its "=" left of the box's edge starts at the edge; so does its rule.
+    if (DoUnderLine == 1) fillBox(std::max<std::int32_t>(cfx0, 0), at_.pbY - 5, cfx1, at_.pbY + 5, black);
     FSF = 1;
     setNormalSize();
     chrALIGN = 0;
