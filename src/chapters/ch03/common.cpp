@@ -5,6 +5,8 @@
 
 #include "boxes/box_renderers.h"
 #include "core/filter.h"
+#include "core/fractions.h"
+#include "core/polynomials.h"
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "core/text_edit.h"
@@ -49,6 +51,34 @@ std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chan
 {
     const std::int32_t value = randomWhole(lowest, highest);
     return platform::Rnd() < chance ? -value : value;
+}
+
+bool divideOutCommonFactor(std::int32_t& a, std::int32_t& b)
+{
+    N0 = a;
+    D0 = b;
+    nocf();
+    a = N0;
+    b = D0;
+    return GCD != 1;
+}
+
+std::string binomial(std::int32_t coefficient, std::int32_t constant)
+{
+    c(1) = coefficient;
+    c(0) = constant;
+    makebino();
+    return v;
+}
+
+std::string polynomial(std::int32_t square, std::int32_t linear, std::int32_t constant)
+{
+    B = "x";
+    k(2) = square;
+    k(1) = linear;
+    k(0) = constant;
+    makepoly();
+    return POLY;
 }
 
 namespace {

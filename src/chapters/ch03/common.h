@@ -41,6 +41,15 @@ std::string cleaned(const std::string& text);
 // `chance`.
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance);
 
+// a/b divided by their greatest common factor (the toolkit's nocf: the signs stay where they
+// are); true when they had one.
+bool divideOutCommonFactor(std::int32_t& a, std::int32_t& b);
+
+// The binomial coefficient·x + constant and the polynomial square·x² + linear·x + constant, in
+// display notation, as the toolkit writes them (makebino, makepoly in x).
+std::string binomial(std::int32_t coefficient, std::int32_t constant);
+std::string polynomial(std::int32_t square, std::int32_t linear, std::int32_t constant);
+
 // Prints `text` by the recipe (see above). Returns what the print left in `v`.
 std::string line(const std::string& text, const std::string& recipe);
 

@@ -36,13 +36,12 @@ void secondThroughPoint()
     co(6) = co(4) * linearSystem.cptX1 + co(5) * linearSystem.cptY1;
 }
 
-// True when |a| and |b| have no common factor (the toolkit's reduction leaves them unchanged).
+// True when |a| and |b| have no common factor.
 bool coprime(std::int32_t a, std::int32_t b)
 {
-    N0 = static_cast<std::int16_t>(std::abs(a));
-    D0 = static_cast<std::int16_t>(std::abs(b));
-    nocf();
-    return GCD == 1;
+    a = std::abs(a);
+    b = std::abs(b);
+    return !ch03::divideOutCommonFactor(a, b);
 }
 
 std::string equationText(std::int32_t a, std::int32_t b, std::int32_t right)

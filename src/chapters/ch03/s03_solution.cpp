@@ -97,6 +97,21 @@ void markedLines(const Coefficients& c, bool plainFirst, const std::string& colu
     line(Q, column + " U C P");
 }
 
+// The x found put back into the equation a x + b y = right (shown as `equation`), in smaller
+// print, worked down to y. The first and the second equation differ in a few print calls.
+void backSubstitution(const std::string& equation, std::int32_t a, std::int32_t b, std::int32_t right, bool second)
+{
+    const std::int32_t x = linearSystem.cptX1;
+    line(equation, second ? "Z tab2 F P" : "Z tab2 P");
+    line(n(a) + "(" + n(x) + ")" + n(b) + "y=" + n(right), "Z B tab2 F P");
+    line(n(a * x) + n(b) + "y=" + n(right), "Z B tab2 F P");
+    line(n(b) + "y=" + n(right) + n(-a * x), "Z B tab2 F P");
+    line(n(b) + "y=" + n(right - a * x), second ? "Z B F P" : "Z B tab2 F P");
+    if (b == 1) return;
+    if (second) line("y=" + n(linearSystem.cptY1), "Z B tab2 F P");
+    else line("y=" + t(linearSystem.cptY1), "Z P");
+}
+
 // Adds the two equations, whose y-coefficients are opposite, and finishes: x from the sum, y from
 // each equation in turn, the point; or, when x cancels too, the TRUE or FALSE equation 0 = k.
 void additionFinish(const Coefficients& c)
@@ -128,21 +143,11 @@ void additionFinish(const Coefficients& c)
     explain(" Solve the new equation for x.");
 
     pbY = pbyLAST;
-    line(e.Poly2, "Z tab2 P");
-    line(n(c(1)) + "(" + n(x) + ")" + n(c(2)) + "y=" + n(c(3)), "Z B tab2 F P");
-    line(n(c(1) * x) + n(c(2)) + "y=" + n(c(3)), "Z B tab2 F P");
-    line(n(c(2)) + "y=" + n(c(3)) + n(-c(1) * x), "Z B tab2 F P");
-    line(n(c(2)) + "y=" + n(c(3) - c(1) * x), "Z B tab2 F P");
-    if (c(2) != 1) line("y=" + t(e.cptY1), "Z P");
+    backSubstitution(e.Poly2, c(1), c(2), c(3), false);
     explain(" Replace x with" + n(x) + " in the 1st equation to solve for y.");
 
     skipRow();
-    line(e.Poly4, "Z tab2 F P");
-    line(n(c(4)) + "(" + n(x) + ")" + n(c(5)) + "y=" + n(c(6)), "Z B tab2 F P");
-    line(n(c(4) * x) + n(c(5)) + "y=" + n(c(6)), "Z B tab2 F P");
-    line(n(c(5)) + "y=" + n(c(6)) + n(-c(4) * x), "Z B tab2 F P");
-    line(n(c(5)) + "y=" + n(c(6) - c(4) * x), "Z B F P");
-    if (c(5) != 1) line("y=" + n(e.cptY1), "Z B tab2 F P");
+    backSubstitution(e.Poly4, c(4), c(5), c(6), true);
     explain(" Or, replace x with" + n(x) + " in the 2nd equation to solve for y.");
 
     if (hasComma(ANS)) {

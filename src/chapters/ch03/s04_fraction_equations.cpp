@@ -11,7 +11,6 @@
 #include "chapters/ch03/common.h"
 #include "core/filter.h"
 #include "core/fractions.h"
-#include "core/polynomials.h"
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "core/text_edit.h"
@@ -34,23 +33,11 @@ auto& den = fractionEquation.den;
 // D0, which the reductions and the polynomial writer use as they go.
 std::int32_t answerTop = 0, answerBottom = 0;
 
-// a/b reduced by the toolkit (the signs stay where they are); true when it removed a factor.
-bool reducePair(std::int32_t& a, std::int32_t& b)
-{
-    N0 = a;
-    D0 = b;
-    nocf();
-    a = N0;
-    b = D0;
-    return GCD != 1;
-}
+bool reducePair(std::int32_t& a, std::int32_t& b) { return ch03::divideOutCommonFactor(a, b); }
 
 std::string binomial(std::int32_t coefficient, std::int32_t constant)
 {
-    c(1) = coefficient;
-    c(0) = constant;
-    makebino();
-    return ch03::cleaned(v);
+    return ch03::cleaned(ch03::binomial(coefficient, constant));
 }
 
 std::int32_t lcmOf(std::int32_t first, std::int32_t second)
@@ -213,12 +200,7 @@ bool productLevel()
     NUM(3) = ch03::cleaned(n(X(6)));
     den(1) = binomial(Y(1), Y(2));
     den(2) = binomial(Y(3), Y(4));
-    B = "x";
-    k(2) = Y(3) * Y(1);
-    k(1) = Y(3) * Y(2) + Y(4) * Y(1);
-    k(0) = Y(4) * Y(2);
-    makepoly();
-    den(3) = POLY;
+    den(3) = ch03::polynomial(Y(3) * Y(1), Y(3) * Y(2) + Y(4) * Y(1), Y(4) * Y(2));
     e.lcd = "(" + den(1) + ")(" + den(2) + ")";
     answerTop = X(6) + Y(2) * X(4) - Y(4) * X(2);
     answerBottom = Y(3) * X(2) - Y(1) * X(4);

@@ -9,7 +9,6 @@
 #include "chapters/ch03/s04_fraction_equations.h"
 #include "core/filter.h"
 #include "core/fractions.h"
-#include "core/polynomials.h"
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 #include "render/pbox_print.h"
@@ -21,31 +20,15 @@ namespace {
 using ch03::explain;
 using ch03::fractionEquation;
 using ch03::line;
+using ch03::binomial;
 using ch03::n;
+using ch03::polynomial;
 
 // The solution's own copies of the texts it rewrites as it goes.
 struct Working {
     std::string lcd;
     platform::List<std::string, 0, 3> NUM{}, den{};
 };
-
-std::string binomial(std::int32_t coefficient, std::int32_t constant)
-{
-    c(1) = coefficient;
-    c(0) = constant;
-    makebino();
-    return v;
-}
-
-std::string polynomial(std::int32_t square, std::int32_t linear, std::int32_t constant)
-{
-    B = "x";
-    k(2) = square;
-    k(1) = linear;
-    k(0) = constant;
-    makepoly();
-    return POLY;
-}
 
 // a·x = b closed: x = b/a when the answer is a fraction or a is not 1, then the answer when it
 // reads otherwise.
@@ -200,15 +183,8 @@ void solveLevelFive()
         line(ch03::signedAndCleaned(n(GCD) + "(" + n(AMT1) + "x" + SQUARE + n(AMT2) + "x" + n(amt3) + ")") + "=0", "P");
         explain("Remove the GCF");
     }
-    auto reduce = [](std::int32_t& a, std::int32_t& b) {
-        N0 = a;
-        D0 = b;
-        nocf();
-        a = N0;
-        b = D0;
-    };
-    reduce(X1, X2);
-    reduce(X3, X4);
+    ch03::divideOutCommonFactor(X1, X2);
+    ch03::divideOutCommonFactor(X3, X4);
     std::string p = ch03::signedAndCleaned(n(X1) + "x" + n(X2));
     std::string Q = ch03::signedAndCleaned(n(X3) + "x" + n(X4));
     line("(" + p + ")(" + Q + ")=0", "P");
