@@ -74,6 +74,13 @@ std::pair<std::int32_t, std::int32_t> yMultipliers(const Coefficients& c)
     return {first, second};
 }
 
+// Names the two multipliers, each sentence on its row; `indent` opens the second.
+void explainMultipliers(std::int32_t first, std::int32_t second, const std::string& indent)
+{
+    explain(" Multiply the entire 1st equation by " + n(first) + "\r" + indent + "Multiply the entire 2nd equation by " +
+            n(second));
+}
+
 void multiply(Coefficients& c, std::int32_t first, std::int32_t second)
 {
     for (int m = 1; m <= 3; ++m) c(m) *= first;
@@ -217,8 +224,7 @@ void solveByAddition()
     } else if (TIPE == 4 || TIPE == 5) {
         explain(notOpposites);
         const auto [first, second] = yMultipliers(c);
-        explain(" Multiply the entire 1st equation by " + n(first) + "\r" + " Multiply the entire 2nd equation by " +
-                n(second));
+        explainMultipliers(first, second, " ");
         line(t(first) + "(" + e.Poly2 + ")" + "\r" + t(second) + "(" + e.Poly4 + ")", "P");
         multiply(c, first, second);
         skipRow();
@@ -236,8 +242,7 @@ void classifySystem()
     Coefficients c = e.c;
     explain(notOpposites);
     const auto [first, second] = yMultipliers(c);
-    explain(" Multiply the entire 1st equation by " + n(first) + "\r" + " Multiply the entire 2nd equation by " +
-            n(second));
+    explainMultipliers(first, second, " ");
     skipRow();
     line(n(first) + "(" + e.Poly2 + ")" + "\r" + n(second) + "(" + e.Poly4 + ")", "P");
     multiply(c, first, second);
@@ -267,8 +272,7 @@ void solveSystemWithFractions()
     Coefficients c = e.c;
     explain(notOpposites);
     auto [first, second] = yMultipliers(c);
-    explain(" Multiply the entire 1st equation by " + n(first) + "\r" + "     Multiply the entire 2nd equation by " +
-            n(second));
+    explainMultipliers(first, second, "     ");
     skipRow();
     line(n(first) + "(" + e.Poly2 + ")" + "\r" + n(second) + "(" + e.Poly4 + ")", "P");
     multiply(c, first, second);
@@ -289,8 +293,7 @@ void solveSystemWithFractions()
     c = e.c;
     first = static_cast<std::int32_t>(platform::roundHalfEven(static_cast<double>(c(1)) * c(4) / c(1)));
     second = static_cast<std::int32_t>(platform::roundHalfEven(-static_cast<double>(c(1)) * c(4) / c(4)));
-    explain(" Multiply the entire 1st equation by " + n(first) + "\r" + " Multiply the entire 2nd equation by " +
-            n(second));
+    explainMultipliers(first, second, " ");
     line(n(first) + "(" + e.Poly2 + ")", "tab3 P");
     line(n(second) + "(" + e.Poly4 + ")", "tab3 P");
     multiply(c, first, second);
