@@ -205,16 +205,21 @@ inline std::string withoutColourSpans(std::string text)
 // A display or comparison text as a plain expression: a two-line fraction "\a\/\b\" and each
 // stacked-fraction segment "a/b" become "((a)/(b))", the other segments run on; raised text and
 // "^{...}" become "^(...)"; the multiplication dot becomes "*" and the division sign "/"; blanks
-// and hard blanks go.
-inline std::string plainExpression(const std::string& text)
+// and hard blanks go. With `slashStacks` off (a comparison text written on one line, as x/3 in
+// x^{2}-x/3+1/9) a "/" outside a two-line fraction divides only the factors next to it.
+inline std::string plainExpression(const std::string& text, bool slashStacks = true)
 {
     std::string t;
     for (char ch : text)
         if (ch != ' ' && ch != '`') t += ch;
     if (const auto bar = t.find("\\/\\"); bar != std::string::npos)
-        return "((" + plainExpression(t.substr(0, bar)) + ")/(" + plainExpression(t.substr(bar + 3)) + "))";
+        return "((" + plainExpression(t.substr(0, bar), slashStacks) + ")/(" +
+               plainExpression(t.substr(bar + 3), slashStacks) + "))";
     std::string joined;
-    if (t.find('\\') != std::string::npos || t.find('/') != std::string::npos) {
+    if (!slashStacks) {
+        for (char ch : t)
+            if (ch != '\\') joined += ch;
+    } else if (t.find('\\') != std::string::npos || t.find('/') != std::string::npos) {
         std::size_t start = 0;
         while (start <= t.size()) {
             const auto end = t.find('\\', start);
@@ -368,6 +373,13 @@ private:
 inline std::optional<Exact> exactValue(const std::string& text, const std::map<char, Exact>& letters = {})
 {
     return exact_detail::Reader(plainExpression(text), letters).whole();
+}
+
+// The same for a comparison text written on one line, where "/" divides the factors next to it
+// (1/9 and x/3 in (x+1/3)(x^{2}-x/3+1/9)); a two-line fraction "\a\/\b\" still divides a by b.
+inline std::optional<Exact> exactComparisonValue(const std::string& text, const std::map<char, Exact>& letters = {})
+{
+    return exact_detail::Reader(plainExpression(text, false), letters).whole();
 }
 
 // The exact values of the two sides of an equation ("left=right"); nothing when either side has
