@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vovevez::testing {
 
@@ -396,6 +397,44 @@ inline std::optional<std::pair<Exact, Exact>> linearInX(const std::string& text,
     const Exact constant = atZero->first - atZero->second;
     const Exact coefficient = (atOne->first - atOne->second) - constant;
     return std::make_pair(coefficient, constant);
+}
+
+
+// ---- Terms of a polynomial -------------------------------------------------------------------
+
+// The signed terms of a sum written without brackets ("3x^{2}-x+5" gives "3x^{2}", "-x", "+5").
+inline std::vector<std::string> termsOf(const std::string& text)
+{
+    std::vector<std::string> terms;
+    std::size_t start = 0;
+    for (std::size_t n = 1; n <= text.size(); ++n) {
+        if (n == text.size() || ((text[n] == '+' || text[n] == '-') && text[n - 1] != '{')) {
+            terms.push_back(text.substr(start, n - start));
+            start = n;
+        }
+    }
+    return terms;
+}
+
+// The power of `letter` in one term: 0 when the letter is absent, 1 when it stands alone, n when
+// it carries "^{n}" or a raised n (characters 30 and 31). -1 when the power cannot be read.
+inline int powerOf(const std::string& term, char letter)
+{
+    const std::size_t at = term.find(letter);
+    if (at == std::string::npos) return 0;
+    const std::size_t next = at + 1;
+    std::size_t digits = std::string::npos;
+    if (term.compare(next, 2, "^{") == 0) digits = next + 2;
+    else if (next < term.size() && term[next] == '\x1E') digits = next + 1;
+    if (digits == std::string::npos) return 1;
+    while (digits < term.size() && term[digits] == ' ') ++digits;
+    int power = 0;
+    bool any = false;
+    while (digits < term.size() && std::isdigit(static_cast<unsigned char>(term[digits]))) {
+        power = power * 10 + (term[digits++] - '0');
+        any = true;
+    }
+    return any ? power : -1;
 }
 
 }  // namespace vovevez::testing

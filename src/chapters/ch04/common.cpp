@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boxes/box_renderers.h"
+#include "boxes/solution_grid.h"
 #include "core/filter.h"
 #include "core/redraw.h"
 #include "core/shared_state.h"
@@ -70,6 +71,30 @@ std::string withoutBlanks(const std::string& text)
     v = text;
     delBLANKS();
     return v;
+}
+
+std::string signedClean(const std::string& text)
+{
+    v = text;
+    blank2PLUS();
+    FILTER();
+    return v;
+}
+
+void openGrid()
+{
+    LF->pixgrid.setVisible(true);
+    LF->pixgrid.setGridLines(false);
+    setupGRIDpixENTRY();
+}
+
+void gridEntry(std::int32_t row, std::int32_t column, const std::string& text, const std::string& side)
+{
+    x1 = row;
+    y1 = column;
+    v = text;
+    LOKATEline = side;
+    GRIDpixENTRY(x1, y1, v);
 }
 
 void printLine(const std::string& text, double size, bool colour)

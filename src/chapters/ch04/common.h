@@ -36,6 +36,14 @@ std::int64_t power(std::int64_t base, std::int32_t exponent);
 std::string cleaned(const std::string& text);
 std::string plusSigned(const std::string& text);
 std::string withoutBlanks(const std::string& text);
+// `text` with "+" before its unsigned numbers (blank2PLUS), then FILTER.
+std::string signedClean(const std::string& text);
+
+// The polynomial tables: the solution grid shown without its own cell lines and prepared for
+// entries; one entry drawn into (row, column) with the border line `side` ("" for none), through
+// the shared entry parameters x1, y1, v and LOKATEline.
+void openGrid();
+void gridEntry(std::int32_t row, std::int32_t column, const std::string& text, const std::string& side = "");
 
 // One formula line of a worked solution: `text` printed in the problem box at the current row
 // and column, at `size` times the normal size, with the colour spans on when `colour` is set.
