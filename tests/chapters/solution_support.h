@@ -246,6 +246,35 @@ public:
         return LF->findControl(gridLineName(side, row, column)) != nullptr;
     }
 
+    // The red text of each problem-box row the solution drew, in the order the rows were first
+    // drawn: the red characters of a row, with "," between stretches that black text parts.
+    std::vector<std::string> redPieces() const
+    {
+        std::vector<std::string> rows;
+        std::vector<double> tops;
+        std::vector<bool> open;
+        const platform::DrawRecord& record = LF->pbox.drawRecord();
+        for (std::size_t n = statementRuns; n < record.size(); ++n) {
+            const platform::DrawOp& op = record[n];
+            if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
+            std::size_t row = 0;
+            while (row < tops.size() && tops[row] != op.y) ++row;
+            if (row == tops.size()) {
+                tops.push_back(op.y);
+                rows.emplace_back();
+                open.push_back(false);
+            }
+            if (op.color == 255) {
+                if (!open[row] && !rows[row].empty()) rows[row] += ",";
+                rows[row] += op.text;
+                open[row] = true;
+            } else {
+                open[row] = false;
+            }
+        }
+        return rows;
+    }
+
     // Saves the lesson window with its solution grid as a PNG file under /tmp/shots.
     static void saveWindowShot(const std::string& name)
     {
