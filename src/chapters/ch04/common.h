@@ -45,6 +45,26 @@ std::string signedClean(const std::string& text);
 void openGrid();
 void gridEntry(std::int32_t row, std::int32_t column, const std::string& text, const std::string& side = "");
 
+// `letter` with the exponent `e` raised (display) or as "^{e}" (comparison); nothing for an empty
+// letter slot.
+std::string letterPower(const std::string& letter, std::int64_t e, bool comparison);
+
+// A monomial times a polynomial of two or three terms (multiplying at 4.7, and built backwards
+// for dividing at 4.8): the type's changes (TIPE 1 to 5) to the letter slots G(1) to G(8), the
+// coefficients c and the exponents X, then the exponents of absent letters set to 0. Slots 1 and
+// 2 hold the monomial's letters, slots 2k+1 and 2k+2 those of term k.
+void monomialTypeChanges();
+
+// The texts of such a problem: the monomial after FILTER; the polynomial and the product term by
+// term (each coefficient with its sign place, raised or "^{}" exponents), not yet cleaned. The
+// product's terms keep the polynomial's order.
+struct MonomialProduct {
+    std::string monomial;
+    std::string polynomial, polynomialCompared;
+    std::string product, productCompared;
+};
+MonomialProduct monomialProductTexts();
+
 // One formula line of a worked solution: `text` printed in the problem box at the current row
 // and column, at `size` times the normal size, with the colour spans on when `colour` is set.
 void printLine(const std::string& text, double size = 1, bool colour = false);

@@ -23,91 +23,22 @@ namespace vovevez {
 namespace {
 
 using ch04::cleaned;
-using ch04::expo;
 using ch04::num;
 using ch04::plusSigned;
 using ch04::signedClean;
-using ch04::sup;
-
-// A letter with its raised exponent (display) or its "^{}" exponent; nothing for an empty slot.
-std::string letterPower(const std::string& letter, std::int64_t e, bool comparison)
-{
-    if (letter.empty()) return "";
-    return letter + (comparison ? expo(num(e)) : sup(num(e)));
-}
 
 // --- Level 1: a monomial times a polynomial ---------------------------------------------------
 
-void clearSlots(std::initializer_list<int> which)
-{
-    for (int slot : which) G(slot).clear();
-}
-
 bool distributionAttempt()
 {
-    switch (TIPE) {
-    case 1:
-        if (platform::Rnd() < 0.5) {
-            X(0) = 0;
-            G(1).clear();
-        } else {
-            X(0) = 1;
-        }
-        clearSlots({2, 4, 5, 6, 7, 8});
-        c(3) = 0;
-        break;
-    case 2:
-        clearSlots({2, 4, 6, 7, 8});
-        c(3) = 0;
-        if (X(1) == X(2)) X(1) = X(1) + 1;
-        break;
-    case 3:
-        clearSlots({2, 4, 6, 7, 8});
-        X(3) = 0;
-        if (X(1) == X(2)) X(1) = X(1) + 1;
-        break;
-    case 4:
-        clearSlots({2, 4, 6, 7, 8});
-        X(3) = 0;
-        X(1) = 2;
-        X(2) = 1;
-        break;
-    default: clearSlots({2, 4, 7}); break;
-    }
-    // The exponents of absent letters are 0.
-    for (int slot = 1; slot <= 8; ++slot) {
-        if (!G(slot).empty()) continue;
-        const int term = (slot - 1) / 2;
-        if (slot % 2 == 1) X(term) = 0;
-        else Y(term) = 0;
-    }
-    v = num(c(0));
-    if (!G(1).empty()) v += letterPower(G(1), X(0), false);
-    if (!G(2).empty()) v += letterPower(G(2), Y(0), false);
-    GCF1 = cleaned(v);
+    ch04::monomialTypeChanges();
+    const ch04::MonomialProduct texts = ch04::monomialProductTexts();
+    GCF1 = texts.monomial;
     if (GCF1 == "1") return false;
-    std::string poly;
-    for (int term = 1; term <= 3; ++term) {
-        if (term == 3 && c(3) == 0) break;
-        poly += num(c(term)) + letterPower(G(2 * term + 1), X(term), false) + letterPower(G(2 * term + 2), Y(term), false);
-    }
-    Poly1 = signedClean(poly);
+    Poly1 = signedClean(texts.polynomial);
     PROBLEM = GCF1 + "(" + Poly1 + ")";
-    std::string shown, compared;
-    for (int term = 1; term <= 3; ++term) {
-        if (c(term) == 0) continue;
-        const std::string product = num(static_cast<std::int64_t>(c(term)) * c(0));
-        shown += product;
-        compared += product;
-        const std::string first = G(1).empty() ? G(2 * term + 1) : G(1);
-        shown += letterPower(first, X(term) + X(0), false);
-        compared += letterPower(first, X(term) + X(0), true);
-        const std::string second = G(2).empty() ? G(2 * term + 2) : G(2);
-        shown += letterPower(second, Y(term) + Y(0), false);
-        compared += letterPower(second, Y(term) + Y(0), true);
-    }
-    Q = compared;
-    ANS = signedClean(shown);
+    Q = texts.productCompared;
+    ANS = signedClean(texts.product);
     CPT = signedClean(Q);
     return true;
 }
