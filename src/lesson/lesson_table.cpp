@@ -44,7 +44,7 @@ const std::vector<LessonEntry>& lessonTable()
         {4, 5, 0, "a405", "howtoa405", a405, howtoa405},
         {4, 6, 0, "a406", "howtoa406", a406, howtoa406},
         {4, 7, 0, "a407", "howtoa407", a407, howtoa407},
-        {4, 8, 0, "a408", "howtoa408", nullptr, nullptr},
+        {4, 8, 0, "a408", "howtoa408", a408, howtoa408},
         {5, 1, 0, "a501", "howtoa501", nullptr, nullptr},
         {5, 2, 0, "a502", "howtoa502", nullptr, nullptr},
         {5, 3, 0, "a503", "howtoa503", nullptr, nullptr},

@@ -278,6 +278,8 @@ public:
     // Saves the lesson window with its solution grid as a PNG file under /tmp/shots.
     static void saveWindowShot(const std::string& name)
     {
+        // The graphing keys, which a lesson without a graph keeps hidden, would cover the grid.
+        LF->ShiftFrame.setVisible(false);
         platform::saveScreenshot(*LF, "/tmp/shots/" + name + "_window.png");
     }
 

@@ -211,25 +211,17 @@ bool multiplyAttempt()
     for (int n = 3; n <= 8; ++n) G(n) = G(2 - n % 2);
     switch (level) {
     case 1:
-        maxTIPE = 5;
-        getPROGtipe();
         return distributionAttempt();
     case 2:
         if (platform::Rnd() < 0.5) c(1) = -c(1);
         G(2).clear();
-        maxTIPE = 5;
-        getPROGtipe();
         binomialTimesPolynomial();
         return true;
     case 3:
-        maxTIPE = 6;
-        getPROGtipe();
         if (!letterFirstAttempt()) return false;
         twoBinomials();
         return true;
     default:
-        maxTIPE = 6;
-        getPROGtipe();
         if (!numberFirstAttempt()) return false;
         twoBinomials();
         return true;
@@ -381,7 +373,9 @@ void foilSolution()
 void a407()
 {
     ch04::setLevels(4);
-    // A rejected draw starts the problem over; the type chosen in order stays the same.
+    // The types come in order, so a draw that starts over keeps its type: it is chosen once.
+    maxTIPE = level <= 2 ? 5 : 6;
+    getPROGtipe();
     retryUntil(RedrawRule::keepAnswerRight, multiplyAttempt);
     INSTRUCTIONS = level == 1   ? "Simplify by distributing."
                    : level == 2 ? "Multiply the trinomial by the binomial."
