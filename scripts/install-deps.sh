@@ -9,6 +9,7 @@ packages=(
   libgtest-dev
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   xvfb xauth
+  poppler-utils
 )
 
 missing=()

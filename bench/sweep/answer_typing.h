@@ -9,7 +9,8 @@ namespace vovevez::sweep {
 
 struct Verdict {
     bool right = false;
-    std::string detail;  // what was typed and how the check judged it
+    std::string detail;      // what was typed or clicked and how the check judged it
+    bool answerable = true;  // false: no keys or clicks can give this record's answer
 };
 
 // The keys a student types for a shown answer (the editor's key language: {up}, {down},

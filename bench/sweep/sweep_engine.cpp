@@ -28,6 +28,7 @@
 #include "platform/waits.h"
 #include "roster/class_database.h"
 #include "sweep/answer_typing.h"
+#include "sweep/graph_answering.h"
 
 namespace vovevez::sweep {
 
@@ -179,8 +180,13 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     if (!outcome.failure.empty()) return outcome;
 
     const auto t2 = Clock::now();
-    const Verdict verdict = typeShownAnswer();
+    // A plotted answer is given on the graph paper; any other is typed.
+    const Verdict verdict = STUans.empty() ? typeShownAnswer() : answerOnTheGraph();
     outcome.checkMicros = std::chrono::duration<double, std::micro>(Clock::now() - t2).count();
+    if (!verdict.answerable) {
+        outcome.failure = "no clicks answer this record: " + verdict.detail;
+        return outcome;
+    }
     // A right answer may pass the level or end the lesson; the sweep builds every problem
     // afresh, so that changes nothing it looks at.
     if (!verdict.right) {

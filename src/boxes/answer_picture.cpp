@@ -180,14 +180,11 @@ std::int32_t centredStart(AnswerPrinter& p, std::int32_t width)
 void printFraction(AnswerPrinter& p)
 {
     auto& box = p.box();
-    const auto slash = v.find('/');
-    N = v.substr(0, slash);
-    D = v.substr(slash + 1);
-    numWidth = platform::CLng(p.TW(withoutExponentSwitches(N)));
-    denWidth = platform::CLng(p.TW(withoutExponentSwitches(D)));
-    double numOffset = 0, denOffset = 0;
-    if (numWidth < denWidth) numOffset = (denWidth - numWidth) / 2.0;
-    else denOffset = (numWidth - denWidth) / 2.0;
+    const FractionRows rows =
+        fractionRows([&p](const std::string& text) { return static_cast<double>(platform::CLng(p.TW(text))); });
+    numWidth = platform::CLng(rows.numWidth);
+    denWidth = platform::CLng(rows.denWidth);
+    const double numOffset = rows.numOffset, denOffset = rows.denOffset;
     k2 = std::max(numWidth, denWidth);
     const std::int32_t left = centredStart(p, k2);
 

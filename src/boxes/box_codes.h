@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/shared_state.h"
 #include "render/math_text_printer.h"
 
 namespace vovevez::boxes {
@@ -11,8 +12,28 @@ namespace vovevez::boxes {
 // "[": the radical sign at the size in force, in bold (which stays on), and radicand mode on.
 bool boldRadicalSign(render::MathTextPrinter& p);
 
-// The text without its exponent switches (characters 30 and 31), as the width of a fraction's
-// row is measured.
+// The text without its exponent switches (Chr 30 and 31): what a fraction row measures.
 std::string withoutExponentSwitches(std::string text);
+
+// A one-fraction box's rows: `N` and `D` become the text of `v` before and after its first "/",
+// and the result holds the offsets that centre the narrower row on the wider, measured by
+// `width` without exponent switches.
+struct FractionRows {
+    double numWidth = 0, denWidth = 0;
+    double numOffset = 0, denOffset = 0;
+};
+template <typename Measure>
+FractionRows fractionRows(Measure width)
+{
+    const auto slash = v.find('/');
+    N = v.substr(0, slash);
+    D = v.substr(slash + 1);
+    FractionRows rows;
+    rows.numWidth = width(withoutExponentSwitches(N));
+    rows.denWidth = width(withoutExponentSwitches(D));
+    if (rows.numWidth < rows.denWidth) rows.numOffset = (rows.denWidth - rows.numWidth) / 2;
+    else rows.denOffset = (rows.numWidth - rows.denWidth) / 2;
+    return rows;
+}
 
 }  // namespace vovevez::boxes

@@ -4,10 +4,10 @@
 #include "boxes/box_renderers.h"
 #include "core/shared_state.h"
 #include "entry/answer_editor.h"
+#include "graphing/answer_lines.h"
 #include "lesson/answer_judge.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
-#include "lesson/pending_services.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 #include "roster/grade_summaries.h"
@@ -21,20 +21,14 @@ constexpr const char* kRight = " \xA1\xA1\xA1 RIGHT !!!";
 // A number as the debug lines print it: its sign place, the digits, a blank after.
 std::string debugNumber(double x) { return platform::Str(x) + " "; }
 
-void printDebugLines()
-{
-    auto& box = LF->DEBUGBOX;
-    box.setVisible(true);
-    box.setZOrder(0);
-    box.Cls();
-    box.Print("cpt$=" + CPT + "]" + debugNumber(static_cast<double>(CPT.size())));
-    box.Print("stu$=" + STU + "]" + debugNumber(static_cast<double>(STU.size())));
-    box.Print("correct=" + debugNumber(correct));
-    box.Print("altcpt$=" + altCPT);
-    box.Print("cptval$=" + CPTval);
-}
-
 }  // namespace
+
+// In development mode the strings that the check compares, for the author; the graph check and
+// the graph keys show them too.
+void LessonForm::ShowDebugBox()
+{
+    if (exe == "no") printDebugLines();
+}
 
 void LessonForm::OK_Click()
 {
@@ -60,7 +54,7 @@ void LessonForm::OK_Click()
     }
     prepareTypedAnswer();
     applyGraphAnswer();
-    if (exe == "no") printDebugLines();
+    ShowDebugBox();
 
     judgeAnswer();
     lastVerdict_ = v == "right" ? "right" : "wrong";
@@ -79,6 +73,19 @@ void LessonForm::OK_Click()
     currCUM();
     SETUPgradegraph();
     printLEVELS();
+}
+
+void LessonForm::ShowDebugBox()
+{
+    if (exe != "no") return;
+    DEBUGBOX.setVisible(true);
+    DEBUGBOX.setZOrder(0);
+    DEBUGBOX.Cls();
+    DEBUGBOX.Print("cpt$=" + CPT + "]" + debugNumber(static_cast<double>(CPT.size())));
+    DEBUGBOX.Print("stu$=" + STU + "]" + debugNumber(static_cast<double>(STU.size())));
+    DEBUGBOX.Print("correct=" + debugNumber(correct));
+    DEBUGBOX.Print("altcpt$=" + altCPT);
+    DEBUGBOX.Print("cptval$=" + CPTval);
 }
 
 void LessonForm::correctanswer()

@@ -1,5 +1,6 @@
 // Leaving the lesson: back to the menu's section list or table of contents, or the quick exit.
 // The lesson window stays loaded behind the menu.
+#include "boxes/figure_box.h"
 #include "core/shared_state.h"
 #include "lesson/close_database.h"
 #include "lesson/lesson_cycle.h"
@@ -50,8 +51,7 @@ void LessonForm::ChangeChapter_Click()
 
 void LessonForm::QUICKexit_Click()
 {
-    // The figure window belongs to the graphing side; its flag is all there is to close here.
-    if (FigureBoxVisible == "yes") FigureBoxVisible = "no";
+    closeFigureBox();
     // A worked solution waiting for its next step unwinds instead of waiting on.
     abandonWorkedSolution();
     CLOSEdbVovevez();

@@ -121,6 +121,7 @@ void LessonForm::placeControls()
     pixgrid.setFont(arial(8.25));
     placePicture(QuickGraphpic, 720, 1560, 1692, 852, white, arial(8.25));
     QuickGraphpic.DrawWidth = 3;
+    QuickGraphpic.FillStyle = platform::fillSolid;
     QuickGraphpic.setVisible(false);
     placePicture(Normalpic, 8880, 1560, 615, 495, white, arial(8.4, true));
     Normalpic.setVisible(false);

@@ -11,6 +11,7 @@
 #include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
+#include "platform/printer.h"
 #include "platform/timer.h"
 
 namespace vovevez {
@@ -160,6 +161,34 @@ public:
     void RotateTypesPic();
     void Timer1_Timer();
 
+    // The screen print (also Ctrl+P): the lesson window as the student sees it, with the tutor's
+    // own windows in front of it, printed to fit the page.
+    void PRTSCR_Click();
+    // The rectangle (pixels) of a window's picture as shown, the tutor's windows in front of it
+    // included.
+    QImage CaptureWindow(const platform::Form& source, int LeftSrc, int TopSrc, int WidthSrc, int HeightSrc);
+    // The whole lesson window as shown.
+    QImage CaptureScreen();
+    // Draws the picture at the page's top left corner, as large as the printable area allows
+    // without distortion; the page is turned to landscape for a picture wider than tall.
+    static void PrintPictureToFitPage(platform::Printer& Prn, const QImage& Pic);
+
+    // Side windows: the area table and the calculator.
+    void ShowAreaTable_Click();
+    void CALC_GotFocus();
+    void Calc_Click();
+
+    // Side features: help (also Ctrl+A), the lesson search (also Ctrl+R), the task-bar switch and
+    // the development-mode debug box.
+    void HELP_Click();
+    void LFSearch_Click();
+    void ShowTaskBar_Click();
+    void ShowDebugBox();
+    void DEBUGBOX_Click();
+    void ansbox_Click();
+    void sbox_Click();
+    void topicbox_Click();
+
     // The answer check and what it records.
     void OK_Click();
     void righton();
@@ -178,6 +207,19 @@ public:
 
     // The level bar.
     void picLEVEL_Click(int index);
+
+    // Graph answer entry (src/graphing): the paper's mouse, CHECK MY GRAPH and the shift keys.
+    void graph_MouseMove(int Button, int Shift, double X, double Y);
+    void graph_Click();
+    void CheckMYgraph_Click();
+    void shiftUP_Click();
+    void shiftDOWN_Click();
+    void shiftLEFT_Click();
+    void shiftRIGHT_Click();
+    void REFLECTxAXIS_Click();
+    void Reset_Click();
+    // The development debug box with the answer key and the answer; only when exe is "no".
+    void ShowDebugBox();
 
     // The solution button and the lesson window's one-shot timer.
     void SEEsolution_Click();
@@ -229,7 +271,9 @@ private:
     void placeGraphControls();
     void placeHiddenControls();
     void bindHandlers();
+    void bindSideHandlers();
     void bindEntryHandlers();
+    void bindGraphHandlers();
     void stackAtStart();
     void printTitle();
     void printTypeDisplay();

@@ -19,7 +19,7 @@ const std::vector<LessonEntry>& lessonTable()
         {1, 5, 0, "a105", "howtoa105", a105, howtoa105},
         {1, 6, 0, "a106", "howtoa106", a106, howtoa106},
         {1, 7, 0, "a107", "howtoa107", a107, howtoa107},
-        {1, 8, 0, "a108", "howtoa108", nullptr, nullptr},
+        {1, 8, 0, "a108", "howtoa108", a108, howtoa108},
         {1, 9, 0, "a109", "howtoa109", a109, howtoa109},
         {2, 1, 0, "a201", "howtoa201", nullptr, nullptr},
         {2, 2, 0, "a202", "howtoa202", nullptr, nullptr},

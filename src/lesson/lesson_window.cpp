@@ -1,5 +1,6 @@
 // The lesson window's load, activation, New Problem and background click, and the notation
 // constants that every generator and renderer finds set before the first problem.
+#include "boxes/figure_box.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
@@ -41,7 +42,9 @@ void LessonForm::bindHandlers()
     GoToMenu.onClick("GoToMenu_Click", [this] { GoToMenu_Click(); });
     ChangeChapter.onClick("ChangeChapter_Click", [this] { ChangeChapter_Click(); });
     QuickEXIT.onClick("QUICKexit_Click", [this] { QUICKexit_Click(); });
+    bindSideHandlers();
     bindEntryHandlers();
+    bindGraphHandlers();
 }
 
 void LessonForm::Timer1_Timer()
@@ -189,7 +192,7 @@ void LessonForm::Form_Activate()
         paper->move(pbox.left(), pbox.top(), pbox.width() / 2, pbox.height());
         paper->setVisible(false);
     }
-    if (FigureBoxVisible == "yes") FigureBoxVisible = "no";
+    closeFigureBox();
     SHOWpoint.setVisible(false);
     SetUpLessonForm();
 }
@@ -198,7 +201,7 @@ void LessonForm::Form_Click() { makeVISIBLE(); }
 
 void LessonForm::NewPROBLEM_Click()
 {
-    if (FigureBoxVisible == "yes") FigureBoxVisible = "no";
+    closeFigureBox();
     if (!ShowNormal.empty()) {
         ShowNormal = "";
         Normalpic.Cls();

@@ -10,19 +10,8 @@ namespace vovevez {
 // The radical key's off state is the lesson window's own operation.
 void SquareRootOff() { LF->SquareRootOff(); }
 
-void showgraph() {}
 void showTRIGgraph() {}
 void showINVtrigGRAPH() {}
-void quickPOINT() {}
-void CPTline() {}
-void CPTlineSEG() {}
-void cptANGLE() {}
-void drawELLIPSE() {}
-void drawxHYPERBOLA() {}
-void drawyHYPERBOLA() {}
-void drawVparabola() {}
-void drawEXP() {}
-void drawNEGEXP() {}
 void drawSIN() {}
 void drawCOS() {}
 void drawTAN() {}
@@ -32,12 +21,6 @@ void drawCOT() {}
 void drawINVsin() {}
 void drawINVcos() {}
 void drawINVtan() {}
-void drawCONSTANT() {}
-void drawIDENTITY() {}
-void drawSTDABSVAL() {}
-void drawSTDSQROOT() {}
-void drawSTDSQUARING() {}
-void drawSTDCUBING() {}
 void drawNORMAL() {}
 void sketchNORMAL() {}
 

@@ -6,20 +6,9 @@ namespace vovevez {
 
 void SquareRootOff();
 
-// Graph papers and the figures drawn on them.
-void showgraph();
+// The trigonometric and inverse-trigonometric papers and their plotters.
 void showTRIGgraph();
 void showINVtrigGRAPH();
-void quickPOINT();
-void CPTline();
-void CPTlineSEG();
-void cptANGLE();
-void drawELLIPSE();
-void drawxHYPERBOLA();
-void drawyHYPERBOLA();
-void drawVparabola();
-void drawEXP();
-void drawNEGEXP();
 void drawSIN();
 void drawCOS();
 void drawTAN();
@@ -29,12 +18,6 @@ void drawCOT();
 void drawINVsin();
 void drawINVcos();
 void drawINVtan();
-void drawCONSTANT();
-void drawIDENTITY();
-void drawSTDABSVAL();
-void drawSTDSQROOT();
-void drawSTDSQUARING();
-void drawSTDCUBING();
 
 // The normal curve of the chapter-12 lessons.
 void drawNORMAL();

@@ -4,6 +4,7 @@
 
 #include "boxes/instruction_box.h"
 #include "core/shared_state.h"
+#include "graphing/graphing.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "lesson/pending_services.h"

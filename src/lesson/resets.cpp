@@ -1,4 +1,5 @@
 // The per-problem reset, the lesson reset and the button sets of the lesson window.
+#include "boxes/figure_box.h"
 #include "boxes/solution_grid.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
@@ -31,12 +32,6 @@ void hideNumberLine()
     for (platform::CommandButton* key : {&LF->LeftParen, &LF->RightParen, &LF->LeftBrak, &LF->RightBrak}) {
         key->setVisible(false);
     }
-}
-
-void closeFigureWindow()
-{
-    // The figure window belongs to the graphing side; its flag is all the resets need to clear.
-    if (FigureBoxVisible == "yes") FigureBoxVisible = "no";
 }
 
 void hideNormalCurve()
@@ -125,7 +120,7 @@ void CLEAR()
     lf.graph.setVisible(false);
     lf.TRIGgraph.setVisible(false);
     lf.SHOWpoint.setVisible(false);
-    closeFigureWindow();
+    closeFigureBox();
     lf.SBOX.Cls();
     lf.SBOX.ForeColor = 0;
     lf.Cls();
@@ -136,7 +131,7 @@ void CLEAR()
 
 void LessonForm::clearLFform()
 {
-    closeFigureWindow();
+    closeFigureBox();
     ClearAllSpecialKeys();
     if (!ShowNormal.empty()) {
         ShowNormal = "";

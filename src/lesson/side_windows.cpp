@@ -1,11 +1,19 @@
-// The lesson window's side windows: the big-problem window.
+// The lesson window's side windows: the big-problem window, the area table and the calculator,
+// and the routine that keeps a window on top.
+#include "lesson/side_windows.h"
+
+#include "chapters/ch12/areas_form.h"
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 #include "lesson/big_pbox_form.h"
 #include "lesson/lesson_form.h"
 #include "render/pbox_print.h"
+#include "tools/calculator.h"
 
 namespace vovevez {
+
+// The window system's stacking hint never fails; where it is not followed, nothing changes.
+void Ontop(platform::Form& frm, bool style) { frm.setStayOnTop(style); }
 
 // Shows the problem statement and, one line below it, the instructions in the big window. The
 // instructions' slashes are handed over as backslashes so that they print as slashes, never as
@@ -28,5 +36,19 @@ void LessonForm::ShowBigPbox_Click()
     changeCHR();
     BIGpboxprintPlain();
 }
+
+// The area table takes the lesson window's input until it closes; the window stays as it looks.
+void LessonForm::ShowAreaTable_Click()
+{
+    ShowAreaTable.setVisible(false);
+    setEnabled(false);
+    AreasForm->Show();
+}
+
+// The calculator opens when its button takes the focus (a click or the tab key); the click
+// itself, and Ctrl+C, do nothing.
+void LessonForm::CALC_GotFocus() { SHOWtheCALC(); }
+
+void LessonForm::Calc_Click() {}
 
 }  // namespace vovevez

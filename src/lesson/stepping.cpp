@@ -2,9 +2,9 @@
 #include "lesson/stepping.h"
 
 #include "core/shared_state.h"
+#include "graphing/graph_paper.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
-#include "lesson/pending_services.h"
 #include "platform/waits.h"
 
 namespace vovevez {

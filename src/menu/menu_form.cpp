@@ -385,15 +385,12 @@ void MenuForm::cmdKeyToText_Click()
     TextBookForm->Show();
 }
 
-void MenuForm::TaskBarStatus_Click()
+void switchTaskBarCaption(platform::CommandButton& button)
 {
-    // This platform's desktop keeps its own panels; only the caption tells what the next click
-    // would do.
-    if (TaskBarStatus.caption() == "Show Task Bar")
-        TaskBarStatus.setCaption("Hide Task Bar");
-    else
-        TaskBarStatus.setCaption("Show Task Bar");
+    button.setCaption(button.caption() == "Show Task Bar" ? "Hide Task Bar" : "Show Task Bar");
 }
+
+void MenuForm::TaskBarStatus_Click() { switchTaskBarCaption(TaskBarStatus); }
 
 void MenuForm::About_MouseDown(int button, int, double, double)
 {

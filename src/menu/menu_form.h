@@ -119,4 +119,9 @@ inline platform::FormHandle<MenuForm> MENUFORM;
 // a mark, 0 on a mark's centre, between marks or beside them (9 past the last mark).
 int levelAtPosition(double x);
 
+// The task-bar switches of the menu and the lesson window: the caption names what the next click
+// does, "Show Task Bar" or "Hide Task Bar", and each click turns it to the other. This platform's
+// desktop keeps its own panels, so only the caption changes.
+void switchTaskBarCaption(platform::CommandButton& button);
+
 }  // namespace vovevez

@@ -101,6 +101,18 @@ void Control::move(double left, double top, double width, double height)
     geometryChanged();
 }
 
+double Control::formLeft() const
+{
+    const auto* holder = dynamic_cast<const Control*>(&parent_);
+    return left_ + (holder ? holder->formLeft() : 0);
+}
+
+double Control::formTop() const
+{
+    const auto* holder = dynamic_cast<const Control*>(&parent_);
+    return top_ + (holder ? holder->formTop() : 0);
+}
+
 // A control that is hidden or disabled while it (or a control inside it) has the focus hands
 // the focus to its window, not to the next control: the window system would otherwise give it to
 // the next control in the tab order and run that control's focus handler, as if the student had

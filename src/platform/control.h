@@ -76,6 +76,10 @@ public:
     void setHeight(double twips);
     void move(double left, double top);
     void move(double left, double top, double width, double height);
+    // The control's top left corner in its window's client area, in twips: its own place plus
+    // the places of the frames and pictures that hold it.
+    double formLeft() const;
+    double formTop() const;
 
     bool isVisible() const { return visible_; }
     void setVisible(bool visible);

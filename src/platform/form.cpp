@@ -1,6 +1,8 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QBitmap>
+#include <QPixmap>
 #include <QGuiApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -28,6 +30,21 @@ std::vector<Form*>& activationOrder()
 {
     static std::vector<Form*> order;
     return order;
+}
+
+// Forms from the back to the front, as they were shown and brought forward or sent back.
+std::vector<Form*>& stackingOrder()
+{
+    static std::vector<Form*> order;
+    return order;
+}
+
+void moveInStacking(Form* form, bool toFront)
+{
+    auto& order = stackingOrder();
+    order.erase(std::remove(order.begin(), order.end(), form), order.end());
+    if (toFront) order.push_back(form);
+    else order.insert(order.begin(), form);
 }
 
 std::vector<FormHandleBase*>& handles()
@@ -139,7 +156,9 @@ protected:
     }
     void changeEvent(QEvent* event) override
     {
-        if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_.isVisible()) form_.noteActivated();
+        if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_.isVisible() &&
+            form_.takesActivation())
+            form_.noteActivated();
         QWidget::changeEvent(event);
     }
     void resizeEvent(QResizeEvent* event) override
@@ -220,6 +239,8 @@ Form::~Form()
     added_.clear();
     auto& order = activationOrder();
     order.erase(std::remove(order.begin(), order.end(), this), order.end());
+    auto& stacking = stackingOrder();
+    stacking.erase(std::remove(stacking.begin(), stacking.end(), this), stacking.end());
     if (active == this) active = nullptr;
     window_->hide();
 }
@@ -232,6 +253,12 @@ double Form::frameWidth() const { return frameless_ ? 0 : framedWidth; }
 
 double Form::frameHeight() const { return frameless_ ? 0 : framedHeight; }
 
+// The frame's borders are equally wide on the left, the right and the bottom; the rest of its
+// height is the title bar.
+double Form::clientScreenLeft() const { return left_ + frameWidth() / 2; }
+
+double Form::clientScreenTop() const { return top_ + frameHeight() - frameWidth() / 2; }
+
 void Form::applyGeometry()
 {
     const double clientWidth = std::max(0.0, width_ - frameWidth());
@@ -239,6 +266,7 @@ void Form::applyGeometry()
     window_->move(pixelsFromTwips(left_), pixelsFromTwips(top_));
     window_->resize(std::max(1, pixelsFromTwips(clientWidth)), std::max(1, pixelsFromTwips(clientHeight)));
     resizeSurface(clientWidth, clientHeight);
+    scheduleShapeUpdate();
 }
 
 void Form::applyFlags()
@@ -246,8 +274,45 @@ void Form::applyFlags()
     Qt::WindowFlags flags = Qt::Window;
     if (frameless_) flags |= Qt::FramelessWindowHint;
     if (stayOnTop_) flags |= Qt::WindowStaysOnTopHint;
+    if (!takesActivation_) flags |= Qt::WindowDoesNotAcceptFocus;
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, !takesActivation_);
     window_->setWindowFlags(flags);
     if (visible_) window_->show();
+}
+
+bool windowShapesSupported() { return !QGuiApplication::platformName().startsWith("wayland"); }
+
+bool Form::setTransparentColor(std::optional<Color> key)
+{
+    const bool refused = key && !windowShapesSupported();
+    transparentColor_ = refused ? std::nullopt : key;
+    if (transparentColor_) {
+        scheduleShapeUpdate();
+    } else {
+        shapePending_ = false;
+        window_->clearMask();
+    }
+    return !refused;
+}
+
+// The shape follows the drawing; it is made again once the drawing of the moment is done.
+void Form::scheduleShapeUpdate()
+{
+    if (!transparentColor_ || shapePending_) return;
+    shapePending_ = true;
+    QTimer::singleShot(0, window_.get(), [this] { updateShape(); });
+}
+
+void Form::updateShape()
+{
+    shapePending_ = false;
+    // The offscreen platform of the tests shows nothing, so it has no shape to take.
+    if (!transparentColor_ || QGuiApplication::platformName() == "offscreen") return;
+    // The bitmap's set pixels are the ones that show: every pixel not in the transparent colour.
+    const QBitmap shown = QPixmap::fromImage(image()).createMaskFromColor(toQColor(*transparentColor_), Qt::MaskInColor);
+    const QRegion drawn(shown);
+    // An empty mask would show the whole window; with nothing drawn it shows nothing.
+    window_->setMask(drawn.isEmpty() ? QRegion(-1, -1, 1, 1) : drawn);
 }
 
 void Form::setLeft(double twips) { move(twips, top_, width_, height_); }
@@ -277,6 +342,7 @@ void Form::surfaceChanged(const QRect& dirty)
     if (!window_) return;
     if (dirty.isNull()) window_->update();
     else window_->update(dirty);
+    scheduleShapeUpdate();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -288,19 +354,33 @@ void Form::Show()
         visible_ = true;
         window_->show();
     }
+    moveInStacking(this, true);
     // The offscreen platform of the tests has no stacking of windows to change.
     if (QGuiApplication::platformName() != "offscreen") window_->raise();
+    if (!takesActivation_) return;
     window_->activateWindow();
     noteActivated();
 }
 
 void Form::setZOrder(int position)
 {
-    if (!visible_ || QGuiApplication::platformName() == "offscreen") return;
+    if (!visible_) return;
+    moveInStacking(this, position == 0);
+    if (QGuiApplication::platformName() == "offscreen") return;
     if (position == 0)
         window_->raise();
     else
         window_->lower();
+}
+
+std::vector<Form*> shownFormsBackToFront()
+{
+    std::vector<Form*> shown;
+    for (Form* form : stackingOrder()) {
+        if (form->isVisible()) shown.push_back(form);
+    }
+    std::stable_partition(shown.begin(), shown.end(), [](const Form* form) { return !form->stayOnTop(); });
+    return shown;
 }
 
 void Form::Hide()
@@ -340,6 +420,12 @@ void Form::setEnabled(bool enabled) { enabled_ = enabled; }
 void Form::setStayOnTop(bool onTop)
 {
     stayOnTop_ = onTop;
+    applyFlags();
+}
+
+void Form::setTakesActivation(bool takes)
+{
+    takesActivation_ = takes;
     applyFlags();
 }
 

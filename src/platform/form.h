@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,16 @@ public:
     void setClientSize(double width, double height);
     double clientWidth() const { return surfaceWidthTwips(); }
     double clientHeight() const { return surfaceHeightTwips(); }
+    // The client area's top left corner on the screen, in twips: the window's place plus its
+    // frame's left border and title bar, which a frameless window does not have.
+    double clientScreenLeft() const;
+    double clientScreenTop() const;
 
     std::string caption() const { return caption_; }
     void setCaption(const std::string& caption);
 
     // Shows the window without blocking and makes it the active window (its activation handler
-    // runs when it was not active).
+    // runs when it was not active); a window that takes no activation shows without it.
     void Show();
     void Hide();
     bool isVisible() const { return visible_; }
@@ -64,6 +69,15 @@ public:
     bool stayOnTop() const { return stayOnTop_; }
     void setFrameless(bool frameless);
     bool frameless() const { return frameless_; }
+    // A window that takes no activation (a display floating over another window) never becomes
+    // the active window and never takes the keyboard focus: the window under it keeps both.
+    void setTakesActivation(bool takes);
+    bool takesActivation() const { return takesActivation_; }
+    // Colour-key transparency: the pixels of the window's drawing in this colour are see-through
+    // and let clicks through, so only what is drawn in other colours shows. Returns false, and
+    // leaves the window opaque, where the window system cannot shape windows. nullopt: opaque.
+    bool setTransparentColor(std::optional<Color> key);
+    std::optional<Color> transparentColor() const { return transparentColor_; }
     // With key preview the window's key handlers see every key before its controls do.
     void setKeyPreview(bool preview) { keyPreview_ = preview; }
     bool keyPreview() const { return keyPreview_; }
@@ -118,6 +132,8 @@ private:
     friend class FormWindow;
     void applyGeometry();
     void applyFlags();
+    void scheduleShapeUpdate();
+    void updateShape();
     double frameWidth() const;
     double frameHeight() const;
 
@@ -130,6 +146,9 @@ private:
     bool stayOnTop_ = false;
     bool frameless_ = false;
     bool keyPreview_ = false;
+    bool takesActivation_ = true;
+    std::optional<Color> transparentColor_;
+    bool shapePending_ = false;
     int busy_ = 0;
     std::vector<Control*> controls_;
     std::vector<std::unique_ptr<PictureBox>> added_;
@@ -138,6 +157,13 @@ private:
 
 // The last form that became active, nullptr when none is.
 Form* activeForm();
+
+// The shown windows from the back to the front: windows kept on top above the others, and
+// among each group the one shown or brought to the front last nearest the front.
+std::vector<Form*> shownFormsBackToFront();
+
+// True where the window system can make parts of a window see-through (shaped windows).
+bool windowShapesSupported();
 
 // The global handle of one window: creates and loads it on first use.
 class FormHandleBase {

@@ -128,6 +128,7 @@ void Printer::begin()
         document->pdf->setCreator("Vovevez");
         document->device = document->pdf.get();
         lastOutput_ = document->ownFile.toStdString();
+        lastOutputIsOwnFile_ = true;
     } else {
         document->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         QPrinter& device = *document->printer;
@@ -140,8 +141,15 @@ void Printer::begin()
         device.setFullPage(true);
         document->device = &device;
         lastOutput_ = named;
+        lastOutputIsOwnFile_ = false;
     }
-    document->painter.begin(document->device);
+    if (!document->painter.begin(document->device)) {
+        // Nothing was printed: the empty file of its own goes again.
+        document->pdf.reset();
+        document->file.reset();
+        if (!document->ownFile.isEmpty()) QFile::remove(document->ownFile);
+        raiseError(482, "Printer error");
+    }
     document->unitsPerTwip = document->device->logicalDpiX() / 1440.0;
     document_ = std::move(document);
 }
@@ -170,6 +178,25 @@ void Printer::PaintPicture(const QImage& picture, double x, double y)
     document_->painter.drawImage(QRectF(x * k, y * k, picture.width() * 15 * k, picture.height() * 15 * k), picture);
 }
 
+void Printer::PaintPicture(const QImage& picture, double x, double y, double width, double height)
+{
+    begin();
+    const double k = document_->unitsPerTwip;
+    document_->painter.drawImage(QRectF(x * k, y * k, width * k, height * k), picture);
+}
+
+double Printer::ScaleWidth()
+{
+    begin();
+    return document_->device->width() / document_->unitsPerTwip;
+}
+
+double Printer::ScaleHeight()
+{
+    begin();
+    return document_->device->height() / document_->unitsPerTwip;
+}
+
 void Printer::NewPage()
 {
     begin();
@@ -179,22 +206,47 @@ void Printer::NewPage()
     CurrentY = 0;
 }
 
-void Printer::EndDoc()
+void Printer::EndDoc(bool tellWhereSaved)
 {
     begin();
-    document_->painter.end();
+    const bool ended = document_->painter.end();
     const QString ownFile = document_->ownFile;
     document_->pdf.reset();
-    if (document_->file) document_->file->close();
+    bool written = true;
+    if (document_->file) {
+        written = document_->file->flush() && document_->file->error() == QFileDevice::NoError;
+        document_->file->close();
+    }
     document_.reset();
     page_ = 1;
     CurrentX = 0;
     CurrentY = 0;
     DocumentName.clear();
+    if (!ended || !written) {
+        // A file cut short is no printout.
+        if (!ownFile.isEmpty()) QFile::remove(ownFile);
+        raiseError(482, "Printer error");
+    }
     // Without a printer the user is told where the printout went.
-    if (!ownFile.isEmpty())
+    if (!ownFile.isEmpty() && tellWhereSaved)
         MsgBox("There is no printer, so the printout was saved as a PDF file:\r\n" + toCp1252(QDir::toNativeSeparators(ownFile)),
                MsgStyle::Information);
+}
+
+void Printer::KillDoc()
+{
+    if (!document_) return;
+    if (document_->printer && document_->painter.isActive()) document_->printer->abort();
+    if (document_->painter.isActive()) document_->painter.end();
+    const QString ownFile = document_->ownFile;
+    document_->pdf.reset();
+    if (document_->file) document_->file->close();
+    document_.reset();
+    if (!ownFile.isEmpty()) QFile::remove(ownFile);
+    page_ = 1;
+    CurrentX = 0;
+    CurrentY = 0;
+    DocumentName.clear();
 }
 
 }  // namespace vovevez::platform

@@ -3,7 +3,9 @@
 // never overwriting another; the user is told where it went. Text is printed line by line at the
 // pen (CurrentX, CurrentY in twips from the top left corner of the page); pictures are drawn at a
 // place in twips. Every document also keeps a record of its printed lines by page, which tests
-// read.
+// read. A printer or file that refuses the document is the run-time failure 482 "Printer error"
+// (a file of its own that cannot be made: 75 "Path/File access error"), raised by the operation
+// that met it.
 #pragma once
 
 #include <QImage>
@@ -46,14 +48,26 @@ public:
     // Prints one line (an empty one for "") and moves the pen to the next line.
     void Print(const std::string& text = "");
     void PaintPicture(const QImage& picture, double x, double y);
+    // The picture stretched to `width` x `height` twips.
+    void PaintPicture(const QImage& picture, double x, double y, double width, double height);
+    // The printable area of the page in twips, in the orientation of the document (which begins
+    // with the first of these, a Print or a picture).
+    double ScaleWidth();
+    double ScaleHeight();
     void NewPage();
-    // Ends the document and sends it to the printer (or closes the file).
-    void EndDoc();
+    // Ends the document and sends it to the printer (or closes the file). Without a printer the
+    // user is told where the file went, unless the caller tells that itself.
+    void EndDoc(bool tellWhereSaved = true);
+    // Abandons the document being printed: nothing reaches the printer, and a file of its own is
+    // removed.
+    void KillDoc();
 
     // The lines of the document being printed, or of the last one ended.
     const std::vector<PrintedLine>& printedLines() const { return lines_; }
     // Where the last document went: the PDF file's path, or "" for the system's printer.
     const std::string& lastOutput() const { return lastOutput_; }
+    // True when the last document went to a PDF file of its own because there is no printer.
+    bool lastOutputIsOwnFile() const { return lastOutputIsOwnFile_; }
 
 private:
     struct Document;
@@ -62,6 +76,7 @@ private:
     int page_ = 1;
     std::vector<PrintedLine> lines_;
     std::string lastOutput_;
+    bool lastOutputIsOwnFile_ = false;
 };
 
 // The one printer of the program.

@@ -341,7 +341,9 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
     // drawing the text sets.
     const FontFace::Laid laid = face.laidOut(text);
     const FontFace::Glyphs* glyphs = degrees == 0 ? laid.glyphs : nullptr;
-    if (glyphs) {
+    if (!textPainted_) {
+        // Measured only: the record gets the text, the image nothing.
+    } else if (glyphs) {
         QPainter& painter = textPainter(ForeColor);
         const QPointF at = glyphs->origin + origin * twipsPerPixel;
         for (const QGlyphRun& run : glyphs->runs) painter.drawGlyphRun(at, run);

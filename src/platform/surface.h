@@ -173,6 +173,9 @@ protected:
     // the event loop (a text printed a character at a time) are told once, when the loop next
     // handles its events.
     virtual void surfaceChanged(const QRect& dirty) { (void)dirty; }
+    // A surface that only measures keeps the record of its text but paints no text into its
+    // image (which nobody sees).
+    void setTextPainted(bool painted) { textPainted_ = painted; }
 
 private:
     friend class BackColorField;
@@ -202,6 +205,7 @@ private:
     QPainter& textPainter(Color color);
     void endTextPainting() const;
 
+    bool textPainted_ = true;
     QImage image_;
     QImage picture_;
     mutable std::unique_ptr<QPainter> textPainter_;

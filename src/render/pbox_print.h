@@ -18,6 +18,11 @@ void BIGpboxprint();
 // instruction text: "Divide." keeps its "D").
 void BIGpboxprintPlain();
 
+// The width from its start to its right end that PBOXprint would give the text in `v` at the font
+// scale FSF (with the colour codes on when Color is "yes"), as one line without wrapping. Draws
+// nothing and leaves every shared variable as it was.
+double PBOXtextWidth();
+
 // Print position between calls.
 void NEXTO();
 void prevLINE();

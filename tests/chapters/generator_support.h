@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -114,6 +115,31 @@ public:
         return (value - lowest + 0.5) / (highest - lowest + 1);
     }
     static double halfChance(bool below) { return below ? 0.25 : 0.75; }
+
+    // A long check's number of seeds: the environment variable `name` when it is set (for a
+    // longer run), otherwise `fallback`.
+    static std::uint64_t seedCount(const char* name, std::uint64_t fallback)
+    {
+        const char* asked = std::getenv(name);
+        return asked ? std::strtoull(asked, nullptr, 10) : fallback;
+    }
+
+    // Builds every problem of levels 1..levels, types 1..types and seeds 1..seeds as by build()
+    // and runs `check(level, type)` on each, with the problem and its answer in the trace.
+    static void forEveryProblem(void (*generator)(), std::int32_t levels, std::int32_t types, std::uint64_t seeds,
+                                const std::function<void(std::int32_t, std::int32_t)>& check)
+    {
+        for (std::int32_t lvl = 1; lvl <= levels; ++lvl) {
+            for (std::int32_t type = 1; type <= types; ++type) {
+                for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+                    build(generator, lvl, type, seed);
+                    SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed
+                                                      << ": " << PROBLEM << " = " << ANS);
+                    check(lvl, type);
+                }
+            }
+        }
+    }
 
     // The lesson cycle empties the record between problems; the generator relies on it.
     static void clearProblemRecord()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chapters/ch01/ch01.h"
+#include "fraction_values.h"
 #include "generator_support.h"
 #include "lesson/lesson_cycle.h"
 #include "typed_check.h"
@@ -73,19 +74,9 @@ TEST_F(AddingSubtractingFractionsTest, LevelsAndTypesOnFixedSeeds)
 
 // ---- The answer key worked out independently --------------------------------------------------
 
-struct Rational {
-    std::int64_t n = 0, d = 1;
-};
+using testing::Rational;
 
-Rational make(std::int64_t n, std::int64_t d)
-{
-    if (d < 0) n = -n, d = -d;
-    const auto g = std::gcd(n, d);
-    return g > 1 ? Rational{n / g, d / g} : Rational{n, d};
-}
-
-Rational operator+(Rational a, Rational b) { return make(a.n * b.d + b.n * a.d, a.d * b.d); }
-Rational operator*(std::int64_t s, Rational a) { return make(s * a.n, a.d); }
+Rational make(std::int64_t n, std::int64_t d) { return testing::normal(n, d); }
 
 std::vector<std::string> segments(const std::string& text)
 {

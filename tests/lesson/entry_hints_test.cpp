@@ -83,8 +83,16 @@ TEST_F(EntryHintsTest, CorrectAnswerByGraphKind)
         ANS = "y=2^{x}";
         CPT = "(1,2)";
         LF->correctanswer();
-        EXPECT_EQ(v, c.shown);
-        if (std::string(c.kind) == "point") EXPECT_EQ(p, "(1,2)");
+        const std::string kind = c.kind;
+        if (kind == "point" || kind == "line") {
+            // Drawing the correct point or line uses the work string; the box shows the text.
+            EXPECT_NE(printed(LF->ANSBOX).find(c.shown), std::string::npos) << printed(LF->ANSBOX);
+        } else {
+            EXPECT_EQ(v, c.shown);
+        }
+        if (kind == "point") {
+            EXPECT_EQ(p, "(1,2)");
+        }
     }
 }
 

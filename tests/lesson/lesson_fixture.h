@@ -11,6 +11,7 @@
 #include "lesson/lesson_cycle.h"
 #include "platform/database.h"
 #include "roster/class_database.h"
+#include "support/fresh_lesson.h"
 #include "support/temporary_folder.h"
 #include "test_lesson.h"
 
@@ -21,16 +22,7 @@ protected:
     void SetUp() override
     {
         TemporaryFolderTest::SetUp();
-        dbNAME = "dbVovevez.mdb";
-        strCNN = connectionTextFor(dbNAME);
-        createFirstDatabase();
-        cnn->Close();
-        StudentPW = "PD01001";
-        CHAPter = 1;
-        SECT = 1;
-        lessonX = 1;
-        level = 1;
-        lessonNAME = "1.1 Whole Numbers and Place Value";
+        signInToAFreshLesson("1.1 Whole Numbers and Place Value");
         installed_ = std::make_unique<TestLessonInstalled>();
     }
 

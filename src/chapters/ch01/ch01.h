@@ -12,6 +12,7 @@ void a104();  // 1.4 whole-number operations
 void a105();  // 1.5 factors, exponents, primes and order of operations
 void a106();  // 1.6 least common multiples, greatest common factors and fraction forms
 void a107();  // 1.7 adding and subtracting fractions
+void a108();  // 1.8 multiplying and dividing fractions and mixed numbers
 void a109();  // 1.9 whole-number review
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
@@ -22,6 +23,7 @@ void howtoa104();
 void howtoa105();
 void howtoa106();
 void howtoa107();
+void howtoa108();
 void howtoa109();
 
 }  // namespace vovevez

@@ -65,4 +65,19 @@ void setANSWER()
     ansTOcpt();
 }
 
+void reduceInPlace(std::int32_t& numerator, std::int32_t& denominator)
+{
+    N0 = numerator;
+    D0 = denominator;
+    REDUCEit();
+    numerator = N0;
+    denominator = D0;
+}
+
+std::string raisingMark(std::int32_t denominator, std::int32_t least)
+{
+    if (denominator == least) return "";
+    return "R(" + CStr(least / denominator) + ")D";
+}
+
 }  // namespace vovevez::ch01

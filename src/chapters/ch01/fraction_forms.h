@@ -24,4 +24,13 @@ std::string shownMixedNumber(std::int32_t numerator, std::int32_t denominator);
 // a proper fraction.
 void setANSWER();
 
+// Reduces numerator/denominator in place through N0/D0 and REDUCEit (REDUCE = "YES" when it
+// divided; N0, D0 and the reduced texts keep the result).
+void reduceInPlace(std::int32_t& numerator, std::int32_t& denominator);
+
+// The red mark that a fraction with `denominator` gets when it is raised to the common
+// denominator `least`: "R(", the raising factor, ")D"; empty when the denominator already is
+// `least`. Written after the numerator and after the denominator of the raised fraction.
+std::string raisingMark(std::int32_t denominator, std::int32_t least);
+
 }  // namespace vovevez::ch01

@@ -234,7 +234,7 @@ std::string wholeSegment(int n) { return k(n) != 0 ? "\\" + digitsText(k(n)) : "
 // Fraction n with its raising factor in red after the numerator and the denominator.
 std::string raisedFraction(const Raised& r, int n)
 {
-    const std::string factor = Y(n) != r.L ? "R(" + digitsText(r.factor(n)) + ")D" : "";
+    const std::string factor = ch01::raisingMark(Y(n), r.L);
     return digitsText(X(n)) + factor + "/" + digitsText(Y(n)) + factor;
 }
 

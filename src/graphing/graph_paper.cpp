@@ -1,0 +1,193 @@
+// The coordinate graph paper: laying it out for a problem, its axes and tick labels, and the
+// enlarged label at the first answer point.
+#include "graphing/graph_paper.h"
+
+#include <cmath>
+
+#include "core/filter.h"
+#include "core/points_lines.h"
+#include "core/shared_state.h"
+#include "graphing/paper_tools.h"
+#include "lesson/lesson_form.h"
+#include "platform/runtime.h"
+
+namespace vovevez {
+
+using namespace graphing;
+
+namespace {
+
+void setWindowByKind()
+{
+    const std::string& kind = CPTgraph;
+    if (kind == "vparabola" || kind == "hparabola") {
+        v = VERTEX;
+        GETxy();
+        if (kind == "vparabola") {
+            minx = -8 + ABSCISSA;
+            maxx = 8 + ABSCISSA;
+        } else {
+            miny = -8 + ORDINATE;
+            maxy = 8 + ORDINATE;
+        }
+    } else if (kind == "exp" || kind == "negexp") {
+        miny = vSHIFT - 2;
+        maxy = 18;
+    } else if (kind == "log" || kind == "neglog") {
+        miny = -8;
+        maxy = 8;
+        if (REFLECT == 1) {
+            minx = -2;
+            maxx = 18;
+        } else {
+            minx = -14;
+            maxx = 4;
+        }
+        minx -= std::abs(static_cast<int>(hSHIFT));
+    }
+}
+
+// A dot at every lattice point of the window.
+void drawLattice(platform::PictureBox& g)
+{
+    forEachStep(xunit * minx, xunit * maxx, xunit, [&](double x) {
+        forEachStep(yunit * miny, yunit * maxy, yunit, [&](double y) { g.Circle(12 * x, 12 * y, 0.5); });
+    });
+}
+
+}  // namespace
+
+void showgraph()
+{
+    auto& lf = *LF;
+    auto& g = lf.graph;
+    minx = -8;
+    maxx = 8;
+    miny = -8;
+    maxy = 8;
+    g.setVisible(true);
+    g.setZOrder(0);
+    if (TOTALstuPOINTS > 0) {
+        MESSAGE = std::string("Use the MOUSE to graph. Click to graph a point. ") + "To erase a RED point click on it. " +
+                  "Click on the CHECK MY GRAPH Button when done.";
+    }
+    if (STUans == "shift") {
+        lf.SBOX.setEnabled(false);
+        lf.ReDo.setEnabled(false);
+        ShowShiftFrame();
+        lf.HorizCap.setCaption("Horizontal Unit = " + platform::CStr(Hunit));
+        lf.VertCap.setCaption("Vertical Unit = " + platform::CStr(Vunit));
+    }
+    if (CPTgraph == "angle") {
+        for (platform::CommandButton* key : {&lf.ShiftRight, &lf.ShiftLeft, &lf.HorizCap, &lf.VertCap, &lf.ReflectXaxis, &lf.Reset})
+            key->setVisible(false);
+    }
+    g.setVisible(true);
+    if (STUans == "shift" || STUplot != 0) {
+        lf.SboxFrame.setVisible(false);
+        lf.ReDo.setVisible(false);
+    }
+    g.BackColor = white;
+    g.ForeColor = black;
+    if (STUplot != 0) lf.SHOWpoint.setVisible(true);
+    g.DrawWidth = 3;
+    g.setZOrder(0);
+    lf.SHOWpoint.setZOrder(0);
+    g.FillColor = black;
+
+    setWindowByKind();
+
+    g.DrawWidth = 1;
+    g.Scale(12 * xunit * minx, 12 * yunit * maxy, 12 * xunit * maxx, 12 * yunit * miny);
+    drawLattice(g);
+    drawGridLines();
+    g.FillColor = red;
+    drawtheAXES();
+    g.FillColor = red;
+
+    g.setEnabled(false);
+    if (TOTALstuPOINTS >= 1) {
+        lf.SBOX.setEnabled(false);
+        lf.ReDo.setEnabled(false);
+        g.setEnabled(true);
+    }
+}
+
+void drawtheAXES()
+{
+    auto& g = paper();
+    minx = std::floor(minx);
+    maxx = std::floor(maxx);
+    miny = std::floor(miny);
+    maxy = std::floor(maxy);
+    g.DrawWidth = 1;
+    g.ForeColor = black;
+    g.DrawWidth = 3;
+
+    if (CPTgraph == "exp" || CPTgraph == "negexp" || CPTgraph == "neglog") {
+        g.Line(0, 12 * maxy, 0, 12 * miny);
+        g.Line(-100, 0, 100, 0);
+    } else if (CPTgraph == "log") {
+        g.Line(12 * maxx, 0, 12 * minx, 0);
+        g.Line(0, -100, 0, 100);
+    }
+
+    g.ForeColor = black;
+    g.Line(-xunit, 12 * yunit * maxy, xunit, 12 * yunit * miny, platform::LineStyle::FilledBox);
+    g.Line(12 * xunit * minx, -yunit, 12 * xunit * maxx, yunit, platform::LineStyle::FilledBox);
+
+    // Column labels along the bottom row: the number as printed, with its sign place and a
+    // trailing blank; negative values in red.
+    const double labelRow = 12 * yunit * (miny + 1);
+    auto columnLabel = [&](double x) {
+        g.CurrentX = 12 * x - 6;
+        g.CurrentY = labelRow;
+        g.Print(platform::Str(x) + " ", platform::PrintEnd::Stay);
+    };
+    g.ForeColor = black;
+    forEachStep(0, xunit * maxx, xunit, columnLabel);
+    g.ForeColor = red;
+    forEachStep(-xunit, xunit * minx, -xunit, columnLabel);
+    g.ForeColor = black;
+
+    // Row labels along the left edge, every row but the bottom one. The labels are built in the
+    // work string, which is given back as the caller left it (a plotter's colour word, say).
+    const std::string work = v;
+    forEachStep(yunit * (miny + 1), yunit * maxy, yunit, [&](double y) {
+        g.CurrentX = 12 * xunit * minx;
+        g.CurrentY = 12 * y + 9 * yunit;
+        if (y < 0) {
+            g.ForeColor = red;
+            v = platform::Str(y);
+        } else {
+            g.ForeColor = black;
+            v = "+" + platform::Str(y);
+            FILTER();
+        }
+        g.Print(v, platform::PrintEnd::Stay);
+    });
+    v = work;
+
+    g.FillStyle = platform::fillSolid;
+    g.DrawWidth = 3;
+    g.ForeColor = black;
+}
+
+void GRAPHprint()
+{
+    auto& g = paper();
+    g.setVisible(true);
+    g.CurrentX = 12.0 * X(1);
+    g.CurrentY = 12.0 * Y(1);
+    prevFONTsize = platform::CLng(g.FontSize);
+    prevFONTname = g.FontName;
+    g.FontSize = 20;
+    for (char ch : v) {
+        if (ch == 'q') g.FontName = "symbol";
+        g.Print(std::string(1, ch), platform::PrintEnd::Stay);
+        g.FontName = prevFONTname;
+    }
+    g.FontSize = prevFONTsize;
+}
+
+}  // namespace vovevez

@@ -1,0 +1,67 @@
+#include "graphing/paper_tools.h"
+
+#include "core/filter.h"
+#include "core/points_lines.h"
+#include "core/shared_state.h"
+#include "graphing/answer_lines.h"
+#include "lesson/lesson_form.h"
+#include "platform/runtime.h"
+
+namespace vovevez::graphing {
+
+using platform::InStr;
+using platform::Mid;
+using platform::Val;
+
+platform::PictureBox& paper() { return LF->graph; }
+
+double pointTextX(const std::string& point)
+{
+    const std::int32_t comma = InStr(point, ",");
+    if (comma < 2) return Val(Mid(point, 2));
+    return Val(Mid(point, 2, comma - 2));
+}
+
+double pointTextY(const std::string& point)
+{
+    const std::int32_t comma = InStr(point, ",");
+    if (comma == 0) return 0;
+    return Val(Mid(point, comma + 1));
+}
+
+std::int32_t pointTextWholeX(const std::string& point) { return platform::CLng(pointTextX(point)); }
+
+std::int32_t pointTextWholeY(const std::string& point) { return platform::CLng(pointTextY(point)); }
+
+void drawGridLines()
+{
+    auto& g = paper();
+    g.DrawWidth = 1;
+    forEachStep(xunit * minx, xunit * maxx, xunit,
+                [&](double x) { g.Line(12 * x, 12 * yunit * miny, 12 * x, 12 * yunit * maxy); });
+    forEachStep(yunit * miny, yunit * maxy, yunit,
+                [&](double y) { g.Line(12 * xunit * minx, 12 * y, 12 * xunit * maxx, 12 * y); });
+}
+
+void drawStudentLineAndItsEquation()
+{
+    for (int slot = 1; slot <= 2; ++slot) {
+        X(slot) = pointTextWholeX(STUxy(slot));
+        Y(slot) = pointTextWholeY(STUxy(slot));
+    }
+    stuLINE();
+    X0 = X(1);
+    Y0 = Y(1);
+    x1 = X(2);
+    y1 = Y(2);
+    getEQaxby();
+}
+
+std::string latticePointText(double x, double y)
+{
+    v = platform::Str(x) + "," + platform::Str(y);
+    FILTER();
+    return "(" + v + ")";
+}
+
+}  // namespace vovevez::graphing

@@ -1,0 +1,51 @@
+// The lesson window's side features: help, the lesson search, the task-bar switch, the debug
+// box's click, the clicks on the boxes that bring the lesson buttons back, and the binding of
+// the side windows' and side features' handlers.
+#include "core/shared_state.h"
+#include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
+#include "menu/menu_form.h"
+#include "platform/dialogs.h"
+
+namespace vovevez {
+
+void LessonForm::bindSideHandlers()
+{
+    PrtScr.onClick("PRTSCR_Click", [this] { PRTSCR_Click(); });
+    ShowAreaTable.onClick("ShowAreaTable_Click", [this] { ShowAreaTable_Click(); });
+    CALC.onClick("Calc_Click", [this] { Calc_Click(); });
+    // The calculator opens when the button takes the focus from inside the window, not when the
+    // window merely gets its focus back from the calculator.
+    CALC.onGotFocus("CALC_GotFocus", [this] {
+        if (!CALC.focusReturnedWithWindow()) CALC_GotFocus();
+    });
+    HELP.onClick("HELP_Click", [this] { HELP_Click(); });
+    LFSearch.onClick("LFSearch_Click", [this] { LFSearch_Click(); });
+    ShowTaskBar.onClick("ShowTaskBar_Click", [this] { ShowTaskBar_Click(); });
+    DEBUGBOX.onClick("DEBUGBOX_Click", [this] { DEBUGBOX_Click(); });
+    ANSBOX.onClick("ansbox_Click", [this] { ansbox_Click(); });
+    SBOX.onClick("sbox_Click", [this] { sbox_Click(); });
+    TopicBOX.onClick("topicbox_Click", [this] { topicbox_Click(); });
+}
+
+// The entry hint of the problem, in a box with the program's title; the answer box gets the
+// focus back only while it takes answers.
+void LessonForm::HELP_Click()
+{
+    platform::MsgBox(MESSAGE);
+    if (SBOX.isEnabled()) SBOX.setFocus();
+}
+
+void LessonForm::LFSearch_Click() { MENUFORM->cmdSearch_Click(); }
+
+void LessonForm::ShowTaskBar_Click() { switchTaskBarCaption(ShowTaskBar); }
+
+void LessonForm::DEBUGBOX_Click() { DEBUGBOX.setVisible(false); }
+
+void LessonForm::ansbox_Click() { makeVISIBLE(); }
+
+void LessonForm::sbox_Click() { makeVISIBLE(); }
+
+void LessonForm::topicbox_Click() { makeVISIBLE(); }
+
+}  // namespace vovevez
