@@ -23,13 +23,6 @@ std::string debugNumber(double x) { return platform::Str(x) + " "; }
 
 }  // namespace
 
-// In development mode the strings that the check compares, for the author; the graph check and
-// the graph keys show them too.
-void LessonForm::ShowDebugBox()
-{
-    if (exe == "no") printDebugLines();
-}
-
 void LessonForm::OK_Click()
 {
     platform::FailureScope scope("OK_Click", {{"STU", STU}, {"stuDEN", stuDEN}, {"STUans", STUans}});

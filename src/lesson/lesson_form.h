@@ -218,8 +218,6 @@ public:
     void shiftRIGHT_Click();
     void REFLECTxAXIS_Click();
     void Reset_Click();
-    // The development debug box with the answer key and the answer; only when exe is "no".
-    void ShowDebugBox();
 
     // The solution button and the lesson window's one-shot timer.
     void SEEsolution_Click();
