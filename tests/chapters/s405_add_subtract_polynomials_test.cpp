@@ -105,8 +105,7 @@ TEST_F(AddSubtractTest, AnswerKeysOverManySeeds)
                 build(a405, lvl, type, seed);
                 SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed);
                 for (const auto& point : points) {
-                    const std::map<char, Exact> at = {{'x', Exact(point[0])}, {'y', Exact(point[1])},
-                                                      {'a', Exact(point[0])}, {'b', Exact(point[1])}};
+                    const std::map<char, Exact> at = testing::twoLetterPoint(point[0], point[1]);
                     const auto key = testing::exactValue(CPT, at);
                     ASSERT_TRUE(key && key->valid) << CPT;
                     ASSERT_EQ(testing::exactValue(PROBLEM, at), key) << PROBLEM << " = " << CPT;

@@ -97,8 +97,7 @@ TEST_F(MultiplyTest, AnswerKeysOverManySeeds)
                 build(a407, lvl, type, seed);
                 SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed);
                 for (const auto& point : points) {
-                    const std::map<char, Exact> at = {{'x', Exact(point[0])}, {'y', Exact(point[1])},
-                                                      {'a', Exact(point[0])}, {'b', Exact(point[1])}};
+                    const std::map<char, Exact> at = testing::twoLetterPoint(point[0], point[1]);
                     const auto key = testing::exactValue(CPT, at);
                     ASSERT_TRUE(key && key->valid) << CPT;
                     ASSERT_EQ(testing::exactValue(PROBLEM, at), key) << PROBLEM << " = " << CPT;
@@ -113,7 +112,7 @@ TEST_F(MultiplyTest, AnswerKeysOverManySeeds)
                     for (int k = 1; k <= 3; ++k)
                         if (c(k) != 0) wanted.push_back(1LL * c(0) * c(k));
                     ASSERT_EQ(terms.size(), wanted.size()) << CPT;
-                    const std::map<char, Exact> ones = {{'x', Exact(1)}, {'y', Exact(1)}, {'a', Exact(1)}, {'b', Exact(1)}};
+                    const std::map<char, Exact> ones = testing::twoLetterPoint(1, 1);
                     for (std::size_t n = 0; n < terms.size(); ++n)
                         ASSERT_EQ(testing::exactValue(terms[n], ones), Exact(wanted[n])) << CPT;
                     continue;

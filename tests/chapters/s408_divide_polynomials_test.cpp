@@ -113,8 +113,7 @@ TEST_F(DivideTest, AnswerKeysOverManySeeds)
                 const std::string dividend = PROBLEM.substr(0, bar);
                 ASSERT_EQ(PROBLEM.substr(bar + 1), Poly1);
                 for (const auto& point : points) {
-                    const std::map<char, Exact> at = {{'x', Exact(point[0])}, {'y', Exact(point[1])},
-                                                      {'m', Exact(point[0])}, {'n', Exact(point[1])}};
+                    const std::map<char, Exact> at = testing::twoLetterPoint(point[0], point[1]);
                     const auto key = testing::exactValue(CPT, at);
                     const auto divisor = testing::exactValue(Poly1, at);
                     const auto top = testing::exactValue(dividend, at);
@@ -132,7 +131,7 @@ TEST_F(DivideTest, AnswerKeysOverManySeeds)
                     for (int k = 1; k <= 3; ++k)
                         if (c(k) != 0) wanted.push_back(c(k));
                     ASSERT_EQ(terms.size(), wanted.size()) << CPT;
-                    const std::map<char, Exact> ones = {{'x', Exact(1)}, {'y', Exact(1)}, {'m', Exact(1)}, {'n', Exact(1)}};
+                    const std::map<char, Exact> ones = testing::twoLetterPoint(1, 1);
                     for (std::size_t n = 0; n < terms.size(); ++n)
                         ASSERT_EQ(testing::exactValue(terms[n], ones), Exact(wanted[n])) << CPT;
                     continue;
@@ -162,15 +161,21 @@ TEST_F(DivideTest, AnswerKeysOverManySeeds)
 }
 
 // The long division of 3x³+7x²-4 by x+2, cell by cell: entries, colours and bars.
-TEST_F(DivideTest, LongDivisionInTheGrid)
+// 3x³+7x²-4 over x+2 (level 3, type 2), its long division played in an empty grid.
+void playLongDivisionExample(testing::SolutionTest& test)
 {
-    clearProblemRecord();
+    testing::GeneratorTest::clearProblemRecord();
     level = 3;
     forceTIPE(2);
     testing::queuePolynomialDraws({1, 2, 3, 1, -2}, {}, {}, false, {});
     runGenerator(a408);
-    emptyGrid();
-    play(howtoa408);
+    testing::SolutionTest::emptyGrid();
+    test.play(howtoa408);
+}
+
+TEST_F(DivideTest, LongDivisionInTheGrid)
+{
+    playLongDivisionExample(*this);
     const char* const rows[] = {
         "|||3x^2|+1x|-2", "x|+2|3x^3|+7x^2|+0x|-4", "||-3x^3|-6x^2||", "|||+1x^2|+0x|",
         "|||-1x^2|-2x|",  "||||-2x|-4",           "||||+2x|+4",      "|||||0",
@@ -242,13 +247,7 @@ TEST_F(DivideTest, EverySolutionPlays)
 TEST_F(DivideTest, Screenshots)
 {
     std::filesystem::create_directories("/tmp/shots");
-    clearProblemRecord();
-    level = 3;
-    forceTIPE(2);
-    testing::queuePolynomialDraws({1, 2, 3, 1, -2}, {}, {}, false, {});
-    runGenerator(a408);
-    emptyGrid();
-    play(howtoa408);
+    playLongDivisionExample(*this);
     saveShots("s408_long_division");
     saveWindowShot("s408_long_division");
 }

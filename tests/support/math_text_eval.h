@@ -400,6 +400,14 @@ inline std::optional<std::pair<Exact, Exact>> linearInX(const std::string& text,
 }
 
 
+// Letter values for texts in one of the usual pairs of letters: x, a and m take `first`; y, b and
+// n take `second`.
+inline std::map<char, Exact> twoLetterPoint(std::int64_t first, std::int64_t second)
+{
+    return {{'x', Exact(first)}, {'a', Exact(first)}, {'m', Exact(first)},
+            {'y', Exact(second)}, {'b', Exact(second)}, {'n', Exact(second)}};
+}
+
 // ---- Terms of a polynomial -------------------------------------------------------------------
 
 // The signed terms of a sum written without brackets ("3x^{2}-x+5" gives "3x^{2}", "-x", "+5").

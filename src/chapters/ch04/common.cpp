@@ -97,6 +97,47 @@ void gridEntry(std::int32_t row, std::int32_t column, const std::string& text, c
     GRIDpixENTRY(x1, y1, v);
 }
 
+void drawPolynomialStart(const char* first)
+{
+    for (int n = 0; n <= 8; ++n) {
+        X(n) = randomWhole(1, 3);
+        Y(n) = randomWhole(1, 3);
+        c(n) = randomWhole(1, 5);
+        if (platform::Rnd() < 0.5 && n != 1) c(n) = -c(n);
+    }
+    const std::string pair = platform::Rnd() < 0.5 ? first : "xy";
+    G(1) = pair.substr(0, 1);
+    G(2) = pair.substr(1, 1);
+    for (int n = 3; n <= 8; ++n) G(n) = G(2 - n % 2);
+}
+
+bool binomialPairTypes()
+{
+    switch (TIPE) {
+    case 1:
+        c(1) = 1;
+        c(3) = 1;
+        G(2).clear();
+        return c(2) != -c(4);
+    case 2:
+        G(2).clear();
+        return !(c(1) == 1 && c(3) == 1) && c(2) != -c(4);
+    case 3:
+        c(1) = 1;
+        c(3) = 1;
+        c(2) = -c(4);
+        G(2).clear();
+        return true;
+    case 4:
+        if (c(1) == 1 && c(3) == 1) return false;
+        c(1) = c(3);
+        c(2) = -c(4);
+        G(2).clear();
+        return true;
+    default: return true;
+    }
+}
+
 std::string letterPower(const std::string& letter, std::int64_t e, bool comparison)
 {
     if (letter.empty()) return "";

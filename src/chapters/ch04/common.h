@@ -45,6 +45,17 @@ std::string signedClean(const std::string& text);
 void openGrid();
 void gridEntry(std::int32_t row, std::int32_t column, const std::string& text, const std::string& side = "");
 
+// The draws every problem of multiplying and dividing polynomials starts with: for index 0 to 8
+// the exponents X and Y from 1 to 3 and the coefficient c from 1 to 5, negative with even chance
+// except c(1) (its sign is drawn and not used); then with even chance the letters `first` (two
+// characters) or "xy" into G(1) and G(2), copied into the slots of the terms, G(3) to G(8).
+void drawPolynomialStart(const char* first);
+
+// Types 1 to 4 of two binomials (c1·a + c2)(c3·a + c4) in one letter: leading coefficients 1 with
+// a middle term (1), not both 1 (2), a difference of squares with leading coefficients 1 (3) or
+// equal (4). False when the draw has to start again; other types change nothing.
+bool binomialPairTypes();
+
 // `letter` with the exponent `e` raised (display) or as "^{e}" (comparison); nothing for an empty
 // letter slot.
 std::string letterPower(const std::string& letter, std::int64_t e, bool comparison);

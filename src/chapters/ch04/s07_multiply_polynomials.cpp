@@ -104,35 +104,10 @@ bool letterFirstAttempt()
 {
     c(1) = std::abs(c(1));
     c(3) = std::abs(c(3));
-    switch (TIPE) {
-    case 1:
-        c(1) = 1;
-        c(3) = 1;
-        G(2).clear();
-        if (c(2) == -c(4)) return false;
-        break;
-    case 2:
-        if (c(1) == 1 && c(3) == 1) return false;
-        if (c(2) == -c(4)) return false;
-        G(2).clear();
-        break;
-    case 3:
-        c(1) = 1;
-        c(3) = 1;
-        c(2) = -c(4);
-        G(2).clear();
-        break;
-    case 4:
-        if (c(1) == 1 && c(3) == 1) return false;
-        c(1) = c(3);
-        c(2) = -c(4);
-        G(2).clear();
-        break;
-    case 5:
+    if (!ch04::binomialPairTypes()) return false;
+    if (TIPE == 5) {
         c(3) = c(1);
         c(4) = c(2);
-        break;
-    default: break;
     }
     return true;
 }
@@ -198,17 +173,7 @@ void twoBinomials()
 
 bool multiplyAttempt()
 {
-    for (int n = 0; n <= 8; ++n) {
-        X(n) = randomWhole(1, 3);
-        Y(n) = randomWhole(1, 3);
-        c(n) = randomWhole(1, 5);
-        // The sign is drawn for every coefficient; the second one keeps its plus sign.
-        if (platform::Rnd() < 0.5 && n != 1) c(n) = -c(n);
-    }
-    const bool early = platform::Rnd() < 0.5;
-    G(1) = early ? "a" : "x";
-    G(2) = early ? "b" : "y";
-    for (int n = 3; n <= 8; ++n) G(n) = G(2 - n % 2);
+    ch04::drawPolynomialStart("ab");
     switch (level) {
     case 1:
         return distributionAttempt();
