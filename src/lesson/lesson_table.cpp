@@ -4,8 +4,10 @@
 #include "lesson/lesson_cycle.h"
 
 #include "chapters/ch01/ch01.h"
+#include "chapters/ch02/ch02.h"
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch04/ch04.h"
+#include "chapters/ch05/ch05.h"
 
 namespace vovevez {
 
@@ -23,9 +25,9 @@ const std::vector<LessonEntry>& lessonTable()
         {1, 9, 0, "a109", "howtoa109", a109, howtoa109},
         {2, 1, 0, "a201", "howtoa201", nullptr, nullptr},
         {2, 2, 0, "a202", "howtoa202", nullptr, nullptr},
-        {2, 3, 0, "a203", "howtoa203", nullptr, nullptr},
-        {2, 4, 0, "a204", "howtoa204", nullptr, nullptr},
-        {2, 5, 0, "a205", "howtoa205", nullptr, nullptr},
+        {2, 3, 0, "a203", "howtoa203", a203, howtoa203},
+        {2, 4, 0, "a204", "howtoa204", a204, howtoa204},
+        {2, 5, 0, "a205", "howtoa205", a205, howtoa205},
         {3, 1, 0, "a301", "howtoa301", a301, howtoa301},
         {3, 2, 0, "a302", "howtoa302", a302, howtoa302},
         {3, 3, 0, "a303", "howtoa303", nullptr, nullptr},
@@ -45,10 +47,10 @@ const std::vector<LessonEntry>& lessonTable()
         {4, 6, 0, "a406", "howtoa406", a406, howtoa406},
         {4, 7, 0, "a407", "howtoa407", a407, howtoa407},
         {4, 8, 0, "a408", "howtoa408", a408, howtoa408},
-        {5, 1, 0, "a501", "howtoa501", nullptr, nullptr},
-        {5, 2, 0, "a502", "howtoa502", nullptr, nullptr},
-        {5, 3, 0, "a503", "howtoa503", nullptr, nullptr},
-        {5, 4, 0, "a504", "howtoa504", nullptr, nullptr},
+        {5, 1, 0, "a501", "howtoa501", a501, howtoa501},
+        {5, 2, 0, "a502", "howtoa502", a502, howtoa502},
+        {5, 3, 0, "a503", "howtoa503", a503, howtoa503},
+        {5, 4, 0, "a504", "howtoa504", a504, howtoa504},
         {5, 5, 0, "a505", "howtoa505", nullptr, nullptr},
         {5, 6, 0, "a506", "howtoa506", nullptr, nullptr},
         {5, 7, 0, "a507", "howtoa507", nullptr, nullptr},

@@ -96,6 +96,15 @@ public:
         }
     }
 
+    // The case of `table` at this level and type built again, as expectRecords builds it.
+    template <std::size_t N>
+    static void buildFromTable(void (*generator)(), const RecordCase (&table)[N], std::int32_t lvl, std::int32_t type)
+    {
+        for (const auto& c : table)
+            if (c.level == lvl && c.type == type) return buildFresh(generator, lvl, type, c.seed);
+        ADD_FAILURE() << "no case of level " << lvl << " type " << type;
+    }
+
     // The first seed from 1 on whose problem at this level and type meets `wanted`, built as by
     // build(); 0 when none of the first `tries` seeds does.
     static std::uint64_t seedWhere(void (*generator)(), std::int32_t lvl, std::int32_t type,

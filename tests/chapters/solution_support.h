@@ -3,8 +3,10 @@
 // step showed: the message box's text and the problem-box runs drawn so far.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,31 @@ public:
         }
         ADD_FAILURE() << "no run with \"" << text << "\"";
         return {};
+    }
+
+    // True when `row` is one of the problem box's rows (boxRows).
+    static bool hasRow(const std::string& row)
+    {
+        const std::vector<std::string> rows = boxRows();
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    }
+
+    // True when consecutive text runs on one row spell `text`, wherever they start (a line drawn
+    // over another on the same row is still found).
+    static bool spelled(const std::string& text)
+    {
+        std::vector<platform::DrawOp> runs;
+        for (const platform::DrawOp& op : LF->pbox.drawRecord())
+            if (op.kind == platform::DrawKind::Text) runs.push_back(op);
+        for (std::size_t start = 0; start < runs.size(); ++start) {
+            std::string spelt;
+            for (std::size_t end = start; end < runs.size() && runs[end].y == runs[start].y && spelt.size() < text.size();
+                 ++end) {
+                spelt += runs[end].text;
+                if (spelt == text) return true;
+            }
+        }
+        return false;
     }
 
     // Describes the first drawing that leaves the problem box; empty when everything is inside.
@@ -288,6 +315,24 @@ public:
     {
         platform::saveSurfaceImage(LF->pbox, "/tmp/shots/" + name + "_pbox.png");
         platform::saveSurfaceImage(LF->Mbox, "/tmp/shots/" + name + "_mbox.png");
+    }
+
+    // The problem of `generator` at this level, type and seed played through `solution`, its boxes
+    // saved under /tmp/shots as "<name>_mid" while step `midStep` waits and as "<name>_end"
+    // afterwards.
+    void shootMidAndEnd(void (*generator)(), void (*solution)(), std::int32_t lvl, std::int32_t type,
+                        std::uint64_t seed, std::size_t midStep, const std::string& name)
+    {
+        buildFresh(generator, lvl, type, seed);
+        onStep = [&](std::size_t step) {
+            if (step == midStep) saveShots(name + "_mid");
+        };
+        std::filesystem::create_directories("/tmp/shots");
+        play(solution);
+        onStep = nullptr;
+        saveShots(name + "_end");
+        EXPECT_TRUE(std::filesystem::exists("/tmp/shots/" + name + "_mid_pbox.png")) << name;
+        EXPECT_TRUE(std::filesystem::exists("/tmp/shots/" + name + "_end_pbox.png")) << name;
     }
 
     // The top of the bar under the problem statement (the box's height when there is none).

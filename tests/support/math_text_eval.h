@@ -206,16 +206,21 @@ inline std::string withoutColourSpans(std::string text)
 // A display or comparison text as a plain expression: a two-line fraction "\a\/\b\" and each
 // stacked-fraction segment "a/b" become "((a)/(b))", the other segments run on; raised text and
 // "^{...}" become "^(...)"; the multiplication dot becomes "*" and the division sign "/"; blanks
-// and hard blanks go.
-inline std::string plainExpression(const std::string& text)
+// and hard blanks go. With `slashStacks` off (a comparison text written on one line, as x/3 in
+// x^{2}-x/3+1/9) a "/" outside a two-line fraction divides only the factors next to it.
+inline std::string plainExpression(const std::string& text, bool slashStacks = true)
 {
     std::string t;
     for (char ch : text)
         if (ch != ' ' && ch != '`') t += ch;
     if (const auto bar = t.find("\\/\\"); bar != std::string::npos)
-        return "((" + plainExpression(t.substr(0, bar)) + ")/(" + plainExpression(t.substr(bar + 3)) + "))";
+        return "((" + plainExpression(t.substr(0, bar), slashStacks) + ")/(" +
+               plainExpression(t.substr(bar + 3), slashStacks) + "))";
     std::string joined;
-    if (t.find('\\') != std::string::npos || t.find('/') != std::string::npos) {
+    if (!slashStacks) {
+        for (char ch : t)
+            if (ch != '\\') joined += ch;
+    } else if (t.find('\\') != std::string::npos || t.find('/') != std::string::npos) {
         std::size_t start = 0;
         while (start <= t.size()) {
             const auto end = t.find('\\', start);
@@ -371,6 +376,13 @@ inline std::optional<Exact> exactValue(const std::string& text, const std::map<c
     return exact_detail::Reader(plainExpression(text), letters).whole();
 }
 
+// The same for a comparison text written on one line, where "/" divides the factors next to it
+// (1/9 and x/3 in (x+1/3)(x^{2}-x/3+1/9)); a two-line fraction "\a\/\b\" still divides a by b.
+inline std::optional<Exact> exactComparisonValue(const std::string& text, const std::map<char, Exact>& letters = {})
+{
+    return exact_detail::Reader(plainExpression(text, false), letters).whole();
+}
+
 // The exact values of the two sides of an equation ("left=right"); nothing when either side has
 // none or the text holds no "=".
 inline std::optional<std::pair<Exact, Exact>> exactSides(const std::string& text,
@@ -410,17 +422,23 @@ inline std::map<char, Exact> twoLetterPoint(std::int64_t first, std::int64_t sec
 
 // ---- Terms of a polynomial -------------------------------------------------------------------
 
-// The signed terms of a sum written without brackets ("3x^{2}-x+5" gives "3x^{2}", "-x", "+5").
-inline std::vector<std::string> termsOf(const std::string& text)
+// The terms of a sum written in the comparison notation, split at the signs outside brackets
+// and exponents; each keeps its sign.
+inline std::vector<std::string> termsOf(const std::string& sum)
 {
     std::vector<std::string> terms;
-    std::size_t start = 0;
-    for (std::size_t n = 1; n <= text.size(); ++n) {
-        if (n == text.size() || ((text[n] == '+' || text[n] == '-') && text[n - 1] != '{')) {
-            terms.push_back(text.substr(start, n - start));
-            start = n;
+    int depth = 0;
+    std::string term;
+    for (char ch : sum) {
+        if (ch == '(' || ch == '{') ++depth;
+        if (ch == ')' || ch == '}') --depth;
+        if ((ch == '+' || ch == '-') && depth == 0 && !term.empty()) {
+            terms.push_back(term);
+            term.clear();
         }
+        term += ch;
     }
+    if (!term.empty()) terms.push_back(term);
     return terms;
 }
 

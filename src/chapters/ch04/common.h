@@ -1,15 +1,28 @@
-// Helpers shared by the chapter 4 generators and worked solutions: the level range, number texts,
-// the two ways of writing an exponent, the clean-up of a built text, and the lines and steps of a
-// worked solution.
+// Helpers shared by the chapter 4 generators and worked solutions: the built texts and solution
+// steps of the content (under short names), the powers added of two unequal exponents, and whole
+// powers.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "core/built_text.h"
+#include "lesson/solution_steps.h"
+
 namespace vovevez::ch04 {
 
-// Sets TOPlevel to `top` and holds `level` within 1..TOPlevel.
-void setLevels(std::int32_t top);
+using texts::bare;
+using texts::cleaned;
+using texts::expo;
+using texts::num;
+using texts::plusSigned;
+using texts::signedClean;
+using texts::sup;
+using texts::withoutBlanks;
+using steps::endSolution;
+using steps::explain;
+using steps::printLine;
+using steps::setLevels;
 
 // A whole number from `lowest` to `highest`, negated when a fresh random fraction is below
 // `chance`.
@@ -19,25 +32,8 @@ std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chan
 // powers of the same base differ.
 void unequalAddedExponents();
 
-// The text of a whole number with its sign place: a leading blank when it is not negative
-// (" 7", "-7"); and the same without the blank ("7").
-std::string num(std::int64_t value);
-std::string bare(std::int64_t value);
-
-// `t` raised: the display notation's superscript switches around it.
-std::string sup(const std::string& t);
-// `t` as an exponent of the comparison notation.
-std::string expo(const std::string& t);
-
 // `base` to the whole power `exponent` (0 or more), in whole numbers.
 std::int64_t power(std::int64_t base, std::int32_t exponent);
-
-// `text` after FILTER; after blank2PLUS alone; after delBLANKS alone.
-std::string cleaned(const std::string& text);
-std::string plusSigned(const std::string& text);
-std::string withoutBlanks(const std::string& text);
-// `text` with "+" before its unsigned numbers (blank2PLUS), then FILTER.
-std::string signedClean(const std::string& text);
 
 // The polynomial tables: the solution grid shown without its own cell lines and prepared for
 // entries; one entry drawn into (row, column) with the border line `side` ("" for none), through
@@ -75,15 +71,5 @@ struct MonomialProduct {
     std::string product, productCompared;
 };
 MonomialProduct monomialProductTexts();
-
-// One formula line of a worked solution: `text` printed in the problem box at the current row
-// and column, at `size` times the normal size, with the colour spans on when `colour` is set.
-void printLine(const std::string& text, double size = 1, bool colour = false);
-
-// One explanation of a worked solution: `text` in the message box, then the step pause.
-void explain(const std::string& text);
-
-// The last act of every worked solution: the solution button goes away.
-void endSolution();
 
 }  // namespace vovevez::ch04

@@ -1,0 +1,19 @@
+// Chapter 5: factoring and rational expressions. Each generator fills the shared problem record
+// for the current level and leaves the parts of the problem in the shared hand-over variables,
+// where the section's worked solution reads them.
+#pragma once
+
+namespace vovevez {
+
+void a501();  // 5.1 removing the greatest common factor, factoring by grouping
+void a502();  // 5.2 factoring trinomials
+void a503();  // 5.3 sums and differences of cubes
+void a504();  // 5.4 reducing rational expressions
+
+// The worked solutions of the same sections (played by the lesson window's solution button).
+void howtoa501();
+void howtoa502();
+void howtoa503();
+void howtoa504();
+
+}  // namespace vovevez

@@ -1,0 +1,102 @@
+// What the chapter 5 tests share: exact values of a problem and of its answer keys at several
+// rational points, and readers of the coefficients of a factor written in the comparison notation.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/math_text_eval.h"
+
+namespace vovevez::testing {
+
+// Every letter a to z at a rational value: numerators from -9 to 9 (not 0) over 1 to 7, so that
+// two different polynomials of low degree almost never agree at several such points.
+inline std::map<char, Exact> rationalPoint(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> top(1, 9), bottom(1, 7), sign(0, 1);
+    std::map<char, Exact> letters;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        letters[letter] = Exact(sign(random) ? -top(random) : top(random), bottom(random));
+    return letters;
+}
+
+// The display text `problem` and every non-empty comparison text in `keys` have one exact value
+// at `points` random rational points. `oneLine` reads "/" in all of them as a division of the
+// factors next to it.
+inline ::testing::AssertionResult sameValues(const std::string& problem, const std::vector<std::string>& keys,
+                                             std::mt19937& random, int points = 3, bool oneLine = false)
+{
+    int misses = 0;
+    for (int n = 0; n < points; ++n) {
+        const auto letters = rationalPoint(random);
+        const auto expected = oneLine ? exactComparisonValue(problem, letters) : exactValue(problem, letters);
+        // A point where the problem divides by 0 is passed over, a few times at most.
+        if (!expected && ++misses <= 10) {
+            --n;
+            continue;
+        }
+        if (!expected) return ::testing::AssertionFailure() << "the problem " << problem << " has no value";
+        for (const std::string& key : keys) {
+            if (key.empty()) continue;
+            const auto got = oneLine ? exactComparisonValue(key, letters) : exactValue(key, letters);
+            if (!got) return ::testing::AssertionFailure() << "the key " << key << " has no value";
+            if (!(*got == *expected))
+                return ::testing::AssertionFailure() << problem << " is " << expected->text() << " but " << key
+                                                     << " is " << got->text();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The number before the letters of a term ("-15x^{2}" gives 15, "x" gives 1), without its sign.
+inline std::int64_t coefficientOf(const std::string& term)
+{
+    std::size_t pos = term[0] == '+' || term[0] == '-' ? 1 : 0;
+    std::int64_t value = 0;
+    bool digits = false;
+    while (pos < term.size() && std::isdigit(static_cast<unsigned char>(term[pos]))) {
+        value = value * 10 + (term[pos++] - '0');
+        digits = true;
+    }
+    return digits ? value : 1;
+}
+
+// The greatest common factor of the coefficients of the terms of `sum`.
+inline std::int64_t contentOf(const std::string& sum)
+{
+    std::int64_t g = 0;
+    for (const std::string& term : termsOf(sum)) g = std::gcd(g, coefficientOf(term));
+    return g;
+}
+
+// The texts inside the top-level parentheses of a product such as -3x^{2}(2x^{3}+5) or
+// (x+2)(x-4), in order.
+inline std::vector<std::string> parenthesised(const std::string& product)
+{
+    std::vector<std::string> inside;
+    int depth = 0;
+    std::string current;
+    for (char ch : product) {
+        if (ch == '(' && depth++ == 0) {
+            current.clear();
+            continue;
+        }
+        if (ch == ')' && --depth == 0) {
+            inside.push_back(current);
+            continue;
+        }
+        if (depth > 0) current += ch;
+    }
+    return inside;
+}
+
+}  // namespace vovevez::testing
