@@ -53,7 +53,7 @@ const std::vector<LessonEntry>& lessonTable()
         {5, 4, 0, "a504", "howtoa504", a504, howtoa504},
         {5, 5, 0, "a505", "howtoa505", a505, howtoa505},
         {5, 6, 0, "a506", "howtoa506", a506, howtoa506},
-        {5, 7, 0, "a507", "howtoa507", nullptr, nullptr},
+        {5, 7, 0, "a507", "howtoa507", a507, howtoa507},
         {5, 8, 0, "a508", "howtoa508", nullptr, nullptr},
         {6, 1, 0, "a601", "howtoa601", nullptr, nullptr},
         {6, 2, 0, "a602", "howtoa602", nullptr, nullptr},

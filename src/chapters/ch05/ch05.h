@@ -11,6 +11,7 @@ void a503();  // 5.3 sums and differences of cubes
 void a504();  // 5.4 reducing rational expressions
 void a505();  // 5.5 multiplying rational expressions
 void a506();  // 5.6 dividing rational expressions
+void a507();  // 5.7 combining fractions with different denominators
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa501();
@@ -19,5 +20,6 @@ void howtoa503();
 void howtoa504();
 void howtoa505();
 void howtoa506();
+void howtoa507();
 
 }  // namespace vovevez
