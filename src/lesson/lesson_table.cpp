@@ -54,7 +54,7 @@ const std::vector<LessonEntry>& lessonTable()
         {5, 5, 0, "a505", "howtoa505", a505, howtoa505},
         {5, 6, 0, "a506", "howtoa506", a506, howtoa506},
         {5, 7, 0, "a507", "howtoa507", a507, howtoa507},
-        {5, 8, 0, "a508", "howtoa508", nullptr, nullptr},
+        {5, 8, 0, "a508", "howtoa508", a508, howtoa508},
         {6, 1, 0, "a601", "howtoa601", nullptr, nullptr},
         {6, 2, 0, "a602", "howtoa602", nullptr, nullptr},
         {6, 3, 0, "a603", "howtoa603", nullptr, nullptr},

@@ -133,8 +133,9 @@ inline std::pair<std::string, std::string> fractionParts(const std::string& key)
 
 // A key that is a quotient of two expressions of degree at most 1 in x with whole coefficients
 // (read by their values at x = 0, 1 and 2) is in lowest terms: numerator and denominator have no
-// common number factor and no common root, and the denominator's x coefficient is not negative.
-inline ::testing::AssertionResult linearQuotientInLowestTerms(const std::string& key)
+// common number factor and no common root, and (with `positiveBelow`) the denominator's x
+// coefficient is not negative.
+inline ::testing::AssertionResult linearQuotientInLowestTerms(const std::string& key, bool positiveBelow = true)
 {
     const auto [top, bottom] = fractionParts(key);
     std::int64_t coefficient[2][2];
@@ -157,7 +158,7 @@ inline ::testing::AssertionResult linearQuotientInLowestTerms(const std::string&
     if (coefficient[0][1] != 0 && coefficient[1][1] != 0 &&
         coefficient[0][0] * coefficient[1][1] == coefficient[1][0] * coefficient[0][1])
         return ::testing::AssertionFailure() << key << ": a common root";
-    if (coefficient[1][1] < 0) return ::testing::AssertionFailure() << key << ": negative x coefficient below";
+    if (positiveBelow && coefficient[1][1] < 0) return ::testing::AssertionFailure() << key << ": negative x coefficient below";
     return ::testing::AssertionSuccess();
 }
 
