@@ -203,16 +203,21 @@ inline std::string withoutColourSpans(std::string text)
     return text;
 }
 
-// A display or comparison text as a plain expression: a two-line fraction "\a\/\b\" and each
-// stacked-fraction segment "a/b" become "((a)/(b))", the other segments run on; raised text and
-// "^{...}" become "^(...)"; the multiplication dot becomes "*" and the division sign "/"; blanks
-// and hard blanks go. With `slashStacks` off (a comparison text written on one line, as x/3 in
-// x^{2}-x/3+1/9) a "/" outside a two-line fraction divides only the factors next to it.
+// A display or comparison text as a plain expression: a complex fraction (numerator, a part "cf",
+// denominator), a two-line fraction "\a\/\b\" and each stacked-fraction segment "a/b" become
+// "((a)/(b))", the other segments run on; raised text and "^{...}" become "^(...)"; the
+// multiplication dot becomes "*" and the division sign "/"; blanks and hard blanks go. With
+// `slashStacks` off (a comparison text written on one line, as x/3 in x^{2}-x/3+1/9) a "/" outside
+// a two-line fraction divides only the factors next to it.
 inline std::string plainExpression(const std::string& text, bool slashStacks = true)
 {
     std::string t;
     for (char ch : text)
         if (ch != ' ' && ch != '`') t += ch;
+    // A complex fraction: the part "cf" ends its numerator, the rest is its denominator.
+    if (const auto cf = t.find("\\cf\\"); cf != std::string::npos)
+        return "((" + plainExpression(t.substr(0, cf + 1), slashStacks) + ")/(" +
+               plainExpression(t.substr(cf + 3), slashStacks) + "))";
     if (const auto bar = t.find("\\/\\"); bar != std::string::npos)
         return "((" + plainExpression(t.substr(0, bar), slashStacks) + ")/(" +
                plainExpression(t.substr(bar + 3), slashStacks) + "))";
