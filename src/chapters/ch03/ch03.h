@@ -8,9 +8,11 @@ namespace vovevez {
 
 void a301();  // 3.1 linear equations
 void a302();  // 3.2 literal equations and formulas
+void a305();  // 3.5 quadratic equations by factoring
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa301();
 void howtoa302();
+void howtoa305();
 
 }  // namespace vovevez
