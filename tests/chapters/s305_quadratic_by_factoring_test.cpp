@@ -8,6 +8,13 @@
 #include <vector>
 
 #include "chapters/ch03/ch03.h"
+#include "entry/type_answer.h"
+#include "lesson/lesson_form.h"
+#include "menu/menu_form.h"
+#include "platform/dialogs.h"
+#include "support/fresh_lesson.h"
+#include "support/temporary_folder.h"
+#include "typed_check.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
 
@@ -226,6 +233,37 @@ TEST_F(FactoringEquationTest, EveryLevelAndTypePlaysToTheEndInsideTheBox)
 TEST_F(FactoringEquationTest, Screenshots)
 {
     shootMidAndEnd(a305, howtoa305, 6, 5, 11, 3, "s305_level6_type5");
+}
+
+// Through the lesson window: at the last level, which has one type, one right answer typed by
+// the student finishes the lesson.
+class FactoringLessonTest : public testing::TemporaryFolderTest {
+protected:
+    void SetUp() override
+    {
+        TemporaryFolderTest::SetUp();
+        testing::signInToAFreshLesson("3.5 Solve Quadratic Equations by Factoring.");
+        CHAPter = 3;
+        SECT = 5;
+        lessonX = 5;
+    }
+};
+
+TEST_F(FactoringLessonTest, OneRightAnswerAtTheLastLevelEndsTheLesson)
+{
+    level = 7;
+    LF->Show();
+    platform::DoEvents();
+    ASSERT_EQ(level, 7);
+    EXPECT_EQ(maxTIPE, 1);
+    EXPECT_EQ(TIPE, 1);
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
+    typeAnswerKeys(testing::keysOfShown(ANS) + "{enter}");
+    EXPECT_EQ(LF->lastVerdict(), "right");
+    ASSERT_EQ(platform::DialogScript::shown().size(), 1u);
+    EXPECT_EQ(platform::DialogScript::shown()[0].prompt,
+              "You finished this lesson. We'll now return to the MENU for a NEW lesson.");
+    EXPECT_TRUE(MENUFORM->isVisible());
 }
 
 }  // namespace
