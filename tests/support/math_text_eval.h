@@ -468,4 +468,32 @@ inline int powerOf(const std::string& term, char letter)
     return any ? power : -1;
 }
 
+// A quadratic equation in `letter` as the coefficients a, b, c of left minus right
+// (a·g² + b·g + c = 0), read by putting -1, 0 and 1 into both sides; nothing when the sides have
+// no value there or the equation is not of degree 2 at most (checked at 2 and 3).
+struct Quadratic {
+    Exact a, b, c;
+};
+inline std::optional<Quadratic> quadraticIn(const std::string& text, char letter, std::map<char, Exact> letters = {})
+{
+    const auto at = [&](std::int64_t value) -> std::optional<Exact> {
+        letters[letter] = Exact(value);
+        const auto sides = exactSides(text, letters);
+        if (!sides) return std::nullopt;
+        return sides->first - sides->second;
+    };
+    const auto minusOne = at(-1), zero = at(0), one = at(1), two = at(2), three = at(3);
+    if (!minusOne || !zero || !one || !two || !three) return std::nullopt;
+    Quadratic q;
+    q.c = *zero;
+    q.a = (*one + *minusOne) / Exact(2) - q.c;
+    q.b = (*one - *minusOne) / Exact(2);
+    for (std::int64_t x : {2, 3}) {
+        const Exact value = q.a * Exact(x * x) + q.b * Exact(x) + q.c;
+        if (!(value == (x == 2 ? *two : *three))) return std::nullopt;
+    }
+    if (!q.a.valid || !q.b.valid || !q.c.valid) return std::nullopt;
+    return q;
+}
+
 }  // namespace vovevez::testing
