@@ -115,7 +115,7 @@ const std::vector<LessonEntry>& lessonTable()
         {11, 1, 0, "a1101", "howtoa1101", a1101, howtoa1101},
         {11, 2, 0, "a1102", "howtoa1102", nullptr, nullptr},
         {11, 3, 0, "a1103", "howtoa1103", nullptr, nullptr},
-        {11, 4, 0, "a1104", "howtoa1104", nullptr, nullptr},
+        {11, 4, 0, "a1104", "howtoa1104", a1104, howtoa1104},
         {11, 5, 0, "a1105", "howtoa1105", nullptr, nullptr},
         {11, 6, 0, "a1106", "howtoa1106", nullptr, nullptr},
         {12, 1, 1, "a1201a", "howtoa1201a", nullptr, nullptr},

@@ -19,6 +19,7 @@ using texts::signedClean;
 using steps::endSolution;
 using steps::explain;
 using steps::printLine;
+using steps::setLevels;
 
 // `text` with every `from` replaced by `to` (through changeCHR, never inside inserted text).
 std::string replaced(const std::string& text, const std::string& from, const std::string& to);

@@ -494,7 +494,8 @@ void solveLevelsFourAndFive()
     printLine("f(a+h)=?");
     explain("First find f(a+h)");
     blockOfAPlusH();
-    skip1line();
+    // The difference quotient's problem has three rows: its work leaves out the blank row here.
+    if (level == 4) skip1line();
     pbyLAST = static_cast<std::int16_t>(pbY);
     CENTER = "tab4";
     pbY = topRow;
@@ -660,7 +661,8 @@ void howtoa1101()
 {
     restoreCoefficients();
     B = "x";
-    skip1line();
+    // The difference quotient's problem has three rows: its work starts right below them.
+    if (level != 5) skip1line();
     switch (level) {
     case 1: solveLevelOne(); break;
     case 2: solveLevelTwo(); break;
