@@ -14,6 +14,7 @@
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -494,8 +495,7 @@ void solveLevelsFourAndFive()
     printLine("f(a+h)=?");
     explain("First find f(a+h)");
     blockOfAPlusH();
-    // The difference quotient's problem has three rows: its work leaves out the blank row here.
-    if (level == 4) skip1line();
+    skip1line();
     pbyLAST = static_cast<std::int16_t>(pbY);
     CENTER = "tab4";
     pbY = topRow;
@@ -661,8 +661,16 @@ void howtoa1101()
 {
     restoreCoefficients();
     B = "x";
-    // The difference quotient's problem has three rows: its work starts right below them.
-    if (level != 5) skip1line();
+    if (level == 5) {
+        // The difference quotient's problem stands in three tall rows, and its work below them
+        // would run off the box: the work starts on a clean box under the function alone.
+        LF->pbox.Cls();
+        pbY = 0;
+        CENTER = "tab1.5";
+        for (int i = 0; i <= 3; ++i) k(i) = X(i);
+        printLine("f(x)=" + ch11::polynomialInX());
+    }
+    skip1line();
     switch (level) {
     case 1: solveLevelOne(); break;
     case 2: solveLevelTwo(); break;
