@@ -218,5 +218,10 @@ TEST_F(EvaluateTest, EverySolutionEndsAndStaysInTheBox)
             }
 }
 
+TEST_F(EvaluateTest, ShotsOfTheDifferenceQuotient)
+{
+    shootMidAndEnd(a1101, howtoa1101, 5, 3, 4, 5, "s1101_level5");
+}
+
 }  // namespace
 }  // namespace vovevez

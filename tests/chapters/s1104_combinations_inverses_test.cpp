@@ -211,5 +211,11 @@ TEST_F(CombinationTest, EverySolutionEndsAndStaysInTheBox)
             }
 }
 
+TEST_F(CombinationTest, ShotsOfTheOneToOneTest)
+{
+    shootMidAndEnd(a1104, howtoa1104, 4, 4, 1, 2, "s1104_level4");
+    saveWindowShot("s1104_level4");
+}
+
 }  // namespace
 }  // namespace vovevez
