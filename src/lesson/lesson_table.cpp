@@ -9,6 +9,7 @@
 #include "chapters/ch04/ch04.h"
 #include "chapters/ch05/ch05.h"
 #include "chapters/ch06/ch06.h"
+#include "chapters/ch11/ch11.h"
 
 namespace vovevez {
 
@@ -112,10 +113,10 @@ const std::vector<LessonEntry>& lessonTable()
         {10, 12, 0, "a1012", "howtoa1012", nullptr, nullptr},
         {10, 13, 0, "a1013", "howtoa1013", nullptr, nullptr},
         {10, 14, 0, "a1014", "howtoa1014", nullptr, nullptr},
-        {11, 1, 0, "a1101", "howtoa1101", nullptr, nullptr},
+        {11, 1, 0, "a1101", "howtoa1101", a1101, howtoa1101},
         {11, 2, 0, "a1102", "howtoa1102", nullptr, nullptr},
         {11, 3, 0, "a1103", "howtoa1103", nullptr, nullptr},
-        {11, 4, 0, "a1104", "howtoa1104", nullptr, nullptr},
+        {11, 4, 0, "a1104", "howtoa1104", a1104, howtoa1104},
         {11, 5, 0, "a1105", "howtoa1105", nullptr, nullptr},
         {11, 6, 0, "a1106", "howtoa1106", nullptr, nullptr},
         {12, 1, 1, "a1201a", "howtoa1201a", nullptr, nullptr},
