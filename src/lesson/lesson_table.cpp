@@ -8,6 +8,7 @@
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch04/ch04.h"
 #include "chapters/ch05/ch05.h"
+#include "chapters/ch07/ch07.h"
 
 namespace vovevez {
 
@@ -64,8 +65,8 @@ const std::vector<LessonEntry>& lessonTable()
         {6, 7, 0, "a607", "howtoa607", nullptr, nullptr},
         {6, 8, 0, "a608", "howtoa608", nullptr, nullptr},
         {6, 9, 0, "a609", "howtoa609", nullptr, nullptr},
-        {7, 1, 0, "a701", "howtoa701", nullptr, nullptr},
-        {7, 2, 0, "a702", "howtoa702", nullptr, nullptr},
+        {7, 1, 0, "a701", "howtoa701", a701, howtoa701},
+        {7, 2, 0, "a702", "howtoa702", a702, howtoa702},
         {7, 3, 0, "a703", "howtoa703", nullptr, nullptr},
         {7, 4, 0, "a704", "howtoa704", nullptr, nullptr},
         {7, 5, 0, "a705", "howtoa705", nullptr, nullptr},
