@@ -204,7 +204,8 @@ void slantedLine()
         printAt("tab3", signedClean(num(cptB0) + "y=" + num(-cptA0) + "x" + (cptC0 != 0 ? num(cptC0) : "")));
         explain(" Solve for y. Transpose. ");
         v = EQmxb;
-        if (v.find('\\') != std::string::npos) v += "\\";
+        // A stacked slope's segments are closed (the form solved for y may already close them).
+        if (v.find('\\') != std::string::npos && v.back() != '\\') v += "\\";
         EQuation = v;
         printAt("tab3", v);
         explain("Divide by " + num(cptB0));
