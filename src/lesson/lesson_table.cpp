@@ -67,7 +67,7 @@ const std::vector<LessonEntry>& lessonTable()
         {6, 9, 0, "a609", "howtoa609", nullptr, nullptr},
         {7, 1, 0, "a701", "howtoa701", a701, howtoa701},
         {7, 2, 0, "a702", "howtoa702", a702, howtoa702},
-        {7, 3, 0, "a703", "howtoa703", nullptr, nullptr},
+        {7, 3, 0, "a703", "howtoa703", a703, howtoa703},
         {7, 4, 0, "a704", "howtoa704", nullptr, nullptr},
         {7, 5, 0, "a705", "howtoa705", nullptr, nullptr},
         {7, 6, 0, "a706", "howtoa706", nullptr, nullptr},
