@@ -57,26 +57,6 @@ inline ::testing::AssertionResult sameValues(const std::string& problem, const s
     return ::testing::AssertionSuccess();
 }
 
-// The terms of a sum written in the comparison notation, split at the signs outside brackets
-// and exponents; each keeps its sign.
-inline std::vector<std::string> termsOf(const std::string& sum)
-{
-    std::vector<std::string> terms;
-    int depth = 0;
-    std::string term;
-    for (char ch : sum) {
-        if (ch == '(' || ch == '{') ++depth;
-        if (ch == ')' || ch == '}') --depth;
-        if ((ch == '+' || ch == '-') && depth == 0 && !term.empty()) {
-            terms.push_back(term);
-            term.clear();
-        }
-        term += ch;
-    }
-    if (!term.empty()) terms.push_back(term);
-    return terms;
-}
-
 // The number before the letters of a term ("-15x^{2}" gives 15, "x" gives 1), without its sign.
 inline std::int64_t coefficientOf(const std::string& term)
 {

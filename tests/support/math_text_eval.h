@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vovevez::testing {
 
@@ -408,6 +409,58 @@ inline std::optional<std::pair<Exact, Exact>> linearInX(const std::string& text,
     const Exact constant = atZero->first - atZero->second;
     const Exact coefficient = (atOne->first - atOne->second) - constant;
     return std::make_pair(coefficient, constant);
+}
+
+
+// Letter values for texts in one of the usual pairs of letters: x, a and m take `first`; y, b and
+// n take `second`.
+inline std::map<char, Exact> twoLetterPoint(std::int64_t first, std::int64_t second)
+{
+    return {{'x', Exact(first)}, {'a', Exact(first)}, {'m', Exact(first)},
+            {'y', Exact(second)}, {'b', Exact(second)}, {'n', Exact(second)}};
+}
+
+// ---- Terms of a polynomial -------------------------------------------------------------------
+
+// The terms of a sum written in the comparison notation, split at the signs outside brackets
+// and exponents; each keeps its sign.
+inline std::vector<std::string> termsOf(const std::string& sum)
+{
+    std::vector<std::string> terms;
+    int depth = 0;
+    std::string term;
+    for (char ch : sum) {
+        if (ch == '(' || ch == '{') ++depth;
+        if (ch == ')' || ch == '}') --depth;
+        if ((ch == '+' || ch == '-') && depth == 0 && !term.empty()) {
+            terms.push_back(term);
+            term.clear();
+        }
+        term += ch;
+    }
+    if (!term.empty()) terms.push_back(term);
+    return terms;
+}
+
+// The power of `letter` in one term: 0 when the letter is absent, 1 when it stands alone, n when
+// it carries "^{n}" or a raised n (characters 30 and 31). -1 when the power cannot be read.
+inline int powerOf(const std::string& term, char letter)
+{
+    const std::size_t at = term.find(letter);
+    if (at == std::string::npos) return 0;
+    const std::size_t next = at + 1;
+    std::size_t digits = std::string::npos;
+    if (term.compare(next, 2, "^{") == 0) digits = next + 2;
+    else if (next < term.size() && term[next] == '\x1E') digits = next + 1;
+    if (digits == std::string::npos) return 1;
+    while (digits < term.size() && term[digits] == ' ') ++digits;
+    int power = 0;
+    bool any = false;
+    while (digits < term.size() && std::isdigit(static_cast<unsigned char>(term[digits]))) {
+        power = power * 10 + (term[digits++] - '0');
+        any = true;
+    }
+    return any ? power : -1;
 }
 
 }  // namespace vovevez::testing
