@@ -12,6 +12,7 @@
 #include "chapters/ch07/ch07.h"
 #include "graphing/graphing.h"
 #include "platform/waits.h"
+#include "graph_points.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
 
@@ -21,16 +22,8 @@ namespace {
 using GraphsTest = testing::SolutionTest;
 using Case = testing::RecordCase;
 
-struct Point {
-    int x, y;
-};
-
-// The point text "(x,y)" read with plain arithmetic.
-Point pointOf(const std::string& text)
-{
-    const auto comma = text.find(',');
-    return {std::atoi(text.substr(1, comma - 1).c_str()), std::atoi(text.substr(comma + 1).c_str())};
-}
+using Point = testing::LatticePoint;
+using testing::pointOf;
 
 // True when c lies on the line through a and b.
 bool collinear(Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) == 0; }

@@ -13,6 +13,7 @@
 #include "chapters/ch07/ch07.h"
 #include "graphing/graphing.h"
 #include "graphing/paper_tools.h"
+#include "graph_points.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
 
@@ -61,15 +62,8 @@ TEST_F(LinesTest, RecordsOnFixedSeeds)
     EXPECT_EQ(level, 8);
 }
 
-struct Point {
-    int x, y;
-};
-
-Point pointOf(const std::string& text)
-{
-    const auto comma = text.find(',');
-    return {std::atoi(text.substr(1, comma - 1).c_str()), std::atoi(text.substr(comma + 1).c_str())};
-}
+using Point = testing::LatticePoint;
+using testing::pointOf;
 
 // The line text the graph entry gives for the clicked points a and b.
 std::string entryLine(Point a, Point b)

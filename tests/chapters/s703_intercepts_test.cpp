@@ -11,6 +11,7 @@
 
 #include "chapters/ch07/ch07.h"
 #include "graphing/graphing.h"
+#include "graph_points.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
 
@@ -50,15 +51,8 @@ TEST_F(InterceptsTest, RecordsOnFixedSeeds)
     EXPECT_EQ(level, 7);
 }
 
-struct Point {
-    int x, y;
-};
-
-Point pointOf(const std::string& text)
-{
-    const auto comma = text.find(',');
-    return {std::atoi(text.substr(1, comma - 1).c_str()), std::atoi(text.substr(comma + 1).c_str())};
-}
+using Point = testing::LatticePoint;
+using testing::pointOf;
 
 // Over every level and type: both intercepts on their axes, non-zero, within 8, on the line the
 // key and the problem name; the slope -Y0/x1 whole or fractional as the level says; the answer
