@@ -10,6 +10,7 @@
 #include "chapters/ch05/ch05.h"
 #include "chapters/ch06/ch06.h"
 #include "chapters/ch07/ch07.h"
+#include "chapters/ch11/ch11.h"
 
 namespace vovevez {
 
@@ -34,7 +35,7 @@ const std::vector<LessonEntry>& lessonTable()
         {3, 2, 0, "a302", "howtoa302", a302, howtoa302},
         {3, 3, 0, "a303", "howtoa303", a303, howtoa303},
         {3, 4, 0, "a304", "howtoa304", a304, howtoa304},
-        {3, 5, 0, "a305", "howtoa305", nullptr, nullptr},
+        {3, 5, 0, "a305", "howtoa305", a305, howtoa305},
         {3, 6, 0, "a306", "howtoa306", nullptr, nullptr},
         {3, 7, 0, "a307", "howtoa307", nullptr, nullptr},
         {3, 8, 0, "a308", "howtoa308", nullptr, nullptr},
@@ -53,10 +54,10 @@ const std::vector<LessonEntry>& lessonTable()
         {5, 2, 0, "a502", "howtoa502", a502, howtoa502},
         {5, 3, 0, "a503", "howtoa503", a503, howtoa503},
         {5, 4, 0, "a504", "howtoa504", a504, howtoa504},
-        {5, 5, 0, "a505", "howtoa505", nullptr, nullptr},
-        {5, 6, 0, "a506", "howtoa506", nullptr, nullptr},
-        {5, 7, 0, "a507", "howtoa507", nullptr, nullptr},
-        {5, 8, 0, "a508", "howtoa508", nullptr, nullptr},
+        {5, 5, 0, "a505", "howtoa505", a505, howtoa505},
+        {5, 6, 0, "a506", "howtoa506", a506, howtoa506},
+        {5, 7, 0, "a507", "howtoa507", a507, howtoa507},
+        {5, 8, 0, "a508", "howtoa508", a508, howtoa508},
         {6, 1, 0, "a601", "howtoa601", a601, howtoa601},
         {6, 2, 0, "a602", "howtoa602", a602, howtoa602},
         {6, 3, 0, "a603", "howtoa603", nullptr, nullptr},
@@ -113,10 +114,10 @@ const std::vector<LessonEntry>& lessonTable()
         {10, 12, 0, "a1012", "howtoa1012", nullptr, nullptr},
         {10, 13, 0, "a1013", "howtoa1013", nullptr, nullptr},
         {10, 14, 0, "a1014", "howtoa1014", nullptr, nullptr},
-        {11, 1, 0, "a1101", "howtoa1101", nullptr, nullptr},
+        {11, 1, 0, "a1101", "howtoa1101", a1101, howtoa1101},
         {11, 2, 0, "a1102", "howtoa1102", nullptr, nullptr},
         {11, 3, 0, "a1103", "howtoa1103", nullptr, nullptr},
-        {11, 4, 0, "a1104", "howtoa1104", nullptr, nullptr},
+        {11, 4, 0, "a1104", "howtoa1104", a1104, howtoa1104},
         {11, 5, 0, "a1105", "howtoa1105", nullptr, nullptr},
         {11, 6, 0, "a1106", "howtoa1106", nullptr, nullptr},
         {12, 1, 1, "a1201a", "howtoa1201a", nullptr, nullptr},
