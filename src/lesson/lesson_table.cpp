@@ -9,6 +9,7 @@
 #include "chapters/ch04/ch04.h"
 #include "chapters/ch05/ch05.h"
 #include "chapters/ch06/ch06.h"
+#include "chapters/ch07/ch07.h"
 #include "chapters/ch11/ch11.h"
 
 namespace vovevez {
@@ -66,9 +67,9 @@ const std::vector<LessonEntry>& lessonTable()
         {6, 7, 0, "a607", "howtoa607", nullptr, nullptr},
         {6, 8, 0, "a608", "howtoa608", nullptr, nullptr},
         {6, 9, 0, "a609", "howtoa609", nullptr, nullptr},
-        {7, 1, 0, "a701", "howtoa701", nullptr, nullptr},
-        {7, 2, 0, "a702", "howtoa702", nullptr, nullptr},
-        {7, 3, 0, "a703", "howtoa703", nullptr, nullptr},
+        {7, 1, 0, "a701", "howtoa701", a701, howtoa701},
+        {7, 2, 0, "a702", "howtoa702", a702, howtoa702},
+        {7, 3, 0, "a703", "howtoa703", a703, howtoa703},
         {7, 4, 0, "a704", "howtoa704", nullptr, nullptr},
         {7, 5, 0, "a705", "howtoa705", nullptr, nullptr},
         {7, 6, 0, "a706", "howtoa706", nullptr, nullptr},

@@ -36,6 +36,8 @@ public:
             steps.push_back({shown(LF->Mbox), v, LF->pbox.drawRecord().size()});
             if (onStep) onStep(steps.size());
             paused = 2;
+            // A timed wait ends when the lesson window's timer fires.
+            if (LF->TIMER.isEnabled()) LF->TIMER.fire();
             return true;
         });
     }
