@@ -72,6 +72,7 @@ void LessonForm::bindGraphHandlers()
     ShiftRight.onClick("shiftRIGHT_Click", [this] { shiftRIGHT_Click(); });
     ReflectXaxis.onClick("REFLECTxAXIS_Click", [this] { REFLECTxAXIS_Click(); });
     Reset.onClick("Reset_Click", [this] { Reset_Click(); });
+    bindNumberLineHandlers();
 }
 
 void LessonForm::graph_MouseMove(int, int, double X, double Y)

@@ -1,7 +1,7 @@
 // The coordinate graphs, in one include: the paper and its window (graph_paper.h), the function
 // plotters (plotters.h), answer lines, points, quick graphs and the slope animation
 // (answer_lines.h), inequality shading (shading.h), angles in standard position (angles.h) and
-// the inverse trigonometric values (inverse_trig.h). The graph answer entry is the lesson
+// the inverse trigonometric values (inverse_trig.h) and the number line (number_line.h). The graph answer entry is the lesson
 // window's (LessonForm::graph_Click, CheckMYgraph_Click, the shift keys shiftUP_Click ...).
 //
 // The figure codes CPTplot with which a generator asks the lesson window to draw the problem's
@@ -17,5 +17,6 @@
 #include "graphing/answer_lines.h"
 #include "graphing/graph_paper.h"
 #include "graphing/inverse_trig.h"
+#include "graphing/number_line.h"
 #include "graphing/plotters.h"
 #include "graphing/shading.h"

@@ -7,6 +7,8 @@
 #include "core/filter.h"
 #include "core/points_lines.h"
 #include "core/shared_state.h"
+#include "graphing/number_line.h"
+#include "lesson/lesson_form.h"
 #include "lesson/lesson_cycle.h"
 #include "platform/runtime.h"
 #include "support/temporary_folder.h"
@@ -21,6 +23,8 @@ namespace {
 bool moveOnePoint = false;
 
 int between(int low, int high) { return low + static_cast<int>(platform::Int(platform::Rnd() * (high - low + 1))); }
+
+bool seedPicksAnEnd() { return platform::Rnd() < 0.3; }
 
 std::string point(int x, int y)
 {
@@ -159,6 +163,28 @@ void angleSection()
     CPT = platform::CStr(15 * between(0, 24));
 }
 
+// An interval on the number line: a left end ("(" or "[") and a right end (")" or "]"), the two
+// outermost numbers -14 and 14 among the choices. With `moveOnePoint` the student's pointer lands
+// one unit right of the first end clicked, so that bracket stands at the wrong number.
+void numberLineSection()
+{
+    static int pointerMovesOff = 0;
+    pointerMovesOff = moveOnePoint ? 1 : 0;
+    LF->numberline.onMouseMove("numberline_MouseMove", [](int button, int shift, double x, double y) {
+        const double off = pointerMovesOff > 0 ? 8 : 0;
+        if (pointerMovesOff > 0) --pointerMovesOff;
+        LF->numberline_MouseMove(button, shift, x + off, y);
+    });
+    graphProblem("xinequality", "xinequality", 2, 0);
+    const int left = seedPicksAnEnd() ? -14 : between(-14, 12);
+    const int right = seedPicksAnEnd() ? 14 : between(left + 1, 14);
+    CPT = emptyNumberLine;
+    CPT[static_cast<std::size_t>(left + 14)] = platform::Rnd() < 0.5 ? '1' : '3';
+    CPT[static_cast<std::size_t>(right + 14)] = platform::Rnd() < 0.5 ? '2' : '4';
+    STU = emptyNumberLine;
+    drawnumberline();
+}
+
 struct Section {
     const char* name;
     void (*generator)();
@@ -180,6 +206,7 @@ const Section sections[] = {
     {"shifted exp", shiftedExpSection, false},
     {"shifted absval", shiftedAbsvalSection, false},
     {"angle", angleSection, false},
+    {"xinequality", numberLineSection, true},
 };
 
 class GraphSweepTest : public testing::TemporaryFolderTest {
