@@ -229,6 +229,20 @@ void giveTheAnswer(std::vector<std::string>& clicked)
     } else if (mode == "shift") {
         answerByShifting(clicked);
         checkMyGraph(clicked);
+    } else if (mode == "sin" || mode == "cos" || mode == "tan") {
+        // The trigonometric paper counts lattice units: columns of 15 degrees, rows of half a unit.
+        const auto points = distinctPointTexts(CPT);
+        if (static_cast<int>(points.size()) < TOTALstuPOINTS)
+            throw Unanswerable{"CPT names fewer than " + std::to_string(TOTALstuPOINTS) + " points"};
+        for (int n = 0; n < TOTALstuPOINTS; ++n) {
+            const Point point = pointOf(points[static_cast<std::size_t>(n)]);
+            if (std::fabs(point.x) > maxx || std::fabs(point.y) > maxy)
+                throw Unanswerable{"the point " + pointName(point) + " lies off the paper"};
+            LF->TRIGgraph.mouseMove(0, 0, 15 * point.x, 12 * point.y);
+            if (!LF->TRIGgraph.click()) throw Unanswerable{"the trigonometric paper takes no click"};
+            clicked.push_back(pointName(point));
+        }
+        checkMyGraph(clicked);
     } else if (mode == "xinequality") {
         answerOnTheNumberLine(clicked);
         checkMyGraph(clicked);

@@ -11,8 +11,8 @@
 #include "graphing/paper_tools.h"
 #include "graphing/plotters.h"
 #include "graphing/shading.h"
+#include "graphing/trig_paper.h"
 #include "lesson/lesson_form.h"
-#include "lesson/pending_services.h"
 #include "platform/runtime.h"
 #include "platform/waits.h"
 
@@ -73,6 +73,7 @@ void LessonForm::bindGraphHandlers()
     ReflectXaxis.onClick("REFLECTxAXIS_Click", [this] { REFLECTxAXIS_Click(); });
     Reset.onClick("Reset_Click", [this] { Reset_Click(); });
     bindNumberLineHandlers();
+    bindTrigHandlers();
 }
 
 void LessonForm::graph_MouseMove(int, int, double X, double Y)

@@ -226,6 +226,9 @@ public:
     void numberline_MouseDown(int Button, int Shift, double X, double Y);
     void numberline_MouseMove(int Button, int Shift, double X, double Y);
     void numberline_Click();
+    // The trigonometric paper's mouse (src/graphing/trig_entry.cpp).
+    void TRIGgraph_MouseMove(int Button, int Shift, double X, double Y);
+    void TRIGgraph_Click();
 
     // The solution button and the lesson window's one-shot timer.
     void SEEsolution_Click();
@@ -281,6 +284,7 @@ private:
     void bindEntryHandlers();
     void bindGraphHandlers();
     void bindNumberLineHandlers();
+    void bindTrigHandlers();
     void stackAtStart();
     void printTitle();
     void printTypeDisplay();

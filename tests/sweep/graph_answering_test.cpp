@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -185,6 +186,30 @@ void numberLineSection()
     drawnumberline();
 }
 
+// Three lattice points of a sine, cosine or tangent, in the paper's units (columns of 15 degrees,
+// rows of half a unit), answered on the trigonometric paper with CHECK MY GRAPH.
+void trigSection(const char* kind, int check)
+{
+    graphProblem(kind, kind, 3, check);
+    const std::string name = kind;
+    const int amplitude = between(1, 3);
+    const int shift = between(-2, 2);  // columns; the curve is f(x + 15 shift)
+    std::string points;
+    for (int k = 0; k < 3; ++k) {
+        // Quarter periods of the sine and cosine, and -45, 0, 45 degrees of the tangent.
+        const int degrees = name == "tan" ? 45 * (k - 1) : 90 * k;
+        const double radians = degrees * 3.1415927 / 180;
+        const double value = name == "sin" ? std::sin(radians) : name == "cos" ? std::cos(radians) : std::tan(radians);
+        points += point(degrees / 15 - shift, static_cast<int>(std::lround(2 * amplitude * value)));
+    }
+    CPT = points;
+    maybeMoveFirstPoint();
+}
+
+void sinSection() { trigSection("sin", 11); }
+void cosSection() { trigSection("cos", 12); }
+void tanSection() { trigSection("tan", 13); }
+
 struct Section {
     const char* name;
     void (*generator)();
@@ -206,6 +231,9 @@ const Section sections[] = {
     {"shifted exp", shiftedExpSection, false},
     {"shifted absval", shiftedAbsvalSection, false},
     {"angle", angleSection, false},
+    {"sin", sinSection, true},
+    {"cos", cosSection, true},
+    {"tan", tanSection, true},
     {"xinequality", numberLineSection, true},
 };
 
@@ -282,10 +310,10 @@ TEST_F(GraphSweepTest, ARecordThatNoClicksAnswerFailsItsSectionByName)
          },
          "the angle 50 is not a multiple of 15"},
         {[] {
-             graphProblem("sin", "sin", 3, 11);
+             graphProblem("csc", "csc", 3, 14);
              CPT = "(0,0)(6,2)(12,0)";
          },
-         "the entry mode \"sin\" is not clickable here"},
+         "the entry mode \"csc\" is not clickable here"},
         {[] {
              // No figure is drawn, so the shift keys never appear.
              graphProblem("exp", "shift", 0, 0);
