@@ -8,6 +8,7 @@
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch04/ch04.h"
 #include "chapters/ch05/ch05.h"
+#include "chapters/ch06/ch06.h"
 
 namespace vovevez {
 
@@ -30,8 +31,8 @@ const std::vector<LessonEntry>& lessonTable()
         {2, 5, 0, "a205", "howtoa205", a205, howtoa205},
         {3, 1, 0, "a301", "howtoa301", a301, howtoa301},
         {3, 2, 0, "a302", "howtoa302", a302, howtoa302},
-        {3, 3, 0, "a303", "howtoa303", nullptr, nullptr},
-        {3, 4, 0, "a304", "howtoa304", nullptr, nullptr},
+        {3, 3, 0, "a303", "howtoa303", a303, howtoa303},
+        {3, 4, 0, "a304", "howtoa304", a304, howtoa304},
         {3, 5, 0, "a305", "howtoa305", nullptr, nullptr},
         {3, 6, 0, "a306", "howtoa306", nullptr, nullptr},
         {3, 7, 0, "a307", "howtoa307", nullptr, nullptr},
@@ -55,8 +56,8 @@ const std::vector<LessonEntry>& lessonTable()
         {5, 6, 0, "a506", "howtoa506", nullptr, nullptr},
         {5, 7, 0, "a507", "howtoa507", nullptr, nullptr},
         {5, 8, 0, "a508", "howtoa508", nullptr, nullptr},
-        {6, 1, 0, "a601", "howtoa601", nullptr, nullptr},
-        {6, 2, 0, "a602", "howtoa602", nullptr, nullptr},
+        {6, 1, 0, "a601", "howtoa601", a601, howtoa601},
+        {6, 2, 0, "a602", "howtoa602", a602, howtoa602},
         {6, 3, 0, "a603", "howtoa603", nullptr, nullptr},
         {6, 4, 0, "a604", "howtoa604", nullptr, nullptr},
         {6, 5, 0, "a605", "howtoa605", nullptr, nullptr},

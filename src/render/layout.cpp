@@ -361,7 +361,8 @@ void MathTextPrinter::endOfCall(const std::string& callText)
         cf = "";
         fillBox(cfx0, cflasty - 5, cfx1, cflasty + 5, black);
     }
-    if (DoUnderLine == 1) fillBox(cfx0, at_.pbY - 5, cfx1, at_.pbY + 5, black);
+    // A row aligned on its "=" left of the box's edge starts at the edge; so does its rule.
+    if (DoUnderLine == 1) fillBox(std::max<std::int32_t>(cfx0, 0), at_.pbY - 5, cfx1, at_.pbY + 5, black);
     FSF = 1;
     setNormalSize();
     chrALIGN = 0;

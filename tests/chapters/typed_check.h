@@ -3,9 +3,14 @@
 // by the comparison answer, a blank before a fraction) and the check's clean-up both apply.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/shared_state.h"
+#include "generator_support.h"
 #include "entry/type_answer.h"
 #include "lesson/answer_judge.h"
 #include "lesson/lesson_form.h"
@@ -36,6 +41,25 @@ inline std::string typedVerdict(const std::string& keys)
     prepareTypedAnswer();
     judgeAnswer();
     return v;
+}
+
+// One typed answer of a table: the problem built at this level, type and seed, the keys typed and
+// the verdict expected.
+struct TypedCase {
+    std::int32_t level, type;
+    std::uint64_t seed;
+    const char* keys;
+    const char* verdict;
+};
+
+// Every case of the table typed against its problem of `generator`.
+template <std::size_t N>
+void expectTypedVerdicts(void (*generator)(), const TypedCase (&cases)[N])
+{
+    for (const TypedCase& c : cases) {
+        GeneratorTest::build(generator, c.level, c.type, c.seed);
+        EXPECT_EQ(typedVerdict(c.keys), c.verdict) << c.keys << " for " << PROBLEM;
+    }
 }
 
 }  // namespace vovevez::testing

@@ -121,6 +121,15 @@ TEST_F(LayoutTest, AlignedColumnLeftOfTheEdgeStartsAtTen)
     EXPECT_LT(cfx0, 5);
 }
 
+TEST_F(LayoutTest, RuleUnderAnAlignedRowLeftOfTheEdgeStaysInTheBox)
+{
+    CENTER = "=tab.5";
+    DoUnderLine = 1;
+    print("1234567890123 = 4");
+    ASSERT_LT(cfx0, 0);
+    EXPECT_EQ(filledBoxes().back().x, 0);
+}
+
 TEST_F(LayoutTest, ProblemStatementIsBlueWithItsPeriodAndABarUnderIt)
 {
     PROBLEM = "Find the value of the unknown x";

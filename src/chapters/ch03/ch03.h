@@ -8,9 +8,13 @@ namespace vovevez {
 
 void a301();  // 3.1 linear equations
 void a302();  // 3.2 literal equations and formulas
+void a303();  // 3.3 systems of two linear equations
+void a304();  // 3.4 fraction equations and proportions
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa301();
 void howtoa302();
+void howtoa303();
+void howtoa304();
 
 }  // namespace vovevez

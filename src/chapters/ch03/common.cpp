@@ -5,6 +5,8 @@
 
 #include "boxes/box_renderers.h"
 #include "core/filter.h"
+#include "core/fractions.h"
+#include "core/polynomials.h"
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "core/text_edit.h"
@@ -51,6 +53,34 @@ std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chan
     return platform::Rnd() < chance ? -value : value;
 }
 
+bool divideOutCommonFactor(std::int32_t& a, std::int32_t& b)
+{
+    N0 = a;
+    D0 = b;
+    nocf();
+    a = N0;
+    b = D0;
+    return GCD != 1;
+}
+
+std::string binomial(std::int32_t coefficient, std::int32_t constant)
+{
+    c(1) = coefficient;
+    c(0) = constant;
+    makebino();
+    return v;
+}
+
+std::string polynomial(std::int32_t square, std::int32_t linear, std::int32_t constant)
+{
+    B = "x";
+    k(2) = square;
+    k(1) = linear;
+    k(0) = constant;
+    makepoly();
+    return POLY;
+}
+
 namespace {
 
 bool compactRows = false;
@@ -80,6 +110,8 @@ std::string line(const std::string& text, const std::string& recipe)
         else if (call == "F") FILTER();
         else if (call == "K") delBLANKS();
         else if (call == "C") Color = "yes";
+        else if (call == "U") DoUnderLine = 1;
+        else if (call == "Z") FSF = 0.9;
         else if (call == "S") skipRow();
         else if (call == "H") skipHalfRow();
         else if (call == "P") PBOXprint();

@@ -3,7 +3,7 @@
 //
 // A solution line is printed by a recipe: a list of the calls made on the line's text, in order,
 // separated by blanks. "B" is blank2PLUS, "F" FILTER, "K" delBLANKS, "C" turns the colour spans
-// on, "S" skips a line, "H" half a line, "P" prints the text in the problem box; any other word
+// on, "U" rules a line under the printed row, "Z" prints smaller, "S" skips a line, "H" half a line, "P" prints the text in the problem box; any other word
 // is the column code that CENTER takes ("tab2.5", "=tab3"). The order matters: FILTER treats
 // colour markers one way with the colour on and another with it off.
 #pragma once
@@ -40,6 +40,15 @@ std::string cleaned(const std::string& text);
 // A whole number from `lowest` to `highest`, negated when a fresh random fraction is below
 // `chance`.
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance);
+
+// a/b divided by their greatest common factor (the toolkit's nocf: the signs stay where they
+// are); true when they had one.
+bool divideOutCommonFactor(std::int32_t& a, std::int32_t& b);
+
+// The binomial coefficient·x + constant and the polynomial square·x² + linear·x + constant, in
+// display notation, as the toolkit writes them (makebino, makepoly in x).
+std::string binomial(std::int32_t coefficient, std::int32_t constant);
+std::string polynomial(std::int32_t square, std::int32_t linear, std::int32_t constant);
 
 // Prints `text` by the recipe (see above). Returns what the print left in `v`.
 std::string line(const std::string& text, const std::string& recipe);

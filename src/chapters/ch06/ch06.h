@@ -1,0 +1,15 @@
+// Chapter 6: radicals. Each generator fills the shared problem record for the current level and
+// leaves the numbers of the problem in the shared hand-over variables, where the section's worked
+// solution reads them.
+#pragma once
+
+namespace vovevez {
+
+void a601();  // 6.1 simplifying square roots
+void a602();  // 6.2 combining radical expressions
+
+// The worked solutions of the same sections (played by the lesson window's solution button).
+void howtoa601();
+void howtoa602();
+
+}  // namespace vovevez

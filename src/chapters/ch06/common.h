@@ -1,0 +1,51 @@
+// Helpers shared by the chapter 6 generators and worked solutions: the level range, number texts,
+// the display and comparison forms of a square root, the clean-up chains of a built text, the
+// base radicands 2, 3 and 5, the table of squares and the rows and steps of a worked solution.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/built_text.h"
+#include "lesson/solution_steps.h"
+
+namespace vovevez::ch06 {
+
+// The level range, number texts, exponents, clean-up chains and explanation steps every chapter
+// shares.
+using steps::endSolution;
+using steps::explain;
+using steps::setLevels;
+using texts::cleaned;
+using texts::expo;
+using texts::num;
+using texts::sup;
+using texts::withoutBlanks;
+// A text of several signed terms: blank2PLUS, then FILTER.
+inline std::string signedTerms(const std::string& text) { return texts::signedClean(text); }
+
+// A whole number from `lowest` to `highest`, negated when a fresh random fraction is below
+// `chance`.
+std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance);
+
+// A base radicand: k1 drawn from 1 to 3 and the digit at that place of "235".
+std::int32_t randomBaseRadicand();
+
+// The square root of `radicand` in the display notation ("[18]") and in the comparison notation
+// ("sqr[18]").
+std::string shownRoot(const std::string& radicand);
+std::string comparedRoot(const std::string& radicand);
+
+// A text of one term: delBLANKS, then FILTER.
+std::string oneTerm(const std::string& text);
+
+// One row of a worked solution: `text` printed in the problem box at the column `column` (the
+// value CENTER takes), with the colour spans on when `colour` is set.
+void printRow(const std::string& column, const std::string& text, bool colour = false);
+
+// The table of squares 1^2 = 1 to 20^2 = 400 in two columns at the right of the problem box, from
+// its top: 1 to 10 with the "=" at 5/8 of the width, 11 to 20 at 13/16. The row of `marked` is
+// drawn in red.
+void squaresTable(std::int32_t marked);
+
+}  // namespace vovevez::ch06
