@@ -169,6 +169,29 @@ void answerByShifting(std::vector<std::string>& clicked)
     }
 }
 
+// A number-line code: each end's bracket key, then a left click at its number.
+void answerOnTheNumberLine(std::vector<std::string>& clicked)
+{
+    auto& lf = *LF;
+    if (CPT.size() != 29) throw Unanswerable{"the number-line code is not 29 characters long"};
+    for (std::size_t k = 1; k <= CPT.size(); ++k) {
+        const char code = CPT[k - 1];
+        if (code == 'x') continue;
+        platform::CommandButton* key = code == '1'   ? &lf.LeftParen
+                                       : code == '2' ? &lf.RightParen
+                                       : code == '3' ? &lf.LeftBrak
+                                       : code == '4' ? &lf.RightBrak
+                                                     : nullptr;
+        if (!key) throw Unanswerable{std::string("the number-line code holds \"") + code + "\""};
+        press(*key, 1, clicked);
+        const double x = 8.0 * (static_cast<double>(k) - 15);
+        lf.numberline.mouseMove(0, 0, x, 0);
+        lf.numberline.mouseDown(1, 0, x, 0);
+        if (!lf.numberline.click()) throw Unanswerable{"the number line takes no click"};
+        clicked.push_back(platform::CStr(x / 8));
+    }
+}
+
 void checkMyGraph(std::vector<std::string>& clicked)
 {
     if (LF->CheckMYgraph.click()) clicked.push_back("CHECK MY GRAPH");
@@ -205,6 +228,23 @@ void giveTheAnswer(std::vector<std::string>& clicked)
         checkMyGraph(clicked);
     } else if (mode == "shift") {
         answerByShifting(clicked);
+        checkMyGraph(clicked);
+    } else if (mode == "sin" || mode == "cos" || mode == "tan") {
+        // The trigonometric paper counts lattice units: columns of 15 degrees, rows of half a unit.
+        const auto points = distinctPointTexts(CPT);
+        if (static_cast<int>(points.size()) < TOTALstuPOINTS)
+            throw Unanswerable{"CPT names fewer than " + std::to_string(TOTALstuPOINTS) + " points"};
+        for (int n = 0; n < TOTALstuPOINTS; ++n) {
+            const Point point = pointOf(points[static_cast<std::size_t>(n)]);
+            if (std::fabs(point.x) > maxx || std::fabs(point.y) > maxy)
+                throw Unanswerable{"the point " + pointName(point) + " lies off the paper"};
+            LF->TRIGgraph.mouseMove(0, 0, 15 * point.x, 12 * point.y);
+            if (!LF->TRIGgraph.click()) throw Unanswerable{"the trigonometric paper takes no click"};
+            clicked.push_back(pointName(point));
+        }
+        checkMyGraph(clicked);
+    } else if (mode == "xinequality") {
+        answerOnTheNumberLine(clicked);
         checkMyGraph(clicked);
     } else {
         throw Unanswerable{"the entry mode \"" + mode + "\" is not clickable here"};

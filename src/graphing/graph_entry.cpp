@@ -11,8 +11,8 @@
 #include "graphing/paper_tools.h"
 #include "graphing/plotters.h"
 #include "graphing/shading.h"
+#include "graphing/trig_paper.h"
 #include "lesson/lesson_form.h"
-#include "lesson/pending_services.h"
 #include "platform/runtime.h"
 #include "platform/waits.h"
 
@@ -72,6 +72,8 @@ void LessonForm::bindGraphHandlers()
     ShiftRight.onClick("shiftRIGHT_Click", [this] { shiftRIGHT_Click(); });
     ReflectXaxis.onClick("REFLECTxAXIS_Click", [this] { REFLECTxAXIS_Click(); });
     Reset.onClick("Reset_Click", [this] { Reset_Click(); });
+    bindNumberLineHandlers();
+    bindTrigHandlers();
 }
 
 void LessonForm::graph_MouseMove(int, int, double X, double Y)

@@ -1,8 +1,10 @@
 // The coordinate graphs, in one include: the paper and its window (graph_paper.h), the function
 // plotters (plotters.h), answer lines, points, quick graphs and the slope animation
-// (answer_lines.h), inequality shading (shading.h), angles in standard position (angles.h) and
-// the inverse trigonometric values (inverse_trig.h). The graph answer entry is the lesson
-// window's (LessonForm::graph_Click, CheckMYgraph_Click, the shift keys shiftUP_Click ...).
+// (answer_lines.h), inequality shading (shading.h), angles in standard position (angles.h), the
+// inverse trigonometric values (inverse_trig.h), the number line (number_line.h) and the
+// trigonometric and inverse papers (trig_paper.h). The graph answer entry is the lesson window's
+// (LessonForm::graph_Click, CheckMYgraph_Click, the shift keys shiftUP_Click ...,
+// TRIGgraph_Click, numberline_Click and the bracket keys).
 //
 // The figure codes CPTplot with which a generator asks the lesson window to draw the problem's
 // figure on fresh paper: -1 paper only (typed answer); 1 the point CPTxy(1); 2 the line CPTline;
@@ -17,5 +19,7 @@
 #include "graphing/answer_lines.h"
 #include "graphing/graph_paper.h"
 #include "graphing/inverse_trig.h"
+#include "graphing/number_line.h"
 #include "graphing/plotters.h"
 #include "graphing/shading.h"
+#include "graphing/trig_paper.h"

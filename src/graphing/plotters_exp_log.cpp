@@ -8,7 +8,7 @@
 #include "graphing/angles.h"
 #include "graphing/graph_paper.h"
 #include "graphing/paper_tools.h"
-#include "lesson/pending_services.h"
+#include "graphing/trig_paper.h"
 
 namespace vovevez {
 

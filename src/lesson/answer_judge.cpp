@@ -174,6 +174,9 @@ void closeAndCleanLine(std::string& line, const std::string& modes)
 
 void prepareTypedAnswer()
 {
+    // A number-line code is compared as the line wrote it: the clean-up would cut an open
+    // bracket's "1" at its start.
+    if (STUans == "xinequality") return;
     if (!STU.empty()) closeAndCleanLine(STU, WHAT);
     if (stuDEN.empty()) return;
     closeAndCleanLine(stuDEN, WHATden);

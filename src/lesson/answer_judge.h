@@ -17,7 +17,8 @@ namespace vovevez {
 void closeAndCleanLine(std::string& line, const std::string& modes);
 
 // Brings STU and stuDEN into comparison form: closes and cleans both lines, drops a denominator
-// "1", and joins the two lines into the two-line fraction when CPT is one.
+// "1", and joins the two lines into the two-line fraction when CPT is one. A number-line code
+// (STUans "xinequality") is left exactly as the line wrote it.
 void prepareTypedAnswer();
 
 // Puts a plotted answer into STU by the entry mode STUans.

@@ -218,6 +218,17 @@ public:
     void shiftRIGHT_Click();
     void REFLECTxAXIS_Click();
     void Reset_Click();
+    // The number line's bracket keys and mouse (src/graphing/number_line.cpp).
+    void LeftBrak_Click();
+    void LeftParen_Click();
+    void RightBrak_Click();
+    void RightParen_Click();
+    void numberline_MouseDown(int Button, int Shift, double X, double Y);
+    void numberline_MouseMove(int Button, int Shift, double X, double Y);
+    void numberline_Click();
+    // The trigonometric paper's mouse (src/graphing/trig_entry.cpp).
+    void TRIGgraph_MouseMove(int Button, int Shift, double X, double Y);
+    void TRIGgraph_Click();
 
     // The solution button and the lesson window's one-shot timer.
     void SEEsolution_Click();
@@ -272,6 +283,8 @@ private:
     void bindSideHandlers();
     void bindEntryHandlers();
     void bindGraphHandlers();
+    void bindNumberLineHandlers();
+    void bindTrigHandlers();
     void stackAtStart();
     void printTitle();
     void printTypeDisplay();

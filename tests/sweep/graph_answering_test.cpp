@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -7,6 +8,8 @@
 #include "core/filter.h"
 #include "core/points_lines.h"
 #include "core/shared_state.h"
+#include "graphing/number_line.h"
+#include "lesson/lesson_form.h"
 #include "lesson/lesson_cycle.h"
 #include "platform/runtime.h"
 #include "support/temporary_folder.h"
@@ -21,6 +24,8 @@ namespace {
 bool moveOnePoint = false;
 
 int between(int low, int high) { return low + static_cast<int>(platform::Int(platform::Rnd() * (high - low + 1))); }
+
+bool seedPicksAnEnd() { return platform::Rnd() < 0.3; }
 
 std::string point(int x, int y)
 {
@@ -159,6 +164,52 @@ void angleSection()
     CPT = platform::CStr(15 * between(0, 24));
 }
 
+// An interval on the number line: a left end ("(" or "[") and a right end (")" or "]"), the two
+// outermost numbers -14 and 14 among the choices. With `moveOnePoint` the student's pointer lands
+// one unit right of the first end clicked, so that bracket stands at the wrong number.
+void numberLineSection()
+{
+    static int pointerMovesOff = 0;
+    pointerMovesOff = moveOnePoint ? 1 : 0;
+    LF->numberline.onMouseMove("numberline_MouseMove", [](int button, int shift, double x, double y) {
+        const double off = pointerMovesOff > 0 ? 8 : 0;
+        if (pointerMovesOff > 0) --pointerMovesOff;
+        LF->numberline_MouseMove(button, shift, x + off, y);
+    });
+    graphProblem("xinequality", "xinequality", 2, 0);
+    const int left = seedPicksAnEnd() ? -14 : between(-14, 12);
+    const int right = seedPicksAnEnd() ? 14 : between(left + 1, 14);
+    CPT = emptyNumberLine;
+    CPT[static_cast<std::size_t>(left + 14)] = platform::Rnd() < 0.5 ? '1' : '3';
+    CPT[static_cast<std::size_t>(right + 14)] = platform::Rnd() < 0.5 ? '2' : '4';
+    STU = emptyNumberLine;
+    drawnumberline();
+}
+
+// Three lattice points of a sine, cosine or tangent, in the paper's units (columns of 15 degrees,
+// rows of half a unit), answered on the trigonometric paper with CHECK MY GRAPH.
+void trigSection(const char* kind, int check)
+{
+    graphProblem(kind, kind, 3, check);
+    const std::string name = kind;
+    const int amplitude = between(1, 3);
+    const int shift = between(-2, 2);  // columns; the curve is f(x + 15 shift)
+    std::string points;
+    for (int k = 0; k < 3; ++k) {
+        // Quarter periods of the sine and cosine, and -45, 0, 45 degrees of the tangent.
+        const int degrees = name == "tan" ? 45 * (k - 1) : 90 * k;
+        const double radians = degrees * 3.1415927 / 180;
+        const double value = name == "sin" ? std::sin(radians) : name == "cos" ? std::cos(radians) : std::tan(radians);
+        points += point(degrees / 15 - shift, static_cast<int>(std::lround(2 * amplitude * value)));
+    }
+    CPT = points;
+    maybeMoveFirstPoint();
+}
+
+void sinSection() { trigSection("sin", 11); }
+void cosSection() { trigSection("cos", 12); }
+void tanSection() { trigSection("tan", 13); }
+
 struct Section {
     const char* name;
     void (*generator)();
@@ -180,6 +231,10 @@ const Section sections[] = {
     {"shifted exp", shiftedExpSection, false},
     {"shifted absval", shiftedAbsvalSection, false},
     {"angle", angleSection, false},
+    {"sin", sinSection, true},
+    {"cos", cosSection, true},
+    {"tan", tanSection, true},
+    {"xinequality", numberLineSection, true},
 };
 
 class GraphSweepTest : public testing::TemporaryFolderTest {
@@ -255,10 +310,10 @@ TEST_F(GraphSweepTest, ARecordThatNoClicksAnswerFailsItsSectionByName)
          },
          "the angle 50 is not a multiple of 15"},
         {[] {
-             graphProblem("sin", "sin", 3, 11);
+             graphProblem("csc", "csc", 3, 14);
              CPT = "(0,0)(6,2)(12,0)";
          },
-         "the entry mode \"sin\" is not clickable here"},
+         "the entry mode \"csc\" is not clickable here"},
         {[] {
              // No figure is drawn, so the shift keys never appear.
              graphProblem("exp", "shift", 0, 0);
