@@ -66,7 +66,7 @@ const std::vector<LessonEntry>& lessonTable()
         {6, 6, 0, "a606", "howtoa606", nullptr, nullptr},
         {6, 7, 0, "a607", "howtoa607", nullptr, nullptr},
         {6, 8, 0, "a608", "howtoa608", a608, howtoa608},
-        {6, 9, 0, "a609", "howtoa609", nullptr, nullptr},
+        {6, 9, 0, "a609", "howtoa609", a609, howtoa609},
         {7, 1, 0, "a701", "howtoa701", a701, howtoa701},
         {7, 2, 0, "a702", "howtoa702", a702, howtoa702},
         {7, 3, 0, "a703", "howtoa703", a703, howtoa703},
