@@ -24,17 +24,10 @@ using ch06::num;
 using ch06::oneTerm;
 using ch06::signedTerms;
 
-// The numbers every attempt draws, in this order: two different square factors, two different
-// base radicands and four signed amounts.
+// The numbers every attempt draws: those of the radical sections, then a fourth amount.
 void drawNumbers()
 {
-    X(0) = randomWhole(2, 9);
-    redrawWhile(RedrawRule::keepAnswerRight, [] { X(2) = randomWhole(2, 9); }, [] { return X(2) == X(0); });
-    X(1) = ch06::randomBaseRadicand();
-    redrawWhile(RedrawRule::keepAnswerRight, [] { X(3) = ch06::randomBaseRadicand(); }, [] { return X(3) == X(1); });
-    AMT1 = ch06::randomSigned(2, 10, 0.2);
-    AMT2 = ch06::randomSigned(2, 10, 0.8);
-    amt3 = ch06::randomSigned(2, 10, 0.5);
+    ch06::drawRadicalNumbers();
     AMT4 = ch06::randomSigned(2, 10, 0.5);
 }
 
@@ -142,14 +135,7 @@ void a608()
 
 namespace {
 
-const char* const radicandsAlike = " The radicands are alike. Just combine the coefficients.";
 const char* const simplify = " Simplify.";
-const char* const factorEach = " Factor each radicand starting with a square.";
-const char* const simplifyEach = " Simplify each radical with a square radicand.";
-const char* const middleDiffers = " The middle term's radicand is different from the other two.";
-const char* const combineAlike =
-    " Combine the radicands that are alike. Just combine the coefficients.\r The term with the different radicand "
-    "cannot be combined.";
 const char* const removeParentheses = "Remove parentheses. Change the sign of each term in the second binomial.";
 
 // A row with its "=" on the column at tab2 (or at the plain column `column`), after blank2PLUS
@@ -210,7 +196,7 @@ std::string rewrittenWithI()
 void likeRadicalSteps()
 {
     row("=(" + num(AMT1) + num(AMT2) + ")i[" + num(X(1)) + (level == 2 ? "x]" : "]"));
-    ch06::explain(radicandsAlike);
+    ch06::explain(ch06::radicandsAlike);
     answerRow(simplify);
 }
 
@@ -218,16 +204,16 @@ void squareFactorSteps()
 {
     const std::string first = level == 3 ? "" : num(AMT1);
     row("=" + iSplit(first, sq(X(0)), X(1)) + iSplit(num(AMT2), sq(X(2)), X(1)));
-    ch06::explain(factorEach);
+    ch06::explain(ch06::factorEachRadicand);
     const std::string base = num(X(1));
     if (level == 3) {
         equalsRow("(" + num(X(0)) + ")i[" + base + "]" + num(X(2) * AMT2) + "i[" + base + "]");
-        ch06::explain(simplifyEach);
+        ch06::explain(ch06::simplifyEachRadical);
         answerRow(simplify);
         return;
     }
     equalsRow(first + "(" + num(X(0)) + ")i[" + base + "]" + num(AMT2) + "(" + num(X(2)) + ")i[" + base + "]");
-    ch06::explain(simplifyEach);
+    ch06::explain(ch06::simplifyEachRadical);
     equalsRow(num(X(0) * AMT1) + "i[" + base + "]" + num(X(2) * AMT2) + "i[" + base + "]");
     ch06::explain(" Multiply.");
     answerRow(" Combine.");
@@ -239,18 +225,18 @@ void threeTermSteps()
     if (level == 6) {
         row("=" + iSplit(num(sg(AMT1)), sq(AMT1), X(1)) + iSplit(num(sg(AMT2)), sq(AMT2), middleBase()) +
             iSplit(num(sg(amt3)), sq(amt3), X(1)));
-        ch06::explain(factorEach);
+        ch06::explain(ch06::factorEachRadicand);
         equalsRow("(" + num(AMT1) + ")i[" + base + "]" + num(AMT2) + "i[" + middle + "]" + num(amt3) + "i[" + base +
                   "]");
-        ch06::explain(simplifyEach);
+        ch06::explain(ch06::simplifyEachRadical);
     }
     if (TIPE == 1) {
         row("=(" + num(AMT1) + num(AMT2) + num(amt3) + ")i[" + base + "]");
-        ch06::explain(radicandsAlike);
+        ch06::explain(ch06::radicandsAlike);
     } else {
-        ch06::explain(middleDiffers);
+        ch06::explain(ch06::middleRadicandDiffers);
         row("=(" + num(AMT1) + num(amt3) + ")i[" + base + "]" + num(AMT2) + "i[" + middle + "]");
-        ch06::explain(combineAlike);
+        ch06::explain(ch06::combineAlikeRadicands);
     }
     answerRow(simplify);
 }
@@ -271,11 +257,11 @@ void complexDifferenceSteps()
         "tab2");
     ch06::explain(removeParentheses);
     row("=" + realParts + iSplit(num(AMT1), sq(X(0)), X(1)) + otherReal + iSplit(num(-AMT2), sq(X(2)), X(1)), true);
-    ch06::explain(factorEach);
+    ch06::explain(ch06::factorEachRadicand);
     row("=" + realParts + num(AMT1) + "(" + num(X(0)) + ")i[" + base + "]" + otherReal + num(-AMT2) + "(" +
             num(X(2)) + ")i[" + base + "]",
         true);
-    ch06::explain(simplifyEach);
+    ch06::explain(ch06::simplifyEachRadical);
     equalsRow("R" + num(amt3) + num(-AMT4) + "D" + num(X(0) * AMT1) + "i[" + base + "]" + num(-(X(2) * AMT2)) + "i[" +
                   base + "]",
               true);
