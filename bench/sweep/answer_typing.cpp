@@ -29,6 +29,13 @@ std::optional<std::string> symbolKey(unsigned char c)
 std::optional<std::string> keysForShownAnswer(const std::string& shown, bool twoLineFraction)
 {
     std::string text = shown;
+    // An answer shown as a sentence ("The answer is: x") is typed from after its colon, without
+    // the blanks.
+    const std::string sentence = "The answer is:";
+    if (text.compare(0, sentence.size(), sentence) == 0) {
+        text = text.substr(sentence.size());
+        std::erase(text, ' ');
+    }
     // A two-line fraction is shown as "\numerator/denominator\": the numerator line, Down, the
     // denominator line.
     if (twoLineFraction) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "render/math_text_printer.h"
@@ -14,6 +15,11 @@ bool boldRadicalSign(render::MathTextPrinter& p);
 
 // The text without its exponent switches (Chr 30 and 31): what a fraction row measures.
 std::string withoutExponentSwitches(std::string text);
+
+// Prints one run with one blank appended, from the print position, through `codes`; the
+// character after a "_" starts a new line.
+void printRunBreakingAtUnderscores(render::MathTextPrinter& p, const std::string& run,
+                                   const std::vector<render::CodeHandler>& codes);
 
 // A one-fraction box's rows: `N` and `D` become the text of `v` before and after its first "/",
 // and the result holds the offsets that centre the narrower row on the wider, measured by

@@ -164,16 +164,7 @@ const std::vector<CodeHandler>& figureBoxCodes()
 // starts a new line at the window's left edge.
 void printRun(MathTextPrinter& p, const std::string& run)
 {
-    v3 = run + " ";
-    const auto last = static_cast<std::int32_t>(v3.size());
-    const auto& codes = figureBoxCodes();
-    for (i = 1; i <= last; ++i) {
-        khr = platform::Mid(v3, i, 1);
-        if (i > 1 && platform::Mid(v3, i - 1, 1) == "_") p.newLine();
-        for (CodeHandler handler : codes) {
-            if (handler(p)) break;
-        }
-    }
+    boxes::printRunBreakingAtUnderscores(p, run, figureBoxCodes());
 }
 
 // The numerator over the denominator, the narrower centred under or over the wider, both from

@@ -158,16 +158,7 @@ const std::vector<CodeHandler>& cellCodes()
 // appended; the character after a "_" starts a new line.
 void printCellRun(MathTextPrinter& p, const std::string& run)
 {
-    v3 = run + " ";
-    const auto last = static_cast<std::int32_t>(v3.size());
-    const auto& codes = cellCodes();
-    for (i = 1; i <= last; ++i) {
-        khr = platform::Mid(v3, i, 1);
-        if (i > 1 && platform::Mid(v3, i - 1, 1) == "_") p.newLine();
-        for (CodeHandler handler : codes) {
-            if (handler(p)) break;
-        }
-    }
+    boxes::printRunBreakingAtUnderscores(p, run, cellCodes());
 }
 
 // The width the cell needs: "A" and every character but "R" and "D", at 8 points.

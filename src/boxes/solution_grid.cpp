@@ -116,7 +116,7 @@ void placeEntry(std::int32_t row, std::int32_t column, const std::string& text)
     grid.setHeight(gridHeight);
 
     grid.setCellPictureAlignment(platform::flexAlignRightTop);
-    grid.setCellPicture(scratch.image().copy());
+    grid.setCellPicture(scratch.image().copy(), scratch.drawRecord());
 }
 
 // `pixboxFCOLOR` colours an entry when it holds a value: any number, or a text that is not empty.

@@ -37,4 +37,17 @@ void QuickGraph();
 // Menu and See Video are disabled meanwhile.
 void SLOPEplot();
 
+// Disables New Problem, See Solution, Go To Menu and See Video for as long as it lives, and
+// enables them again at its end, also when a timed wait inside is cut short (the animations).
+class LessonButtonsOff {
+public:
+    LessonButtonsOff();
+    ~LessonButtonsOff();
+    LessonButtonsOff(const LessonButtonsOff&) = delete;
+    LessonButtonsOff& operator=(const LessonButtonsOff&) = delete;
+
+private:
+    static void set(bool enabled);
+};
+
 }  // namespace vovevez

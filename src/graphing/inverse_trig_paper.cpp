@@ -69,20 +69,10 @@ void showINVtrigGRAPH()
     maxy = 13;
     minx = -4;
     maxx = 4;
-    t.Scale(12 * minx, 15 * maxy, 12 * maxx, 15 * miny);
-    forEachStep(12 * minx, 12 * maxx, 12, [&](double x) {
-        forEachStep(15 * miny, 15 * maxy, 15, [&](double y) { t.Circle(x, y, 0.5, black); });
-    });
+    dotTrigPaper(t, 12, 15, 0.5);
     t.FillColor = red;
     drawtheINVtrigAXES();
-    t.FillColor = red;
-    t.setEnabled(false);
-    t.ForeColor = black;
-    if (TOTALstuPOINTS >= 1) {
-        lf.SBOX.setEnabled(false);
-        lf.ReDo.setEnabled(false);
-        t.setEnabled(true);
-    }
+    enableTrigPaperForPoints(t);
 }
 
 void drawtheINVtrigAXES()

@@ -64,4 +64,24 @@ std::string latticePointText(double x, double y)
     return "(" + v + ")";
 }
 
+void dotTrigPaper(platform::PictureBox& t, double xUnit, double yUnit, double dotRadius)
+{
+    t.Scale(xUnit * minx, yUnit * maxy, xUnit * maxx, yUnit * miny);
+    forEachStep(xUnit * minx, xUnit * maxx, xUnit, [&](double x) {
+        forEachStep(yUnit * miny, yUnit * maxy, yUnit, [&](double y) { t.Circle(x, y, dotRadius, black); });
+    });
+}
+
+void enableTrigPaperForPoints(platform::PictureBox& t)
+{
+    t.FillColor = red;
+    t.setEnabled(false);
+    t.ForeColor = black;
+    if (TOTALstuPOINTS >= 1) {
+        LF->SBOX.setEnabled(false);
+        LF->ReDo.setEnabled(false);
+        t.setEnabled(true);
+    }
+}
+
 }  // namespace vovevez::graphing

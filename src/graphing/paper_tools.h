@@ -55,6 +55,14 @@ std::int32_t pointTextWholeY(const std::string& point);
 // to edge.
 void drawGridLines();
 
+// A trigonometric paper `t` scaled to the window minx..maxx by miny..maxy, `xUnit` and `yUnit`
+// twips a step, with a black dot of `dotRadius` at every lattice point.
+void dotTrigPaper(platform::PictureBox& t, double xUnit, double yUnit, double dotRadius);
+
+// After its axes: the paper takes clicks only when the student plots points, and then the typed
+// answer's keys are off.
+void enableTrigPaperForPoints(platform::PictureBox& t);
+
 // The student's line through the points of slots 1 and 2: reads them into X(1), Y(1), X(2), Y(2),
 // draws it (stuLINE) and builds its equation (getEQaxby: a0, b0, c0 and the text EQaxby) from
 // X0, Y0 and x1, y1.

@@ -95,22 +95,17 @@ void quickParabola(platform::PictureBox& box)
     });
 }
 
-// Disables the buttons that could start another problem, step, menu or video for as long as it
-// lives, also when a wait inside is cut short.
-class SlopeButtonsOff {
-public:
-    SlopeButtonsOff() { set(false); }
-    ~SlopeButtonsOff() { set(true); }
-
-private:
-    static void set(bool enabled)
-    {
-        for (platform::CommandButton* b : {&LF->NewPROBLEM, &LF->SeeSOLUTION, &LF->GoToMenu, &LF->SeeVideo})
-            b->setEnabled(enabled);
-    }
-};
 
 }  // namespace
+
+LessonButtonsOff::LessonButtonsOff() { set(false); }
+LessonButtonsOff::~LessonButtonsOff() { set(true); }
+
+void LessonButtonsOff::set(bool enabled)
+{
+    for (platform::CommandButton* b : {&LF->NewPROBLEM, &LF->SeeSOLUTION, &LF->GoToMenu, &LF->SeeVideo})
+        b->setEnabled(enabled);
+}
 
 void QuickGraph()
 {
@@ -147,7 +142,7 @@ void SLOPEplot()
 {
     auto& g = paper();
     if (xunit == 0) xunit = 1;
-    const SlopeButtonsOff buttonsOff;
+    const LessonButtonsOff buttonsOff;
     N0 = pointTextWholeX(p);
     D0 = pointTextWholeY(p);
     ABSCISSA = pointTextWholeX(FROMpoint);

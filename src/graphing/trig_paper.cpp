@@ -61,20 +61,10 @@ void showTRIGgraph()
     maxx = 30;
     miny = -8;
     maxy = 8;
-    t.Scale(15 * minx, 12 * maxy, 15 * maxx, 12 * miny);
-    forEachStep(15 * minx, 15 * maxx, 15, [&](double x) {
-        forEachStep(12 * miny, 12 * maxy, 12, [&](double y) { t.Circle(x, y, 2, black); });
-    });
+    dotTrigPaper(t, 15, 12, 2);
     t.FillColor = red;
     drawtheTRIGAXES();
-    t.FillColor = red;
-    t.setEnabled(false);
-    t.ForeColor = black;
-    if (TOTALstuPOINTS >= 1) {
-        lf.SBOX.setEnabled(false);
-        lf.ReDo.setEnabled(false);
-        t.setEnabled(true);
-    }
+    enableTrigPaperForPoints(t);
 }
 
 void drawtheTRIGAXES()

@@ -255,8 +255,18 @@ const QImage& FlexGrid::cellPicture() const { return current().picture; }
 void FlexGrid::setCellPicture(const QImage& picture)
 {
     current().picture = picture;
+    current().drawn.clear();
     refresh();
 }
+
+void FlexGrid::setCellPicture(const QImage& picture, const DrawRecord& drawn)
+{
+    current().picture = picture;
+    current().drawn = drawn;
+    refresh();
+}
+
+const DrawRecord& FlexGrid::cellDrawRecord() const { return current().drawn; }
 
 bool FlexGrid::loadCellPicture(const std::string& path)
 {
@@ -369,6 +379,7 @@ void FlexGrid::clear()
         for (Cell& c : line) {
             c.text.clear();
             c.picture = QImage();
+            c.drawn.clear();
         }
     }
     refresh();

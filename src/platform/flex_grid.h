@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/draw_record.h"
 
 namespace vovevez::platform {
 
@@ -58,6 +59,10 @@ public:
     void setCellFontBold(bool bold);
     const QImage& cellPicture() const;
     void setCellPicture(const QImage& picture);
+    // A picture together with the record of what was drawn into it (the text runs and their
+    // colours), which cellDrawRecord() gives back for tests; a picture set without it has none.
+    void setCellPicture(const QImage& picture, const DrawRecord& drawn);
+    const DrawRecord& cellDrawRecord() const;
     // Loads a picture file into the current cell; false when it cannot be read.
     bool loadCellPicture(const std::string& path);
     int cellPictureAlignment() const;
@@ -104,6 +109,7 @@ private:
         std::optional<Color> fore;
         bool bold = false;
         QImage picture;
+        DrawRecord drawn;
         int pictureAlignment = flexAlignLeftTop;
     };
     Cell& cell(int row, int col);

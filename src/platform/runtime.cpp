@@ -1,3 +1,4 @@
+#include <deque>
 #include "platform/runtime.h"
 
 #include <algorithm>
@@ -409,8 +410,19 @@ void Randomize(std::uint64_t seed)
     randomState = seed;
 }
 
+namespace {
+std::deque<double> queuedFractions;
+}
+
+void queueRnd(const std::vector<double>& fractions) { queuedFractions.assign(fractions.begin(), fractions.end()); }
+
 double Rnd()
 {
+    if (!queuedFractions.empty()) {
+        const double next = queuedFractions.front();
+        queuedFractions.pop_front();
+        return next;
+    }
     return static_cast<double>(splitmix(randomState) >> 11) * (1.0 / 9007199254740992.0);
 }
 

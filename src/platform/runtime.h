@@ -9,6 +9,7 @@
 #include <source_location>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <variant>
 
 namespace vovevez::platform {
@@ -187,6 +188,10 @@ void Randomize(std::uint64_t seed);
 double Rnd();
 // The seed of the last Randomize, so a problem can be replayed.
 std::uint64_t lastSeed();
+// Queue fractions that the next calls of Rnd give, before the seeded source goes on (tests that
+// need a problem built from given numbers); Randomize leaves the queue alone, queueRnd({}) empties
+// it.
+void queueRnd(const std::vector<double>& fractions);
 // Force the seed that Randomize() uses (tests and the sweep); std::nullopt returns to the clock.
 void forceSeed(std::optional<std::uint64_t> seed);
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/math_text_eval.h"
@@ -57,26 +58,6 @@ inline ::testing::AssertionResult sameValues(const std::string& problem, const s
     return ::testing::AssertionSuccess();
 }
 
-// The terms of a sum written in the comparison notation, split at the signs outside brackets
-// and exponents; each keeps its sign.
-inline std::vector<std::string> termsOf(const std::string& sum)
-{
-    std::vector<std::string> terms;
-    int depth = 0;
-    std::string term;
-    for (char ch : sum) {
-        if (ch == '(' || ch == '{') ++depth;
-        if (ch == ')' || ch == '}') --depth;
-        if ((ch == '+' || ch == '-') && depth == 0 && !term.empty()) {
-            terms.push_back(term);
-            term.clear();
-        }
-        term += ch;
-    }
-    if (!term.empty()) terms.push_back(term);
-    return terms;
-}
-
 // The number before the letters of a term ("-15x^{2}" gives 15, "x" gives 1), without its sign.
 inline std::int64_t coefficientOf(const std::string& term)
 {
@@ -117,6 +98,48 @@ inline std::vector<std::string> parenthesised(const std::string& product)
         if (depth > 0) current += ch;
     }
     return inside;
+}
+
+// The two parts of a comparison fraction "\\top\\/\\bottom\\" (a text without a bar is its own top over 1).
+inline std::pair<std::string, std::string> fractionParts(const std::string& key)
+{
+    const auto bar = key.find("\\/\\");
+    if (bar == std::string::npos) return {key, "1"};
+    std::string top = key.substr(0, bar), bottom = key.substr(bar + 3);
+    if (!top.empty() && top.front() == '\\') top.erase(0, 1);
+    if (!bottom.empty() && bottom.back() == '\\') bottom.pop_back();
+    return {top, bottom};
+}
+
+// A key that is a quotient of two expressions of degree at most 1 in x with whole coefficients
+// (read by their values at x = 0, 1 and 2) is in lowest terms: numerator and denominator have no
+// common number factor and no common root, and (with `positiveBelow`) the denominator's x
+// coefficient is not negative.
+inline ::testing::AssertionResult linearQuotientInLowestTerms(const std::string& key, bool positiveBelow = true)
+{
+    const auto [top, bottom] = fractionParts(key);
+    std::int64_t coefficient[2][2];
+    for (int part = 0; part < 2; ++part) {
+        Exact at[3];
+        for (int x = 0; x <= 2; ++x) {
+            const auto value = exactValue(part == 0 ? top : bottom, {{'x', Exact(x)}});
+            if (!value || value->den != 1)
+                return ::testing::AssertionFailure() << key << ": no whole value at x = " << x;
+            at[x] = *value;
+        }
+        if (at[2].num - 2 * at[1].num + at[0].num != 0)
+            return ::testing::AssertionFailure() << key << ": a part of degree above 1";
+        coefficient[part][0] = at[0].num;
+        coefficient[part][1] = at[1].num - at[0].num;
+    }
+    const std::int64_t content = std::gcd(std::gcd(coefficient[0][0], coefficient[0][1]),
+                                          std::gcd(coefficient[1][0], coefficient[1][1]));
+    if (content != 1) return ::testing::AssertionFailure() << key << ": common number factor " << content;
+    if (coefficient[0][1] != 0 && coefficient[1][1] != 0 &&
+        coefficient[0][0] * coefficient[1][1] == coefficient[1][0] * coefficient[0][1])
+        return ::testing::AssertionFailure() << key << ": a common root";
+    if (positiveBelow && coefficient[1][1] < 0) return ::testing::AssertionFailure() << key << ": negative x coefficient below";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace vovevez::testing

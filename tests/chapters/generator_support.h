@@ -45,6 +45,7 @@ public:
     }
     void TearDown() override
     {
+        platform::queueRnd({});
         forceTIPE(0);
         SharedStateTest::TearDown();
     }
@@ -115,6 +116,14 @@ public:
         }
         return 0;
     }
+
+    // The random fraction that makes randomWhole(lowest, highest) give `value`, and one that makes
+    // a chance of one half come out (true: below it) or not.
+    static double drawOf(std::int32_t value, std::int32_t lowest, std::int32_t highest)
+    {
+        return (value - lowest + 0.5) / (highest - lowest + 1);
+    }
+    static double halfChance(bool below) { return below ? 0.25 : 0.75; }
 
     // A long check's number of seeds: the environment variable `name` when it is set (for a
     // longer run), otherwise `fallback`.

@@ -114,6 +114,20 @@ TEST_F(ReducingTest, AnswerKeysInLowestTermsOverManySeeds)
     }
 }
 
+// A quadratic problem after a cubic one: the cubic's x^3 coefficient must not stay in the next
+// polynomial built.
+TEST_F(ReducingTest, QuadraticAfterCubic)
+{
+    std::mt19937 random(5041);
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        build(a504, 3, 2, seed);
+        build(a504, 3, 1, seed);
+        ASSERT_TRUE(testing::sameValues(PROBLEM, {CPT}, random)) << "seed " << seed;
+        build(a504, 1, 2, seed);
+        ASSERT_TRUE(testing::sameValues(PROBLEM, {CPT}, random)) << "seed " << seed;
+    }
+}
+
 TEST_F(ReducingTest, TypedAnswers)
 {
     build(a504, 2, 1, 7851);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "generator_support.h"
+#include "boxes/solution_grid.h"
 #include "lesson/lesson_form.h"
 #include "platform/draw_record.h"
 #include "platform/screenshot.h"
@@ -35,6 +36,8 @@ public:
             steps.push_back({shown(LF->Mbox), v, LF->pbox.drawRecord().size()});
             if (onStep) onStep(steps.size());
             paused = 2;
+            // A timed wait ends when the lesson window's timer fires.
+            if (LF->TIMER.isEnabled()) LF->TIMER.fire();
             return true;
         });
     }
@@ -225,6 +228,88 @@ public:
                 }
             }
         }
+    }
+
+    // The solution grid emptied, without border lines, as the per-problem reset leaves it.
+    static void emptyGrid()
+    {
+        LF->pixgrid.clear();
+        ClearALLgridLINES();
+    }
+
+    // What an entry of the solution grid shows: its text, with "^" before a raised stretch (the
+    // size codes leave no mark, blanks are left out), and the colour of its first character.
+    struct GridCell {
+        std::string text;
+        platform::Color color = 0;
+    };
+    static GridCell gridCell(int row, int column)
+    {
+        platform::FlexGrid& grid = LF->pixgrid;
+        GridCell out;
+        if (row >= grid.rows() || column >= grid.cols()) return out;
+        grid.setRow(row);
+        grid.setCol(column);
+        double size = 0;
+        bool first = true;
+        for (const platform::DrawOp& op : grid.cellDrawRecord()) {
+            if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
+            if (size != 0 && op.fontSize < size) out.text += "^";
+            size = op.fontSize;
+            out.text += op.text;
+            if (first) out.color = op.color;
+            first = false;
+        }
+        return out;
+    }
+    // The texts of the first `columns` cells of a grid row, joined by "|".
+    static std::string gridRow(int row, int columns)
+    {
+        std::string out;
+        for (int column = 0; column < columns; ++column) out += (column ? "|" : "") + gridCell(row, column).text;
+        return out;
+    }
+    // Whether the border line on this side of the cell is there.
+    static bool gridLine(const std::string& side, int row, int column)
+    {
+        return LF->findControl(gridLineName(side, row, column)) != nullptr;
+    }
+
+    // The red text of each problem-box row the solution drew, in the order the rows were first
+    // drawn: the red characters of a row, with "," between stretches that black text parts.
+    std::vector<std::string> redPieces() const
+    {
+        std::vector<std::string> rows;
+        std::vector<double> tops;
+        std::vector<bool> open;
+        const platform::DrawRecord& record = LF->pbox.drawRecord();
+        for (std::size_t n = statementRuns; n < record.size(); ++n) {
+            const platform::DrawOp& op = record[n];
+            if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
+            std::size_t row = 0;
+            while (row < tops.size() && tops[row] != op.y) ++row;
+            if (row == tops.size()) {
+                tops.push_back(op.y);
+                rows.emplace_back();
+                open.push_back(false);
+            }
+            if (op.color == 255) {
+                if (!open[row] && !rows[row].empty()) rows[row] += ",";
+                rows[row] += op.text;
+                open[row] = true;
+            } else {
+                open[row] = false;
+            }
+        }
+        return rows;
+    }
+
+    // Saves the lesson window with its solution grid as a PNG file under /tmp/shots.
+    static void saveWindowShot(const std::string& name)
+    {
+        // The graphing keys, which a lesson without a graph keeps hidden, would cover the grid.
+        LF->ShiftFrame.setVisible(false);
+        platform::saveScreenshot(*LF, "/tmp/shots/" + name + "_window.png");
     }
 
     // Saves the problem box and the message box as PNG files under /tmp/shots.

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vovevez::testing {
 
@@ -202,16 +203,21 @@ inline std::string withoutColourSpans(std::string text)
     return text;
 }
 
-// A display or comparison text as a plain expression: a two-line fraction "\a\/\b\" and each
-// stacked-fraction segment "a/b" become "((a)/(b))", the other segments run on; raised text and
-// "^{...}" become "^(...)"; the multiplication dot becomes "*" and the division sign "/"; blanks
-// and hard blanks go. With `slashStacks` off (a comparison text written on one line, as x/3 in
-// x^{2}-x/3+1/9) a "/" outside a two-line fraction divides only the factors next to it.
+// A display or comparison text as a plain expression: a complex fraction (numerator, a part "cf",
+// denominator), a two-line fraction "\a\/\b\" and each stacked-fraction segment "a/b" become
+// "((a)/(b))", the other segments run on; raised text and "^{...}" become "^(...)"; the
+// multiplication dot becomes "*" and the division sign "/"; blanks and hard blanks go. With
+// `slashStacks` off (a comparison text written on one line, as x/3 in x^{2}-x/3+1/9) a "/" outside
+// a two-line fraction divides only the factors next to it.
 inline std::string plainExpression(const std::string& text, bool slashStacks = true)
 {
     std::string t;
     for (char ch : text)
         if (ch != ' ' && ch != '`') t += ch;
+    // A complex fraction: the part "cf" ends its numerator, the rest is its denominator.
+    if (const auto cf = t.find("\\cf\\"); cf != std::string::npos)
+        return "((" + plainExpression(t.substr(0, cf + 1), slashStacks) + ")/(" +
+               plainExpression(t.substr(cf + 3), slashStacks) + "))";
     if (const auto bar = t.find("\\/\\"); bar != std::string::npos)
         return "((" + plainExpression(t.substr(0, bar), slashStacks) + ")/(" +
                plainExpression(t.substr(bar + 3), slashStacks) + "))";
@@ -408,6 +414,86 @@ inline std::optional<std::pair<Exact, Exact>> linearInX(const std::string& text,
     const Exact constant = atZero->first - atZero->second;
     const Exact coefficient = (atOne->first - atOne->second) - constant;
     return std::make_pair(coefficient, constant);
+}
+
+
+// Letter values for texts in one of the usual pairs of letters: x, a and m take `first`; y, b and
+// n take `second`.
+inline std::map<char, Exact> twoLetterPoint(std::int64_t first, std::int64_t second)
+{
+    return {{'x', Exact(first)}, {'a', Exact(first)}, {'m', Exact(first)},
+            {'y', Exact(second)}, {'b', Exact(second)}, {'n', Exact(second)}};
+}
+
+// ---- Terms of a polynomial -------------------------------------------------------------------
+
+// The terms of a sum written in the comparison notation, split at the signs outside brackets
+// and exponents; each keeps its sign.
+inline std::vector<std::string> termsOf(const std::string& sum)
+{
+    std::vector<std::string> terms;
+    int depth = 0;
+    std::string term;
+    for (char ch : sum) {
+        if (ch == '(' || ch == '{') ++depth;
+        if (ch == ')' || ch == '}') --depth;
+        if ((ch == '+' || ch == '-') && depth == 0 && !term.empty()) {
+            terms.push_back(term);
+            term.clear();
+        }
+        term += ch;
+    }
+    if (!term.empty()) terms.push_back(term);
+    return terms;
+}
+
+// The power of `letter` in one term: 0 when the letter is absent, 1 when it stands alone, n when
+// it carries "^{n}" or a raised n (characters 30 and 31). -1 when the power cannot be read.
+inline int powerOf(const std::string& term, char letter)
+{
+    const std::size_t at = term.find(letter);
+    if (at == std::string::npos) return 0;
+    const std::size_t next = at + 1;
+    std::size_t digits = std::string::npos;
+    if (term.compare(next, 2, "^{") == 0) digits = next + 2;
+    else if (next < term.size() && term[next] == '\x1E') digits = next + 1;
+    if (digits == std::string::npos) return 1;
+    while (digits < term.size() && term[digits] == ' ') ++digits;
+    int power = 0;
+    bool any = false;
+    while (digits < term.size() && std::isdigit(static_cast<unsigned char>(term[digits]))) {
+        power = power * 10 + (term[digits++] - '0');
+        any = true;
+    }
+    return any ? power : -1;
+}
+
+// A quadratic equation in `letter` as the coefficients a, b, c of left minus right
+// (a·g² + b·g + c = 0), read by putting -1, 0 and 1 into both sides; nothing when the sides have
+// no value there or the equation is not of degree 2 at most (checked at 2 and 3).
+struct Quadratic {
+    Exact a, b, c;
+};
+inline std::optional<Quadratic> quadraticIn(const std::string& text, char letter, std::map<char, Exact> letters = {})
+{
+    const auto at = [&](std::int64_t value) -> std::optional<Exact> {
+        letters[letter] = Exact(value);
+        const auto sides = exactSides(text, letters);
+        if (!sides) return std::nullopt;
+        return sides->first - sides->second;
+    };
+    const auto minusOne = at(-1), zero = at(0), one = at(1), two = at(2), three = at(3);
+    if (!minusOne || !zero || !one || !two || !three) return std::nullopt;
+    Quadratic q;
+    q.c = *zero;
+    q.a = (*one + *minusOne) / Exact(2) - q.c;
+    q.b = (*one - *minusOne) / Exact(2);
+    for (std::int64_t x : {2, 3}) {
+        const Exact value = q.a * Exact(x * x) + q.b * Exact(x) + q.c;
+        if (!(value == (x == 2 ? *two : *three))) return std::nullopt;
+    }
+    if (!q.a.valid || !q.b.valid || !q.c.valid) return std::nullopt;
+    return q;
 }
 
 }  // namespace vovevez::testing

@@ -120,6 +120,9 @@ TEST_F(SweepTest, KeysForMarkedAnswers)
         {"2[@x]", "2{sqrt}x{sqrt}"},
         {"x\x14" "1\x15", std::nullopt},  // a subscript that is no logarithm's base has no key
         {"log\x15", std::nullopt},
+        // A sentence is typed from after its colon, blanks dropped.
+        {"The answer is: x", "x"},
+        {"The answer is:3", "3"},
     };
     for (const auto& c : cases) EXPECT_EQ(sweep::keysForShownAnswer(c.shown, false), c.keys) << c.shown;
 }

@@ -10,11 +10,13 @@ void a301();  // 3.1 linear equations
 void a302();  // 3.2 literal equations and formulas
 void a303();  // 3.3 systems of two linear equations
 void a304();  // 3.4 fraction equations and proportions
+void a305();  // 3.5 quadratic equations by factoring
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa301();
 void howtoa302();
 void howtoa303();
 void howtoa304();
+void howtoa305();
 
 }  // namespace vovevez

@@ -25,60 +25,12 @@ namespace vovevez {
 namespace {
 
 using ch05::bare;
+using ch05::binomial;
 using ch05::cleaned;
-
-// FACTOR1 to FACTOR8 by number.
-std::string& factorText(std::int32_t n)
-{
-    std::string* const texts[] = {&FACTOR1, &FACTOR2, &FACTOR3, &FACTOR4, &FACTOR5, &FACTOR6, &FACTOR7, &FACTOR8};
-    return *texts[n - 1];
-}
-
-// The pair (first, second) divided by its greatest common factor.
-void lowestPair(decltype(X)& pair, std::int32_t n)
-{
-    N0 = pair(n);
-    D0 = pair(n + 1);
-    nocf();
-    pair(n) = N0;
-    pair(n + 1) = D0;
-}
-
-// A binomial pair drawn: the x coefficient from 1 to 5, the constant from 1 to 5 with a random
-// sign, then in lowest terms.
-void drawPair(decltype(X)& pair, std::int32_t n)
-{
-    pair(n) = randomWhole(1, 5);
-    pair(n + 1) = randomWhole(1, 5);
-    if (platform::Rnd() < 0.5) pair(n + 1) = -pair(n + 1);
-    lowestPair(pair, n);
-}
-
-// The binomial ax+b as text (x-4, 2x+3).
-std::string binomial(std::int32_t a, std::int32_t b)
-{
-    c(1) = a;
-    c(0) = b;
-    makebino();
-    return v;
-}
-
-// The polynomial with the coefficients set in k (by power) as text.
-std::string polynomial()
-{
-    B = "x";
-    makepoly();
-    return POLY;
-}
-
-// The product (ax+b)(cx+d) multiplied out, as text.
-std::string product(std::int32_t a, std::int32_t b, std::int32_t cc, std::int32_t d)
-{
-    k(2) = a * cc;
-    k(1) = a * d + b * cc;
-    k(0) = b * d;
-    return polynomial();
-}
+using ch05::drawPair;
+using ch05::factorText;
+using ch05::polynomial;
+using ch05::product;
 
 // Levels 1 and 2: the level's leading coefficients and the type's common factor.
 void settleLevelsOneAndTwo()
@@ -139,12 +91,8 @@ bool firstLevelsProblem()
         GCF2 = "x";
         FACTOR1 = binomial(a, b);
         FACTOR3 = binomial(e, f);
-        k(2) = a;
-        k(1) = b;
-        p = polynomial();
-        k(2) = e;
-        k(1) = f;
-        Q = polynomial();
+        p = ch05::quadratic(a, b, 0);
+        Q = ch05::quadratic(e, f, 0);
         break;
     case 3:
         GCF1 = bare(k1);
@@ -189,7 +137,8 @@ bool firstLevelsProblem()
 std::string monicProduct(std::int32_t factor, std::int32_t b, std::int32_t second)
 {
     const std::int32_t j = TIPE + 1;
-    k(0) = 0;
+    // The cubic of an earlier problem must not leave its x^3 coefficient behind.
+    for (std::int32_t n = 0; n <= 9; ++n) k(n) = 0;
     k(j) = factor;
     k(j - 1) = factor * (b + second);
     k(j - 2) = factor * b * second;
@@ -288,14 +237,8 @@ void howtoa504()
         ch05::explain(" Cancel common factors.");
     } else if (level == 3) {
         R = TIPE == 1 ? "" : "x";
-        k(2) = X(1) * X(3);
-        k(1) = X(1) * X(4) + X(2) * X(3);
-        k(0) = X(2) * X(4);
-        p = polynomial();
-        k(2) = Y(1) * Y(3);
-        k(1) = Y(1) * Y(4) + Y(2) * Y(3);
-        k(0) = Y(2) * Y(4);
-        Q = polynomial();
+        p = product(X(1), X(2), X(3), X(4));
+        Q = product(Y(1), Y(2), Y(3), Y(4));
         besideLine(cleaned("\\=\\" + GCF1 + R + "(" + p + ")/" + GCF2 + R + "(" + Q + ")\\"));
         ch05::explain(" Factor the numerator.. remove the gcf=" + GCF1 + R + "\r Factor the denominator .. remove the gcf=" +
                       GCF2 + R);

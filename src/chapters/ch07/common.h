@@ -1,0 +1,39 @@
+// Helpers shared by the chapter 7 generators and worked solutions: the built texts and solution
+// steps of the content (under short names), point texts, and reading a point text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/built_text.h"
+#include "lesson/solution_steps.h"
+
+namespace vovevez::ch07 {
+
+using texts::bare;
+using texts::cleaned;
+using texts::num;
+using texts::plusSigned;
+using texts::signedClean;
+using texts::withoutBlanks;
+using steps::endSolution;
+using steps::explain;
+using steps::printLine;
+using steps::setLevels;
+
+// The point (x, y) with both numbers in their sign places, cleaned: "(3,-4)".
+std::string pointText(std::int32_t x, std::int32_t y);
+// The point (x, y) written bare: "(3,-4)".
+std::string barePoint(std::int32_t x, std::int32_t y);
+
+// The coordinates of a point text "(x,y)" (through GETxy: ABSCISSA and ORDINATE are set too).
+void readPoint(const std::string& point, std::int32_t& x, std::int32_t& y);
+
+// A whole number from `lowest` to `highest`, negated when a further random fraction is below
+// `chance`.
+std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance = 0.5);
+
+// `text` printed in the problem box at the column `column` (CENTER).
+void printAt(const std::string& column, const std::string& text);
+
+}  // namespace vovevez::ch07

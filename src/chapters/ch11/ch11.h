@@ -1,0 +1,15 @@
+// Chapter 11: functions. Each generator fills the shared problem record for the current level and
+// leaves the function's coefficients in the shared hand-over variables (c, X, Y), where the
+// section's worked solution reads them again.
+#pragma once
+
+namespace vovevez {
+
+void a1101();  // 11.1 evaluating functions
+void a1104();  // 11.4 sums, products, composites, decomposition, one-to-one functions, inverses
+
+// The worked solutions of the same sections (played by the lesson window's solution button).
+void howtoa1101();
+void howtoa1104();
+
+}  // namespace vovevez

@@ -1,0 +1,227 @@
+// Section 11.1: every answer key recomputed from the function's coefficients at random values of a
+// and h, the typed keys judged right, the redraws that keep a key possible, and the worked
+// solutions on fixed problems.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "chapters/ch11/ch11.h"
+#include "solution_support.h"
+#include "support/expression_value.h"
+
+namespace vovevez {
+namespace {
+
+using EvaluateTest = testing::SolutionTest;
+
+const std::string kSquare = "\x1E" "2\x1F";
+
+double f(double x) { return c(3) * x * x * x + c(2) * x * x + c(1) * x + c(0); }
+
+// The value the key must have at a and h, computed from the coefficients the problem shows;
+// NaN when the key is not defined there.
+double expectedValue(std::int32_t lvl, std::int32_t type, double a, double h)
+{
+    switch (lvl) {
+    case 1: return type == 1 ? f(xval) : std::sqrt(f(xval));
+    case 2: return type == 1 ? f(a) : type == 2 ? f(-a) : -f(a);
+    case 3: return f(a + h);
+    case 4: return f(a + h) - f(a);
+    case 5: return (f(a + h) - f(a)) / h;
+    case 6: return type <= 4 ? f(1 / a) : 1 / f(a);
+    case 7: return type <= 3 ? f(a * a) : f(a) * f(a);
+    default: return type == 1 ? std::sqrt(f(a)) : f(std::sqrt(a));
+    }
+}
+
+bool near(double got, double wanted) { return std::abs(got - wanted) <= 1e-6 * (1 + std::abs(wanted)); }
+
+TEST_F(EvaluateTest, EveryKeyIsTheEvaluationOfTheShownFunction)
+{
+    const int levelTypes[] = {0, 2, 3, 3, 3, 3, 5, 4, 2};
+    std::mt19937 pick(11);
+    std::uniform_real_distribution<double> letter(0.3, 3.7);
+    const std::uint64_t seeds = seedCount("VOVEVEZ_SECTION_SEEDS", 150);
+    for (int lvl = 1; lvl <= 8; ++lvl) {
+        for (int type = 1; type <= levelTypes[lvl]; ++type) {
+            for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+                build(a1101, lvl, type, seed);
+                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
+                                                  << PROBLEM << " = " << ANS);
+                ASSERT_FALSE(CPT.empty());
+                ASSERT_EQ(TIPE, type);
+                EXPECT_EQ(PROBLEM.rfind("f(x)=", 0) == 0 || PROBLEM.rfind("\\f(x)=", 0) == 0, true);
+                for (int trial = 0; trial < 3; ++trial) {
+                    const double a = letter(pick), h = letter(pick);
+                    const double wanted = expectedValue(lvl, type, a, h);
+                    if (!std::isfinite(wanted)) continue;
+                    const testing::LetterValues at{{"a", a}, {"h", h}};
+                    const auto compared = testing::comparisonValue(CPT, at);
+                    const auto shown = testing::displayValue(ANS, at);
+                    ASSERT_TRUE(compared && shown) << CPT;
+                    EXPECT_TRUE(near(*compared, wanted)) << CPT << " gives " << *compared << ", wanted " << wanted;
+                    EXPECT_TRUE(near(*shown, wanted)) << ANS << " gives " << *shown << ", wanted " << wanted;
+                    if (!altCPT.empty()) {
+                        const auto alternative = testing::comparisonValue(altCPT, at);
+                        ASSERT_TRUE(alternative);
+                        EXPECT_TRUE(near(*alternative, wanted)) << altCPT;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(EvaluateTest, DrawsThatWouldBreakTheKeyAreDrawnAgain)
+{
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        SCOPED_TRACE(seed);
+        build(a1101, 1, 2, seed);
+        EXPECT_GE(N0, 0);  // never a negative radicand
+        for (int lvl : {4, 5}) {
+            build(a1101, lvl, 3, seed);
+            EXPECT_TRUE(c(2) != 0 || c(1) != 0);  // the difference is never 0 with an empty key
+            EXPECT_FALSE(ANS.empty());
+        }
+        build(a1101, 6, 3, seed);
+        EXPECT_NE(std::abs(c(2)), std::abs(c(1)));
+        build(a1101, 8, 1, seed);
+        EXPECT_EQ((c(2) != 0) + (c(1) != 0) + (c(0) != 0), 2);
+    }
+}
+
+// A seed whose problem at this level and type has these coefficients c(2), c(1), c(0).
+std::uint64_t seedOf(std::int32_t lvl, std::int32_t type, const std::function<bool()>& wanted)
+{
+    const std::uint64_t seed = testing::GeneratorTest::seedWhere(a1101, lvl, type, wanted, 20000);
+    EXPECT_NE(seed, 0u);
+    return seed;
+}
+
+TEST_F(EvaluateTest, KeysOfTheTypicalCases)
+{
+    // The square root of 17 stays a radical; a perfect square comes out whole.
+    build(a1101, 1, 2, seedOf(1, 2, [] { return N0 == 17; }));
+    EXPECT_EQ(ANS, "[17]");
+    EXPECT_EQ(CPT, "sqr[17]");
+    build(a1101, 1, 2, seedOf(1, 2, [] { return N0 == 16; }));
+    EXPECT_EQ(ANS, "4");
+    // 1 over -3 and -1 over 3 are both right.
+    build(a1101, 6, 5, seedOf(6, 5, [] { return c(2) == 0 && c(1) == 0 && c(0) == -3; }));
+    EXPECT_EQ(ANS, "1/-3");
+    EXPECT_EQ(CPT, "\\1\\/\\-3\\");
+    EXPECT_EQ(altCPT, "\\-1\\/\\3\\");
+    EXPECT_EQ(verdictOn("\\-1\\/\\3\\"), "right");
+    EXPECT_EQ(verdictOn("\\1\\/\\-3\\"), "right");
+    build(a1101, 6, 5, seedOf(6, 5, [] { return c(2) == 0 && c(1) == 0 && c(0) == 3; }));
+    EXPECT_EQ(altCPT, "");
+    // f(x) = 3x + 2 at 1/a.
+    build(a1101, 6, 1, seedOf(6, 1, [] { return c(1) == 3 && c(0) == 2; }));
+    EXPECT_EQ(CPT, "\\2a+3\\/\\a\\");
+    EXPECT_EQ(INSTRUCTIONS, "Find f(1/a).  Write all polynomials with exponents in descending order.");
+    // f(sqrt a) of 3x - 4 and of 2x^2 + 5.
+    build(a1101, 8, 2, seedOf(8, 2, [] { return c(2) == 0 && c(1) == 3 && c(0) == -4; }));
+    EXPECT_EQ(ANS, "3[a]-4");
+    EXPECT_EQ(CPT, "3sqr[a]-4");
+    build(a1101, 8, 2, seedOf(8, 2, [] { return c(2) == 2 && c(1) == 0 && c(0) == 3; }));
+    EXPECT_EQ(ANS, "2a+3");
+    // The difference quotient of a line is its slope.
+    build(a1101, 5, 1, 1);
+    EXPECT_EQ(ANS, std::to_string(c(1)));
+    EXPECT_EQ(INSTRUCTIONS, "Find  the difference quotient.");
+    build(a1101, 3, 3, seedOf(3, 3, [] { return c(2) == 2 && c(1) == -3 && c(0) == 1; }));
+    EXPECT_EQ(CPT, "2a^{2}+4ah+2h^{2}-3a-3h+1");
+}
+
+TEST_F(EvaluateTest, SolutionOfAConstantFunctionSaysThereIsNoX)
+{
+    build(a1101, 1, 1, seedOf(1, 1, [] { return c(2) == 0 && c(1) == 0 && c(0) == 3; }));
+    play(howtoa1101);
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages().back(), "There is no instance of x !");
+    EXPECT_TRUE(hasRow("f(" + std::to_string(xval) + ")=3"));
+    EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+}
+
+TEST_F(EvaluateTest, SolutionOfLevelOneSumsTheTerms)
+{
+    build(a1101, 1, 1, seedOf(1, 1, [] { return c(2) == 2 && c(1) != 0 && xval == -3; }));
+    play(howtoa1101);
+    const std::vector<std::string> expected = {"Replace each instance of x with-3", "Simplify.",
+                                               "Simplify each term.", "Combine the results."};
+    EXPECT_EQ(messages(), expected);
+    EXPECT_TRUE(spelled("f(-3)=" + ANS));
+    EXPECT_TRUE(spelled("f(-3)=2(9)"));
+}
+
+TEST_F(EvaluateTest, LevelFourWorksTwoColumnsFromOneRowThenTheDifferenceBelow)
+{
+    build(a1101, 4, 3, seedOf(4, 3, [] { return c(2) != 0 && c(1) != 0 && c(0) != 0; }));
+    play(howtoa1101);
+    const platform::DrawOp left = runOf("f(a+h)=?");
+    const platform::DrawOp right = runOf("f(a)=?");
+    EXPECT_EQ(left.y, right.y);
+    EXPECT_LT(left.x, right.x);
+    // The last runs of each: the simplified difference, and f(a+h) with every term multiplied out.
+    EXPECT_GT(runOf("f(a+h)-f(a)=").y, runOf("f(a+h)=").y);
+    EXPECT_EQ(runOf("f(a+h)=").x, left.x);
+    const std::vector<std::string> expected = {
+        "First find f(a+h)", "Replace each instance of x with (a+h).", "Expand the binomial.", "Simplify each term.",
+        "Second, find f(a)", "Replace each instance of x with a.", "Now, subtract the results.",
+        "And remove the parentheses.", "Finally, simplify."};
+    EXPECT_EQ(messages(), expected);
+}
+
+// The red runs drawn by the solution, joined.
+std::string redRuns()
+{
+    std::string out;
+    for (const platform::DrawOp& op : LF->pbox.drawRecord())
+        if (op.kind == platform::DrawKind::Text && op.color == 255) out += op.text;
+    return out;
+}
+
+TEST_F(EvaluateTest, LevelSixShowsTheCommonDenominatorWithItsRedFactors)
+{
+    build(a1101, 6, 1, seedOf(6, 1, [] { return c(1) == 3 && c(0) == 2; }));
+    play(howtoa1101);
+    std::vector<std::string> expected = {"Replace each instance of x with a.", "Multiply.", "Use the LCD=a",
+                                         "Combine the fractions.",
+                                         "Write the answer with descending exponents in the numerator."};
+    EXPECT_EQ(messages(), expected);
+    EXPECT_EQ(redRuns(), "aa");
+
+    build(a1101, 6, 3, seedOf(6, 3, [] { return c(2) == 2 && c(1) == -3; }));
+    play(howtoa1101);
+    expected = {"Replace each instance of x with a.", "Simplify the exponent.", "Multiply.", "Use the LCD=a" + kSquare,
+                "Combine the fractions.", "Write the answer with descending exponents in the numerator."};
+    EXPECT_EQ(messages(), expected);
+    EXPECT_EQ(redRuns(), "aa");
+    EXPECT_EQ(CPT, "\\-3a+2\\/\\a^{2}\\");
+}
+
+TEST_F(EvaluateTest, EverySolutionEndsAndStaysInTheBox)
+{
+    const int levelTypes[] = {0, 2, 3, 3, 3, 3, 5, 4, 2};
+    for (int lvl = 1; lvl <= 8; ++lvl)
+        for (int type = 1; type <= levelTypes[lvl]; ++type)
+            for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+                build(a1101, lvl, type, seed);
+                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed);
+                play(howtoa1101);
+                EXPECT_FALSE(messages().empty());
+                EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+                EXPECT_EQ(drawnOutsideTheBox(), "");
+            }
+}
+
+TEST_F(EvaluateTest, ShotsOfTheDifferenceQuotient)
+{
+    shootMidAndEnd(a1101, howtoa1101, 5, 3, 4, 5, "s1101_level5");
+}
+
+}  // namespace
+}  // namespace vovevez
