@@ -10,26 +10,46 @@ namespace vovevez {
 
 namespace {
 
-// Prints `text` at the pen, turned `degrees` counter-clockwise about its start, in `face`. With
-// `endLine` the pen then stands at the left edge one line further, as a printed line ends.
-void printTurned(platform::DrawingSurface& target, const std::string& text, double degrees, const char* face,
-                 bool endLine)
-{
-    const std::string name = target.FontName;
-    const double size = target.FontSize;
-    target.FontName = face;
-    target.FontSize = platform::roundHalfEven(size);
-    const double startY = target.CurrentY;
-    if (degrees == 0)
-        target.Print(text, platform::PrintEnd::Stay);
-    else
-        target.PrintRotated(text, degrees);
-    if (endLine) {
-        target.CurrentX = target.ScaleLeft();
-        target.CurrentY = startY + target.TextHeight(text);
+// The target's font for the time of one label: `face` at the target's size rounded to whole
+// points, the target's own font given back however the label ends.
+class LabelFont {
+public:
+    LabelFont(platform::DrawingSurface& target, const char* face)
+        : target_(target), name_(target.FontName), size_(target.FontSize)
+    {
+        target.FontName = face;
+        target.FontSize = platform::roundHalfEven(size_);
     }
-    target.FontName = name;
-    target.FontSize = size;
+    ~LabelFont()
+    {
+        target_.FontName = name_;
+        target_.FontSize = size_;
+    }
+    LabelFont(const LabelFont&) = delete;
+    LabelFont& operator=(const LabelFont&) = delete;
+
+private:
+    platform::DrawingSurface& target_;
+    std::string name_;
+    double size_;
+};
+
+enum class After { NewLine, Stay };
+
+// Prints `text` at the pen, turned `degrees` counter-clockwise about its start, in `face`. Then
+// the pen moves as after an ordinary print: to the start of the next line of the label's font, or
+// on along the row by the text's width.
+void printTurned(platform::DrawingSurface& target, const std::string& text, double degrees, const char* face,
+                 After after)
+{
+    LabelFont font(target, face);
+    target.PrintRotated(text, degrees);
+    if (after == After::NewLine) {
+        target.Print();
+    } else {
+        const double width = target.TextWidth(text);
+        target.CurrentX += target.ScaleWidth() < 0 ? -width : width;
+    }
 }
 
 template <typename F>
@@ -49,7 +69,7 @@ void LessonForm::RotateNormalPic()
     quietly([this] {
         Normalpic.CurrentX = z2 <= 0 ? Normalpic.TextHeight(v) : 0;
         Normalpic.CurrentY = 0;
-        printTurned(Normalpic, v, 90, "Arial Black", true);
+        printTurned(Normalpic, v, 90, "Arial Black", After::NewLine);
     });
 }
 
@@ -59,7 +79,7 @@ void LessonForm::RotateFbox()
         auto& box = *FigureBox;
         box.CurrentX = X0;
         box.CurrentY = Y0;
-        printTurned(box, v, 90, "Arial Black", true);
+        printTurned(box, v, 90, "Arial Black", After::NewLine);
     });
 }
 
@@ -69,7 +89,8 @@ void LessonForm::RotateVarFbox()
         auto& box = *FigureBox;
         box.CurrentX = X0;
         box.CurrentY = Y0;
-        printTurned(box, v, platform::roundHalfEven(platform::Val(ANG) * 10) / 10, "Arial Black", true);
+        // The turn is kept to tenths of a degree.
+        printTurned(box, v, platform::roundHalfEven(platform::Val(ANG) * 10) / 10, "Arial Black", After::NewLine);
         box.CurrentX = 0;
         box.CurrentY = 0;
     });
@@ -77,7 +98,7 @@ void LessonForm::RotateVarFbox()
 
 void LessonForm::FigureBoxRotate()
 {
-    quietly([] { printTurned(*FigureBox, v, 90, "Arial", false); });
+    quietly([] { printTurned(*FigureBox, v, 90, "Arial", After::Stay); });
 }
 
 }  // namespace vovevez
