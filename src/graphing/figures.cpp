@@ -1,5 +1,6 @@
 #include "graphing/figures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "boxes/box_renderers.h"
