@@ -26,7 +26,7 @@ const std::vector<LessonEntry>& lessonTable()
         {1, 7, 0, "a107", "howtoa107", a107, howtoa107},
         {1, 8, 0, "a108", "howtoa108", a108, howtoa108},
         {1, 9, 0, "a109", "howtoa109", a109, howtoa109},
-        {2, 1, 0, "a201", "howtoa201", nullptr, nullptr},
+        {2, 1, 0, "a201", "howtoa201", a201, howtoa201},
         {2, 2, 0, "a202", "howtoa202", nullptr, nullptr},
         {2, 3, 0, "a203", "howtoa203", a203, howtoa203},
         {2, 4, 0, "a204", "howtoa204", a204, howtoa204},
