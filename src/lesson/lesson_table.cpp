@@ -27,7 +27,7 @@ const std::vector<LessonEntry>& lessonTable()
         {1, 8, 0, "a108", "howtoa108", a108, howtoa108},
         {1, 9, 0, "a109", "howtoa109", a109, howtoa109},
         {2, 1, 0, "a201", "howtoa201", a201, howtoa201},
-        {2, 2, 0, "a202", "howtoa202", nullptr, nullptr},
+        {2, 2, 0, "a202", "howtoa202", a202, howtoa202},
         {2, 3, 0, "a203", "howtoa203", a203, howtoa203},
         {2, 4, 0, "a204", "howtoa204", a204, howtoa204},
         {2, 5, 0, "a205", "howtoa205", a205, howtoa205},
