@@ -322,6 +322,45 @@ TEST_F(SignedNumbersTest, DecimalTotalsAreExactWhereSinglePrecisionIsNot)
     EXPECT_GT(noisy, 0);
 }
 
+// One fixed problem per level: the explanations in order and the text the solution drew.
+struct StepCase {
+    std::int32_t level, type;
+    std::uint64_t seed;
+    Strings said;
+    const char* drawn;
+};
+
+const StepCase stepCases[] = {
+    {1, 3, 1, {"  -7 is less    or smaller... because on the number line it is more to the left ."},
+     ""},
+    {2, 5, 3, {" 2 is greater than -6... because on the number line it is more to the right.  "},
+     "+2>-6"},
+    {3, 4, 5, {"First evaluate the absolute. It's always positive.", "The negative on the outside makes the answer negative."},
+     "-(4)|-4"},
+    {4, 7, 4, {"First simplify each absolute.", "Now, decide which symbol to use.", "Suppose the signed numbers indicate you and your friend's direction and distance from school.", "Then you live the same distance as  (=) your friend does to school.", "That's why the correct symbol is: =", "| 8| is equal to |-8|  ... because on the number line both are the same distance from zero.  "},
+     "|+8|?|-8||+8?+8|+8=+8|Youlive+8=8milesNorth(positive)oftheschool|Yourfriendlives-8=8milesSouth(negative)oftheschool||+8|=|-8|"},
+    {5, 1, 1, {"  ADD the absolutes.", "  Use the COMMON sign. ", "Suppose you're on a diet.", "You've GAINED 16 pounds !!"},
+     "|+7|+|+9||7+9|16|SUM=+16|+7=yougain7pounds|+9=yougain9pounds|+16=yougain16pounds!!"},
+    {6, 4, 8, {"  Combine the negatives.", "  Combine the positives.", "  Subtract the absolutes.", "  ZERO has no sign."},
+     "-2-3-7=-12|+4+5+3=+12||+12|-|-12||12-12|0"},
+    {7, 1, 9, {" Find the LCD (least common denominator)=3", " The 1st fraction has the LCD.\x0D" " The 2nd fraction has the LCD.", " Put both numerators together over the LCD using the same signs that the fractions have.", " Combine the numerators. "},
+     "TheLCD=3|+|3|3|+|5|3|+3+5|3|=|8|3|8/3"},
+    {7, 3, 9, {" Find the LCD (least common denominator)=12", " The 1st fraction has the LCD.\x0D" " Multiply the 2nd denominator and its numerator by 3", " Simplify the numerators and the denominators.", " Put both numerators together over the LCD using the same signs that the fractions have.", " Combine the numerators. ", " Reduce the result."},
+     "TheLCD=12|-|1|12|-|9(3)|4(3)|-|1|12|-|27|12|-1-27|12|=|-28|12|-28/12=-7/3"},
+};
+
+TEST_F(SignedNumbersTest, WorkedSolutionsOnFixedProblems)
+{
+    for (const StepCase& c : stepCases) {
+        buildFresh(a201, c.level, c.type, c.seed);
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type << ": " << PROBLEM);
+        play(howtoa201);
+        EXPECT_EQ(messages(), c.said);
+        EXPECT_EQ(solutionRuns(), c.drawn);
+        EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+    }
+}
+
 TEST_F(SignedNumbersTest, EverySolutionRunsToItsEndInsideTheBox)
 {
     sweep(a201, howtoa201, {8, 8, 5, 9, 8, 5, 3, 3}, 8);

@@ -249,6 +249,45 @@ TEST_F(SignedProductsTest, FractionsCancelledThenMultiplied)
     EXPECT_EQ(runs.substr(runs.size() - answer.size()), answer) << runs;
 }
 
+// One fixed problem per level: the explanations in order and the text the solution drew.
+struct StepCase {
+    std::int32_t level, type;
+    std::uint64_t seed;
+    Strings said;
+    const char* drawn;
+};
+
+const StepCase stepCases[] = {
+    {1, 3, 1, {"The opposite of a number in parentheses is the number in parentheses with the opposite sign."},
+     "-(-6)=+6|-(-6)=6"},
+    {1, 5, 5, {"The opposite of a number in parentheses is the number in parentheses with the opposite sign."},
+     "-(d)=-d"},
+    {2, 5, 5, {" Remove the parentheses. The negative on the outside means that you change both signs inside.", " Now, combine the signed numbers."},
+     "-4+8|4"},
+    {2, 7, 7, {" DWIPF. That is, Do What's Inside Parentheses First .... if possible !", " Remove the parentheses. The negative on the outside means that you must change the sign inside.", " Combine inside the brackets.", " Remove the brackets. Multiply with -6"},
+     "-6[10-(-3)]|-6[10+3]|-6[13]|-78"},
+    {3, 4, 2, {"Before you multiply, decide which sign to use: + or -", "Only one sign is negative. The rule is that in multiplication every 2 negatives make a positive. There is only one negative. The product is negative.", "Multiply the absolute values."},
+     "(4)(-5)=-20"},
+    {4, 9, 6, {" Before you multiply, decide which sign to use: + or -", "There are an ODD amount of negative signs. The rule is that in multiplication every 2 negatives make a positive. This product is negative.", "Multiply the absolute values."},
+     "-3(2)(-2)(2)(-3)|(-3)(2)(-2)(2)(-3)=-72"},
+    {6, 3, 3, {" First, divide.", " Now, combine."},
+     "48-18 \xB8" " 6+2|48-3+2|47"},
+    {7, 1, 1, {" In the 1st fraction, divide each term by  2\x0D" " In the 2nd fraction, divide each term by  3", " Simplify.", "  Multiply across the numerators.  Multiply across the denominators.", "  Simplify."},
+     "\xE6" "|\xE8" "|6 \xB8" " 2|10 \xB8" " 2\xF8" "|\xF6" "\xE6" "|\xE8" "|24 \xB8" " 3|15 \xB8" " 3\xF8" "|\xF6" "|=|\xE6" "|\xE8" "|3|5\xF8" "|\xF6" "\xE6" "|\xE8" "|8|5\xF8" "|\xF6" "|=|\xE6" "|\xE8" "|(3)(8)|(5)(5)\xF8" "|\xF6" "|=|24|25"},
+};
+
+TEST_F(SignedProductsTest, WorkedSolutionsOnFixedProblems)
+{
+    for (const StepCase& c : stepCases) {
+        buildFresh(a202, c.level, c.type, c.seed);
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type << ": " << PROBLEM);
+        play(howtoa202);
+        EXPECT_EQ(messages(), c.said);
+        EXPECT_EQ(solutionRuns(), c.drawn);
+        EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+    }
+}
+
 TEST_F(SignedProductsTest, EverySolutionRunsToItsEndInsideTheBox)
 {
     sweep(a202, howtoa202, {6, 8, 7, 10, 5, 8, 2, 2}, 8);
