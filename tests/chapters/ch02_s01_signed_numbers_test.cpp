@@ -121,7 +121,7 @@ TEST_F(SignedNumbersTest, AnswerKeysOverManySeeds)
                     const auto [a, b] = twoSides(PROBLEM, "  ?  ");
                     const std::string truth = a == b ? "=" : lessThan(a, b) ? "<" : ">";
                     ASSERT_EQ(CPT, truth);
-                    if (lvl == 4 && type == 7) ASSERT_EQ(CPT, "=");
+                    if (lvl == 4 && type == 7) { ASSERT_EQ(CPT, "="); }
                 } else if (lvl == 7) {
                     ASSERT_TRUE(valueOf(PROBLEM) == keyValue(CPT));
                     // Never a whole number but 0.
@@ -132,9 +132,9 @@ TEST_F(SignedNumbersTest, AnswerKeysOverManySeeds)
                 if (lvl == 6) {
                     int negatives = 0, positives = 0;
                     for (int n = 1; n <= r.amt3; ++n) (r.x[n] < 0 ? negatives : positives)++;
-                    if (type == 1) ASSERT_EQ(negatives, 0);
-                    if (type == 2) ASSERT_EQ(positives, 0);
-                    if (type >= 3) ASSERT_TRUE(negatives >= 2 && positives >= 2);
+                    if (type == 1) { ASSERT_EQ(negatives, 0); }
+                    if (type == 2) { ASSERT_EQ(positives, 0); }
+                    if (type >= 3) { ASSERT_TRUE(negatives >= 2 && positives >= 2); }
                     ASSERT_EQ(CPT == "0", type == 4);
                 }
                 if (lvl == 8) {
@@ -142,7 +142,7 @@ TEST_F(SignedNumbersTest, AnswerKeysOverManySeeds)
                     ASSERT_EQ(std::count_if(PROBLEM.begin(), PROBLEM.end(), [](char ch) { return ch == '+' || ch == '-'; }), 6);
                     ASSERT_NE(CPT.find_first_not_of("+-0."), std::string::npos);
                     const auto point = CPT.find('.');
-                    if (point != std::string::npos) ASSERT_LE(CPT.size() - point - 1, 3u);
+                    if (point != std::string::npos) { ASSERT_LE(CPT.size() - point - 1, 3u); }
                     std::int64_t negatives = 0, positives = 0;
                     for (int n = 1; n <= 6; ++n) {
                         ASSERT_NE(r.thousandths[n], 0);
@@ -174,7 +174,7 @@ TEST_F(SignedNumbersTest, TypedAnswers)
     EXPECT_EQ(testing::typedVerdict(CPT), "right");
     EXPECT_EQ(testing::typedVerdict(CPT + "0"), "right");
     const std::string positive = CPT.front() == '+' ? CPT.substr(1) : "";
-    if (!positive.empty()) EXPECT_EQ(testing::typedVerdict(positive), "right");
+    if (!positive.empty()) { EXPECT_EQ(testing::typedVerdict(positive), "right"); }
     const std::uint64_t fraction = seedWhere(a201, 7, 2, [] { return CPT != "0"; });
     build(a201, 7, 2, fraction);
     EXPECT_EQ(testing::typedVerdict(testing::keysOfShown(ANS)), "right");
@@ -323,14 +323,7 @@ TEST_F(SignedNumbersTest, DecimalTotalsAreExactWhereSinglePrecisionIsNot)
 }
 
 // One fixed problem per level: the explanations in order and the text the solution drew.
-struct StepCase {
-    std::int32_t level, type;
-    std::uint64_t seed;
-    Strings said;
-    const char* drawn;
-};
-
-const StepCase stepCases[] = {
+const testing::SolutionTest::StepCase stepCases[] = {
     {1, 3, 1, {"  -7 is less    or smaller... because on the number line it is more to the left ."},
      ""},
     {2, 5, 3, {" 2 is greater than -6... because on the number line it is more to the right.  "},
@@ -349,17 +342,7 @@ const StepCase stepCases[] = {
      "TheLCD=12|-|1|12|-|9(3)|4(3)|-|1|12|-|27|12|-1-27|12|=|-28|12|-28/12=-7/3"},
 };
 
-TEST_F(SignedNumbersTest, WorkedSolutionsOnFixedProblems)
-{
-    for (const StepCase& c : stepCases) {
-        buildFresh(a201, c.level, c.type, c.seed);
-        SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type << ": " << PROBLEM);
-        play(howtoa201);
-        EXPECT_EQ(messages(), c.said);
-        EXPECT_EQ(solutionRuns(), c.drawn);
-        EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
-    }
-}
+TEST_F(SignedNumbersTest, WorkedSolutionsOnFixedProblems) { expectSolutions(a201, howtoa201, stepCases); }
 
 TEST_F(SignedNumbersTest, EverySolutionRunsToItsEndInsideTheBox)
 {

@@ -133,16 +133,16 @@ TEST_F(SignedProductsTest, AnswerKeysOverManySeeds)
                 }
                 if (lvl == 3) {
                     ASSERT_FALSE(r.x[1] > 0 && r.x[2] > 0);
-                    if (type == 7) ASSERT_TRUE(r.x[1] == 2 && r.x[2] < 0 && r.negatives == 1);
+                    if (type == 7) { ASSERT_TRUE(r.x[1] == 2 && r.x[2] < 0 && r.negatives == 1); }
                 }
-                if (lvl == 4 && type == 3) ASSERT_EQ(CPT, "0");
+                if (lvl == 4 && type == 3) { ASSERT_EQ(CPT, "0"); }
                 if (lvl == 5) {
                     ASSERT_EQ(CPT == "undefined", type == 4);
-                    if (type == 3) ASSERT_EQ(CPT, "0");
-                    if (r.form == 3 && CPT != "0" && CPT != "undefined") ASSERT_EQ(CPT.front(), '-');
+                    if (type == 3) { ASSERT_EQ(CPT, "0"); }
+                    if (r.form == 3 && CPT != "0" && CPT != "undefined") { ASSERT_EQ(CPT.front(), '-'); }
                 }
-                if (lvl == 6 && type == 2) ASSERT_TRUE(r.x[2] % 8 == 0 && r.x[1] % 8 == 0 && r.x[1] < r.x[2]);
-                if (lvl == 8) ASSERT_TRUE(r.sign[1] == -1 || r.sign[2] == -1);
+                if (lvl == 6 && type == 2) { ASSERT_TRUE(r.x[2] % 8 == 0 && r.x[1] % 8 == 0 && r.x[1] < r.x[2]); }
+                if (lvl == 8) { ASSERT_TRUE(r.sign[1] == -1 || r.sign[2] == -1); }
             }
         }
     }
@@ -250,14 +250,7 @@ TEST_F(SignedProductsTest, FractionsCancelledThenMultiplied)
 }
 
 // One fixed problem per level: the explanations in order and the text the solution drew.
-struct StepCase {
-    std::int32_t level, type;
-    std::uint64_t seed;
-    Strings said;
-    const char* drawn;
-};
-
-const StepCase stepCases[] = {
+const testing::SolutionTest::StepCase stepCases[] = {
     {1, 3, 1, {"The opposite of a number in parentheses is the number in parentheses with the opposite sign."},
      "-(-6)=+6|-(-6)=6"},
     {1, 5, 5, {"The opposite of a number in parentheses is the number in parentheses with the opposite sign."},
@@ -276,17 +269,7 @@ const StepCase stepCases[] = {
      "\xE6" "|\xE8" "|6 \xB8" " 2|10 \xB8" " 2\xF8" "|\xF6" "\xE6" "|\xE8" "|24 \xB8" " 3|15 \xB8" " 3\xF8" "|\xF6" "|=|\xE6" "|\xE8" "|3|5\xF8" "|\xF6" "\xE6" "|\xE8" "|8|5\xF8" "|\xF6" "|=|\xE6" "|\xE8" "|(3)(8)|(5)(5)\xF8" "|\xF6" "|=|24|25"},
 };
 
-TEST_F(SignedProductsTest, WorkedSolutionsOnFixedProblems)
-{
-    for (const StepCase& c : stepCases) {
-        buildFresh(a202, c.level, c.type, c.seed);
-        SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type << ": " << PROBLEM);
-        play(howtoa202);
-        EXPECT_EQ(messages(), c.said);
-        EXPECT_EQ(solutionRuns(), c.drawn);
-        EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
-    }
-}
+TEST_F(SignedProductsTest, WorkedSolutionsOnFixedProblems) { expectSolutions(a202, howtoa202, stepCases); }
 
 TEST_F(SignedProductsTest, EverySolutionRunsToItsEndInsideTheBox)
 {
