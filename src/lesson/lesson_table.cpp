@@ -60,7 +60,7 @@ const std::vector<LessonEntry>& lessonTable()
         {5, 8, 0, "a508", "howtoa508", a508, howtoa508},
         {6, 1, 0, "a601", "howtoa601", a601, howtoa601},
         {6, 2, 0, "a602", "howtoa602", a602, howtoa602},
-        {6, 3, 0, "a603", "howtoa603", nullptr, nullptr},
+        {6, 3, 0, "a603", "howtoa603", a603, howtoa603},
         {6, 4, 0, "a604", "howtoa604", nullptr, nullptr},
         {6, 5, 0, "a605", "howtoa605", nullptr, nullptr},
         {6, 6, 0, "a606", "howtoa606", nullptr, nullptr},

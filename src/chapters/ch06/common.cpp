@@ -36,6 +36,32 @@ std::string shownRoot(const std::string& radicand) { return "[" + radicand + "]"
 
 std::string comparedRoot(const std::string& radicand) { return "sqr[" + radicand + "]"; }
 
+std::int32_t randomSquareFreeRadicand(std::int32_t& index)
+{
+    index = randomWhole(1, 8);
+    return std::stoi(std::string("0203050607101113").substr(2 * (index - 1), 2));
+}
+
+std::string radicalTerm(std::int64_t c, std::int64_t radicand)
+{
+    if (radicand == 1) return num(c);
+    return (c == 1 ? std::string("+") : c == -1 ? std::string("-") : num(c)) + "[" + num(radicand) + "]";
+}
+
+std::string binomialText(std::int32_t first)
+{
+    return "(" + signedTerms(radicalTerm(X(first), X(first + 1)) + radicalTerm(X(first + 2), X(first + 3))) + ")";
+}
+
+std::string comparedRoots(const std::string& text)
+{
+    v = text;
+    w = "[";
+    khr = "sqr[";
+    changeCHR();
+    return v;
+}
+
 std::string oneTerm(const std::string& text)
 {
     v = text;

@@ -36,6 +36,22 @@ std::int32_t randomBaseRadicand();
 std::string shownRoot(const std::string& radicand);
 std::string comparedRoot(const std::string& radicand);
 
+// One of the square-free radicands 2, 3, 5, 6, 7, 10, 11, 13, by an index from 1 to 8 drawn into
+// `index`.
+std::int32_t randomSquareFreeRadicand(std::int32_t& index);
+
+// The term c times the root of `radicand`, ready to be joined into a signed text: the radical left
+// out for a radicand 1, a coefficient 1 or -1 written as its sign alone before a radical (so that
+// no 1 is left before a root behind a colour span).
+std::string radicalTerm(std::int64_t c, std::int64_t radicand);
+
+// The binomial X(first)[X(first+1)] + X(first+2)[X(first+3)] in parentheses, signed and cleaned;
+// a radicand 1 is not written.
+std::string binomialText(std::int32_t first);
+
+// `text` with every display radical "[" turned into the comparison form "sqr[".
+std::string comparedRoots(const std::string& text);
+
 // A text of one term: delBLANKS, then FILTER.
 std::string oneTerm(const std::string& text);
 
