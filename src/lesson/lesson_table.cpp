@@ -61,7 +61,7 @@ const std::vector<LessonEntry>& lessonTable()
         {6, 1, 0, "a601", "howtoa601", a601, howtoa601},
         {6, 2, 0, "a602", "howtoa602", a602, howtoa602},
         {6, 3, 0, "a603", "howtoa603", a603, howtoa603},
-        {6, 4, 0, "a604", "howtoa604", nullptr, nullptr},
+        {6, 4, 0, "a604", "howtoa604", a604, howtoa604},
         {6, 5, 0, "a605", "howtoa605", nullptr, nullptr},
         {6, 6, 0, "a606", "howtoa606", nullptr, nullptr},
         {6, 7, 0, "a607", "howtoa607", nullptr, nullptr},

@@ -92,24 +92,10 @@ void twoMonomialRoots()
 // Levels 4 to 7: two binomials. Returns false for a draw that level 4 rejects.
 bool twoBinomials()
 {
-    for (const int n : {2, 4, 6, 8}) X(n) = ch06::randomSquareFreeRadicand(AMT1);
-    X(1) = randomWhole(2, 4);
-    X(3) = randomWhole(2, 4);
-    X(5) = randomWhole(2, 4);
-    X(7) = randomWhole(2, 4);
-    if (platform::Rnd() < 0.5) X(3) = -X(3);
-    if (platform::Rnd() < 0.5) X(7) = -X(7);
+    ch06::drawBinomialNumbers(AMT1);
     maxTIPE = 4;
     getTIPE();
-    switch (TIPE) {
-    case 1: X(1) = 1, X(4) = 1, X(5) = 1, X(6) = X(2), X(8) = 1; break;
-    case 2: X(4) = 1, X(6) = X(2), X(8) = 1; break;
-    case 3:
-        X(2) = 1, X(3) = X(3) < 0 ? -1 : 1, X(6) = 1, X(8) = X(4);
-        X(7) = X(7) < 0 ? -1 : 1;
-        break;
-    default: X(2) = 1, X(6) = 1, X(8) = X(4); break;
-    }
+    ch06::shapeBinomials();
     if (level == 5) {
         X(5) = X(1), X(6) = X(2), X(7) = X(3), X(8) = X(4);
     } else if (level >= 6) {
@@ -236,24 +222,6 @@ void printFactors(int redFirst, int redSecond)
     printRow("=tab2", factorLine(redFirst, redSecond), true);
 }
 
-// A partial product after the last one on the running row, which then goes on after it.
-void continueProducts(const std::string& product)
-{
-    pbX = static_cast<std::int32_t>(x9);
-    pbY = static_cast<std::int32_t>(y9);
-    printRow("", product, true);
-    NEXTO();
-    x9 = pbX;
-    y9 = pbY;
-}
-
-std::string signedFirst(const std::string& text)
-{
-    v = text;
-    firstPLUS();
-    return v;
-}
-
 // The product of the two binomials term by term: each pair of terms in red on the factor row, its
 // product added to the running row below, then the squares of the radicals worked out and the
 // like terms combined.
@@ -264,7 +232,7 @@ void foilSteps()
     pbxLAST = static_cast<std::int16_t>(pbX);
     pbyLAST = static_cast<std::int16_t>(pbY);
     printFactors(0, 0);
-    P1 = "#" + cleaned(num(X(1) * X(5)) + (X(2) != 1 ? "(" + num(X(2)) + ")" : ""));
+    P1 = "#" + ch06::squaredRootProduct(X(1) * X(5), X(2));
     skip1line();
     printRow("=tab1.5", P1, true);
     NEXTO();
@@ -272,20 +240,20 @@ void foilSteps()
     y9 = pbY;
     explain(" Start with F the First terms.");
     printFactors(0, 1);
-    P2 = signedFirst(cleaned(num(X(1) * X(7)) + "[" + num(s) + "]"));
-    continueProducts(P2);
+    P2 = ch06::withPlus(cleaned(num(X(1) * X(7)) + "[" + num(s) + "]"));
+    ch06::continueRunningRow(P2);
     explain(" Now O for the Outer terms.");
     printFactors(1, 0);
-    P3 = signedFirst(cleaned(num(X(3) * X(5)) + "[" + num(s) + "]"));
-    continueProducts(P3);
+    P3 = ch06::withPlus(cleaned(num(X(3) * X(5)) + "[" + num(s) + "]"));
+    ch06::continueRunningRow(P3);
     explain(" Now I for the Inner terms.");
     printFactors(1, 1);
-    P4 = signedFirst(cleaned(num(X(3) * X(7)) + (X(4) != 1 ? "(" + num(X(4)) + ")" : "")));
-    continueProducts(P4);
+    P4 = ch06::withPlus(ch06::squaredRootProduct(X(3) * X(7), X(4)));
+    ch06::continueRunningRow(P4);
     explain(" Now L for the Last terms.");
     if ((P1 + P2 + P3 + P4).find('(') != std::string::npos) {
         if (P1.find('(') != std::string::npos) P1 = cleaned(num(X(1) * X(5) * X(2)));
-        if (P4.find('(') != std::string::npos) P4 = signedFirst(cleaned(num(X(3) * X(7) * X(4))));
+        if (P4.find('(') != std::string::npos) P4 = ch06::withPlus(cleaned(num(X(3) * X(7) * X(4))));
         skip1line();
         printRow("=tab1.5", P1 + P2 + P3 + P4, true);
     }
