@@ -205,6 +205,11 @@ TEST_F(AbsoluteInequalityTest, TheWorkedSolutionOfTheLastLevel)
                   "with the word ````AND ",
                   "Now solve each equation.",
                   "Note that the answer can be written as a single compound inequality:-2<x<3"}));
+    // Each row of two inequalities: the left one, the joining word, the right one, side by side.
+    for (const char* left : {"2x-1>-5", "2x>-5+1", "2x>-4", "x>-2"}) {
+        EXPECT_LT(runOf(left).x + runOf(left).width, runOf("AND").x) << left;
+    }
+    EXPECT_LT(runOf("AND").x, runOf("x<3").x);
     // Blue from -2 to the right, red from 3 to the left.
     EXPECT_EQ(dotsIn(16711680), std::make_pair(-2.0, 13.0));
     EXPECT_EQ(dotsIn(255), std::make_pair(-13.0, 3.0));

@@ -135,6 +135,7 @@ bool inequalityAttempt()
 // tab1.5, the right one at tab2.5.
 void joinedRow(const std::string& left, const std::string& right)
 {
+    CENTER = "";
     line(left, "B F P");
     prevLINE();
     line(ANDOR, "tab1.5 P");
