@@ -20,23 +20,9 @@ namespace {
 
 using ch03::n;
 
-// The text of aX + b, the constant left out when it is 0.
-std::string linearPart()
-{
-    return ch03::signedAndCleaned(n(X(1)) + "x" + (X(2) != 0 ? n(X(2)) : std::string()));
-}
-
 bool equationAttempt()
 {
-    X(0) = ch03::randomSigned(1, 8, 0.6);
-    X(1) = ch03::randomSigned(2, 3, 0.6);
-    X(2) = ch03::randomSigned(1, 8, 0.6);
-    X(3) = ch03::randomSigned(1, 8, 0.6);
-    maxTIPE = 4;
-    getTIPE();
-    if (TIPE == 1) X(0) = 0;
-    else if (TIPE == 2) X(0) = -std::abs(X(0));
-    else if (TIPE == 3) X(0) = std::abs(X(0));
+    ch03::drawAbsoluteValueNumbers(true);
     switch (level) {
     case 1:
         X(1) = 1;
@@ -57,16 +43,7 @@ bool equationAttempt()
     default:
         break;
     }
-    k(0) = X(1) * X(0) + X(2) + X(3);
-    Y(1) = X(0);
-    AMT9 = static_cast<double>(X(3) - X(2) - k(0)) / X(1);
-    if (AMT9 != std::floor(AMT9)) return false;
-    Y(2) = static_cast<std::int32_t>(AMT9);
-
-    v = AB + linearPart() + AB;
-    if (X(3) != 0) v += n(X(3));
-    v = ch03::signedAndCleaned(v);
-    PROBLEM = ch03::signedAndCleaned(v + "=" + n(k(0)));
+    if (!ch03::absoluteValueProblem("=")) return false;
 
     altCPT.clear();
     if (k(0) - X(3) < 0) {
@@ -107,7 +84,7 @@ void a310()
 void howtoa310()
 {
     const std::int32_t r = k(0) - X(3);
-    const std::string lhs = linearPart();
+    const std::string lhs = ch03::absoluteValueInside();
     CENTER = "";
     if (level == 5) {
         ch03::line(AB + lhs + AB + "=" + n(k(0)) + n(-X(3)), "B F P");

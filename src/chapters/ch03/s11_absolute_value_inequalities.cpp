@@ -32,12 +32,6 @@ const std::string hardBlank = "`";
 
 bool lessCase() { return SYMBOL1 == LT || SYMBOL1 == LTE; }
 
-// The text of aX + b, the constant left out when it is 0.
-std::string linearPart()
-{
-    return ch03::signedAndCleaned(n(X(1)) + "x" + (X(2) != 0 ? n(X(2)) : std::string()));
-}
-
 void chooseRelation()
 {
     bool less = false;
@@ -104,29 +98,12 @@ void answerOfRelation()
 
 bool inequalityAttempt()
 {
-    X(0) = ch03::randomSigned(1, 8, 0.6);
-    X(1) = ch03::randomSigned(2, 3, 0.6);
-    X(2) = ch03::randomSigned(1, 8, 0.6);
-    X(3) = ch03::randomSigned(1, 8, 0.6);
-    maxTIPE = 4;
-    getTIPE();
-    if (TIPE == 1 && level != 1) X(0) = 0;
-    else if (TIPE == 2) X(0) = -std::abs(X(0));
-    else if (TIPE == 3) X(0) = std::abs(X(0));
+    ch03::drawAbsoluteValueNumbers(level != 1);
     if (level <= 4) X(1) = 1;
     if (level == 1 || level == 2 || level == 5 || level == 6) X(2) = 0;
     if (level <= 7) X(3) = 0;
     chooseRelation();
-    k(0) = X(1) * X(0) + X(2) + X(3);
-    Y(1) = X(0);
-    AMT9 = static_cast<double>(X(3) - X(2) - k(0)) / X(1);
-    if (AMT9 != std::floor(AMT9)) return false;
-    Y(2) = static_cast<std::int32_t>(AMT9);
-
-    v = AB + linearPart() + AB;
-    if (X(3) != 0) v += n(X(3));
-    v = ch03::signedAndCleaned(v);
-    PROBLEM = ch03::signedAndCleaned(v + SYMBOL1 + n(k(0)));
+    if (!ch03::absoluteValueProblem(SYMBOL1)) return false;
     answerOfRelation();
     return true;
 }
@@ -204,7 +181,7 @@ void howtoa311()
 {
     const std::int32_t r = k(0) - X(3);
     const bool less = lessCase();
-    const std::string p = linearPart();
+    const std::string p = ch03::absoluteValueInside();
     drawnumberline();
     openingExplanation(r);
 
