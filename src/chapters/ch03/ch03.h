@@ -11,6 +11,7 @@ void a302();  // 3.2 literal equations and formulas
 void a303();  // 3.3 systems of two linear equations
 void a304();  // 3.4 fraction equations and proportions
 void a305();  // 3.5 quadratic equations by factoring
+void a306();  // 3.6 quadratic equations by square roots and completing the square
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa301();
@@ -18,5 +19,6 @@ void howtoa302();
 void howtoa303();
 void howtoa304();
 void howtoa305();
+void howtoa306();
 
 }  // namespace vovevez
