@@ -12,6 +12,7 @@ void a303();  // 3.3 systems of two linear equations
 void a304();  // 3.4 fraction equations and proportions
 void a305();  // 3.5 quadratic equations by factoring
 void a306();  // 3.6 quadratic equations by square roots and completing the square
+void a307();  // 3.7 quadratic equations by the quadratic formula
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa301();
@@ -20,5 +21,6 @@ void howtoa303();
 void howtoa304();
 void howtoa305();
 void howtoa306();
+void howtoa307();
 
 }  // namespace vovevez
