@@ -38,7 +38,7 @@ const std::vector<LessonEntry>& lessonTable()
         {3, 5, 0, "a305", "howtoa305", a305, howtoa305},
         {3, 6, 0, "a306", "howtoa306", a306, howtoa306},
         {3, 7, 0, "a307", "howtoa307", a307, howtoa307},
-        {3, 8, 0, "a308", "howtoa308", nullptr, nullptr},
+        {3, 8, 0, "a308", "howtoa308", a308, howtoa308},
         {3, 9, 0, "a309", "howtoa309", nullptr, nullptr},
         {3, 10, 0, "a310", "howtoa310", nullptr, nullptr},
         {3, 11, 0, "a311", "howtoa311", nullptr, nullptr},

@@ -13,6 +13,7 @@ void a304();  // 3.4 fraction equations and proportions
 void a305();  // 3.5 quadratic equations by factoring
 void a306();  // 3.6 quadratic equations by square roots and completing the square
 void a307();  // 3.7 quadratic equations by the quadratic formula
+void a308();  // 3.8 quadratic equations with imaginary roots
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa301();
@@ -22,5 +23,6 @@ void howtoa304();
 void howtoa305();
 void howtoa306();
 void howtoa307();
+void howtoa308();
 
 }  // namespace vovevez
