@@ -1,6 +1,7 @@
 #include "chapters/ch03/common.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "boxes/box_renderers.h"
@@ -52,6 +53,31 @@ std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chan
     const std::int32_t value = randomWhole(lowest, highest);
     return platform::Rnd() < chance ? -value : value;
 }
+
+bool shareAFactor(std::int32_t first, std::int32_t second)
+{
+    N0 = first;
+    D0 = second;
+    nocf();
+    return v == "yes";
+}
+
+std::string reducedWithBar(std::int32_t numerator, std::int32_t denominator)
+{
+    N0 = numerator;
+    D0 = denominator;
+    REDUCEit();
+    return replacedAll(v, '/', "\\");
+}
+
+std::string replacedAll(const std::string& text, char from, const std::string& to)
+{
+    std::string out;
+    for (char ch : text) out += ch == from ? to : std::string(1, ch);
+    return out;
+}
+
+std::int32_t wholeRoot(double square) { return static_cast<std::int32_t>(std::lround(std::sqrt(square))); }
 
 bool divideOutCommonFactor(std::int32_t& a, std::int32_t& b)
 {

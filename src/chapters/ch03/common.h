@@ -41,6 +41,18 @@ std::string cleaned(const std::string& text);
 // `chance`.
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance);
 
+// True when the two whole numbers share a factor above 1 (the toolkit's nocf).
+bool shareAFactor(std::int32_t first, std::int32_t second);
+
+// numerator/denominator reduced (REDUCEit), with "\" as the fraction bar of the shown answer.
+std::string reducedWithBar(std::int32_t numerator, std::int32_t denominator);
+
+// `text` with every `from` replaced by `to` ("/" for "\", "sqr[" for "[").
+std::string replacedAll(const std::string& text, char from, const std::string& to);
+
+// The whole square root of a whole number that is a perfect square.
+std::int32_t wholeRoot(double square);
+
 // a/b divided by their greatest common factor (the toolkit's nocf: the signs stay where they
 // are); true when they had one.
 bool divideOutCommonFactor(std::int32_t& a, std::int32_t& b);

@@ -26,33 +26,14 @@ namespace {
 using ch03::explain;
 using ch03::line;
 using ch03::n;
+using ch03::reducedWithBar;
+using ch03::replacedAll;
+using ch03::wholeRoot;
 
 // The plus-minus sign (character 177).
 const std::string pm = "\xB1";
 const std::string rootMessage =
     std::string(" Take the square root of each side. Note the ") + "use of the plus\\minus symbol.";
-
-// A whole square root of a whole number that is a perfect square.
-std::int32_t wholeRoot(std::int32_t square)
-{
-    return static_cast<std::int32_t>(std::lround(std::sqrt(static_cast<double>(square))));
-}
-
-std::string replaced(std::string text, char from, const std::string& to)
-{
-    std::string out;
-    for (char ch : text) out += ch == from ? to : std::string(1, ch);
-    return out;
-}
-
-// The root -constant/coefficient, reduced, with "\" as its fraction bar.
-std::string reducedRoot(std::int32_t numerator, std::int32_t denominator)
-{
-    N0 = numerator;
-    D0 = denominator;
-    REDUCEit();
-    return replaced(v, '/', "\\");
-}
 
 // --- The generator ----------------------------------------------------------------------------
 
@@ -134,18 +115,18 @@ void squareLevels()
     PROBLEM = ch03::signedAndCleaned(text);
 
     if (level <= 2) {
-        p = reducedRoot(-(c(5) + c(2)), c(1));
-        Q = reducedRoot(-(c(5) + c(4)), c(3));
+        p = reducedWithBar(-(c(5) + c(2)), c(1));
+        Q = reducedWithBar(-(c(5) + c(4)), c(3));
         ANS = p + "," + Q;
-        CPT = replaced(ANS, '\\', "/");
-        altCPT = replaced(Q + "," + p, '\\', "/");
+        CPT = replacedAll(ANS, '\\', "/");
+        altCPT = replacedAll(Q + "," + p, '\\', "/");
     } else {
         v = (TIPE <= 2 ? std::string() : n(-c(5))) + pm + n(wholeRoot(-c(2) * c(4))) + "[" + n(AMT1) + "]";
         delBLANKS();
         FILTER();
         p = v;
         ANS = p;
-        CPT = replaced(ANS, '[', "sqr[");
+        CPT = replacedAll(ANS, '[', "sqr[");
     }
     INSTRUCTIONS = "Solve the equation using the square root property. ";
     if (CPT.find(',') != std::string::npos) INSTRUCTIONS += "Separate each solution with a comma.";
@@ -190,8 +171,8 @@ void completeTheSquareLevels()
     gcfk1 = 1;
     makeTRINOMIAL();
     PROBLEM = v + "=0";
-    p = reducedRoot(-c(4), c(3));
-    Q = reducedRoot(-c(2), c(1));
+    p = reducedWithBar(-c(4), c(3));
+    Q = reducedWithBar(-c(2), c(1));
     ANS = p + "," + Q;
     CPT = Q + "," + p;
     altCPT = p + "," + Q;
@@ -221,7 +202,7 @@ void irrationalLevel()
     v = n(-half) + pm + n(wholeRoot(X0 / AMT2)) + "[" + n(AMT2) + "]";
     FILTER();
     ANS = v;
-    CPT = replaced(ANS, '[', "sqr[");
+    CPT = replacedAll(ANS, '[', "sqr[");
 }
 
 // --- The worked solution ----------------------------------------------------------------------

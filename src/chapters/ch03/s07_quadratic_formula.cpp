@@ -27,27 +27,14 @@ namespace {
 using ch03::explain;
 using ch03::line;
 using ch03::n;
+using ch03::reducedWithBar;
+using ch03::replacedAll;
+using ch03::shareAFactor;
+using ch03::wholeRoot;
 
 // The plus-minus sign (character 177) and the hard blank of the display notation.
 const std::string pm = "\xB1";
 const std::string hard = "`";
-
-std::string replaced(const std::string& text, char from, const std::string& to)
-{
-    std::string out;
-    for (char ch : text) out += ch == from ? to : std::string(1, ch);
-    return out;
-}
-
-std::int32_t wholeRoot(double square) { return static_cast<std::int32_t>(std::lround(std::sqrt(square))); }
-
-bool shareAFactor(std::int32_t first, std::int32_t second)
-{
-    N0 = first;
-    D0 = second;
-    nocf();
-    return v == "yes";
-}
 
 // Levels 1 to 4: the factors (c(1)x + c(2))(c(3)x + c(4)), with the level's shape.
 bool factorsAttempt()
@@ -92,15 +79,6 @@ bool radicalAttempt()
     return std::abs(a1) <= 10 && std::abs(b1) <= 10 && std::abs(c1) <= 10;
 }
 
-// The reduced root -constant/coefficient with "\" as its fraction bar.
-std::string reducedRoot(std::int32_t numerator, std::int32_t denominator)
-{
-    N0 = numerator;
-    D0 = denominator;
-    REDUCEit();
-    return replaced(v, '/', "\\");
-}
-
 // The number at the front of a term text ("+3x" is 3, "" is 0).
 std::int32_t leadingNumber(const std::string& term)
 {
@@ -109,12 +87,12 @@ std::int32_t leadingNumber(const std::string& term)
 
 void rationalAnswer()
 {
-    p = reducedRoot(-c(2), c(1));
-    Q = reducedRoot(-c(4), c(3));
+    p = reducedWithBar(-c(2), c(1));
+    Q = reducedWithBar(-c(4), c(3));
     if (static_cast<double>(-c(4)) / c(3) > static_cast<double>(-c(2)) / c(1)) SWAPS(p, Q);
     ANS = p + "," + Q;
-    CPT = replaced(ANS, '\\', "/");
-    altCPT = replaced(Q + "," + p, '\\', "/");
+    CPT = replacedAll(ANS, '\\', "/");
+    altCPT = replacedAll(Q + "," + p, '\\', "/");
     a1 = a0;
     b1 = b0;
     c1 = c0;
@@ -128,7 +106,7 @@ void radicalAnswer()
         FILTER();
         p = v;
         ANS = p;
-        CPT = replaced(ANS, '[', "sqr[");
+        CPT = replacedAll(ANS, '[', "sqr[");
         return;
     }
     X0 = b1 * b1 - 4 * a1 * c1;
@@ -139,7 +117,7 @@ void radicalAnswer()
     p = ch03::cleaned(n(-b1 / GCD) + pm + n(wholeRoot(static_cast<double>(X0) / X(4)) / GCD) + "[" + n(X(4)) + "]");
     Q = ch03::cleaned(n(2 * a1 / GCD));
     ANS = Q == "1" ? p : p + "/" + Q;
-    CPT = ch03::cleaned(replaced(Q == "1" ? p : "\\" + p + "\\/\\" + Q + "\\", '[', "sqr["));
+    CPT = ch03::cleaned(replacedAll(Q == "1" ? p : "\\" + p + "\\/\\" + Q + "\\", '[', "sqr["));
 }
 
 // --- The worked solution ----------------------------------------------------------------------

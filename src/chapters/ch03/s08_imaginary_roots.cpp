@@ -25,21 +25,14 @@ namespace {
 using ch03::explain;
 using ch03::line;
 using ch03::n;
+using ch03::replacedAll;
+using ch03::wholeRoot;
 
 // The plus-minus sign (character 177) and two hard blanks of the display notation.
 const std::string pm = "\xB1";
 const std::string hh = "``";
 const std::string rootMessage =
     std::string(" Take the square root of each side. Note the ") + "use of the plus\\minus symbol.";
-
-std::int32_t wholeRoot(double square) { return static_cast<std::int32_t>(std::lround(std::sqrt(square))); }
-
-std::string replaced(const std::string& text, char from, const std::string& to)
-{
-    std::string out;
-    for (char ch : text) out += ch == from ? to : std::string(1, ch);
-    return out;
-}
 
 std::string prime() { return platform::Mid("020305071113", 2 * randomWhole(1, 6) - 1, 2); }
 
@@ -178,7 +171,7 @@ void radicalKey(const std::string& front, std::int32_t coefficient, std::int32_t
     FILTER();
     p = v;
     ANS = p;
-    CPT = replaced(ANS, '[', "sqr[");
+    CPT = replacedAll(ANS, '[', "sqr[");
 }
 
 void answerKey()
@@ -215,7 +208,7 @@ void answerKey()
             plain(n(X(1)) + pm + n(X(2)) + "i");
         } else {
             ANS = ch03::cleaned(n(X(1)) + pm + n(X(2)) + "i" + "[" + n(X(3)) + "]");
-            CPT = replaced(ANS, '[', "sqr[");
+            CPT = replacedAll(ANS, '[', "sqr[");
         }
         break;
     }
