@@ -26,35 +26,16 @@ namespace {
 using ch03::explain;
 using ch03::line;
 using ch03::n;
+using ch03::plusMinus;
 using ch03::reducedWithBar;
 using ch03::replacedAll;
 using ch03::wholeRoot;
 
-// The plus-minus sign (character 177).
-const std::string pm = "\xB1";
-const std::string rootMessage =
-    std::string(" Take the square root of each side. Note the ") + "use of the plus\\minus symbol.";
-
 // --- The generator ----------------------------------------------------------------------------
-
-// Levels 1 to 3: the coefficient, the root's size, the shift, the letter and the prime. The
-// coefficient and the root's size share no factor, so a fraction root is in lowest terms.
-bool squareAttempt()
-{
-    c(1) = randomWhole(2, 7);
-    c(2) = randomWhole(1, 10);
-    c(3) = c(1);
-    c(4) = -c(2);
-    c(5) = ch03::randomSigned(1, 10, 0.5);
-    N0 = c(1);
-    D0 = c(2);
-    nocf();
-    return v != "yes";
-}
 
 void squareLevels()
 {
-    retryUntil(RedrawRule::keepAnswerRight, squareAttempt);
+    retryUntil(RedrawRule::keepAnswerRight, ch03::squareAndShiftDraw);
     x1 = randomWhole(1, 16);
     G(1) = platform::Mid("defgjkmnpstuvwxy", x1, 1);
     AMT1 = static_cast<std::int32_t>(platform::Val(platform::Mid("020305071113", 2 * randomWhole(1, 6) - 1, 2)));
@@ -121,7 +102,7 @@ void squareLevels()
         CPT = replacedAll(ANS, '\\', "/");
         altCPT = replacedAll(Q + "," + p, '\\', "/");
     } else {
-        v = (TIPE <= 2 ? std::string() : n(-c(5))) + pm + n(wholeRoot(-c(2) * c(4))) + "[" + n(AMT1) + "]";
+        v = (TIPE <= 2 ? std::string() : n(-c(5))) + plusMinus + n(wholeRoot(-c(2) * c(4))) + "[" + n(AMT1) + "]";
         delBLANKS();
         FILTER();
         p = v;
@@ -199,7 +180,7 @@ void irrationalLevel()
         return;
     }
     X0 = half * half - c(0);
-    v = n(-half) + pm + n(wholeRoot(X0 / AMT2)) + "[" + n(AMT2) + "]";
+    v = n(-half) + plusMinus + n(wholeRoot(X0 / AMT2)) + "[" + n(AMT2) + "]";
     FILTER();
     ANS = v;
     CPT = replacedAll(ANS, '[', "sqr[");
@@ -228,16 +209,16 @@ void levelOne()
     const std::int32_t a = c(1) * c(3), right = -c(2) * c(4);
     if (TIPE <= 2) {
         isolateStep(g + SQUARE, n(a) + g + SQUARE + "=" + n(right), TIPE == 1);
-        shown("[" + n(a) + g + SQUARE + "]=" + pm + "[" + n(right) + "]");
-        explain(rootMessage);
-        filtered(g + "=" + pm + n(wholeRoot(right)));
+        shown("[" + n(a) + g + SQUARE + "]=" + plusMinus + "[" + n(right) + "]");
+        explain(ch03::squareRootMessage);
+        filtered(g + "=" + plusMinus + n(wholeRoot(right)));
     } else {
         if (TIPE == 4) shown(n(a) + g + SQUARE + "=" + n(right));
         shown(g + SQUARE + "=" + n(right) + "\\" + n(a));
         explain(" Solve the equation for " + g + SQUARE);
-        shown("[" + g + SQUARE + "]=" + pm + "[" + n(right) + "\\" + n(a) + "]");
-        explain(rootMessage);
-        filtered(g + "=" + pm + n(wholeRoot(right)) + "\\" + n(wholeRoot(a)));
+        shown("[" + g + SQUARE + "]=" + plusMinus + "[" + n(right) + "\\" + n(a) + "]");
+        explain(ch03::squareRootMessage);
+        filtered(g + "=" + plusMinus + n(wholeRoot(right)) + "\\" + n(wholeRoot(a)));
     }
     skip1line();
     filtered(g + "=" + ANS);
@@ -249,12 +230,12 @@ void levelTwo()
     const std::string& g = G(1);
     const std::int32_t right = -c(2) * c(4), root = wholeRoot(right);
     isolateStep(FACTOR1 + SQUARE, FACTOR1 + SQUARE + "=" + n(right), TIPE % 2 == 1);
-    shown("[" + FACTOR1 + SQUARE + "]=" + pm + "[" + n(right) + "]");
-    explain(rootMessage);
-    filtered(ch03::cleaned(FACTOR1) + "=" + pm + n(root));
+    shown("[" + FACTOR1 + SQUARE + "]=" + plusMinus + "[" + n(right) + "]");
+    explain(ch03::squareRootMessage);
+    filtered(ch03::cleaned(FACTOR1) + "=" + plusMinus + n(root));
     explain(" Simplify both sides.");
     const std::string left = TIPE <= 2 ? g : n(c(1)) + g;
-    filtered(left + "=" + n(-c(5)) + pm + n(root));
+    filtered(left + "=" + n(-c(5)) + plusMinus + n(root));
     shown(left + "=" + n(-c(5)) + n(-root) + "," + n(-c(5)) + n(root));
     if (TIPE >= 3) {
         shown(left + "=" + n(-c(5) - root) + "," + n(-c(5) + root));
@@ -270,8 +251,8 @@ void levelTwo()
 void splitRadical(const std::string& left, std::int32_t square)
 {
     if (square == 1) return;
-    shown(left + "=" + pm + "[" + n(square) + "][" + n(AMT1) + "]");
-    filtered(left + "=" + pm + n(wholeRoot(square)) + "[" + n(AMT1) + "]");
+    shown(left + "=" + plusMinus + "[" + n(square) + "][" + n(AMT1) + "]");
+    filtered(left + "=" + plusMinus + n(wholeRoot(square)) + "[" + n(AMT1) + "]");
 }
 
 void levelThree()
@@ -282,10 +263,10 @@ void levelThree()
     if (TIPE <= 2) {
         const std::int32_t a = c(1) * c(3);
         isolateStep(g + SQUARE, n(a) + g + SQUARE + "=" + n(right), TIPE == 1);
-        shown("[" + n(a) + g + SQUARE + "]=" + pm + "[" + n(right) + "]");
-        explain(rootMessage);
-        if (square != 1) shown(g + "=" + pm + "[" + n(square) + "][" + n(AMT1) + "]");
-        filtered(g + "=" + pm + coefficient + "[" + n(AMT1) + "]");
+        shown("[" + n(a) + g + SQUARE + "]=" + plusMinus + "[" + n(right) + "]");
+        explain(ch03::squareRootMessage);
+        if (square != 1) shown(g + "=" + plusMinus + "[" + n(square) + "][" + n(AMT1) + "]");
+        filtered(g + "=" + plusMinus + coefficient + "[" + n(AMT1) + "]");
         explain(" Simplify.");
         skip1line();
         filtered(g + "=" + ANS);
@@ -297,31 +278,14 @@ void levelThree()
     shown(n(AMT2) + FACTOR1 + SQUARE + "=" + n(-AMT2 * AMT1 * c(2) * c(4)));
     if (TIPE == 5) shown(FACTOR1 + SQUARE + "=" + n(right));
     explain(" Solve the equation for " + FACTOR1);
-    shown("[" + FACTOR1 + SQUARE + "]=" + pm + "[" + n(right) + "]");
-    explain(rootMessage);
+    shown("[" + FACTOR1 + SQUARE + "]=" + plusMinus + "[" + n(right) + "]");
+    explain(ch03::squareRootMessage);
     FACTOR1 = ch03::cleaned(FACTOR1);
-    shown(FACTOR1 + "=" + pm + "[" + n(right) + "]");
+    shown(FACTOR1 + "=" + plusMinus + "[" + n(right) + "]");
     explain(" Simplify both sides.");
     splitRadical(FACTOR1, square);
-    filtered(g + "=" + n(-c(5)) + pm + coefficient + "[" + n(AMT1) + "]");
+    filtered(g + "=" + n(-c(5)) + plusMinus + coefficient + "[" + n(AMT1) + "]");
     explain(" Solve for " + g + ".");
-}
-
-// Half the x-coefficient, then its square: the number that completes the square, in colour, is
-// left in `p`.
-void halfAndSquare()
-{
-    const std::int32_t half = AMT1 / 2;
-    line(n(AMT1) + "\\2=" + n(half), "F =tab2 P");
-    explain(" Start with 1\\2 of the coefficient of x.");
-    AMT2 = half * half;
-    v = n(AMT2);
-    blank2PLUS();
-    p = "R" + v + "D";
-    v = "(" + n(half) + ")" + SQUARE + "=";
-    blank2PLUS();
-    line(v + p, "C =tab2 P");
-    explain(" Square the result.");
 }
 
 void levelFour()
@@ -330,7 +294,7 @@ void levelFour()
     shown(square + "`+`?");
     explain(std::string(" We want to add a term to the expression which ") + "has 2 terms (a binomial) to make it a Perfect-" +
             "Square Trinomial.");
-    halfAndSquare();
+    ch03::halfAndSquareSteps();
     line(square + p, "B F C =tab3 P");
     Color = "yes";
     explain(" Add the term " + p + " to make the " + "Perfect-Square Trinomial.");
@@ -355,7 +319,7 @@ void levelFive()
     shown(Term(1) + Term(2) + "=" + n(-constant));
     line(Term(1) + Term(2) + "``R+?D``=" + n(-constant), "B F C =tab3.5 P");
     explain(std::string(" Transpose the constant term to the right side. ") + "Complete the square on the leftside.");
-    halfAndSquare();
+    ch03::halfAndSquareSteps();
     BACK1line();
     line(Term(1) + Term(2) + p + "=" + n(-constant) + p, "B F C =tab3.5 P");
     Color = "yes";
@@ -365,11 +329,11 @@ void levelFive()
     line("(" + FACTOR1 + ")" + SQUARE + "=" + n(right), "=tab3.5 P");
     Color = "yes";
     explain(std::string(" Write the leftside as a binomial square. ") + "Simplify the rightside.");
-    line("[(" + FACTOR1 + ")" + SQUARE + "]=" + pm + "[" + n(right) + "]", "B F =tab3.5 P");
-    explain(rootMessage);
-    line(ch03::cleaned(FACTOR1) + "=" + pm + n(root), "F =tab3.5 P");
+    line("[(" + FACTOR1 + ")" + SQUARE + "]=" + plusMinus + "[" + n(right) + "]", "B F =tab3.5 P");
+    explain(ch03::squareRootMessage);
+    line(ch03::cleaned(FACTOR1) + "=" + plusMinus + n(root), "F =tab3.5 P");
     explain(" Simplify both sides.");
-    line(g + "=" + n(-AMT1 / 2) + pm + n(root), "F =tab3.5 P");
+    line(g + "=" + n(-AMT1 / 2) + plusMinus + n(root), "F =tab3.5 P");
     line(g + "=" + n(-AMT1 / 2) + n(root) + "," + n(-AMT1 / 2) + n(-root), "B F =tab3.5 P");
     line(g + "=" + ANS, "F =tab3.5 P");
     explain(" Solve for " + g + ".");
@@ -386,22 +350,22 @@ void levelSix()
     shown("(" + FACTOR1 + ")" + SQUARE + "=" + n(-c(0) + half * half));
     explain(std::string(" Write the leftside as a binomial square. ") + "Simplify the rightside.");
     X0 = -c(0) + half * half;
-    shown("[(" + FACTOR1 + ")" + SQUARE + "]=" + pm + "[" + n(X0) + "]");
-    explain(rootMessage);
+    shown("[(" + FACTOR1 + ")" + SQUARE + "]=" + plusMinus + "[" + n(X0) + "]");
+    explain(ch03::squareRootMessage);
     if (ANS == "no") {
         line("end of solution", "P");
         line("answer=" + ANS, "P");
         explain(std::string(" There are no real solutions because the ") + "radicand is negative.");
         return;
     }
-    shown(FACTOR1 + "=" + pm + "[" + n(X0) + "]");
+    shown(FACTOR1 + "=" + plusMinus + "[" + n(X0) + "]");
     explain(std::string(" Simplify. On the leftside the radical and the ") + "square cancel each other.");
     const std::int32_t square = X0 / AMT2;
     if (square != 1) {
-        shown(FACTOR1 + "=" + pm + "[" + n(square) + "]" + "[" + n(AMT2) + "]");
-        filtered(FACTOR1 + "=" + pm + n(wholeRoot(square)) + "[" + n(AMT2) + "]");
+        shown(FACTOR1 + "=" + plusMinus + "[" + n(square) + "]" + "[" + n(AMT2) + "]");
+        filtered(FACTOR1 + "=" + plusMinus + n(wholeRoot(square)) + "[" + n(AMT2) + "]");
     }
-    filtered("x=" + n(-half) + pm + (square != 1 ? n(wholeRoot(square)) : std::string()) + "[" + n(AMT2) + "]");
+    filtered("x=" + n(-half) + plusMinus + (square != 1 ? n(wholeRoot(square)) : std::string()) + "[" + n(AMT2) + "]");
     explain(" Solve for x.");
     skip1line();
     filtered(" x=" + ANS);

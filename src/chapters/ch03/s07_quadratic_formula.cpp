@@ -27,13 +27,13 @@ namespace {
 using ch03::explain;
 using ch03::line;
 using ch03::n;
+using ch03::plusMinus;
 using ch03::reducedWithBar;
 using ch03::replacedAll;
 using ch03::shareAFactor;
 using ch03::wholeRoot;
 
-// The plus-minus sign (character 177) and the hard blank of the display notation.
-const std::string pm = "\xB1";
+// The hard blank of the display notation.
 const std::string hard = "`";
 
 // Levels 1 to 4: the factors (c(1)x + c(2))(c(3)x + c(4)), with the level's shape.
@@ -101,7 +101,7 @@ void rationalAnswer()
 void radicalAnswer()
 {
     if (level == 5) {
-        v = n(-X(2)) + pm + n(X(3)) + "[" + n(X(4)) + "]";
+        v = n(-X(2)) + plusMinus + n(X(3)) + "[" + n(X(4)) + "]";
         delBLANKS();
         FILTER();
         p = v;
@@ -114,7 +114,7 @@ void radicalAnswer()
     AMT2 = wholeRoot(static_cast<double>(X0) / X(4));
     amt3 = 2 * a1;
     nocfs();
-    p = ch03::cleaned(n(-b1 / GCD) + pm + n(wholeRoot(static_cast<double>(X0) / X(4)) / GCD) + "[" + n(X(4)) + "]");
+    p = ch03::cleaned(n(-b1 / GCD) + plusMinus + n(wholeRoot(static_cast<double>(X0) / X(4)) / GCD) + "[" + n(X(4)) + "]");
     Q = ch03::cleaned(n(2 * a1 / GCD));
     ANS = Q == "1" ? p : p + "/" + Q;
     CPT = ch03::cleaned(replacedAll(Q == "1" ? p : "\\" + p + "\\/\\" + Q + "\\", '[', "sqr["));
@@ -131,7 +131,7 @@ void beside(const std::string& text, const std::string& recipe)
 void rationalSteps(std::int32_t root)
 {
     const std::string twoA = n(2 * a1);
-    beside("\\=\\" + n(-b1) + pm + n(root) + "/" + twoA + "\\", "F P");
+    beside("\\=\\" + n(-b1) + plusMinus + n(root) + "/" + twoA + "\\", "F P");
     line("\\" + n(-b1) + "+" + n(root) + "/" + twoA + "\\" + hard + "and" + hard + "\\" + n(-b1) + "-" + n(root) + "/" +
              twoA + "\\",
          "F tab1 P");
@@ -150,12 +150,12 @@ void radicalSteps()
     AMT2 = wholeRoot(static_cast<double>(X0) / X(4));
     amt3 = 2 * a1;
     const std::string radical = "[" + n(X(4)) + "]";
-    beside("\\=\\" + n(AMT1) + pm + "[" + n(AMT2 * AMT2) + "]" + radical + "/" + n(amt3) + "\\", "F P");
+    beside("\\=\\" + n(AMT1) + plusMinus + "[" + n(AMT2 * AMT2) + "]" + radical + "/" + n(amt3) + "\\", "F P");
     explain("Factor the radical.");
-    beside("\\=\\" + n(AMT1) + pm + n(AMT2) + radical + "/" + n(amt3) + "\\", "F P");
+    beside("\\=\\" + n(AMT1) + plusMinus + n(AMT2) + radical + "/" + n(amt3) + "\\", "F P");
     explain("Simplify the first radical; it's a square.");
     nocfs();
-    beside("\\=\\" + n(GCD) + "(" + n(AMT1) + pm + n(AMT2) + radical + ")/" + n(GCD) + "(" + n(amt3) + ")\\", "F P");
+    beside("\\=\\" + n(GCD) + "(" + n(AMT1) + plusMinus + n(AMT2) + radical + ")/" + n(GCD) + "(" + n(amt3) + ")\\", "F P");
     explain(" Factor the numerator and the denominator.");
     skip1line();
     line("\\=\\" + ANS + "\\", "F tab2 P");
@@ -230,17 +230,17 @@ void howtoa307()
     // that the stacked formula stands clear of the problem and its bar.
     pbY = 0;
     skip2lines();
-    line("-b" + pm + "[b" + SQUARE + "-4ac]" + "/2a", "tab2.5 P");
+    line("-b" + plusMinus + "[b" + SQUARE + "-4ac]" + "/2a", "tab2.5 P");
     explain(" Use the quadratic formula.");
     skip1line();
-    line("-(" + n(b1) + ")" + pm + "[(" + n(b1) + ")" + SQUARE + "-4(" + n(a1) + ")(" + n(c1) + ")]" + "/2(" + n(a1) + ")",
+    line("-(" + n(b1) + ")" + plusMinus + "[(" + n(b1) + ")" + SQUARE + "-4(" + n(a1) + ")(" + n(c1) + ")]" + "/2(" + n(a1) + ")",
          "F tab1 P");
     explain(" Substitute for a, b and c.");
-    beside("\\=\\-(" + n(b1) + ")" + pm + "[" + n(b1 * b1) + n(-4 * a1 * c1) + "]" + "/2(" + n(a1) + ")" + "\\",
+    beside("\\=\\-(" + n(b1) + ")" + plusMinus + "[" + n(b1 * b1) + n(-4 * a1 * c1) + "]" + "/2(" + n(a1) + ")" + "\\",
            "B F P");
     skip1line();
     X0 = b1 * b1 - 4 * a1 * c1;
-    line(n(-b1) + pm + "[" + n(X0) + "]" + "/" + n(2 * a1), "F tab1 P");
+    line(n(-b1) + plusMinus + "[" + n(X0) + "]" + "/" + n(2 * a1), "F tab1 P");
     explain(" Simplify the discriminant.");
     const std::int32_t root = wholeRoot(X0);
     if (root * root == X0) rationalSteps(root);

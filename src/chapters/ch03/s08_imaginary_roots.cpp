@@ -25,31 +25,16 @@ namespace {
 using ch03::explain;
 using ch03::line;
 using ch03::n;
+using ch03::plusMinus;
 using ch03::replacedAll;
 using ch03::wholeRoot;
 
-// The plus-minus sign (character 177) and two hard blanks of the display notation.
-const std::string pm = "\xB1";
+// Two hard blanks of the display notation.
 const std::string hh = "``";
-const std::string rootMessage =
-    std::string(" Take the square root of each side. Note the ") + "use of the plus\\minus symbol.";
 
 std::string prime() { return platform::Mid("020305071113", 2 * randomWhole(1, 6) - 1, 2); }
 
 // --- The generator ----------------------------------------------------------------------------
-
-bool sharedAttempt()
-{
-    c(1) = randomWhole(2, 7);
-    c(2) = randomWhole(1, 10);
-    c(3) = c(1);
-    c(4) = -c(2);
-    c(5) = ch03::randomSigned(1, 10, 0.5);
-    N0 = c(1);
-    D0 = c(2);
-    nocf();
-    return v != "yes";
-}
 
 void monic()
 {
@@ -166,7 +151,7 @@ std::string formulaProblem()
 // The key with "[" for the radical; the comparison form with "sqr[".
 void radicalKey(const std::string& front, std::int32_t coefficient, std::int32_t radicand)
 {
-    v = front + pm + n(coefficient) + "i[" + n(radicand) + "]";
+    v = front + plusMinus + n(coefficient) + "i[" + n(radicand) + "]";
     delBLANKS();
     FILTER();
     p = v;
@@ -181,23 +166,23 @@ void answerKey()
         CPT = ANS;
     };
     const auto over = [](std::int32_t top, std::int32_t bottom) {
-        ANS = ch03::cleaned(pm + n(top) + "i\\" + n(bottom));
-        CPT = ch03::cleaned(pm + n(top) + "i/" + n(bottom));
+        ANS = ch03::cleaned(plusMinus + n(top) + "i\\" + n(bottom));
+        CPT = ch03::cleaned(plusMinus + n(top) + "i/" + n(bottom));
     };
     switch (level) {
     case 1:
-        if (TIPE <= 2) plain(pm + n(c(5) - c(4)) + "i");
+        if (TIPE <= 2) plain(plusMinus + n(c(5) - c(4)) + "i");
         else over(wholeRoot(-c(4) * c(2)), wholeRoot(c(3) * c(1)));
         break;
     case 2:
     case 6:
-        plain(n(-c(5)) + pm + n(c(2)) + "i");
+        plain(n(-c(5)) + plusMinus + n(c(2)) + "i");
         break;
     case 3:
         radicalKey(TIPE <= 2 ? std::string() : n(-c(5)), wholeRoot(-c(4) * c(2)), AMT1);
         break;
     case 5:
-        if (TIPE <= 2) plain(pm + n(wholeRoot(c1)) + "i");
+        if (TIPE <= 2) plain(plusMinus + n(wholeRoot(c1)) + "i");
         else over(wholeRoot(c1), wholeRoot(a1));
         break;
     case 7:
@@ -205,9 +190,9 @@ void answerKey()
         break;
     default:
         if (TIPE == 1) {
-            plain(n(X(1)) + pm + n(X(2)) + "i");
+            plain(n(X(1)) + plusMinus + n(X(2)) + "i");
         } else {
-            ANS = ch03::cleaned(n(X(1)) + pm + n(X(2)) + "i" + "[" + n(X(3)) + "]");
+            ANS = ch03::cleaned(n(X(1)) + plusMinus + n(X(2)) + "i" + "[" + n(X(3)) + "]");
             CPT = replacedAll(ANS, '[', "sqr[");
         }
         break;
@@ -241,20 +226,20 @@ void levelOne()
     const std::int32_t a = c(1) * c(3), m = c(2) * c(4);
     if (TIPE <= 2) {
         solvedOrIsolated(g + SQUARE, n(a) + g + SQUARE + "=" + n(m));
-        shown("[" + n(a) + g + SQUARE + "]=" + pm + "[" + n(m) + "]");
-        explain(rootMessage);
-        shown("[" + n(a) + g + SQUARE + "]=" + pm + "i[" + n(-m) + "]");
+        shown("[" + n(a) + g + SQUARE + "]=" + plusMinus + "[" + n(m) + "]");
+        explain(ch03::squareRootMessage);
+        shown("[" + n(a) + g + SQUARE + "]=" + plusMinus + "i[" + n(-m) + "]");
         explain(std::string("Replace the negative under the radical with ") + "an i outside.");
-        filtered(g + "=" + pm + n(wholeRoot(-m)) + "i");
+        filtered(g + "=" + plusMinus + n(wholeRoot(-m)) + "i");
     } else {
         if (TIPE == 4) shown(n(a) + g + SQUARE + "=" + n(m));
         shown(g + SQUARE + "=" + n(m) + "\\" + n(a));
         explain(" Solve the equation for " + g + SQUARE);
-        shown("[" + g + SQUARE + "]=" + pm + "[" + n(m) + "\\" + n(a) + "]");
-        explain(rootMessage);
-        shown("[" + g + SQUARE + "]=" + pm + "i" + "[" + n(-m) + "\\" + n(a) + "]");
+        shown("[" + g + SQUARE + "]=" + plusMinus + "[" + n(m) + "\\" + n(a) + "]");
+        explain(ch03::squareRootMessage);
+        shown("[" + g + SQUARE + "]=" + plusMinus + "i" + "[" + n(-m) + "\\" + n(a) + "]");
         explain(std::string("Replace the negative inside the ") + "radical with an i on the outside.");
-        filtered(g + "=" + pm + n(wholeRoot(-m)) + "i" + "\\" + n(wholeRoot(a)));
+        filtered(g + "=" + plusMinus + n(wholeRoot(-m)) + "i" + "\\" + n(wholeRoot(a)));
     }
     skip1line();
     filtered(g + "=" + ANS);
@@ -267,13 +252,13 @@ void levelTwo()
     const std::string& f = FACTOR1;
     const std::int32_t m = c(2) * c(4);
     solvedOrIsolated(f + SQUARE, f + SQUARE + "=" + n(m));
-    shown("[" + f + SQUARE + "]=" + pm + "[" + n(m) + "]");
-    explain(rootMessage);
-    shown("[" + f + SQUARE + "]=" + pm + "i[" + n(-m) + "]");
+    shown("[" + f + SQUARE + "]=" + plusMinus + "[" + n(m) + "]");
+    explain(ch03::squareRootMessage);
+    shown("[" + f + SQUARE + "]=" + plusMinus + "i[" + n(-m) + "]");
     explain("Replace the negative under the radical with an i outside.");
-    filtered(ch03::cleaned(f) + "=" + pm + n(wholeRoot(-m)) + "i");
+    filtered(ch03::cleaned(f) + "=" + plusMinus + n(wholeRoot(-m)) + "i");
     explain(" Simplify both sides.");
-    filtered(g + "=" + n(-c(5)) + pm + n(wholeRoot(-m)) + "i");
+    filtered(g + "=" + n(-c(5)) + plusMinus + n(wholeRoot(-m)) + "i");
     explain(" Solve for " + g + ".");
 }
 
@@ -286,13 +271,13 @@ void levelThree()
     if (TIPE <= 2) {
         const std::string root = "[" + n(a) + g + SQUARE + "]";
         solvedOrIsolated(g + SQUARE, n(a) + g + SQUARE + "=" + n(q));
-        shown(root + "=" + pm + "[" + n(q) + "]");
-        explain(rootMessage);
-        shown(root + "=" + pm + "i[" + n(-q) + "]");
+        shown(root + "=" + plusMinus + "[" + n(q) + "]");
+        explain(ch03::squareRootMessage);
+        shown(root + "=" + plusMinus + "i[" + n(-q) + "]");
         explain(negativeInside);
         // The split radicand keeps the left side of the line before, so the line stays true.
-        if (m != -1) shown(root + "=" + pm + "i[" + n(-m) + "][" + n(p1) + "]");
-        filtered(g + "=" + pm + k + "i[" + n(p1) + "]");
+        if (m != -1) shown(root + "=" + plusMinus + "i[" + n(-m) + "][" + n(p1) + "]");
+        filtered(g + "=" + plusMinus + k + "i[" + n(p1) + "]");
         explain(" Simplify.");
         skip1line();
         filtered(g + "=" + ANS);
@@ -304,36 +289,19 @@ void levelThree()
     shown(n(AMT2) + f + SQUARE + "=" + n(AMT2 * p1 * c(2) * c(4)));
     if (TIPE == 5) shown(f + SQUARE + "=" + n(q));
     explain(" Solve the equation for " + f);
-    shown("[" + f + SQUARE + "]=" + pm + "[" + n(q) + "]");
-    explain(rootMessage);
-    shown("[" + f + SQUARE + "]=" + pm + "i[" + n(-q) + "]");
+    shown("[" + f + SQUARE + "]=" + plusMinus + "[" + n(q) + "]");
+    explain(ch03::squareRootMessage);
+    shown("[" + f + SQUARE + "]=" + plusMinus + "i[" + n(-q) + "]");
     explain(negativeInside);
     FACTOR1 = ch03::cleaned(FACTOR1);
-    shown(FACTOR1 + "=" + pm + "i[" + n(-q) + "]");
+    shown(FACTOR1 + "=" + plusMinus + "i[" + n(-q) + "]");
     explain(" Simplify both sides.");
     if (m != -1) {
-        shown(FACTOR1 + "=" + pm + "i[" + n(-m) + "][" + n(p1) + "]");
-        filtered(FACTOR1 + "=" + pm + n(wholeRoot(-m)) + "i[" + n(p1) + "]");
+        shown(FACTOR1 + "=" + plusMinus + "i[" + n(-m) + "][" + n(p1) + "]");
+        filtered(FACTOR1 + "=" + plusMinus + n(wholeRoot(-m)) + "i[" + n(p1) + "]");
     }
-    filtered(g + "=" + n(-c(5)) + pm + k + "i[" + n(p1) + "]");
+    filtered(g + "=" + n(-c(5)) + plusMinus + k + "i[" + n(p1) + "]");
     explain(" Solve for " + g + ".");
-}
-
-// Half the x-coefficient, then its square; the number that completes the square, in colour, is
-// left in `p`.
-void halfAndSquare()
-{
-    const std::int32_t b = AMT1, half = b / 2;
-    filtered(n(b) + "\\2=" + n(half), "=tab2");
-    explain(" Start with 1\\2 of the coefficient of x.");
-    AMT2 = half * half;
-    v = n(AMT2);
-    blank2PLUS();
-    p = "R" + v + "D";
-    v = "(" + n(half) + ")" + SQUARE + "=";
-    blank2PLUS();
-    line(v + p, "C =tab2 P");
-    explain(" Square the result.");
 }
 
 void levelFour()
@@ -342,7 +310,7 @@ void levelFour()
     shown(Term(1) + Term(2) + "=" + n(-c(3)));
     line(Term(1) + Term(2) + hh + "R+?D" + hh + "=" + n(-c(3)), "B F C =tab3.5 P");
     explain(std::string(" Transpose the constant term to the right side. ") + "Complete the square on the leftside.");
-    halfAndSquare();
+    ch03::halfAndSquareSteps();
     BACK1line();
     line(Term(1) + Term(2) + p + "=" + n(-c(3)) + p, "B F C =tab3.5 P");
     Color = "yes";
@@ -352,20 +320,20 @@ void levelFour()
     line("(" + FACTOR1 + ")" + SQUARE + "=" + n(right), "=tab3.5 P");
     Color = "yes";
     explain(std::string(" Write the leftside as a binomial square. ") + "Simplify the rightside.");
-    shown("[(" + FACTOR1 + ")" + SQUARE + "]=" + pm + "[" + n(right) + "]", "=tab3.5");
-    explain(rootMessage);
-    shown("[(" + FACTOR1 + ")" + SQUARE + "]=" + pm + "i[" + n(-right) + "]", "=tab3.5");
+    shown("[(" + FACTOR1 + ")" + SQUARE + "]=" + plusMinus + "[" + n(right) + "]", "=tab3.5");
+    explain(ch03::squareRootMessage);
+    shown("[(" + FACTOR1 + ")" + SQUARE + "]=" + plusMinus + "i[" + n(-right) + "]", "=tab3.5");
     explain(std::string("Replace the negative inside the radical ") + "with an i outside.");
     const std::string left = ch03::cleaned(FACTOR1);
     if (TIPE == 1) {
-        filtered(left + "=" + pm + n(wholeRoot(-right)) + "i", "=tab3.5");
+        filtered(left + "=" + plusMinus + n(wholeRoot(-right)) + "i", "=tab3.5");
     } else {
-        filtered(left + "=" + pm + "i[" + n(X(2) * X(2)) + "][" + n(X(3)) + "]", "=tab3.5");
-        filtered(left + "=" + pm + n(X(2)) + "i" + "[" + n(X(3)) + "]", "=tab3.5");
+        filtered(left + "=" + plusMinus + "i[" + n(X(2) * X(2)) + "][" + n(X(3)) + "]", "=tab3.5");
+        filtered(left + "=" + plusMinus + n(X(2)) + "i" + "[" + n(X(3)) + "]", "=tab3.5");
     }
     explain(" Simplify both sides.");
-    if (TIPE == 1) filtered("x=" + n(-b / 2) + pm + n(wholeRoot(-right)) + "i", "=tab3.5");
-    else filtered("x=" + n(X(1)) + pm + n(X(2)) + "i" + "[" + n(X(3)) + "]", "=tab3.5");
+    if (TIPE == 1) filtered("x=" + n(-b / 2) + plusMinus + n(wholeRoot(-right)) + "i", "=tab3.5");
+    else filtered("x=" + n(X(1)) + plusMinus + n(X(2)) + "i" + "[" + n(X(3)) + "]", "=tab3.5");
     explain(" Solve for x.");
 }
 
@@ -382,25 +350,25 @@ void formulaLevels()
     // that the stacked formula stands clear of the problem and its bar.
     pbY = 0;
     skip2lines();
-    line("-b" + pm + "[b" + SQUARE + "-4ac]" + "/2a", "tab2.5 P");
+    line("-b" + plusMinus + "[b" + SQUARE + "-4ac]" + "/2a", "tab2.5 P");
     explain(" Use the quadratic formula.");
     skip2lines();
-    filtered("-(" + n(b1) + ")" + pm + "[(" + n(b1) + ")" + SQUARE + "-4(" + n(a1) + ")(" + n(c1) + ")]" + "/2(" + n(a1) +
+    filtered("-(" + n(b1) + ")" + plusMinus + "[(" + n(b1) + ")" + SQUARE + "-4(" + n(a1) + ")(" + n(c1) + ")]" + "/2(" + n(a1) +
                  ")",
              "tab1");
     explain(" Substitute for a, b and c.");
     const std::string twoA = n(2 * a1);
-    beside("\\=\\" + n(-b1) + pm + "[" + n(b1 * b1) + n(-4 * a1 * c1) + "]" + "/" + twoA + "\\");
+    beside("\\=\\" + n(-b1) + plusMinus + "[" + n(b1 * b1) + n(-4 * a1 * c1) + "]" + "/" + twoA + "\\");
     explain(" Simplify.");
     skip1line();
-    filtered(n(-b1) + pm + "[" + n(b1 * b1 - 4 * a1 * c1) + "]" + "/" + twoA, "tab1");
+    filtered(n(-b1) + plusMinus + "[" + n(b1 * b1 - 4 * a1 * c1) + "]" + "/" + twoA, "tab1");
     explain(" Simplify the radicand.");
-    beside("\\=\\" + n(-b1) + pm + "i[" + n(4 * a1 * c1 - b1 * b1) + "]" + "/" + twoA + "\\");
+    beside("\\=\\" + n(-b1) + plusMinus + "i[" + n(4 * a1 * c1 - b1 * b1) + "]" + "/" + twoA + "\\");
     explain(std::string("Replace the negative inside ") + "the radical with an i outside.");
     X0 = 4 * a1 * c1 - b1 * b1;
     const std::int32_t root = wholeRoot(X0);
     if (root * root == X0) {
-        beside("\\=\\" + n(-b1) + pm + n(root) + "i/" + twoA + "\\");
+        beside("\\=\\" + n(-b1) + plusMinus + n(root) + "i/" + twoA + "\\");
         explain(" Simplify.");
         skip1line();
         filtered("````answer=" + ANS, "tab2.5");
@@ -411,13 +379,13 @@ void formulaLevels()
     AMT1 = -b1;
     AMT2 = wholeRoot(static_cast<double>(X0) / p5);
     amt3 = 2 * a1;
-    beside("\\=\\" + n(AMT1) + pm + "i[" + n(AMT2 * AMT2) + "]" + "[" + n(p5) + "]" + "/" + n(amt3) + "\\");
+    beside("\\=\\" + n(AMT1) + plusMinus + "i[" + n(AMT2 * AMT2) + "]" + "[" + n(p5) + "]" + "/" + n(amt3) + "\\");
     explain(" Factor the radicand.");
-    beside("\\=\\" + n(AMT1) + pm + n(AMT2) + "i[" + n(p5) + "]" + "/" + n(amt3) + "\\");
+    beside("\\=\\" + n(AMT1) + plusMinus + n(AMT2) + "i[" + n(p5) + "]" + "/" + n(amt3) + "\\");
     explain(" Simplify the radicand");
     if (b1 != 0) {
         nocfs();
-        filtered("\\=\\" + n(GCD) + "(" + n(AMT1) + pm + n(AMT2) + "i[" + n(p5) + "]" + ")/" + n(GCD) + "(" + n(amt3) +
+        filtered("\\=\\" + n(GCD) + "(" + n(AMT1) + plusMinus + n(AMT2) + "i[" + n(p5) + "]" + ")/" + n(GCD) + "(" + n(amt3) +
                      ")\\",
                  "tab2");
         explain(" Factor the numerator and the denominator.");
@@ -435,7 +403,7 @@ void a308()
     EQuation2.clear();
     EQuation3.clear();
     if (level != 4 && level != 8) {
-        retryUntil(RedrawRule::keepAnswerRight, sharedAttempt);
+        retryUntil(RedrawRule::keepAnswerRight, ch03::squareAndShiftDraw);
         x1 = randomWhole(1, 16);
         G(1) = platform::Mid("defgjkmnpstuvwxy", x1, 1);
         AMT1 = static_cast<std::int32_t>(platform::Val(prime()));
