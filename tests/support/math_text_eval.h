@@ -531,4 +531,73 @@ inline std::optional<Quadratic> quadraticIn(const std::string& text, char letter
     return q;
 }
 
+// ---- Keys of two roots written with a plus-minus sign ----------------------------------------
+
+// The two roots centre ± spread·√radicand (times i when `imaginary`) of a key such as
+// «-7±3sqr[5]», «±7i/2», «-4±7isqr[3]» or «\-1±2sqr[2]\/\3\» (the display form with "[" for
+// "sqr[" is read too). Their sum is 2·centre; their product centre² − spread²·radicand, or
+// centre² + spread²·radicand when they are imaginary.
+struct PlusMinusRoots {
+    Exact centre, spread;
+    std::int64_t radicand = 1;
+    bool imaginary = false;
+
+    Exact sum() const { return centre + centre; }
+    Exact product() const
+    {
+        const Exact square = spread * spread * Exact(radicand);
+        return imaginary ? centre * centre + square : centre * centre - square;
+    }
+};
+
+inline std::optional<PlusMinusRoots> plusMinusRootsOf(std::string key)
+{
+    Exact denominator(1);
+    if (const auto bar = key.find("\\/\\"); bar != std::string::npos) {
+        if (key.size() < bar + 4 || key.front() != '\\' || key.back() != '\\') return std::nullopt;
+        const auto below = exactComparisonValue(key.substr(bar + 3, key.size() - bar - 4));
+        if (!below || below->den != 1) return std::nullopt;
+        denominator = *below;
+        key = key.substr(1, bar - 1);
+    }
+    const auto sign = key.find('\xB1');
+    if (sign == std::string::npos) return std::nullopt;
+    PlusMinusRoots roots;
+    if (sign > 0) {
+        const auto centre = exactComparisonValue(key.substr(0, sign));
+        if (!centre) return std::nullopt;
+        roots.centre = *centre;
+    }
+    std::size_t pos = sign + 1;
+    const auto whole = [&](std::int64_t& out) {
+        const std::size_t start = pos;
+        out = 0;
+        while (pos < key.size() && std::isdigit(static_cast<unsigned char>(key[pos]))) out = out * 10 + (key[pos++] - '0');
+        return pos > start;
+    };
+    std::int64_t spread = 1;
+    if (!whole(spread)) spread = 1;
+    if (pos < key.size() && key[pos] == 'i') {
+        roots.imaginary = true;
+        ++pos;
+    }
+    const bool radical = key.compare(pos, 4, "sqr[") == 0 || (pos < key.size() && key[pos] == '[');
+    if (radical) {
+        pos += key[pos] == '[' ? 1 : 4;
+        if (!whole(roots.radicand) || pos >= key.size() || key[pos] != ']') return std::nullopt;
+        ++pos;
+    }
+    Exact spreadValue(spread);
+    if (pos < key.size() && (key[pos] == '/' || key[pos] == '\\')) {
+        ++pos;
+        std::int64_t below = 0;
+        if (!whole(below) || below == 0) return std::nullopt;
+        spreadValue = spreadValue / Exact(below);
+    }
+    if (pos != key.size()) return std::nullopt;
+    roots.centre = roots.centre / denominator;
+    roots.spread = spreadValue / denominator;
+    return roots;
+}
+
 }  // namespace vovevez::testing
