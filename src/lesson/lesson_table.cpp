@@ -64,7 +64,7 @@ const std::vector<LessonEntry>& lessonTable()
         {6, 4, 0, "a604", "howtoa604", nullptr, nullptr},
         {6, 5, 0, "a605", "howtoa605", a605, howtoa605},
         {6, 6, 0, "a606", "howtoa606", a606, howtoa606},
-        {6, 7, 0, "a607", "howtoa607", nullptr, nullptr},
+        {6, 7, 0, "a607", "howtoa607", a607, howtoa607},
         {6, 8, 0, "a608", "howtoa608", nullptr, nullptr},
         {6, 9, 0, "a609", "howtoa609", nullptr, nullptr},
         {7, 1, 0, "a701", "howtoa701", a701, howtoa701},

@@ -9,11 +9,13 @@ void a601();  // 6.1 simplifying square roots
 void a602();  // 6.2 combining radical expressions
 void a605();  // 6.5 solving radical equations
 void a606();  // 6.6 rational exponents
+void a607();  // 6.7 square roots of negative numbers
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa601();
 void howtoa602();
 void howtoa605();
 void howtoa606();
+void howtoa607();
 
 }  // namespace vovevez

@@ -52,6 +52,12 @@ void printRow(const std::string& column, const std::string& text, bool colour)
     PBOXprint();
 }
 
+std::string largestSquareFactorNote(std::int64_t radicand, std::int64_t square)
+{
+    return num(radicand) + " is NOT a square. However, it has a factor which is a square.\r The LARGEST factor of " +
+           num(radicand) + " which is a square is " + num(square) + ".";
+}
+
 void squaresTable(std::int32_t marked)
 {
     for (const auto& [first, column] : {std::pair{1, "=tab3.5"}, std::pair{11, "=tab4.5"}}) {
