@@ -12,6 +12,7 @@
 #include "solution_support.h"
 #include "support/expression_value.h"
 #include "support/math_text_eval.h"
+#include "given_draws.h"
 #include "typed_check.h"
 
 namespace vovevez {
@@ -30,19 +31,13 @@ std::vector<double> firstDraws(int x0, int x1, int x2, bool negate, int x3 = 1, 
     return out;
 }
 
-std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // Levels 4 and 5: d, e and s as signed draws after the first ones.
 std::vector<double> levelFourDraws(int d, int e, int s)
 {
     using T = testing::GeneratorTest;
-    return firstDraws(1, 1, 1, false) + std::vector<double>{T::drawOf(std::abs(d), 1, 15), T::halfChance(d < 0),
+    return testing::followedBy(firstDraws(1, 1, 1, false), {T::drawOf(std::abs(d), 1, 15), T::halfChance(d < 0),
                                                             T::drawOf(std::abs(e), 1, 5), T::halfChance(e < 0),
-                                                            T::halfChance(s < 0)};
+                                                            T::halfChance(s < 0)});
 }
 
 // Level 6: X(1) and the draws of X(2), each a signed number from 1 to 10.
@@ -57,21 +52,12 @@ std::vector<double> levelSixDraws(const std::vector<int>& signedDraws)
     return out;
 }
 
-struct GivenCase {
-    const char* name;
-    std::int32_t level, type;
-    std::vector<double> draws;
-    const char* problem;
-    const char* answer;
-    const char* comparison;
-    const char* alternative;
-};
+using testing::GivenCase;
 
-void buildGiven(const GivenCase& c)
-{
-    platform::queueRnd(c.draws);
-    testing::GeneratorTest::buildFresh(a605, c.level, c.type, 1);
-}
+const std::vector<GivenCase>& givenCases();
+
+void buildGiven(const GivenCase& c) { testing::buildGiven(a605, c); }
+const GivenCase& given(const char* name) { return testing::givenNamed(givenCases(), name); }
 
 const std::vector<GivenCase>& givenCases()
 {
@@ -80,13 +66,13 @@ const std::vector<GivenCase>& givenCases()
         {"a fraction", 1, 4, firstDraws(5, 3, 4, true), "[3x-4]=5", "29/3", "\\29\\/\\3\\", ""},
         {"a negative right side", 1, 5, firstDraws(7, 1, 1, false), "[x]=-7", "no", "no", ""},
         {"a negative right side with a and b", 1, 8, firstDraws(6, 2, 3, true), "[2x-3]=-6", "no", "no", ""},
-        {"level 2", 2, 0, firstDraws(5, 3, 3, true) + std::vector<double>{0.9}, "[4x]-3=5", "16", "16", ""},
-        {"level 2, answer 0", 2, 0, firstDraws(3, 3, 3, false) + std::vector<double>{0.9}, "[4x]+3=3", "0", "0", ""},
-        {"level 2, no solution", 2, 0, firstDraws(2, 3, 6, false) + std::vector<double>{0.9}, "[4x]+6=2", "no", "no",
+        {"level 2", 2, 0, testing::followedBy(firstDraws(5, 3, 3, true), {0.9}), "[4x]-3=5", "16", "16", ""},
+        {"level 2, answer 0", 2, 0, testing::followedBy(firstDraws(3, 3, 3, false), {0.9}), "[4x]+3=3", "0", "0", ""},
+        {"level 2, no solution", 2, 0, testing::followedBy(firstDraws(2, 3, 6, false), {0.9}), "[4x]+6=2", "no", "no",
          ""},
         // 3, 5, 2, 1 would give -4, where both radicands are -7: drawn again.
         {"level 3 redraws a root outside the radicands' domain", 3, 0,
-         firstDraws(1, 3, 5, false, 2, 1) + firstDraws(1, 3, 5, true, 2, 1), "[3x-5]=[2x+1]", "6", "6", ""},
+         testing::followedBy(firstDraws(1, 3, 5, false, 2, 1), firstDraws(1, 3, 5, true, 2, 1)), "[3x-5]=[2x+1]", "6", "6", ""},
         {"level 4", 4, 0, levelFourDraws(-3, 1, -1), "[x]-[x-3]=1", "4", "4", ""},
         {"level 5", 5, 0, levelFourDraws(5, 3, 1), "[x]+[x+5]=3", "4/9", "\\4\\/\\9\\", ""},
         {"level 5, the candidate fails", 5, 0, levelFourDraws(5, 3, -1), "[x]-[x+5]=3", "no", "no", ""},
@@ -101,20 +87,14 @@ const std::vector<GivenCase>& givenCases()
 
 TEST_F(RadicalEquationsTest, RecordsFromGivenNumbers)
 {
-    for (const GivenCase& c : givenCases()) {
-        SCOPED_TRACE(c.name);
-        buildGiven(c);
-        EXPECT_EQ(PROBLEM, c.problem);
-        EXPECT_EQ(ANS, c.answer);
-        EXPECT_EQ(CPT, c.comparison);
-        EXPECT_EQ(altCPT, c.alternative);
+    testing::expectGivenRecords(a605, givenCases(), [](const GivenCase& c) {
         EXPECT_EQ(PREV, CPT);
         EXPECT_EQ(TOPlevel, 6);
         // Level 1 chooses of eight types; the others are one type each.
         EXPECT_EQ(maxTIPE, c.level == 1 ? 8 : 0);
         EXPECT_EQ(INSTRUCTIONS, std::string("Solve the radical equation. Type no if there is no solution.") +
                                     (c.level == 6 ? " If there are 2 answers, separate them with a comma." : ""));
-    }
+    });
     build(a605, 9, 0, 1);
     EXPECT_EQ(level, 6);
 }
@@ -211,20 +191,9 @@ TEST_F(RadicalEquationsTest, KeysAreTheRealSolutionsOverManySeeds)
     }
 }
 
-const GivenCase& given(const char* name)
-{
-    for (const GivenCase& c : givenCases())
-        if (std::string(c.name) == name) return c;
-    throw std::runtime_error(name);
-}
-
 TEST_F(RadicalEquationsTest, TypedAnswers)
 {
-    const struct {
-        const char* given;
-        const char* keys;
-        const char* verdict;
-    } typed[] = {
+    testing::expectTypedOnGiven(a605, givenCases(), {
         {"a fraction", "29{down}3", "right"},
         {"a fraction", "9.6667", "wrong"},
         {"a negative right side", "no", "right"},
@@ -235,12 +204,7 @@ TEST_F(RadicalEquationsTest, TypedAnswers)
         {"level 6, both roots", "-3", "wrong"},
         {"level 6, one root rejected", "5", "right"},
         {"level 6, one root rejected", "-2,5", "wrong"},
-    };
-    for (const auto& t : typed) {
-        SCOPED_TRACE(std::string(t.given) + ": " + t.keys);
-        buildGiven(given(t.given));
-        EXPECT_EQ(testing::typedVerdict(t.keys), t.verdict);
-    }
+    });
 }
 
 // The solution's rows (the radical sign written "V"), its explanations ("E ...") and its pauses

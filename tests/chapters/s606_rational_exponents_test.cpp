@@ -15,6 +15,7 @@
 #include "solution_support.h"
 #include "support/expression_value.h"
 #include "support/math_text_eval.h"
+#include "given_draws.h"
 #include "typed_check.h"
 
 namespace vovevez {
@@ -33,27 +34,12 @@ std::vector<double> drawsOf(int x1, int y1, int x2, int y2, int pair = 2)
     return {T::drawOf(x1, 1, 8), T::drawOf(y1, 1, 8), T::drawOf(x2, 1, 8), T::drawOf(y2, 1, 8), T::drawOf(pair, 1, 4)};
 }
 
-std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using testing::GivenCase;
 
-struct GivenCase {
-    const char* name;
-    std::int32_t level, type;
-    std::vector<double> draws;
-    const char* problem;
-    const char* answer;
-    const char* comparison;
-    const char* alternative;
-};
+const std::vector<GivenCase>& givenCases();
 
-void buildGiven(const GivenCase& c)
-{
-    platform::queueRnd(c.draws);
-    testing::GeneratorTest::buildFresh(a606, c.level, c.type, 1);
-}
+void buildGiven(const GivenCase& c) { testing::buildGiven(a606, c); }
+const GivenCase& given(const char* name) { return testing::givenNamed(givenCases(), name); }
 
 const std::vector<GivenCase>& givenCases()
 {
@@ -80,12 +66,12 @@ const std::vector<GivenCase>& givenCases()
         {"product to the power 1", 6, 1, drawsOf(1, 3, 2, 1, 3), "r\x1E" "1\\3\x1Fr\x1E" "2\\3\x1F", "r", "r", ""},
         {"power of a power", 6, 3, drawsOf(1, 2, 3, 1), "(x\x1E" "1\\2\x1F)\x1E" "6\x1F", "x\x1E" "3\x1F", "x^{3}", ""},
         // X(2) = 3 = d1 is drawn again.
-        {"a second exponent of 1 is drawn again", 6, 1, drawsOf(1, 3, 3, 1) + drawsOf(1, 3, 1, 2, 4),
+        {"a second exponent of 1 is drawn again", 6, 1, testing::followedBy(drawsOf(1, 3, 3, 1), drawsOf(1, 3, 1, 2, 4)),
          "m\x1E" "1\\3\x1Fm\x1E" "1\\3\x1F", "m\x1E" "2\\3\x1F", "m^{2\\3}", ""},
         {"two letters", 7, 0, drawsOf(1, 2, 2, 3), "(x\x1E" "1\\2\x1Fy\x1E" "2\\3\x1F)\x1E" "6\x1F",
          "x\x1E" "3\x1Fy\x1E" "4\x1F", "x^{3}y^{4}", ""},
         // 4/2 reduces to a whole number: drawn again.
-        {"a whole second exponent is drawn again", 7, 0, drawsOf(3, 4, 4, 2) + drawsOf(3, 4, 4, 6, 1),
+        {"a whole second exponent is drawn again", 7, 0, testing::followedBy(drawsOf(3, 4, 4, 2), drawsOf(3, 4, 4, 6, 1)),
          "(a\x1E" "3\\4\x1F" "b\x1E" "2\\3\x1F)\x1E" "12\x1F", "a\x1E" "9\x1F" "b\x1E" "8\x1F", "a^{9}b^{8}", ""},
     };
     return cases;
@@ -93,18 +79,11 @@ const std::vector<GivenCase>& givenCases()
 
 TEST_F(RationalExponentsTest, RecordsFromGivenNumbers)
 {
-    for (const GivenCase& c : givenCases()) {
-        SCOPED_TRACE(c.name);
-        buildGiven(c);
-        EXPECT_EQ(TIPE, c.type);
-        EXPECT_EQ(PROBLEM, c.problem);
-        EXPECT_EQ(ANS, c.answer);
-        EXPECT_EQ(CPT, c.comparison);
-        EXPECT_EQ(altCPT, c.alternative);
+    testing::expectGivenRecords(a606, givenCases(), [](const GivenCase&) {
         EXPECT_EQ(INSTRUCTIONS, "Simplify.");
         EXPECT_EQ(TOPlevel, 7);
         EXPECT_EQ(PREV, CPT);
-    }
+    });
     build(a606, 8, 0, 1);
     EXPECT_EQ(level, 7);
 }
@@ -245,31 +224,14 @@ TEST_F(RationalExponentsTest, KeysArePrincipalValuesOverManySeeds)
     }
 }
 
-const GivenCase& given(const char* name)
-{
-    for (const GivenCase& c : givenCases())
-        if (std::string(c.name) == name) return c;
-    throw std::runtime_error(name);
-}
-
 TEST_F(RationalExponentsTest, TypedAnswers)
 {
-    const struct {
-        const char* given;
-        const char* keys;
-        const char* verdict;
-    } typed[] = {
+    testing::expectTypedOnGiven(a606, givenCases(), {
         {"-16 to the 1/2", "4i", "right"},   {"-16 to the 1/2", "-4", "wrong"},     {"-1 to the 1/2", "i", "right"},
         {"16 to the -1/2", "1/4", "right"},  {"16 to the -1/2", "4", "wrong"},      {"8/27 to the 2/3", "4/9", "right"},
         {"quotient", "x{up}-2/3{down}", "right"},     {"quotient", "x{up}2/3{down}", "wrong"},        {"quotient to the power 0", "1", "right"},
         {"two letters", "x{up}3{down}y{up}4{down}", "right"},
-    };
-    for (const auto& t : typed) {
-        const GivenCase& c = given(t.given);
-        SCOPED_TRACE(std::string(c.name) + ": " + t.keys);
-        buildGiven(c);
-        EXPECT_EQ(testing::typedVerdict(t.keys), t.verdict);
-    }
+    });
 }
 
 const char* const simplify = "Simplify.";

@@ -13,6 +13,7 @@
 #include "radical_checks.h"
 #include "solution_support.h"
 #include "support/expression_value.h"
+#include "given_draws.h"
 #include "typed_check.h"
 
 namespace vovevez {
@@ -32,15 +33,12 @@ std::vector<double> drawsOf(int n, int p, int a, int e1 = 2, int e2 = 2)
             T::halfChance(a < 0),      T::drawOf(e1, 2, 16),   T::drawOf(e2, 2, 16)};
 }
 
-struct GivenCase {
-    const char* name;
-    std::int32_t level, type;
-    std::vector<double> draws;
-    const char* problem;
-    const char* answer;
-    const char* comparison;
-    const char* alternative;
-};
+using testing::GivenCase;
+
+const std::vector<GivenCase>& givenCases();
+
+void buildGiven(const GivenCase& c) { testing::buildGiven(a607, c); }
+const GivenCase& given(const char* name) { return testing::givenNamed(givenCases(), name); }
 
 const std::vector<GivenCase>& givenCases()
 {
@@ -65,35 +63,15 @@ const std::vector<GivenCase>& givenCases()
     return cases;
 }
 
-const GivenCase& given(const char* name)
-{
-    for (const GivenCase& c : givenCases())
-        if (std::string(c.name) == name) return c;
-    throw std::runtime_error(name);
-}
-
-void buildGiven(const GivenCase& c)
-{
-    platform::queueRnd(c.draws);
-    testing::GeneratorTest::buildFresh(a607, c.level, c.type, 1);
-}
-
 TEST_F(NegativeRootsTest, RecordsFromGivenNumbers)
 {
-    for (const GivenCase& c : givenCases()) {
-        SCOPED_TRACE(c.name);
-        buildGiven(c);
-        EXPECT_EQ(TIPE, c.type);
-        EXPECT_EQ(PROBLEM, c.problem);
-        EXPECT_EQ(ANS, c.answer);
-        EXPECT_EQ(CPT, c.comparison);
-        EXPECT_EQ(altCPT, c.alternative);
+    testing::expectGivenRecords(a607, givenCases(), [](const GivenCase& c) {
         EXPECT_EQ(PREV, CPT);
         EXPECT_EQ(TOPlevel, 6);
         // Levels 4 and 5 give their three types in order; the others are one type each.
         EXPECT_EQ(maxTIPE, c.level == 4 || c.level == 5 ? 3 : 0);
         EXPECT_EQ(INSTRUCTIONS, "Simplify the radical expression. Use the letter i for the imaginary unit.");
-    }
+    });
     build(a607, 7, 0, 1);
     EXPECT_EQ(level, 6);
 }
@@ -145,11 +123,7 @@ TEST_F(NegativeRootsTest, KeysArePrincipalValuesOverManySeeds)
 
 TEST_F(NegativeRootsTest, TypedAnswers)
 {
-    const struct {
-        const char* given;
-        const char* keys;
-        const char* verdict;
-    } typed[] = {
+    testing::expectTypedOnGiven(a607, givenCases(), {
         {"root of -49", "7i", "right"},
         {"root of -49", "-7", "wrong"},
         {"root of -48", "4i{sqrt}3{sqrt}", "right"},
@@ -157,12 +131,7 @@ TEST_F(NegativeRootsTest, TypedAnswers)
         {"root of -48", "4{sqrt}3{sqrt}", "wrong"},
         {"root of -36x^3", "6x i{sqrt}x{sqrt}", "right"},
         {"root of -25x^6", "5ix{up}3{down}", "right"},
-    };
-    for (const auto& t : typed) {
-        SCOPED_TRACE(std::string(t.given) + ": " + t.keys);
-        buildGiven(given(t.given));
-        EXPECT_EQ(testing::typedVerdict(t.keys), t.verdict);
-    }
+    });
 }
 
 const char* const negativeOut = "Replace the negative under the radical with i on the outside.";
