@@ -10,6 +10,8 @@ void a602();  // 6.2 combining radical expressions
 void a605();  // 6.5 solving radical equations
 void a606();  // 6.6 rational exponents
 void a607();  // 6.7 square roots of negative numbers
+void a608();  // 6.8 combining complex numbers
+void a609();  // 6.9 multiplying and dividing complex numbers
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa601();
@@ -17,5 +19,7 @@ void howtoa602();
 void howtoa605();
 void howtoa606();
 void howtoa607();
+void howtoa608();
+void howtoa609();
 
 }  // namespace vovevez
