@@ -16,33 +16,43 @@ constexpr char lower = '\x1F';
 constexpr double normalSize = 12;
 constexpr double raisedSize = 8;
 
-// The caption ends at the key's right edge, its trailing blanks forming the margin; raised text
-// starts on the same top line in the smaller size.
-void drawFace(platform::PictureBox& key, const std::string& caption)
+// The caption's width at a size, its raised parts two thirds as large, in whole twips.
+std::int32_t captionWidth(platform::PictureBox& key, const std::string& caption, double size)
 {
-    key.FontSize = normalSize;
+    key.FontSize = size;
     std::int32_t width = 0;
     for (char c : caption) {
-        if (c == raise) key.FontSize = raisedSize;
-        else if (c == lower) key.FontSize = normalSize;
+        if (c == raise) key.FontSize = size * raisedSize / normalSize;
+        else if (c == lower) key.FontSize = size;
         else width = static_cast<std::int32_t>(std::lround(width + key.TextWidth(std::string(1, c))));
     }
-    key.FontSize = normalSize;
+    key.FontSize = size;
+    return width;
+}
+
+// The caption ends at the key's right edge, its trailing blanks forming the margin; raised text
+// starts on the same top line in the smaller size. A caption too wide for its key at 12 points
+// is drawn smaller, so that it is whole.
+void drawFace(platform::PictureBox& key, const std::string& caption)
+{
+    double size = normalSize;
+    std::int32_t width = captionWidth(key, caption, size);
+    while (width > key.ScaleWidth() && size > 6) width = captionWidth(key, caption, --size);
     key.Cls();
     key.CurrentX = key.ScaleWidth() - width;
     key.CurrentY = key.TextHeight("A") / 3;
     const double top = key.CurrentY;
     for (char c : caption) {
         if (c == raise) {
-            key.FontSize = raisedSize;
+            key.FontSize = size * raisedSize / normalSize;
         } else if (c == lower) {
-            key.FontSize = normalSize;
+            key.FontSize = size;
         } else {
             key.CurrentY = top;
             key.Print(std::string(1, c), platform::PrintEnd::Stay);
         }
     }
-    key.FontSize = normalSize;
+    key.FontSize = size;
 }
 
 }  // namespace

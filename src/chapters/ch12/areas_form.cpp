@@ -39,6 +39,8 @@ AreasTableForm::AreasTableForm() : Form("AreasForm")
     AreasGrid.setFixedRows(1);
     AreasGrid.setFixedCols(1);
     AreasGrid.setFont({"MS Sans Serif", 9.6, true});
+    // Every row shows within the grid's height.
+    for (int r = 0; r < AreasGrid.rows(); ++r) AreasGrid.setRowHeight(r, 255);
 }
 
 // The table is built column by column; the marking stops at the cell looked up, so the yellow
