@@ -55,13 +55,14 @@ bool isZero(const std::optional<double>& x) { return x && *x == 0; }
 
 }  // namespace
 
-std::string readoutText(double x)
+std::string withLeadingZero(std::string text)
 {
-    std::string t = platform::CStr(x + 0.0);  // no "-0"
-    if (t.rfind(".", 0) == 0) t = "0" + t;
-    else if (t.rfind("-.", 0) == 0) t = "-0" + t.substr(1);
-    return t;
+    if (text.rfind(".", 0) == 0) return "0" + text;
+    if (text.rfind("-.", 0) == 0) return "-0" + text.substr(1);
+    return text;
 }
+
+std::string readoutText(double x) { return withLeadingZero(platform::CStr(x + 0.0)); }  // no "-0"
 
 std::optional<double> strictValue(const std::string& text)
 {

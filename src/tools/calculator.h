@@ -103,6 +103,8 @@ void SHOWtheCALC();
 // The readout rule: at most 15 significant digits, "0" before the point of a value below 1, no
 // trailing zeros or point, E notation from an exponent of 15 or below -4 (0.5, 8, 1E+15).
 std::string readoutText(double x);
+// A zero put before a bare decimal point (.5 gives 0.5, -.5 gives -0.5).
+std::string withLeadingZero(std::string text);
 // The whole text as a number (sign, digits, a point, an exponent); nothing for "-", "infinity"
 // or a number beyond the double range. Empty counts as 0.
 std::optional<double> strictValue(const std::string& text);

@@ -48,9 +48,7 @@ void CalculatorForm::showFunctionResult(double result, bool eightCharacters)
     if (mark != std::string::npos && shown.size() - mark == 4) {
         v = shown;
         SCItoDEC();
-        shown = v;
-        if (shown.rfind(".", 0) == 0) shown = "0" + shown;
-        else if (shown.rfind("-.", 0) == 0) shown = "-0" + shown.substr(1);
+        shown = withLeadingZero(v);
     }
     Readout.setCaption(shown);
     LastInput = "FUNC";
