@@ -11,12 +11,6 @@
 
 namespace vovevez::ch01 {
 
-void setLevels(std::int32_t top)
-{
-    TOPlevel = top;
-    level = std::clamp(level, std::int32_t{1}, TOPlevel);
-}
-
 std::string groupedText(std::int32_t n)
 {
     v = digitsText(n);
@@ -31,24 +25,10 @@ std::int32_t powerOfTen(std::int32_t exponent)
     return power;
 }
 
-void printLine(const std::string& text, double size, bool colour)
-{
-    v = text;
-    FSF = size;
-    if (colour) Color = "yes";
-    PBOXprint();
-}
-
 void printAt(const char* column, const std::string& text, double size, bool colour)
 {
     CENTER = column;
     printLine(text, size, colour);
-}
-
-void explain(const std::string& text)
-{
-    v = text;
-    MBOXprint();
 }
 
 void rowsDownWithin(std::int32_t wanted, double rowsBelow)
