@@ -2,7 +2,7 @@
 // plotters (plotters.h), answer lines, points, quick graphs and the slope animation
 // (answer_lines.h), inequality shading (shading.h), angles in standard position (angles.h), the
 // inverse trigonometric values (inverse_trig.h), the number line (number_line.h) and the
-// trigonometric and inverse papers (trig_paper.h). The graph answer entry is the lesson window's
+// trigonometric and inverse papers (trig_paper.h) and the figure window's sketches (figures.h). The graph answer entry is the lesson window's
 // (LessonForm::graph_Click, CheckMYgraph_Click, the shift keys shiftUP_Click ...,
 // TRIGgraph_Click, numberline_Click and the bracket keys).
 //
@@ -17,6 +17,7 @@
 
 #include "graphing/angles.h"
 #include "graphing/answer_lines.h"
+#include "graphing/figures.h"
 #include "graphing/graph_paper.h"
 #include "graphing/inverse_trig.h"
 #include "graphing/number_line.h"

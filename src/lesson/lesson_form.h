@@ -159,6 +159,13 @@ public:
     void ClearAllSpecialKeys();
     void clearLFform();
     void RotateTypesPic();
+    // Texts turned by a rotated font (src/graphing/rotated_labels.cpp): v upward on the
+    // normal-curve picture; v upward at (X0, Y0) of the figure window; v at (X0, Y0) turned ANG
+    // degrees, the pen then at (0, 0); v upward at the figure window's pen.
+    void RotateNormalPic();
+    void RotateFbox();
+    void RotateVarFbox();
+    void FigureBoxRotate();
     void Timer1_Timer();
 
     // The screen print (also Ctrl+P): the lesson window as the student sees it, with the tutor's

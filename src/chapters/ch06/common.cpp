@@ -32,6 +32,17 @@ std::int32_t randomBaseRadicand()
     return "235"[k1 - 1] - '0';
 }
 
+void drawRadicalNumbers()
+{
+    X(0) = randomWhole(2, 9);
+    redrawWhile(RedrawRule::keepAnswerRight, [] { X(2) = randomWhole(2, 9); }, [] { return X(2) == X(0); });
+    X(1) = randomBaseRadicand();
+    redrawWhile(RedrawRule::keepAnswerRight, [] { X(3) = randomBaseRadicand(); }, [] { return X(3) == X(1); });
+    AMT1 = randomSigned(2, 10, 0.2);
+    AMT2 = randomSigned(2, 10, 0.8);
+    amt3 = randomSigned(2, 10, 0.5);
+}
+
 std::string shownRoot(const std::string& radicand) { return "[" + radicand + "]"; }
 
 std::string comparedRoot(const std::string& radicand) { return "sqr[" + radicand + "]"; }

@@ -31,6 +31,20 @@ std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chan
 // A base radicand: k1 drawn from 1 to 3 and the digit at that place of "235".
 std::int32_t randomBaseRadicand();
 
+// The numbers that the sections combining radicals draw on every attempt, in this order: two
+// different square factors X(0) and X(2) from 2 to 9, two different base radicands X(1) and X(3),
+// and the amounts AMT1 (negative with chance 0.2), AMT2 (0.8) and amt3 (0.5), each 2 to 10.
+void drawRadicalNumbers();
+
+// The explanations that the worked solutions combining radicals share.
+inline constexpr const char* radicandsAlike = " The radicands are alike. Just combine the coefficients.";
+inline constexpr const char* factorEachRadicand = " Factor each radicand starting with a square.";
+inline constexpr const char* simplifyEachRadical = " Simplify each radical with a square radicand.";
+inline constexpr const char* middleRadicandDiffers = " The middle term's radicand is different from the other two.";
+inline constexpr const char* combineAlikeRadicands =
+    " Combine the radicands that are alike. Just combine the coefficients.\r The term with the different radicand "
+    "cannot be combined.";
+
 // The square root of `radicand` in the display notation ("[18]") and in the comparison notation
 // ("sqr[18]").
 std::string shownRoot(const std::string& radicand);

@@ -22,19 +22,6 @@ using ch06::num;
 using ch06::oneTerm;
 using ch06::signedTerms;
 
-// The numbers every attempt draws, in this order: two different root factors, two different base
-// radicands and three signed coefficients.
-void drawNumbers()
-{
-    X(0) = randomWhole(2, 9);
-    redrawWhile(RedrawRule::keepAnswerRight, [] { X(2) = randomWhole(2, 9); }, [] { return X(2) == X(0); });
-    X(1) = ch06::randomBaseRadicand();
-    redrawWhile(RedrawRule::keepAnswerRight, [] { X(3) = ch06::randomBaseRadicand(); }, [] { return X(3) == X(1); });
-    AMT1 = ch06::randomSigned(2, 10, 0.2);
-    AMT2 = ch06::randomSigned(2, 10, 0.8);
-    amt3 = ch06::randomSigned(2, 10, 0.5);
-}
-
 std::int32_t sgn(std::int32_t c) { return c < 0 ? -1 : 1; }
 
 // A term c times the root of `radicand`, shown and compared: " 7[ 3]" and " 7sqr[ 3]" before the
@@ -104,7 +91,7 @@ void a602()
 {
     ch06::setLevels(6);
     retryUntil(RedrawRule::keepAnswerRight, [] {
-        drawNumbers();
+        ch06::drawRadicalNumbers();
         if (level <= 2) return likeRadicals();
         if (level <= 4) return squareFactors();
         return threeTerms();
@@ -114,14 +101,7 @@ void a602()
 
 namespace {
 
-const char* const radicandsAlike = " The radicands are alike. Just combine the coefficients.";
 const char* const simplify = " Simplify.";
-const char* const factorEach = " Factor each radicand starting with a square.";
-const char* const simplifyEach = " Simplify each radical with a square radicand.";
-const char* const middleDiffers = " The middle term's radicand is different from the other two.";
-const char* const combineAlike =
-    " Combine the radicands that are alike. Just combine the coefficients.\r The term with the different radicand "
-    "cannot be combined.";
 
 // One row of the solution, its "=" on the column at half the box width.
 void row(const std::string& text) { ch06::printRow("=tab3", text); }
@@ -143,7 +123,7 @@ void likeRadicalSteps()
 {
     signedRow("#" + PROBLEM);
     coefficientsInParentheses(num(AMT1) + num(AMT2), num(X(1)) + (level == 2 ? "x" : ""));
-    ch06::explain(radicandsAlike);
+    ch06::explain(ch06::radicandsAlike);
     row("=" + ANS);
     ch06::explain(simplify);
 }
@@ -156,14 +136,14 @@ void squareFactorSteps()
     row("#" + PROBLEM);
     if (level == 3) {
         signedRow("=" + first + num(AMT2) + second);
-        ch06::explain(factorEach);
+        ch06::explain(ch06::factorEachRadicand);
         equalsRow("(" + num(X(0)) + ")[" + base + "]" + shownTerm(X(2) * AMT2, base));
-        ch06::explain(simplifyEach);
+        ch06::explain(ch06::simplifyEachRadical);
     } else {
         signedRow("=" + num(AMT1) + first + num(AMT2) + second);
-        ch06::explain(factorEach);
+        ch06::explain(ch06::factorEachRadicand);
         equalsRow(num(AMT1) + "(" + num(X(0)) + ")[" + base + "]" + num(AMT2) + "(" + num(X(2)) + ")[" + base + "]");
-        ch06::explain(simplifyEach);
+        ch06::explain(ch06::simplifyEachRadical);
         equalsRow(shownTerm(AMT1 * X(0), base) + shownTerm(X(2) * AMT2, base));
         ch06::explain(" Multiply.");
     }
@@ -180,17 +160,17 @@ void threeTermSteps()
             return num(sgn(c)) + "[" + num(static_cast<std::int64_t>(c) * c) + "][" + radicand + "]";
         };
         signedRow("=" + factored(AMT1, base) + factored(AMT2, middle) + factored(amt3, base));
-        ch06::explain(factorEach);
+        ch06::explain(ch06::factorEachRadicand);
         equalsRow("(" + num(AMT1) + ")[" + base + "]" + shownTerm(AMT2, middle) + shownTerm(amt3, base));
-        ch06::explain(simplifyEach);
+        ch06::explain(ch06::simplifyEachRadical);
     }
     if (TIPE == 1) {
         coefficientsInParentheses(num(AMT1) + num(AMT2) + num(amt3), base);
-        ch06::explain(radicandsAlike);
+        ch06::explain(ch06::radicandsAlike);
     } else {
-        ch06::explain(middleDiffers);
+        ch06::explain(ch06::middleRadicandDiffers);
         coefficientsInParentheses(num(AMT1) + num(amt3), base, shownTerm(AMT2, middle));
-        ch06::explain(combineAlike);
+        ch06::explain(ch06::combineAlikeRadicands);
     }
     row("=" + ANS);
     ch06::explain(simplify);
