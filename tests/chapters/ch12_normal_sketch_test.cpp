@@ -210,6 +210,34 @@ TEST_F(NormalSketchTest, CentralAreaLabelsMoveAnEndToTheCentre)
     EXPECT_NEAR(text(".2881")->y, 1.5, 1e-9);
 }
 
+// A text wider than its region is printed turned upright beside the centre line, standing on the
+// axis, not across the region.
+TEST_F(NormalSketchTest, AnAreaTooWideForItsRegionIsTurned)
+{
+    const struct {
+        double z1, z2;
+        bool turned;
+    } cases[] = {{0, 0.2, true}, {-0.2, 0, true}, {0, 2.5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.z2 - c.z1);
+        LF->Normalpic.Cls();
+        drawNORMAL();
+        z1 = c.z1;
+        z2 = c.z2;
+        v = " .0793";
+        insertCentralAREAlow();
+        const DrawOp* area = text(".0793");
+        ASSERT_NE(area, nullptr);
+        if (c.turned) {
+            EXPECT_EQ(area->angle, 90);
+            EXPECT_EQ(area->y, 0);
+        } else {
+            EXPECT_EQ(area->angle, 0);
+            EXPECT_EQ(area->y, 0.5);
+        }
+    }
+}
+
 TEST_F(NormalSketchTest, RedAnswerOverTheQuestionMark)
 {
     drawNORMAL();

@@ -51,9 +51,6 @@ void printAnswer(double y, const std::string& measured, const std::string& text)
     pic.FontSize = size;
 }
 
-// TEMPORARY until the rotated label lands on main.
-void printTurnedBesideTheCentre() {}
-
 // The area text in `v` across the region from z1 to z2 at height `row`, or turned upright beside
 // the centre line when it does not fit.
 void areaText(double row, bool central)
@@ -67,7 +64,7 @@ void areaText(double row, bool central)
     if (std::fabs(z2 - z1) > z9) {
         printAt((z1 + z2 - z9) / 2, row, v);
     } else {
-        printTurnedBesideTheCentre();
+        LF->RotateNormalPic();
     }
 }
 
