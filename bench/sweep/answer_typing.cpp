@@ -37,11 +37,12 @@ std::optional<std::string> keysForShownAnswer(const std::string& shown, bool two
         std::erase(text, ' ');
     }
     // A two-line fraction is shown as "\numerator/denominator\": the numerator line, Down, the
-    // denominator line.
+    // denominator line. A two-line key whose shown answer has no bar (a denominator 1 or -1 that
+    // the answer leaves out, accepted by the alternative key) is typed on one line.
     if (twoLineFraction) {
         if (text.size() >= 2 && text.front() == '\\' && text.back() == '\\') text = text.substr(1, text.size() - 2);
         const auto bar = text.find('/');
-        if (bar == std::string::npos) return std::nullopt;
+        if (bar == std::string::npos) return keysForShownAnswer(text, false);
         const auto numerator = keysForShownAnswer(text.substr(0, bar), false);
         const auto denominator = keysForShownAnswer(text.substr(bar + 1), false);
         if (!numerator || !denominator) return std::nullopt;

@@ -266,8 +266,14 @@ void cutSecond(std::int32_t p) { cut(p + 1); }
 
 void sidePass()
 {
+    // A letter that starts the joining word of two inequalities ("x<1orx>3", "x>-1andx<4") is
+    // no letter that a coefficient 1 multiplies.
     const auto followedByLetterExcept = [](std::int32_t offset, const char* excluded) {
-        return [offset, excluded](std::int32_t p) { return letterExcept(at(p + offset), excluded); };
+        return [offset, excluded](std::int32_t p) {
+            const std::int32_t q = p + offset;
+            const bool joiningWord = Mid(v, q, 2) == "or" || Mid(v, q, 3) == "and";
+            return letterExcept(at(q), excluded) && !joiningWord;
+        };
     };
     const auto blankAndCloseUp = [](std::int32_t count) {
         return [count](std::int32_t p) {

@@ -60,6 +60,29 @@ public:
         solution();
     }
 
+    // One fixed problem of a table: built at this level, type and seed, its solution gives these
+    // explanations in order and draws this text (as solutionRuns writes it).
+    struct StepCase {
+        std::int32_t level, type;
+        std::uint64_t seed;
+        std::vector<std::string> said;
+        const char* drawn;
+    };
+
+    // Every case of the table built from the starting state and played through `solution`.
+    template <std::size_t N>
+    void expectSolutions(void (*generator)(), void (*solution)(), const StepCase (&cases)[N])
+    {
+        for (const StepCase& c : cases) {
+            buildFresh(generator, c.level, c.type, c.seed);
+            SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type << ": " << PROBLEM);
+            play(solution);
+            EXPECT_EQ(messages(), c.said);
+            EXPECT_EQ(solutionRuns(), c.drawn);
+            EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+        }
+    }
+
     // The text the solution drew in the problem box, in order, with "|" wherever the next run
     // stands higher or lower or is drawn at another size than the one before (blank runs left
     // out): a raised exponent is a piece of its own, so "y|7-3" is y to the power 7-3.

@@ -157,6 +157,11 @@ TEST_F(FilterTest, SidePassCoefficientsExponentsAndSigns)
         {"x/+1y", "x/y"},
         {"x/+3", "x/3"},
         {"\\/2", "\\1/2"},
+        // A 1 before the word that joins two inequalities is a number, not a coefficient.
+        {"x<1orx>3", "x<1orx>3"},
+        {"x<-1or>1", "x<-1or>1"},
+        {"x>-1andx<4", "x>-1andx<4"},
+        {"x\xA3" "1orx\xB3" "3", "x\xA3" "1orx\xB3" "3"},
     });
 }
 

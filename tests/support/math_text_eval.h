@@ -425,6 +425,41 @@ inline std::map<char, Exact> twoLetterPoint(std::int64_t first, std::int64_t sec
             {'y', Exact(second)}, {'b', Exact(second)}, {'n', Exact(second)}};
 }
 
+// ---- Signed-number texts (chapters 2 and 3) --------------------------------------------------
+
+// The exact value of a display or comparison text that may also hold absolute-value bars
+// "|...|" (not nested), square brackets written "{" ... "}", tall parentheses "(!" ... ")!",
+// hard blanks, and a raised exponent left open at the end of the text, at the given letter
+// values. Nothing when the text is no such expression or divides by 0.
+inline std::optional<Exact> signedExpressionValue(const std::string& text, const std::map<char, Exact>& letters = {})
+{
+    std::string t;
+    int openRaises = 0;
+    for (std::size_t n = 0; n < text.size(); ++n) {
+        const char ch = text[n];
+        if (ch == '`' || ch == '#') continue;
+        // The "!" of a tall parenthesis.
+        if (ch == '!' && !t.empty() && (t.back() == '(' || t.back() == ')')) continue;
+        if (ch == '{' && (t.empty() || t.back() != '^')) {
+            t += '(';
+            continue;
+        }
+        if (ch == '\x1E') ++openRaises;
+        if (ch == '\x1F') --openRaises;
+        t += ch;
+    }
+    while (openRaises-- > 0) t += '\x1F';
+    // Each |inside| becomes its value in parentheses.
+    for (auto open = t.find('|'); open != std::string::npos; open = t.find('|')) {
+        const auto close = t.find('|', open + 1);
+        if (close == std::string::npos) return std::nullopt;
+        const auto inside = exactValue(t.substr(open + 1, close - open - 1), letters);
+        if (!inside || inside->den != 1) return std::nullopt;
+        t.replace(open, close - open + 1, "(" + std::to_string(inside->num < 0 ? -inside->num : inside->num) + ")");
+    }
+    return exactValue(t, letters);
+}
+
 // ---- Terms of a polynomial -------------------------------------------------------------------
 
 // The terms of a sum written in the comparison notation, split at the signs outside brackets

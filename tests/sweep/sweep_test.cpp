@@ -127,6 +127,15 @@ TEST_F(SweepTest, KeysForMarkedAnswers)
     for (const auto& c : cases) EXPECT_EQ(sweep::keysForShownAnswer(c.shown, false), c.keys) << c.shown;
 }
 
+// A two-line key is typed numerator, Down, denominator; its shown answer without a bar (the
+// denominator 1 left out) is typed on one line, for the alternative key to accept.
+TEST_F(SweepTest, KeysForTwoLineAnswers)
+{
+    EXPECT_EQ(sweep::keysForShownAnswer("6+3[6]/2", true), "6+3{sqrt}6{sqrt}{down}2");
+    EXPECT_EQ(sweep::keysForShownAnswer("2/3", true), "2{down}3");
+    EXPECT_EQ(sweep::keysForShownAnswer("-4+3[2]", true), "-4+3{sqrt}2{sqrt}");
+}
+
 TEST_F(SweepTest, MarkedAnswersAreTypedAsTheCheckExpects)
 {
     const sweep::Report report = sweepWith(markedAnswersGenerator, 1);

@@ -19,4 +19,13 @@ void howtoa303();
 void howtoa304();
 void howtoa305();
 
+// 3.9 inequalities, 3.10 absolute-value equations, 3.11 absolute-value inequalities, and their
+// worked solutions.
+void a309();
+void a310();
+void a311();
+void howtoa309();
+void howtoa310();
+void howtoa311();
+
 }  // namespace vovevez

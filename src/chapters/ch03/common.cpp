@@ -1,6 +1,8 @@
 #include "chapters/ch03/common.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "boxes/box_renderers.h"
@@ -10,6 +12,7 @@
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "core/text_edit.h"
+#include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -134,5 +137,37 @@ void explainSigned(const std::string& text)
 }
 
 void endSolution() { LF->SeeSOLUTION.setVisible(false); }
+
+void drawAbsoluteValueNumbers(bool zeroAtTypeOne)
+{
+    X(0) = randomSigned(1, 8, 0.6);
+    X(1) = randomSigned(2, 3, 0.6);
+    X(2) = randomSigned(1, 8, 0.6);
+    X(3) = randomSigned(1, 8, 0.6);
+    maxTIPE = 4;
+    getTIPE();
+    if (TIPE == 1 && zeroAtTypeOne) X(0) = 0;
+    else if (TIPE == 2) X(0) = -std::abs(X(0));
+    else if (TIPE == 3) X(0) = std::abs(X(0));
+}
+
+std::string absoluteValueInside()
+{
+    return signedAndCleaned(n(X(1)) + "x" + (X(2) != 0 ? n(X(2)) : std::string()));
+}
+
+bool absoluteValueProblem(const std::string& relation)
+{
+    k(0) = X(1) * X(0) + X(2) + X(3);
+    Y(1) = X(0);
+    AMT9 = static_cast<double>(X(3) - X(2) - k(0)) / X(1);
+    if (AMT9 != std::floor(AMT9)) return false;
+    Y(2) = static_cast<std::int32_t>(AMT9);
+    v = AB + absoluteValueInside() + AB;
+    if (X(3) != 0) v += n(X(3));
+    v = signedAndCleaned(v);
+    PROBLEM = signedAndCleaned(v + relation + n(k(0)));
+    return true;
+}
 
 }  // namespace vovevez::ch03

@@ -78,4 +78,15 @@ void explainSigned(const std::string& text);
 // The last action of every worked solution: the solution button goes away.
 void endSolution();
 
+// The absolute-value sections (|ax + b| + c R k, the numbers in X(0) to X(3)):
+// the first boundary X(0) from 1 to 8, a from 2 to 3, b and c from 1 to 8, each negative with
+// chance 0.6; then the type (getTIPE, four types) sets the sign of X(0): type 1 makes it 0 (unless
+// `zeroAtTypeOne` is off), 2 negative, 3 positive, 4 leaves it.
+void drawAbsoluteValueNumbers(bool zeroAtTypeOne);
+// The text of ax + b with b left out when it is 0.
+std::string absoluteValueInside();
+// k(0) = a·X(0) + b + c, the boundaries Y(1) = X(0) and Y(2) from the negative side, and PROBLEM
+// as |ax + b| + c `relation` k. False when Y(2) is not whole.
+bool absoluteValueProblem(const std::string& relation);
+
 }  // namespace vovevez::ch03

@@ -7,12 +7,16 @@ namespace vovevez {
 
 void a601();  // 6.1 simplifying square roots
 void a602();  // 6.2 combining radical expressions
+void a603();  // 6.3 multiplying radical expressions
+void a604();  // 6.4 dividing radical expressions
 void a608();  // 6.8 combining complex numbers
 void a609();  // 6.9 multiplying and dividing complex numbers
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa601();
 void howtoa602();
+void howtoa603();
+void howtoa604();
 void howtoa608();
 void howtoa609();
 

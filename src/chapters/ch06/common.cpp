@@ -47,6 +47,59 @@ std::string shownRoot(const std::string& radicand) { return "[" + radicand + "]"
 
 std::string comparedRoot(const std::string& radicand) { return "sqr[" + radicand + "]"; }
 
+std::int32_t randomSquareFreeRadicand(std::int32_t& index)
+{
+    index = randomWhole(1, 8);
+    return std::stoi(std::string("0203050607101113").substr(2 * (index - 1), 2));
+}
+
+std::string radicalTerm(std::int64_t c, std::int64_t radicand)
+{
+    if (radicand == 1) return num(c);
+    return (c == 1 ? std::string("+") : c == -1 ? std::string("-") : num(c)) + "[" + num(radicand) + "]";
+}
+
+std::string squaredRootProduct(std::int64_t c, std::int64_t radicand)
+{
+    if (radicand == 1) return withoutBlanks(num(c));
+    return (c == 1 ? std::string() : c == -1 ? std::string("-") : withoutBlanks(num(c))) + "(" + texts::bare(radicand) + ")";
+}
+
+void drawBinomialNumbers(std::int32_t& index)
+{
+    for (const int n : {2, 4, 6, 8}) X(n) = randomSquareFreeRadicand(index);
+    for (const int n : {1, 3, 5, 7}) X(n) = randomWhole(2, 4);
+    if (platform::Rnd() < 0.5) X(3) = -X(3);
+    if (platform::Rnd() < 0.5) X(7) = -X(7);
+}
+
+void shapeBinomials()
+{
+    switch (TIPE) {
+    case 1: X(1) = 1, X(4) = 1, X(5) = 1, X(6) = X(2), X(8) = 1; break;
+    case 2: X(4) = 1, X(6) = X(2), X(8) = 1; break;
+    case 3:
+        X(2) = 1, X(3) = X(3) < 0 ? -1 : 1, X(6) = 1, X(8) = X(4);
+        X(7) = X(7) < 0 ? -1 : 1;
+        break;
+    default: X(2) = 1, X(6) = 1, X(8) = X(4); break;
+    }
+}
+
+std::string binomialText(std::int32_t first)
+{
+    return "(" + signedTerms(radicalTerm(X(first), X(first + 1)) + radicalTerm(X(first + 2), X(first + 3))) + ")";
+}
+
+std::string comparedRoots(const std::string& text)
+{
+    v = text;
+    w = "[";
+    khr = "sqr[";
+    changeCHR();
+    return v;
+}
+
 std::string oneTerm(const std::string& text)
 {
     v = text;
@@ -61,6 +114,23 @@ void printRow(const std::string& column, const std::string& text, bool colour)
     if (colour) Color = "yes";
     v = text;
     PBOXprint();
+}
+
+std::string withPlus(const std::string& text)
+{
+    v = text;
+    firstPLUS();
+    return v;
+}
+
+void continueRunningRow(const std::string& product)
+{
+    pbX = static_cast<std::int32_t>(x9);
+    pbY = static_cast<std::int32_t>(y9);
+    printRow("", product, true);
+    NEXTO();
+    x9 = pbX;
+    y9 = pbY;
 }
 
 void squaresTable(std::int32_t marked)

@@ -50,12 +50,48 @@ inline constexpr const char* combineAlikeRadicands =
 std::string shownRoot(const std::string& radicand);
 std::string comparedRoot(const std::string& radicand);
 
+// One of the square-free radicands 2, 3, 5, 6, 7, 10, 11, 13, by an index from 1 to 8 drawn into
+// `index`.
+std::int32_t randomSquareFreeRadicand(std::int32_t& index);
+
+// The term c times the root of `radicand`, ready to be joined into a signed text: the radical left
+// out for a radicand 1, a coefficient 1 or -1 written as its sign alone before a radical (so that
+// no 1 is left before a root behind a colour span).
+std::string radicalTerm(std::int64_t c, std::int64_t radicand);
+
+// The product c times the root of r squared, written with the square in parentheses ("4(3)",
+// "-(7)", the coefficient 1 left out), or c alone for a radicand 1.
+std::string squaredRootProduct(std::int64_t c, std::int64_t radicand);
+
+// The eight numbers of two binomials (X(1)[X(2)] + X(3)[X(4)])(X(5)[X(6)] + X(7)[X(8)]), in this
+// order: the radicands X(2), X(4), X(6), X(8) (each place left in `index`), the coefficients X(1),
+// X(3), X(5), X(7) from 2 to 4, then X(3) and X(7) each negated on an even chance.
+void drawBinomialNumbers(std::int32_t& index);
+
+// The two binomials given the shape of problem type TIPE: 1 (root + b)(root + d), 2 (c root + b)
+// (e root + d), 3 (c +- root)(e +- root) and 4 (c + b root)(e + d root), one radicand in both.
+void shapeBinomials();
+
+// The binomial X(first)[X(first+1)] + X(first+2)[X(first+3)] in parentheses, signed and cleaned;
+// a radicand 1 is not written.
+std::string binomialText(std::int32_t first);
+
+// `text` with every display radical "[" turned into the comparison form "sqr[".
+std::string comparedRoots(const std::string& text);
+
 // A text of one term: delBLANKS, then FILTER.
 std::string oneTerm(const std::string& text);
 
 // One row of a worked solution: `text` printed in the problem box at the column `column` (the
 // value CENTER takes), with the colour spans on when `colour` is set.
 void printRow(const std::string& column, const std::string& text, bool colour = false);
+
+// `text` with a "+" in front unless it starts with "-" (firstPLUS).
+std::string withPlus(const std::string& text);
+
+// A partial product printed in red where the running row of products ended (x9, y9), which then
+// goes on after it.
+void continueRunningRow(const std::string& product);
 
 // The table of squares 1^2 = 1 to 20^2 = 400 in two columns at the right of the problem box, from
 // its top: 1 to 10 with the "=" at 5/8 of the width, 11 to 20 at 13/16. The row of `marked` is
