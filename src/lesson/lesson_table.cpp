@@ -81,7 +81,7 @@ const std::vector<LessonEntry>& lessonTable()
         {7, 11, 0, "a711", "howtoa711", nullptr, nullptr},
         {7, 12, 0, "a712", "howtoa712", nullptr, nullptr},
         {8, 1, 0, "a801", "howtoa801", a801, howtoa801},
-        {8, 2, 0, "a802", "howtoa802", nullptr, nullptr},
+        {8, 2, 0, "a802", "howtoa802", a802, howtoa802},
         {8, 3, 0, "a803", "howtoa803", nullptr, nullptr},
         {8, 4, 0, "a804", "howtoa804", nullptr, nullptr},
         {8, 5, 0, "a805", "howtoa805", nullptr, nullptr},
