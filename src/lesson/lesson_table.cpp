@@ -86,7 +86,7 @@ const std::vector<LessonEntry>& lessonTable()
         {8, 4, 0, "a804", "howtoa804", nullptr, nullptr},
         {8, 5, 0, "a805", "howtoa805", nullptr, nullptr},
         {8, 6, 0, "a806", "howtoa806", nullptr, nullptr},
-        {8, 7, 0, "a807", "howtoa807", nullptr, nullptr},
+        {8, 7, 0, "a807", "howtoa807", a807, howtoa807},
         {8, 8, 0, "a808", "howtoa808", nullptr, nullptr},
         {8, 9, 0, "a809", "howtoa809", nullptr, nullptr},
         {8, 10, 0, "a810", "howtoa810", nullptr, nullptr},
