@@ -90,7 +90,7 @@ const std::vector<LessonEntry>& lessonTable()
         {8, 8, 0, "a808", "howtoa808", nullptr, nullptr},
         {8, 9, 0, "a809", "howtoa809", nullptr, nullptr},
         {8, 10, 0, "a810", "howtoa810", nullptr, nullptr},
-        {8, 11, 0, "a811", "howtoa811", nullptr, nullptr},
+        {8, 11, 0, "a811", "howtoa811", a811, howtoa811},
         {8, 12, 0, "a812", "howtoa812", nullptr, nullptr},
         {9, 1, 0, "a901", "howtoa901", nullptr, nullptr},
         {9, 2, 0, "a902", "howtoa902", nullptr, nullptr},
