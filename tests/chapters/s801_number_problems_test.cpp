@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chapters/ch08/ch08.h"
+#include "given_draws.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
 
@@ -33,12 +34,6 @@ std::vector<double> startDraws(int x1, int x2, int x3, int x4)
 {
     return {G::drawOf(x1, 2, 21), G::drawOf(x2, 2, 21), G::drawOf(x3, 2, 21), G::drawOf(std::abs(x4), 2, 21),
             x4 < 0 ? 0.3 : 0.9};
-}
-
-std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 void buildQueued(std::int32_t lvl, std::int32_t type, const std::vector<double>& draws)
@@ -92,43 +87,43 @@ TEST_F(NumberProblemTest, TheExamples)
         std::vector<double> draws;
         const char *problem, *answer, *alternative, *equation;
     } cases[] = {
-        {1, 4, startDraws(5, 6, 7, 8) + std::vector<double>{G::drawOf(19, 1, 20)},
+        {1, 4, testing::followedBy(startDraws(5, 6, 7, 8), std::vector<double>{G::drawOf(19, 1, 20)}),
          "The sum of 3 consecutive integers is  57. Find the 3 integers.", "18,19,20", "", ""},
-        {1, 1, startDraws(5, 6, 7, 8) + std::vector<double>{G::drawOf(1, 1, 20)},
+        {1, 1, testing::followedBy(startDraws(5, 6, 7, 8), std::vector<double>{G::drawOf(1, 1, 20)}),
          "The sum of 3 consecutive integers is -3. Find the 3 integers.", "-2,-1,0", "", ""},
-        {1, 3, startDraws(5, 6, 7, 8) + std::vector<double>{G::drawOf(2, 1, 20)},
+        {1, 3, testing::followedBy(startDraws(5, 6, 7, 8), std::vector<double>{G::drawOf(2, 1, 20)}),
          "The sum of 3 consecutive ODD integers is -9. Find the 3 integers.", "-5,-3,-1", "", ""},
-        {2, 1, startDraws(7, 5, 9, 3) + std::vector<double>{G::drawOf(3, 2, 4), G::drawOf(2, 2, 4), G::drawOf(1, 1, 3)},
+        {2, 1, testing::followedBy(startDraws(7, 5, 9, 3), std::vector<double>{G::drawOf(3, 2, 4), G::drawOf(2, 2, 4), G::drawOf(1, 1, 3)}),
          "Find two   consecutive integers such that 3 times the first is  5 more than  2 times the second.", "7,8", "",
          "3x=2(x+1)+5"},
         // k = 0: no relation piece, and the zero term as the clean-up leaves it.
-        {2, 1, startDraws(4, 5, 9, 3) + std::vector<double>{G::drawOf(3, 2, 4), G::drawOf(2, 2, 4), G::drawOf(3, 1, 3)},
+        {2, 1, testing::followedBy(startDraws(4, 5, 9, 3), std::vector<double>{G::drawOf(3, 2, 4), G::drawOf(2, 2, 4), G::drawOf(3, 1, 3)}),
          "Find two   consecutive EVEN integers such that 3 times the first is  2 times the second.", "4,6", "",
          "3x=2(x+2)+0"},
         // Type 2 drawn with Q1 = 2 is built with 3; odd integers start from an odd x.
-        {2, 2, startDraws(6, 5, 9, 3) + std::vector<double>{G::drawOf(2, 2, 4), G::drawOf(4, 2, 4), G::drawOf(2, 1, 3)},
+        {2, 2, testing::followedBy(startDraws(6, 5, 9, 3), std::vector<double>{G::drawOf(2, 2, 4), G::drawOf(4, 2, 4), G::drawOf(2, 1, 3)}),
          "Find three  consecutive ODD integers such that 3 times the middle integer is  9 more than the sum of the "
          "first and third.",
          "7,9,11", "", "3(x+2)=x+x+4+9"},
         {3, 4, startDraws(5, 6, 5, -12), "The quotient of -60 and a number  is  5", "-12", "", "-60\\x=5"},
         {4, 2, startDraws(4, 3, 7, 4), " 4 times the sum of a number and 3 is  28", "4", "", "4(x+3)=28"},
         {5, 1,
-         startDraws(5, 6, 7, 8) + std::vector<double>{G::drawOf(9, 2, 16), G::drawOf(12, 4, 18), G::drawOf(4, 2, 6),
-                                                      G::drawOf(3, 2, 6)},
+         testing::followedBy(startDraws(5, 6, 7, 8), std::vector<double>{G::drawOf(9, 2, 16), G::drawOf(12, 4, 18), G::drawOf(4, 2, 6),
+                                                      G::drawOf(3, 2, 6)}),
          "The sum of two numbers is 27. Find the numbers if  4 times the smaller equals 2 times the larger.", "9,18",
          "18,9", "4x=2(27-x)"},
         {6, 6,
-         startDraws(4, 6, 7, 8) + std::vector<double>{G::drawOf(10, 2, 13), G::drawOf(12, 4, 15), G::drawOf(2, 2, 6),
-                                                      G::drawOf(3, 2, 6)},
+         testing::followedBy(startDraws(4, 6, 7, 8), std::vector<double>{G::drawOf(10, 2, 13), G::drawOf(12, 4, 15), G::drawOf(2, 2, 6),
+                                                      G::drawOf(3, 2, 6)}),
          "A 22cm wire is cut into 2 pieces. Find both pieces if  2 times the shorter piece is 16 less than 3 times the "
          "larger.",
          "10,12", "12,10", "2x=3(22-x)-16"},
         {7, 0,
-         startDraws(5, 6, 7, 8) + std::vector<double>{G::drawOf(4, 3, 6), G::drawOf(6, 3, 6), G::drawOf(8, 5, 12)},
+         testing::followedBy(startDraws(5, 6, 7, 8), std::vector<double>{G::drawOf(4, 3, 6), G::drawOf(6, 3, 6), G::drawOf(8, 5, 12)}),
          "Two numbers are in the ratio of  2 to 3. If their sum is 40, find the first number.", "16", "", ""},
         // 6 and 3 reduce to 2:1.
         {7, 0,
-         startDraws(5, 6, 7, 8) + std::vector<double>{G::drawOf(6, 3, 6), G::drawOf(3, 3, 6), G::drawOf(5, 5, 12)},
+         testing::followedBy(startDraws(5, 6, 7, 8), std::vector<double>{G::drawOf(6, 3, 6), G::drawOf(3, 3, 6), G::drawOf(5, 5, 12)}),
          "Two numbers are in the ratio of  2 to 1. If their sum is 15, find the first number.", "10", "", ""},
     };
     for (const auto& c : cases) {
@@ -265,8 +260,8 @@ TEST_F(NumberProblemTest, EitherOrderOnlyWhereTheNumbersAreAPair)
 TEST_F(NumberProblemTest, SplitTotalSolution)
 {
     buildQueued(5, 3,
-                startDraws(5, 6, 7, 8) + std::vector<double>{G::drawOf(14, 2, 16), G::drawOf(15, 4, 18),
-                                                             G::drawOf(3, 2, 6), G::drawOf(2, 2, 6)});
+                testing::followedBy(startDraws(5, 6, 7, 8), std::vector<double>{G::drawOf(14, 2, 16), G::drawOf(15, 4, 18),
+                                                             G::drawOf(3, 2, 6), G::drawOf(2, 2, 6)}));
     ASSERT_EQ(EQuation, "3x=2(29-x)+12");
     play(howtoa801);
     // "#" prints a blank before the answer.
@@ -284,8 +279,7 @@ TEST_F(NumberProblemTest, SplitTotalSolution)
 TEST_F(NumberProblemTest, ConsecutiveIntegerSolutions)
 {
     buildQueued(2, 1,
-                startDraws(7, 5, 9, 3) +
-                    std::vector<double>{G::drawOf(3, 2, 4), G::drawOf(2, 2, 4), G::drawOf(1, 1, 3)});
+                testing::followedBy(startDraws(7, 5, 9, 3), std::vector<double>{G::drawOf(3, 2, 4), G::drawOf(2, 2, 4), G::drawOf(1, 1, 3)}));
     play(howtoa801);
     EXPECT_EQ(messages(),
               (std::vector<std::string>{"Identify the 2 missing numbers using an expression in x for both.",
@@ -298,7 +292,7 @@ TEST_F(NumberProblemTest, ConsecutiveIntegerSolutions)
                                         "3x=2(x+1)+5  1st integer x= 7", "3x=2x+2+5", "3x-2x=2+5   7,8", "x=7", "x= 7",
                                         "2nd  consecutive  integer x+1 = 7+1=8"}));
 
-    buildQueued(1, 1, startDraws(5, 6, 7, 8) + std::vector<double>{G::drawOf(1, 1, 20)});
+    buildQueued(1, 1, testing::followedBy(startDraws(5, 6, 7, 8), std::vector<double>{G::drawOf(1, 1, 20)}));
     play(howtoa801);
     EXPECT_EQ(messages(), (std::vector<std::string>{
                               "NOTE: 3 consecutive integers are x,x+1,x+2", " Translate: The sum is -3",
@@ -314,7 +308,7 @@ TEST_F(NumberProblemTest, ConsecutiveIntegerSolutions)
 // Level 7 waits twice without a new message: the message box keeps the one before.
 TEST_F(NumberProblemTest, RatioSolutionPauses)
 {
-    buildQueued(7, 0, startDraws(5, 6, 7, 8) + std::vector<double>{G::drawOf(4, 3, 6), G::drawOf(6, 3, 6), G::drawOf(8, 5, 12)});
+    buildQueued(7, 0, testing::followedBy(startDraws(5, 6, 7, 8), std::vector<double>{G::drawOf(4, 3, 6), G::drawOf(6, 3, 6), G::drawOf(8, 5, 12)}));
     play(howtoa801);
     ASSERT_EQ(steps.size(), 7u);
     EXPECT_EQ(steps[0].text, " Since the ratio of the numbers is 2 to 3 we can write this algebraically as:  2x to 3x. "
@@ -337,8 +331,8 @@ TEST_F(NumberProblemTest, Screenshots)
 {
     std::filesystem::create_directories("/tmp/shots");
     buildQueued(5, 3,
-                startDraws(5, 6, 7, 8) + std::vector<double>{G::drawOf(14, 2, 16), G::drawOf(15, 4, 18),
-                                                             G::drawOf(3, 2, 6), G::drawOf(2, 2, 6)});
+                testing::followedBy(startDraws(5, 6, 7, 8), std::vector<double>{G::drawOf(14, 2, 16), G::drawOf(15, 4, 18),
+                                                             G::drawOf(3, 2, 6), G::drawOf(2, 2, 6)}));
     play(howtoa801);
     saveShots("s801_split_total");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s801_split_total_pbox.png"));

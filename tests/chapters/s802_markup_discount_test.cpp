@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chapters/ch08/ch08.h"
+#include "given_draws.h"
 #include "solution_support.h"
 
 namespace vovevez {
@@ -36,12 +37,6 @@ std::vector<double> markupDraws(int rate, int times, int cost, int bound)
 }
 std::vector<double> discountDraws(int rate, int price, int bound) { return {G::drawOf(rate, 10, 59), G::drawOf(price, 1, bound)}; }
 std::vector<double> item(int entry) { return {G::drawOf(entry, 1, 7)}; }
-std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(MarkupDiscountTest, TheExamples)
 {
     const struct {
@@ -49,35 +44,35 @@ TEST_F(MarkupDiscountTest, TheExamples)
         std::vector<double> draws;
         const char *problem, *answer, *alternative, *instructions;
     } cases[] = {
-        {2, 0, item(6) + markupDraws(25, 1, 20, 30),
+        {2, 0, testing::followedBy(item(6), markupDraws(25, 1, 20, 30)),
          "A retailer uses a markup rate of 25%. Find the selling price of a shirt if the shirt cost the retailer $ 20",
          "25", "", "Substitute and solve the formula for S"},
-        {6, 0, item(3) + discountDraws(20, 150, 300),
+        {6, 0, testing::followedBy(item(3), discountDraws(20, 150, 300)),
          "A television is discounted  20%. Find the selling price of the television if the regular price is $ 150",
          "120", "", "Substitute and solve the formula for S"},
-        {8, 0, item(3) + discountDraws(20, 150, 300),
+        {8, 0, testing::followedBy(item(3), discountDraws(20, 150, 300)),
          "Find the discount rate of a television if the regular price is $ 150 and it is now on sale for $ 120", "20%",
          "20", "Substitute and solve the formula for r. Express r as a percent."},
         // 13% shares no factor with 100: the shirt's cost is raised to $ 100.
-        {3, 0, item(6) + markupDraws(13, 1, 7, 30),
+        {3, 0, testing::followedBy(item(6), markupDraws(13, 1, 7, 30)),
          "A retailer uses a markup rate of 13%. Find the cost to the retailer of a shirt if the shirt will sell for $ "
          "113",
          "100", "", "Substitute and solve the formula for C"},
-        {4, 0, item(2) + markupDraws(50, 3, 40, 50),
+        {4, 0, testing::followedBy(item(2), markupDraws(50, 3, 40, 50)),
          "Find the markup rate of a baseball bat if the cost to a retailer is $ 40 and it sells for $ 100", "150%", "150",
          "Substitute and solve the formula for r. Express r as a percent."},
-        {7, 0, item(5) + discountDraws(35, 2000, 10000),
+        {7, 0, testing::followedBy(item(5), discountDraws(35, 2000, 10000)),
          "A car is discounted  35%. Find the regular price of the car if the selling price is $ 1300", "2000", "",
          "Substitute and solve the formula for R"},
         // The formula levels draw the item's numbers, then their own up to 200.
-        {1, 1, item(6) + markupDraws(25, 1, 20, 30) + markupDraws(25, 1, 80, 200),
+        {1, 1, testing::followedBy(testing::followedBy(item(6), markupDraws(25, 1, 20, 30)), markupDraws(25, 1, 80, 200)),
          "Use the formula for Markup:S = C +rC\rr= 25% C= 80 S=?", "100", "", "Substitute and solve the formula for S"},
-        {1, 2, item(6) + markupDraws(25, 1, 20, 30) + markupDraws(25, 1, 80, 200),
+        {1, 2, testing::followedBy(testing::followedBy(item(6), markupDraws(25, 1, 20, 30)), markupDraws(25, 1, 80, 200)),
          "Use the formula for Markup:S = C +rC\rr= 25% S= 100 C=?", "80", "", "Substitute and solve the formula for C"},
-        {1, 3, item(6) + markupDraws(25, 1, 20, 30) + markupDraws(25, 1, 80, 200),
+        {1, 3, testing::followedBy(testing::followedBy(item(6), markupDraws(25, 1, 20, 30)), markupDraws(25, 1, 80, 200)),
          "Use the formula for Markup:S = C +rC\rS= 100 C= 80 r=?", "25%", "25",
          "Substitute and solve the formula for r. Express r as a percent."},
-        {5, 2, item(1) + discountDraws(25, 100, 100) + discountDraws(25, 100, 200),
+        {5, 2, testing::followedBy(testing::followedBy(item(1), discountDraws(25, 100, 100)), discountDraws(25, 100, 200)),
          "Use the formula for Discount:S= R - rR\rr= 25% S= 75 R=?", "100", "", "Substitute and solve the formula for R"},
     };
     for (const auto& c : cases) {
@@ -92,7 +87,7 @@ TEST_F(MarkupDiscountTest, TheExamples)
         EXPECT_EQ(TIPE, c.type);
         EXPECT_EQ(maxTIPE, c.type == 0 ? 0 : 3);
     }
-    buildQueued(9, 0, item(3) + discountDraws(20, 150, 300));
+    buildQueued(9, 0, testing::followedBy(item(3), discountDraws(20, 150, 300)));
     EXPECT_EQ(level, 8);
 }
 
@@ -169,11 +164,11 @@ TEST_F(MarkupDiscountTest, AnswersFromTheShownNumbersOverManySeeds)
 
 TEST_F(MarkupDiscountTest, TypedAnswers)
 {
-    buildQueued(8, 0, item(3) + discountDraws(20, 150, 300));
+    buildQueued(8, 0, testing::followedBy(item(3), discountDraws(20, 150, 300)));
     EXPECT_EQ(verdictOn("20%"), "right");
     EXPECT_EQ(verdictOn("20"), "right");
     EXPECT_EQ(verdictOn(".2"), "wrong");
-    buildQueued(6, 0, item(3) + discountDraws(20, 150, 300));
+    buildQueued(6, 0, testing::followedBy(item(3), discountDraws(20, 150, 300)));
     EXPECT_EQ(verdictOn("120"), "right");
     EXPECT_EQ(verdictOn("$120"), "wrong");
     EXPECT_EQ(verdictOn("120%"), "wrong");
@@ -181,10 +176,10 @@ TEST_F(MarkupDiscountTest, TypedAnswers)
 
 TEST_F(MarkupDiscountTest, EveryPlanWithTheEndingOfItsLevel)
 {
-    const std::vector<double> shirt = item(6) + markupDraws(25, 1, 20, 30);
-    const std::vector<double> formulaMarkup = shirt + markupDraws(25, 1, 80, 200);
-    const std::vector<double> tv = item(3) + discountDraws(20, 150, 300);
-    const std::vector<double> formulaDiscount = item(1) + discountDraws(25, 100, 100) + discountDraws(25, 100, 200);
+    const std::vector<double> shirt = testing::followedBy(item(6), markupDraws(25, 1, 20, 30));
+    const std::vector<double> formulaMarkup = testing::followedBy(shirt, markupDraws(25, 1, 80, 200));
+    const std::vector<double> tv = testing::followedBy(item(3), discountDraws(20, 150, 300));
+    const std::vector<double> formulaDiscount = testing::followedBy(testing::followedBy(item(1), discountDraws(25, 100, 100)), discountDraws(25, 100, 200));
     const struct {
         std::int32_t level, type;
         std::vector<double> draws;
@@ -196,7 +191,7 @@ TEST_F(MarkupDiscountTest, EveryPlanWithTheEndingOfItsLevel)
         {1, 2, formulaMarkup,
          {" Substitute for r and S, then solve for C.", " Use a coefficient of 1 with C.", " Combine the C terms.",
           " Divide by the coefficient of C.", "C=80"}},
-        {3, 0, item(6) + markupDraws(25, 1, 20, 30),
+        {3, 0, testing::followedBy(item(6), markupDraws(25, 1, 20, 30)),
          {" Substitute for r and S, then solve for C.", " Use a coefficient of 1 with C.", " Combine the C terms.",
           " Divide by the coefficient of C."}},
         {5, 2, formulaDiscount,
@@ -220,18 +215,18 @@ TEST_F(MarkupDiscountTest, EveryPlanWithTheEndingOfItsLevel)
 
 TEST_F(MarkupDiscountTest, SolutionLines)
 {
-    buildQueued(8, 0, item(3) + discountDraws(20, 150, 300));
+    buildQueued(8, 0, testing::followedBy(item(3), discountDraws(20, 150, 300)));
     play(howtoa802);
     // The fourth line stands beside the third, in the second column.
     EXPECT_EQ(solutionRuns(), "120=150-150r|120-150=-150r|-30=-150r-30/-150=r|.2=r|r=20%");
     // A markup above 100% has a decimal with a whole part.
-    buildQueued(1, 2, item(6) + markupDraws(25, 1, 20, 30) + markupDraws(50, 3, 40, 200));
+    buildQueued(1, 2, testing::followedBy(testing::followedBy(item(6), markupDraws(25, 1, 20, 30)), markupDraws(50, 3, 40, 200)));
     play(howtoa802);
     EXPECT_EQ(solutionRuns(), "100=C+1.5C|100=1.00C+1.5C|100=2.5C|100/2.5=C|C=40");
-    buildQueued(2, 0, item(6) + markupDraws(25, 1, 20, 30));
+    buildQueued(2, 0, testing::followedBy(item(6), markupDraws(25, 1, 20, 30)));
     play(howtoa802);
     EXPECT_EQ(solutionRuns(), "S=20+20(.25)|S=20+5|S=25");
-    buildQueued(6, 0, item(3) + discountDraws(20, 150, 300));
+    buildQueued(6, 0, testing::followedBy(item(3), discountDraws(20, 150, 300)));
     play(howtoa802);
     EXPECT_EQ(solutionRuns(), "S=150-150(.2)|S=150-30|S=120");
 }
@@ -244,7 +239,7 @@ TEST_F(MarkupDiscountTest, EverySolutionRunsToItsEndInsideTheBox)
 TEST_F(MarkupDiscountTest, Screenshots)
 {
     std::filesystem::create_directories("/tmp/shots");
-    buildQueued(8, 0, item(3) + discountDraws(20, 150, 300));
+    buildQueued(8, 0, testing::followedBy(item(3), discountDraws(20, 150, 300)));
     play(howtoa802);
     saveShots("s802_discount_rate");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s802_discount_rate_pbox.png"));

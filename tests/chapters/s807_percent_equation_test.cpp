@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chapters/ch08/ch08.h"
+#include "given_draws.h"
 #include "solution_support.h"
 
 namespace vovevez {
@@ -33,12 +34,6 @@ std::vector<double> draws(int topic, int k, int times, int base, int bound)
     if (times > 1) out.push_back(G::drawOf(times, 2, 8));
     out.push_back(G::drawOf(base, 1, bound));
     return out;
-}
-
-std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 TEST_F(PercentEquationTest, TheExamples)
@@ -98,7 +93,7 @@ TEST_F(PercentEquationTest, TheExamples)
     buildQueued(3, 3, draws(5, 5, 1, 200, 1000));
     EXPECT_EQ(p, "What % of  200 is  50?");
     // Level 3 draws again when the percent is above 99.
-    buildQueued(3, 1, draws(5, 10, 4, 10, 1000) + std::vector<double>{0.55, 0.9, G::drawOf(40, 1, 1000)});
+    buildQueued(3, 1, testing::followedBy(draws(5, 10, 4, 10, 1000), std::vector<double>{0.55, 0.9, G::drawOf(40, 1, 1000)}));
     EXPECT_EQ(X(0), 30);
     EXPECT_EQ(X(1), 40);
     buildQueued(4, 1, draws(5, 5, 1, 200, 1000));
