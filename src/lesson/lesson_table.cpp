@@ -10,6 +10,7 @@
 #include "chapters/ch05/ch05.h"
 #include "chapters/ch06/ch06.h"
 #include "chapters/ch07/ch07.h"
+#include "chapters/ch08/ch08.h"
 #include "chapters/ch11/ch11.h"
 
 namespace vovevez {
@@ -79,17 +80,17 @@ const std::vector<LessonEntry>& lessonTable()
         {7, 10, 0, "a710", "howtoa710", nullptr, nullptr},
         {7, 11, 0, "a711", "howtoa711", nullptr, nullptr},
         {7, 12, 0, "a712", "howtoa712", nullptr, nullptr},
-        {8, 1, 0, "a801", "howtoa801", nullptr, nullptr},
-        {8, 2, 0, "a802", "howtoa802", nullptr, nullptr},
+        {8, 1, 0, "a801", "howtoa801", a801, howtoa801},
+        {8, 2, 0, "a802", "howtoa802", a802, howtoa802},
         {8, 3, 0, "a803", "howtoa803", nullptr, nullptr},
         {8, 4, 0, "a804", "howtoa804", nullptr, nullptr},
         {8, 5, 0, "a805", "howtoa805", nullptr, nullptr},
         {8, 6, 0, "a806", "howtoa806", nullptr, nullptr},
-        {8, 7, 0, "a807", "howtoa807", nullptr, nullptr},
+        {8, 7, 0, "a807", "howtoa807", a807, howtoa807},
         {8, 8, 0, "a808", "howtoa808", nullptr, nullptr},
         {8, 9, 0, "a809", "howtoa809", nullptr, nullptr},
         {8, 10, 0, "a810", "howtoa810", nullptr, nullptr},
-        {8, 11, 0, "a811", "howtoa811", nullptr, nullptr},
+        {8, 11, 0, "a811", "howtoa811", a811, howtoa811},
         {8, 12, 0, "a812", "howtoa812", nullptr, nullptr},
         {9, 1, 0, "a901", "howtoa901", nullptr, nullptr},
         {9, 2, 0, "a902", "howtoa902", nullptr, nullptr},

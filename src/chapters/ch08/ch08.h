@@ -1,0 +1,18 @@
+// Chapter 8: word problems. Each generator fills the shared problem record for the current level
+// and leaves its working numbers in the shared hand-over variables, where the section's worked
+// solution reads them.
+#pragma once
+
+namespace vovevez {
+
+void a801();  // 8.1 number word problems
+void a802();  // 8.2 markup and discount
+void a807();  // 8.7 the basic percent equation
+void a811();  // 8.11 two unknowns by substitution
+
+void howtoa801();
+void howtoa802();
+void howtoa807();
+void howtoa811();
+
+}  // namespace vovevez
