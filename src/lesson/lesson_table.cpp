@@ -10,6 +10,7 @@
 #include "chapters/ch05/ch05.h"
 #include "chapters/ch06/ch06.h"
 #include "chapters/ch07/ch07.h"
+#include "chapters/ch08/ch08.h"
 #include "chapters/ch11/ch11.h"
 
 namespace vovevez {
@@ -81,8 +82,8 @@ const std::vector<LessonEntry>& lessonTable()
         {7, 12, 0, "a712", "howtoa712", nullptr, nullptr},
         {8, 1, 0, "a801", "howtoa801", nullptr, nullptr},
         {8, 2, 0, "a802", "howtoa802", nullptr, nullptr},
-        {8, 3, 0, "a803", "howtoa803", nullptr, nullptr},
-        {8, 4, 0, "a804", "howtoa804", nullptr, nullptr},
+        {8, 3, 0, "a803", "howtoa803", a803, howtoa803},
+        {8, 4, 0, "a804", "howtoa804", a804, howtoa804},
         {8, 5, 0, "a805", "howtoa805", nullptr, nullptr},
         {8, 6, 0, "a806", "howtoa806", nullptr, nullptr},
         {8, 7, 0, "a807", "howtoa807", nullptr, nullptr},
