@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -341,6 +342,27 @@ TEST_F(InvestmentTest, WorkedSolutionsOfTheOtherLevels)
     buildInvestment(6, 120, 80, {7, 12});
     play(howtoa803);
     EXPECT_NE(std::find(messages().begin(), messages().end(), " x=80 at  12%  "), messages().end());
+}
+
+
+// Every level's solution stays inside the problem box; the table of the example is saved for
+// the eye under /tmp/shots.
+TEST_F(InvestmentTest, SolutionsStayInTheBoxAndShots)
+{
+    for (std::int32_t lvl = 1; lvl <= 8; ++lvl)
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            clearpixgrid();
+            build(a803, lvl, 1, seed);
+            SCOPED_TRACE(::testing::Message() << "level " << lvl << " seed " << seed << ": " << PROBLEM);
+            play(howtoa803);
+            EXPECT_EQ(drawnOutsideTheBox(), "");
+        }
+    buildInvestment(3, 140, 60, {7, 12});
+    std::filesystem::create_directories("/tmp/shots");
+    play(howtoa803);
+    saveShots("s803_level3");
+    saveWindowShot("s803_level3");
+    EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s803_level3_window.png"));
 }
 
 }  // namespace

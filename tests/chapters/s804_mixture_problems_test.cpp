@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,27 @@ TEST_F(MixtureTest, WorkedSolutionsOfTheOtherLevels)
     EXPECT_EQ(Q1, 1);
     EXPECT_TRUE(hasRow("x=" + std::to_string(X(1))));
     EXPECT_FALSE(spelled("/1"));
+}
+
+
+// Every level's solution stays inside the problem box; the table of the example is saved for
+// the eye under /tmp/shots.
+TEST_F(MixtureTest, SolutionsStayInTheBoxAndShots)
+{
+    for (std::int32_t lvl = 1; lvl <= 8; ++lvl)
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            clearpixgrid();
+            build(a804, lvl, 1, seed);
+            SCOPED_TRACE(::testing::Message() << "level " << lvl << " seed " << seed << ": " << PROBLEM);
+            play(howtoa804);
+            EXPECT_EQ(drawnOutsideTheBox(), "");
+        }
+    buildMixture(3, 1, 120, 80, {15, 10});
+    std::filesystem::create_directories("/tmp/shots");
+    play(howtoa804);
+    saveShots("s804_level3");
+    saveWindowShot("s804_level3");
+    EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s804_level3_window.png"));
 }
 
 }  // namespace
