@@ -216,7 +216,9 @@ TEST_F(MixtureTest, AnswerKeysSolveTheProblemText)
         EXPECT_EQ(CPT, expected);
         EXPECT_EQ(altCPT, alternative);
         EXPECT_EQ(verdictOn(ANS), "right");
-        if (!alternative.empty()) EXPECT_EQ(verdictOn(alternative), "right");
+        if (!alternative.empty()) {
+            EXPECT_EQ(verdictOn(alternative), "right");
+        }
     });
 }
 
