@@ -1,17 +1,22 @@
 // Chapter 8: word problems. Each generator fills the shared problem record for the current level
-// and leaves its working numbers in the shared hand-over variables, where the section's worked
-// solution reads them.
+// and leaves the numbers and texts of the problem in the shared hand-over variables, where the
+// section's worked solution reads them.
 #pragma once
 
 namespace vovevez {
 
 void a801();  // 8.1 number word problems
 void a802();  // 8.2 markup and discount
+void a803();  // 8.3 investment word problems
+void a804();  // 8.4 mixture word problems
 void a807();  // 8.7 the basic percent equation
 void a811();  // 8.11 two unknowns by substitution
 
+// The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa801();
 void howtoa802();
+void howtoa803();
+void howtoa804();
 void howtoa807();
 void howtoa811();
 
