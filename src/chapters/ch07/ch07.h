@@ -8,10 +8,18 @@ namespace vovevez {
 void a701();  // 7.1 introduction to graphs: points, quadrants, points of a line, function values
 void a702();  // 7.2 graphing a line by two of its points
 void a703();  // 7.3 x and y intercepts
+void a709();  // 7.9 the parabola: vertex form, vertex, intercepts, axis of symmetry
+void a710();  // 7.10 the circle: centre, radius, standard form
+void a711();  // 7.11 the ellipse: intercepts, missing denominator, plotted intercepts
+void a712();  // 7.12 the hyperbola: vertices, missing denominator, asymptotes
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa701();
 void howtoa702();
 void howtoa703();
+void howtoa709();
+void howtoa710();
+void howtoa711();
+void howtoa712();
 
 }  // namespace vovevez

@@ -3,6 +3,7 @@
 #include "core/points_lines.h"
 #include "core/redraw.h"
 #include "core/shared_state.h"
+#include "core/text_edit.h"
 #include "platform/runtime.h"
 
 namespace vovevez::ch07 {
@@ -29,6 +30,15 @@ void printAt(const std::string& column, const std::string& text)
 {
     CENTER = column;
     printLine(text);
+}
+
+std::string comparisonSquares(const std::string& text)
+{
+    v = text;
+    w = SQUARE;
+    khr = "^{2}";
+    changeCHR();
+    return v;
 }
 
 }  // namespace vovevez::ch07

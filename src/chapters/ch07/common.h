@@ -36,4 +36,7 @@ std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chan
 // `text` printed in the problem box at the column `column` (CENTER).
 void printAt(const std::string& column, const std::string& text);
 
+// `text` with every displayed square (SQUARE) written as the comparison exponent "^{2}".
+std::string comparisonSquares(const std::string& text);
+
 }  // namespace vovevez::ch07
