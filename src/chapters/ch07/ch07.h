@@ -8,10 +8,16 @@ namespace vovevez {
 void a701();  // 7.1 introduction to graphs: points, quadrants, points of a line, function values
 void a702();  // 7.2 graphing a line by two of its points
 void a703();  // 7.3 x and y intercepts
+void a706();  // 7.6 parallel and perpendicular lines
+void a707();  // 7.7 systems of two equations solved by graphing
+void a708();  // 7.8 graphing linear inequalities in two variables
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa701();
 void howtoa702();
 void howtoa703();
+void howtoa706();
+void howtoa707();
+void howtoa708();
 
 }  // namespace vovevez
