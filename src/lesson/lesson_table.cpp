@@ -74,7 +74,7 @@ const std::vector<LessonEntry>& lessonTable()
         {7, 5, 0, "a705", "howtoa705", nullptr, nullptr},
         {7, 6, 0, "a706", "howtoa706", nullptr, nullptr},
         {7, 7, 0, "a707", "howtoa707", a707, howtoa707},
-        {7, 8, 0, "a708", "howtoa708", nullptr, nullptr},
+        {7, 8, 0, "a708", "howtoa708", a708, howtoa708},
         {7, 9, 0, "a709", "howtoa709", nullptr, nullptr},
         {7, 10, 0, "a710", "howtoa710", nullptr, nullptr},
         {7, 11, 0, "a711", "howtoa711", nullptr, nullptr},

@@ -88,7 +88,9 @@ TEST_F(SystemsTest, AnswersAgreeWithTheEquationsOverManySeeds)
             ASSERT_NE(P1, P2);
             ASSERT_NE(P3, P4);
             // Both y-intercepts (when there are any) within 7 of the origin.
-            if (one.b != 0) ASSERT_LE(std::abs(double(one.c) / one.b), 7);
+            if (one.b != 0) {
+                ASSERT_LE(std::abs(double(one.c) / one.b), 7);
+            }
             ASSERT_NE(two.b, 0);
             ASSERT_LE(std::abs(double(two.c) / two.b), 7);
             const long determinant = one.a * two.b - two.a * one.b;
