@@ -72,7 +72,7 @@ const std::vector<LessonEntry>& lessonTable()
         {7, 3, 0, "a703", "howtoa703", a703, howtoa703},
         {7, 4, 0, "a704", "howtoa704", nullptr, nullptr},
         {7, 5, 0, "a705", "howtoa705", nullptr, nullptr},
-        {7, 6, 0, "a706", "howtoa706", nullptr, nullptr},
+        {7, 6, 0, "a706", "howtoa706", a706, howtoa706},
         {7, 7, 0, "a707", "howtoa707", a707, howtoa707},
         {7, 8, 0, "a708", "howtoa708", a708, howtoa708},
         {7, 9, 0, "a709", "howtoa709", nullptr, nullptr},
