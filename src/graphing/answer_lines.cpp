@@ -144,6 +144,7 @@ void quickPOINT()
     else if (Color == "red") KOLOR = red;
     else if (Color == "green") KOLOR = green;
     else if (Color == "yellow") KOLOR = yellow;
+    else if (Color == "black") KOLOR = black;
     if (!p.empty()) {
         const std::int32_t comma = platform::InStr(p, ",");
         v = platform::Mid(p, 2, comma - 2);

@@ -8,6 +8,9 @@ namespace vovevez {
 void a701();  // 7.1 introduction to graphs: points, quadrants, points of a line, function values
 void a702();  // 7.2 graphing a line by two of its points
 void a703();  // 7.3 x and y intercepts
+void a706();  // 7.6 parallel and perpendicular lines
+void a707();  // 7.7 systems of two equations solved by graphing
+void a708();  // 7.8 graphing linear inequalities in two variables
 void a709();  // 7.9 the parabola: vertex form, vertex, intercepts, axis of symmetry
 void a710();  // 7.10 the circle: centre, radius, standard form
 void a711();  // 7.11 the ellipse: intercepts, missing denominator, plotted intercepts
@@ -17,6 +20,9 @@ void a712();  // 7.12 the hyperbola: vertices, missing denominator, asymptotes
 void howtoa701();
 void howtoa702();
 void howtoa703();
+void howtoa706();
+void howtoa707();
+void howtoa708();
 void howtoa709();
 void howtoa710();
 void howtoa711();
