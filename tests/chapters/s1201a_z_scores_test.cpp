@@ -139,10 +139,15 @@ TEST_F(ZScores, ExactCutoffsGiveTheirAreasBack)
 // The table z nearest the central area `target`, and whether another is as near.
 std::vector<double> nearestZ(double target)
 {
+    static const std::vector<double> table = [] {
+        std::vector<double> areas;
+        for (int i = 0; i <= 310; ++i) areas.push_back(area(i / 100.0));
+        return areas;
+    }();
     double best = 10;
     std::vector<double> out;
     for (int i = 0; i <= 310; ++i) {
-        const double d = std::fabs(area(i / 100.0) - target);
+        const double d = std::fabs(table[static_cast<std::size_t>(i)] - target);
         if (d < best - 1e-9) {
             best = d;
             out = {i / 100.0};
