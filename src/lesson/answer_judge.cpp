@@ -105,6 +105,23 @@ bool sameItemsInAnyOrder(const std::string& answer, const std::string& key)
     return a == b;
 }
 
+// True when the answer and the key are lists of numbers of the same length whose items have the
+// same values in the same order (-.84,.84 for -0.84,0.84). A key that reads as one number with
+// thousands separators (1,000) is no list.
+bool sameNumberList(const std::string& answer, const std::string& key)
+{
+    if (key.empty() || wholeNumberValue(key)) return false;
+    const std::vector<std::string> a = topLevelListItems(answer);
+    const std::vector<std::string> b = topLevelListItems(key);
+    if (a.size() < 2 || a.size() != b.size()) return false;
+    for (std::size_t n = 0; n < a.size(); ++n) {
+        const std::optional<double> x = wholeNumberValue(a[n]);
+        const std::optional<double> y = wholeNumberValue(b[n]);
+        if (!x || !y || *x != *y) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<double> wholeNumberValue(const std::string& text)
@@ -213,6 +230,8 @@ void judgeAnswer()
         if (key && *key != 0 && answer && *answer == *key) v = "right";
     }
     if (STU == CPT || STU == altCPT) v = "right";
+    // A list of numbers is taken by its values, however each number is written.
+    if (!STU.empty() && (sameNumberList(STU, CPT) || sameNumberList(STU, altCPT))) v = "right";
     if (STU.empty()) v = "wrong";
 
     // Any order: the answer's items (list entries or product factors) may come in any order.
@@ -224,7 +243,7 @@ void judgeAnswer()
 
     if (!ALT[1].empty()) {
         for (j = 1; j <= 9; ++j) {
-            if (ALT[j].empty() || ALT[j] != STU) continue;
+            if (ALT[j].empty() || (ALT[j] != STU && !sameNumberList(STU, ALT[j]))) continue;
             v = "right";
             for (int n = 1; n <= 9; ++n) ALT[n].clear();
             break;

@@ -12,6 +12,7 @@
 #include "chapters/ch07/ch07.h"
 #include "chapters/ch08/ch08.h"
 #include "chapters/ch11/ch11.h"
+#include "chapters/ch12/ch12.h"
 
 namespace vovevez {
 
@@ -121,7 +122,7 @@ const std::vector<LessonEntry>& lessonTable()
         {11, 4, 0, "a1104", "howtoa1104", a1104, howtoa1104},
         {11, 5, 0, "a1105", "howtoa1105", nullptr, nullptr},
         {11, 6, 0, "a1106", "howtoa1106", nullptr, nullptr},
-        {12, 1, 1, "a1201a", "howtoa1201a", nullptr, nullptr},
+        {12, 1, 1, "a1201a", "howtoa1201a", a1201a, howtoa1201a},
         {12, 1, 2, "a1201b", "howtoa1201b", nullptr, nullptr},
         {12, 1, 3, "a1201c", "howtoa1201c", nullptr, nullptr},
     };

@@ -110,6 +110,39 @@ TEST_F(AnswerJudge, NumericComparisonNeedsTheWholeAnswerToBeTheNumber)
     }
 }
 
+TEST_F(AnswerJudge, ListsOfNumbersMatchByTheirValuesInOrder)
+{
+    struct Case {
+        const char* key;
+        const char* alternative;
+        const char* alt1;
+        const char* answer;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"-0.84,0.84", "-.84,0.84", "", "-.84,.84", "right"},
+        {"-0.84,0.84", "-.84,0.84", "", "-0.84,0.84", "right"},
+        {"-0.84,0.84", "-.84,0.84", "", "-0.84,.84", "right"},
+        {"-0.84,0.84", "-.84,0.84", "", ".84,-.84", "wrong"},
+        {"-0.84,0.84", "-.84,0.84", "", "-.84,.85", "wrong"},
+        {"-0.84,0.84", "", "", "-.84,.84,1", "wrong"},
+        {"-.75,+.75", "+.75,-.75", "", "-0.75,0.75", "right"},
+        {"-.75,+.75", "+.75,-.75", "", "0.75,-0.75", "right"},
+        {"-0.84,0.84", "", "-0.85,0.85", "-.85,.85", "right"},
+        {"12,3", "", "", "1,23", "wrong"},
+        {"12,3", "", "", "12,3", "right"},
+        {"1,000", "", "", "1,0", "wrong"},
+        {"2,x", "", "", "2.0,x", "wrong"},
+    };
+    for (const auto& c : cases) {
+        CPT = c.key;
+        CPTval.clear();
+        altCPT = c.alternative;
+        ALT[1] = c.alt1;
+        EXPECT_EQ(verdictFor(c.answer), c.verdict) << c.key << " vs " << c.answer;
+    }
+}
+
 TEST_F(AnswerJudge, WholeNumberValue)
 {
     EXPECT_EQ(wholeNumberValue("1,234,567"), 1234567);

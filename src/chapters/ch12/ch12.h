@@ -1,0 +1,14 @@
+// Chapter 12: the normal curve, in three parts (z-scores, x-scores, word problems). Each
+// generator fills the shared problem record for the current level and leaves the normal-curve
+// state (n6 .. n9, z0 .. z4, Area0 .. Area9, P0 .. P9, ShowNormal), where the part's worked
+// solution reads it again.
+#pragma once
+
+namespace vovevez {
+
+void a1201a();  // 12.1 part 1: z-scores, areas and missing cut-offs
+
+// The worked solutions of the same parts (played by the lesson window's solution button).
+void howtoa1201a();
+
+}  // namespace vovevez

@@ -1,0 +1,21 @@
+// The number texts of the chapter-12 lessons, each built through the rounding routines as the
+// problems and their worked solutions write them.
+#pragma once
+
+#include <string>
+
+namespace vovevez::ch12 {
+
+// A number joined to a text: no leading blank, a zero before a bare point, zero as 0 (never -0).
+std::string plain(double x);
+// The place texts of x to tenths, hundredths, thousandths and four places (1.20, -.70, .3413).
+std::string tenths(double x);
+std::string hundredths(double x);
+std::string thousandths(double x);
+std::string fourPlaces(double x);
+// The hundredths text with a zero before a bare point (0.70, -0.70, 1.20).
+std::string hundredthsLeadingZero(double x);
+// `text` after the answer clean-up.
+std::string filtered(const std::string& text);
+
+}  // namespace vovevez::ch12
