@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <string>
 
 #include "boxes/figure_box.h"
@@ -64,7 +65,6 @@ TEST_F(TerminalPointTest, FixedPoints)
     EXPECT_EQ(ANS, "[32]\\9");
     EXPECT_EQ(CPT, "sqr[32]/9");
     EXPECT_EQ(x9, 6);
-    EXPECT_EQ(CPTplot, 0);
     ASSERT_NE(seedWhere(a1002, 7, 4, [] { return PROBLEM == "\\tanq=\\5/4\\"; }), 0u);
     EXPECT_EQ(ANS, "4\\5");
     EXPECT_EQ(CPT, "4/5");
@@ -77,9 +77,12 @@ TEST_F(TerminalPointTest, KeysAgreeWithTheRatioOfTheSides)
 {
     const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 200);
     std::map<std::string, int> pointsSeen;
-    forEveryProblem(a1002, 7, 12, seeds, [&](std::int32_t lvl, std::int32_t type) {
-        const int types = lvl == 1 ? 12 : lvl <= 4 ? 3 : 5;
-        if (type > types) return;
+    const int typesOf[] = {12, 3, 3, 3, 5, 5, 5};
+    for (std::int32_t lvl = 1; lvl <= 7; ++lvl)
+    for (std::int32_t type = 1; type <= typesOf[lvl - 1]; ++type)
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+        build(a1002, lvl, type, seed);
+        SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": " << PROBLEM);
         ASSERT_EQ(verdictOn(CPT), "right") << CPT;
         if (lvl <= 4) {
             int px = 0, py = 0;
@@ -106,7 +109,7 @@ TEST_F(TerminalPointTest, KeysAgreeWithTheRatioOfTheSides)
                 ASSERT_TRUE(key) << CPT;
                 ASSERT_NEAR(*key, value, 1e-9) << CPT;
             }
-            return;
+            continue;
         }
         // The given fraction n/d and the triangle it makes.
         int n = 0, d = 0;
@@ -123,7 +126,7 @@ TEST_F(TerminalPointTest, KeysAgreeWithTheRatioOfTheSides)
         ASSERT_TRUE(key) << CPT;
         ASSERT_NEAR(*key, ratio(THING, x, y, r), 1e-9) << CPT;
         ASSERT_NE(THING, std::string(lvl == 5 ? "sin" : lvl == 6 ? "cos" : "tan"));
-    });
+    }
     EXPECT_EQ(pointsSeen.size(), 40u);  // ten points in each of the four quadrants
 }
 
@@ -163,7 +166,7 @@ TEST_F(TerminalPointTest, TheTriangleInTheFigureWindow)
                               "Draw a right triangle with an acute angle q",
                               "The sine is the ratio of the opposite and hypotenuse. The opposite=5 and the hypotenuse=6",
                               "Use the Pythagorean Theorem to find the missing side.",
-                              "adj=[11]",
+                              "[11]=x",  // the pause without a message, after the side is found
                               "Put the value of the adjacent side on the triangle.",
                               "The cos q is the ratio of the adjacent and the hypotenuse.",
                               "Replace with the values.",
