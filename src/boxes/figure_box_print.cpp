@@ -29,7 +29,6 @@ constexpr platform::Color red = 255;
 constexpr platform::Color black = 0;
 constexpr double exponentSize = 12;
 constexpr double closingSize = 7;
-constexpr double relationSize = 18;
 // Half the height of a fraction bar.
 constexpr double halfBarTwips = 20;
 
@@ -51,31 +50,7 @@ bool colourMarkers(MathTextPrinter& p)
     return true;
 }
 
-// The backslash as "/", "=" with a blank after it, the hard blank as a blank.
-bool replacedSigns(MathTextPrinter& p)
-{
-    if (is("\\")) p.put("/");
-    else if (is("=")) p.put("= ");
-    else if (is("`")) p.put(" ");
-    else return false;
-    return true;
-}
 
-// "<", ">", less-or-equal, greater-or-equal and not-equal in the symbol font at 18 points, with
-// 0.4 of a point's width before and 0.6 after.
-bool relationSigns(MathTextPrinter& p)
-{
-    if (!is("<") && !is(">") && !is("\xA3") && !is("\xB3") && !is("\xB9")) return false;
-    auto& box = p.box();
-    p.saveFont();
-    box.FontName = "symbol";
-    box.FontSize = relationSize;
-    box.CurrentX += 0.4 * p.TW(".");
-    p.put(khr);
-    box.CurrentX += 0.6 * p.TW(".");
-    p.restoreFont();
-    return true;
-}
 
 // Exponent on at 12 points and off at 7, whatever the label began with.
 bool exponentSwitches(MathTextPrinter& p)
@@ -145,8 +120,8 @@ const std::vector<CodeHandler>& figureBoxCodes()
     static const std::vector<CodeHandler> table = {
         colourMarkers,
         render::codes::degreeSign,
-        replacedSigns,
-        relationSigns,
+        render::codes::plainSigns,
+        render::codes::relationSignsAt18,
         exponentSwitches,
         subscriptSwitches,
         render::codes::quLetter,

@@ -25,7 +25,6 @@ constexpr double baseSize = 8;
 constexpr double closingSize = 7;
 constexpr double raisedOnSize = 12;
 constexpr double raisedOffSize = 7;
-constexpr double relationSize = 18;
 constexpr double piFactor = 0.9;
 constexpr platform::Color red = 255;
 constexpr platform::Color black = 0;
@@ -74,31 +73,7 @@ bool colourCodes(MathTextPrinter& p)
     return false;
 }
 
-// The backslash as "/", "=" followed by a blank, the grave accent as a blank.
-bool replacedSigns(MathTextPrinter& p)
-{
-    if (is("\\")) p.put("/");
-    else if (is("=")) p.put("= ");
-    else if (is("`")) p.put(" ");
-    else return false;
-    return true;
-}
 
-// "<", ">", less-or-equal, greater-or-equal and not-equal in the symbol font at 18 points, with
-// 0.4 of a dot's width before and 0.6 after.
-bool relationSigns(MathTextPrinter& p)
-{
-    if (!is("<") && !is(">") && !is("\xA3") && !is("\xB3") && !is("\xB9")) return false;
-    auto& box = p.box();
-    p.saveFont();
-    box.FontName = "symbol";
-    box.FontSize = relationSize;
-    box.CurrentX = box.CurrentX + 0.4 * p.TW(".");
-    p.put(khr);
-    box.CurrentX = box.CurrentX + 0.6 * p.TW(".");
-    p.restoreFont();
-    return true;
-}
 
 // Exponent on and off at fixed sizes.
 bool exponentSwitches(MathTextPrinter& p)
@@ -139,8 +114,8 @@ const std::vector<CodeHandler>& cellCodes()
 {
     static const std::vector<CodeHandler> table = {
         colourCodes,
-        replacedSigns,
-        relationSigns,
+        render::codes::plainSigns,
+        render::codes::relationSignsAt18,
         exponentSwitches,
         render::codes::subscriptSwitches,
         render::codes::quLetter,

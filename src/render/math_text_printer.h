@@ -138,6 +138,8 @@ bool degreeSign(MathTextPrinter& p);            // "*"
 bool omega(MathTextPrinter& p);                 // character 219
 bool delta(MathTextPrinter& p);                 // character 168
 bool quLetter(MathTextPrinter& p);              // "q" before "u" stays a letter
+bool plainSigns(MathTextPrinter& p);            // "\\", "=" and "`" in plain labels
+bool relationSignsAt18(MathTextPrinter& p);     // relation signs, symbol font, 18 points
 }  // namespace codes
 
 }  // namespace vovevez::render

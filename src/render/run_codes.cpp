@@ -232,6 +232,33 @@ bool quLetter(MathTextPrinter& p)
     return true;
 }
 
+// The backslash as "/", "=" with a blank after it, the grave accent (the hard blank) as a blank:
+// how the boxes that print plain labels and cells show those three.
+bool plainSigns(MathTextPrinter& p)
+{
+    if (is("\\")) p.put("/");
+    else if (is("=")) p.put("= ");
+    else if (is("`")) p.put(" ");
+    else return false;
+    return true;
+}
+
+// "<", ">", less-or-equal, greater-or-equal and not-equal in the symbol font at 18 points, with
+// 0.4 of a dot's width before and 0.6 after.
+bool relationSignsAt18(MathTextPrinter& p)
+{
+    if (!is("<") && !is(">") && !is("\xA3") && !is("\xB3") && !is("\xB9")) return false;
+    auto& box = p.box();
+    p.saveFont();
+    box.FontName = "symbol";
+    box.FontSize = 18;
+    box.CurrentX += 0.4 * p.TW(".");
+    p.put(khr);
+    box.CurrentX += 0.6 * p.TW(".");
+    p.restoreFont();
+    return true;
+}
+
 }  // namespace codes
 
 namespace {
