@@ -11,6 +11,7 @@
 #include "chapters/ch06/ch06.h"
 #include "chapters/ch07/ch07.h"
 #include "chapters/ch08/ch08.h"
+#include "chapters/ch10/ch10.h"
 #include "chapters/ch11/ch11.h"
 #include "chapters/ch12/ch12.h"
 
@@ -102,9 +103,9 @@ const std::vector<LessonEntry>& lessonTable()
         {9, 7, 0, "a907", "howtoa907", nullptr, nullptr},
         {9, 8, 0, "a908", "howtoa908", nullptr, nullptr},
         {9, 9, 0, "a909", "howtoa909", nullptr, nullptr},
-        {10, 1, 0, "a1001", "howtoa1001", nullptr, nullptr},
-        {10, 2, 0, "a1002", "howtoa1002", nullptr, nullptr},
-        {10, 3, 0, "a1003", "howtoa1003", nullptr, nullptr},
+        {10, 1, 0, "a1001", "howtoa1001", a1001, howtoa1001},
+        {10, 2, 0, "a1002", "howtoa1002", a1002, howtoa1002},
+        {10, 3, 0, "a1003", "howtoa1003", a1003, howtoa1003},
         {10, 4, 0, "a1004", "howtoa1004", nullptr, nullptr},
         {10, 5, 0, "a1005", "howtoa1005", nullptr, nullptr},
         {10, 6, 0, "a1006", "howtoa1006", nullptr, nullptr},

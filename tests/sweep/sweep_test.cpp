@@ -111,6 +111,7 @@ TEST_F(SweepTest, KeysForMarkedAnswers)
         std::optional<std::string> keys;
     } cases[] = {
         {"45*", "45{deg}"},
+        {"45*22'", "45{deg}22'"},
         {"37\xBA", "37{deg}"},
         {"log\x14" "2\x15" "8", "log{down}2{up}8"},
         {"ln\x14" "e\x15" "x", "ln{down}e{up}x"},

@@ -1,0 +1,17 @@
+// Chapter 10: angles and the trigonometric functions. Each generator fills the shared problem
+// record for the current level and leaves the numbers of the problem in the shared hand-over
+// variables, where the section's worked solution reads them again.
+#pragma once
+
+namespace vovevez {
+
+void a1001();  // 10.1 angles in degrees and radians
+void a1002();  // 10.2 the trigonometric functions from a terminal point
+void a1003();  // 10.3 values of the trigonometric functions
+
+// The worked solutions of the same sections (played by the lesson window's solution button).
+void howtoa1001();
+void howtoa1002();
+void howtoa1003();
+
+}  // namespace vovevez

@@ -1,0 +1,178 @@
+// Section 10.3: the table of special values, the random angle's values recomputed with plain
+// arithmetic, the angle found back from the shown value, and the worked solutions' grid and
+// reciprocal steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <QColor>
+#include <QImage>
+
+#include "chapters/ch10/ch10.h"
+#include "solution_support.h"
+
+namespace vovevez {
+namespace {
+
+using ValuesTest = testing::SolutionTest;
+
+// The picture that a cell of the solution grid holds: whether it has ink at all, and red ink.
+struct CellInk {
+    bool any = false, red = false;
+};
+CellInk inkOf(int row, int column)
+{
+    platform::FlexGrid& grid = LF->pixgrid;
+    grid.setRow(row);
+    grid.setCol(column);
+    const QImage& picture = grid.cellPicture();
+    CellInk ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ink.red = true;
+            if (c.lightness() < 128) ink.any = true;
+        }
+    return ink;
+}
+
+const std::string kDeg = "\xBA";
+const double kPi = 3.1415927;
+
+std::string fixed(double x, int places)
+{
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.*f", places, x);
+    std::string text = buffer;
+    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+    if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+    return text;
+}
+
+double function(const std::string& name, double degrees)
+{
+    const double a = degrees * kPi / 180;
+    if (name == "sin") return std::sin(a);
+    if (name == "cos") return std::cos(a);
+    if (name == "tan") return std::tan(a);
+    if (name == "csc") return 1 / std::sin(a);
+    if (name == "sec") return 1 / std::cos(a);
+    return 1 / std::tan(a);
+}
+
+TEST_F(ValuesTest, TheTableOfSpecialValues)
+{
+    build(a1003, 4, 1, 3);  // every level writes the table
+    const char* const exact[] = {"1\\2", "[2]\\2", "[3]\\2", "[3]\\2", "[2]\\2", "1\\2", "[3]\\3", "1", "[3]"};
+    const double angles[] = {30, 45, 60};
+    const char* const names[] = {"sin", "cos", "tan"};
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(s(n), exact[n - 1]);
+        const double value = function(names[(n - 1) / 3], angles[(n - 1) % 3]);
+        EXPECT_EQ(s(n + 9), (value < 1 ? "0" : "") + fixed(value, 3));
+    }
+    build(a1003, 1, 9, 3);
+    EXPECT_EQ(ANS, "[3]");
+    EXPECT_EQ(CPT, "sqr[3]");
+    EXPECT_EQ(CPTval, "");
+    build(a1003, 2, 1, 3);
+    EXPECT_EQ(CPT, "0.500");
+    for (const char* typed : {".5", "0.5", ".500"}) EXPECT_EQ(verdictOn(typed), "right") << typed;
+}
+
+TEST_F(ValuesTest, TheAngleThirtySevenPointFortyFive)
+{
+    const auto at = [] { return dANGLE == 37.45; };
+    ASSERT_NE(seedWhere(a1003, 3, 1, at, 40000), 0u);
+    EXPECT_EQ(PROBLEM, "sin`37.45" + kDeg);
+    EXPECT_EQ(CPT, ".608");
+    ASSERT_NE(seedWhere(a1003, 5, 1, at, 40000), 0u);
+    EXPECT_EQ(PROBLEM, "sinq=.6081");
+    EXPECT_EQ(ANS, "37.5*");
+    EXPECT_EQ(CPT, "37.5" + kDeg);
+    ASSERT_NE(seedWhere(a1003, 6, 1, at, 40000), 0u);
+    EXPECT_EQ(Q, "1.6446");
+    EXPECT_EQ(ANS, "37.5*");
+}
+
+// Levels 3 to 6 over many seeds: the values recomputed from the angle; the angle found back from
+// the shown value lies within 0.1 degree of the drawn one; no angle reaches 90.00.
+TEST_F(ValuesTest, KeysOverManySeeds)
+{
+    const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 400);
+    forEveryProblem(a1003, 6, 3, seeds, [&](std::int32_t lvl, std::int32_t type) {
+        if (lvl <= 2) return;
+        const double angle = dANGLE;
+        ASSERT_GE(angle, 1);
+        ASSERT_LT(angle, 90);
+        ASSERT_NEAR(std::round(angle * 100), angle * 100, 1e-6);
+        ASSERT_EQ(verdictOn(CPT), "right") << CPT;
+        const std::string name = std::string(lvl == 3 || lvl == 5 ? "sincostan" : "cscseccot").substr(3 * (type - 1), 3);
+        if (lvl <= 4) {
+            char shown[16];
+            std::snprintf(shown, sizeof shown, "%.2f", angle);
+            ASSERT_EQ(PROBLEM, name + "`" + shown + kDeg);
+            ASSERT_NEAR(std::stod(CPT), function(name, angle), 0.0005 + 1e-9) << CPT;
+            ASSERT_EQ(CPT.size() - CPT.find('.'), 4u) << CPT;
+            return;
+        }
+        ASSERT_EQ(PROBLEM, name + "q=" + Q);
+        ASSERT_NEAR(std::stod(Q), function(name, angle), 0.00005 + 1e-9) << Q;
+        // The inverse of the shown value, in plain arithmetic; level 6 first takes the reciprocal
+        // to four decimals, as the worked solution shows it.
+        double value = std::stod(Q);
+        if (lvl == 6) value = std::round(10000 / value) / 10000;
+        const double back = (type == 1 ? std::asin(value) : type == 2 ? std::acos(value) : std::atan(value)) * 180 / kPi;
+        ASSERT_NEAR(std::stod(CPT), back, 0.05 + 0.0001) << CPT;
+        // Where the four decimals pin the angle (the function changes by more than .001 a
+        // degree), the angle found back is the drawn one within 0.1 degree.
+        const double a = angle * kPi / 180;
+        const double slope = (type == 1 ? std::cos(a) : type == 2 ? std::sin(a) : 1 / (std::cos(a) * std::cos(a))) * kPi / 180;
+        if (lvl == 5 && slope > 0.001) ASSERT_NEAR(back, angle, 0.1);
+    });
+}
+
+TEST_F(ValuesTest, TheSpecialTriangleAndItsTable)
+{
+    build(a1003, 1, 7, 5);
+    play(howtoa1003);
+    const std::vector<std::string> said = messages();
+    ASSERT_GE(said.size(), 4u);
+    EXPECT_EQ(said[said.size() - 2], "Simplify the answer");
+    EXPECT_TRUE(spelled("tan 30*=[3]\\3") || std::find(said.begin(), said.end(), "Rationalize the denominator.") != said.end());
+    // Every heading and value drawn; only tan 30 (row 3, column 1) in red.
+    for (int row = 0; row <= 3; ++row)
+        for (int column = 0; column <= 3; ++column) {
+            if (row == 0 && column == 0) continue;
+            const CellInk ink = inkOf(row, column);
+            EXPECT_TRUE(ink.any || ink.red) << row << "," << column;
+            EXPECT_EQ(ink.red, row == 3 && column == 1) << row << "," << column;
+        }
+    EXPECT_TRUE(LF->pixgrid.isVisible());
+
+    build(a1003, 2, 5, 5);
+    play(howtoa1003);
+    EXPECT_TRUE(inkOf(2, 2).red);  // cos 45 as a decimal
+    EXPECT_FALSE(inkOf(1, 2).red);
+    EXPECT_EQ(messages()[messages().size() - 2], "Write the answer to the nearest thousandth.");
+}
+
+TEST_F(ValuesTest, TheReciprocalOfTheCosine)
+{
+    ASSERT_NE(seedWhere(a1003, 4, 2, [] { return dANGLE == 37.45; }, 40000), 0u);
+    play(howtoa1003);
+    EXPECT_TRUE(spelled("Cos 37.45" + kDeg + "=.7939")) << solutionRuns();
+    EXPECT_TRUE(spelled("=1.2596")) << solutionRuns();
+    EXPECT_TRUE(spelled("=1.260")) << solutionRuns();
+    EXPECT_EQ(messages()[0].rfind("The sec is the RECIPROCAL of the Cos.", 0), 0u) << messages()[0];
+}
+
+TEST_F(ValuesTest, EveryWorkedSolutionPlaysToItsEnd)
+{
+    sweep(a1003, howtoa1003, {9, 9, 3, 3, 3, 3}, solutionSeeds(10));
+}
+
+}  // namespace
+}  // namespace vovevez
