@@ -3,6 +3,7 @@
 #include "core/points_lines.h"
 #include "core/redraw.h"
 #include "core/shared_state.h"
+#include "lesson/lesson_form.h"
 #include "platform/runtime.h"
 
 namespace vovevez::ch07 {
@@ -23,6 +24,21 @@ std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chan
 {
     const std::int32_t value = randomWhole(lowest, highest);
     return platform::Rnd() < chance ? -value : value;
+}
+
+void drawMoveLegs(std::int32_t xHigh, std::int32_t yHigh, std::int32_t xLow, std::int32_t yLow)
+{
+    auto& g = LF->graph;
+    X(1) = 12 * xHigh - 1;
+    Y(1) = 12 * yLow;
+    X(2) = 12 * xHigh + 1;
+    Y(2) = 12 * yHigh;
+    g.Line(X(1), Y(1), X(2), Y(2), 0, platform::LineStyle::Box);
+    X(1) = 12 * xLow;
+    Y(1) = 12 * yLow - 1;
+    X(2) = 12 * xHigh;
+    Y(2) = 12 * yLow + 1;
+    g.Line(X(1), Y(1), X(2), Y(2), 0, platform::LineStyle::Box);
 }
 
 void printAt(const std::string& column, const std::string& text)

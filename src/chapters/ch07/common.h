@@ -33,6 +33,11 @@ void readPoint(const std::string& point, std::int32_t& x, std::int32_t& y);
 // `chance`.
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance = 0.5);
 
+// The two legs of the move from the higher point (xHigh, yHigh) down to (xLow, yLow) on the
+// graph paper, in black, each a box one scale unit to either side: the vertical leg at xHigh,
+// then the horizontal leg at yLow. X and Y entries 1 and 2 hold the corners of the last leg.
+void drawMoveLegs(std::int32_t xHigh, std::int32_t yHigh, std::int32_t xLow, std::int32_t yLow);
+
 // `text` printed in the problem box at the column `column` (CENTER).
 void printAt(const std::string& column, const std::string& text);
 
