@@ -64,19 +64,7 @@ double leadingValue(const std::string& slope) { return platform::Val(slope); }
 // 0 to 7; never the same point, never both on one axis.
 bool drawThePoints()
 {
-    redrawWhile(
-        RedrawRule::keepAnswerRight,
-        [] {
-            x1 = ch07::randomSigned(0, 7, 0.7);
-            y1 = ch07::randomSigned(0, 4, 0.7);
-            if (x1 == y1) y1 = -y1;
-            if (x1 + y1 == 0) y1 = -4;
-            X0 = randomWhole(0, 7);
-            Y0 = ch07::randomSigned(0, 4, 0.5);
-            if (X0 == Y0) Y0 = -Y0;
-            if (X0 + Y0 == 0) Y0 = -4;
-        },
-        [] { return x1 == X0 && y1 == Y0; });
+    ch07::drawTwoLinePoints([] { return x1 == X0 && y1 == Y0; });
     return !(x1 == 0 && X0 == 0) && !(y1 == 0 && Y0 == 0);
 }
 
@@ -496,16 +484,7 @@ void readTheGraph()
 
 void howtoa704()
 {
-    CPTxy(1) = Q;
-    CPTxy(2) = R;
-    std::int32_t x = 0, y = 0;
-    ch07::readPoint(CPTxy(1), x, y);
-    X0 = x;
-    Y0 = y;
-    ch07::readPoint(CPTxy(2), x, y);
-    x1 = x;
-    y1 = y;
-    getEQaxby();
+    ch07::restoreTheLine();
     cptA0 = static_cast<std::int16_t>(a0);
     cptB0 = static_cast<std::int16_t>(b0);
     cptC0 = static_cast<std::int16_t>(c0);

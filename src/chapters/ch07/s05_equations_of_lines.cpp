@@ -48,19 +48,7 @@ std::string slashForm()
 
 bool equationAttempt()
 {
-    redrawWhile(
-        RedrawRule::keepAnswerRight,
-        [] {
-            x1 = ch07::randomSigned(0, 7, 0.7);
-            y1 = ch07::randomSigned(0, 4, 0.7);
-            if (y1 == x1) y1 = -y1;
-            if (x1 + y1 == 0) y1 = -4;
-            X0 = randomWhole(0, 7);
-            Y0 = ch07::randomSigned(0, 4, 0.5);
-            if (Y0 == X0) Y0 = -Y0;
-            if (X0 + Y0 == 0) Y0 = -4;
-        },
-        [] { return X0 == x1 || Y0 == y1; });
+    ch07::drawTwoLinePoints([] { return X0 == x1 || Y0 == y1; });
 
     switch (level) {
     case 1:
@@ -383,16 +371,7 @@ void slopeFromTheGraph()
 
 void howtoa705()
 {
-    CPTxy(1) = Q;
-    CPTxy(2) = R;
-    std::int32_t x = 0, y = 0;
-    ch07::readPoint(CPTxy(1), x, y);
-    X0 = x;
-    Y0 = y;
-    ch07::readPoint(CPTxy(2), x, y);
-    x1 = x;
-    y1 = y;
-    getEQaxby();
+    ch07::restoreTheLine();
     switch (level) {
     case 1: fromSlopeAndIntercept(); break;
     case 2:
