@@ -8,6 +8,8 @@ namespace vovevez {
 void a701();  // 7.1 introduction to graphs: points, quadrants, points of a line, function values
 void a702();  // 7.2 graphing a line by two of its points
 void a703();  // 7.3 x and y intercepts
+void a704();  // 7.4 slopes and y-intercepts
+void a705();  // 7.5 equations of lines
 void a706();  // 7.6 parallel and perpendicular lines
 void a707();  // 7.7 systems of two equations solved by graphing
 void a708();  // 7.8 graphing linear inequalities in two variables
@@ -20,6 +22,8 @@ void a712();  // 7.12 the hyperbola: vertices, missing denominator, asymptotes
 void howtoa701();
 void howtoa702();
 void howtoa703();
+void howtoa704();
+void howtoa705();
 void howtoa706();
 void howtoa707();
 void howtoa708();

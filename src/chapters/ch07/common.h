@@ -33,6 +33,21 @@ void readPoint(const std::string& point, std::int32_t& x, std::int32_t& y);
 // `chance`.
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance = 0.5);
 
+// The two lattice points of a line problem: P1 (x1, y1) within -7..7 by -4..4, each coordinate
+// negative seven times in ten; P2 (X0, Y0) with X0 from 0 to 7 and Y0 within -4..4, negative one
+// time in two; neither point with x = y or x = -y (y is changed then). Drawn again while
+// `rejected` holds.
+void drawTwoLinePoints(bool (*rejected)());
+
+// The start of the line solutions: CPTxy(1), CPTxy(2) again from Q and R, P1 into X0, Y0 and P2
+// into x1, y1, and the line through them by getEQaxby.
+void restoreTheLine();
+
+// The two legs of the move from the higher point (xHigh, yHigh) down to (xLow, yLow) on the
+// graph paper, in black, each a box one scale unit to either side: the vertical leg at xHigh,
+// then the horizontal leg at yLow. X and Y entries 1 and 2 hold the corners of the last leg.
+void drawMoveLegs(std::int32_t xHigh, std::int32_t yHigh, std::int32_t xLow, std::int32_t yLow);
+
 // `text` printed in the problem box at the column `column` (CENTER).
 void printAt(const std::string& column, const std::string& text);
 
