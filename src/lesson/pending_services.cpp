@@ -1,6 +1,5 @@
 // Operations of other subsystems that the problem cycle calls but whose own behaviour is built
-// with those subsystems: the radical key and the normal curve. Until then the normal curve draws
-// nothing; its builder moves it to its own subsystem and deletes it here.
+// with those subsystems: the radical key.
 #include "lesson/lesson_form.h"
 #include "lesson/pending_services.h"
 
@@ -8,8 +7,5 @@ namespace vovevez {
 
 // The radical key's off state is the lesson window's own operation.
 void SquareRootOff() { LF->SquareRootOff(); }
-
-void drawNORMAL() {}
-void sketchNORMAL() {}
 
 }  // namespace vovevez

@@ -3,11 +3,11 @@
 #include <cctype>
 
 #include "boxes/instruction_box.h"
+#include "chapters/ch12/normal_curve.h"
 #include "core/shared_state.h"
 #include "graphing/graphing.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
-#include "lesson/pending_services.h"
 #include "lesson/shown_pictures.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"

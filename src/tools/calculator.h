@@ -1,11 +1,20 @@
-// The calculator window, a stand-in until the scientific calculator is built: it opens under the
-// same name and contract. SHOWtheCALC returns at once with the window shown and the lesson window
-// taking no input; OFF (or closing the window by its frame) gives the lesson window back, which
-// keeps its problem (calcOFF "off").
+// The scientific calculator. SHOWtheCALC opens it without waiting and disables the lesson window;
+// OFF (or closing the window by its frame) hides it, enables the lesson window again and sets
+// calcOFF "off", so that the lesson window keeps its problem.
+//
+// The readout is the calculator's register: operands are taken from it as text and every result
+// is written back into it. Operator keys drive a pending-operation machine that applies each
+// operation, left to right, when the next operator arrives. A function key replaces only the
+// number shown (the current entry): a pending operation and its first operand stay.
 #pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/picture_box.h"
 
 namespace vovevez {
 
@@ -13,22 +22,91 @@ class CalculatorForm : public platform::Form {
 public:
     CalculatorForm();
 
-    platform::CommandButton OFF{*this, "OFF"};
+    using Button = platform::CommandButton;
+    using Key = platform::PictureBox;
 
-    // Puts the figure window back on top when it is shown, enables the lesson window, sets
-    // calcOFF "off", hides the calculator and shows the lesson buttons again.
+    platform::Label Readout{*this, "Readout"};
+    // Digits 0 to 9, then pi (10) and e (11).
+    platform::ControlArray<Button> number{*this, "number", 0, 11};
+    Button Decimal{*this, "Decimal"};
+    // "/", "+", "X", "-", "=".
+    platform::ControlArray<Button> Operator{*this, "Operator", 0, 4};
+    Button Cancel{*this, "Cancel"};
+    Button OFF{*this, "OFF"};
+    Button Command1{*this, "Command1"};  // the normal-curve area
+    Key SINx{*this, "SINx"};
+    Key COSx{*this, "COSx"};
+    Key TANx{*this, "TANx"};
+    Key INVsin{*this, "INVsin"};
+    Key invCOS{*this, "invCOS"};
+    Key invTAN{*this, "invTAN"};
+    Key baseTEN{*this, "baseTEN"};
+    Key EXPonential{*this, "EXPonential"};
+    Key SQRoot{*this, "SQRoot"};
+    Key LogTEN{*this, "LogTEN"};
+    Key natLOG{*this, "natLOG"};
+    Key RECIP{*this, "RECIP"};
+
+    // The state kept between key presses. Op1 and Op2 are texts (a keyed number, or a result
+    // written by the readout rule); empty counts as 0.
+    std::string Op1;
+    std::string Op2;
+    bool DecimalFlag = false;
+    std::int16_t NumOps = 0;
+    // "NUMS" a number is being keyed, "NEG" a minus sign waits for its number, "FUNC" a function
+    // key has just replaced the number shown, "OPS" an operator was pressed, "NONE" fresh.
+    std::string LastInput = "NONE";
+    std::string OpFlag = " ";
+    std::string TempReadout;
+
+    void Number_Click(int index);
+    void Decimal_Click();
+    void Operator_Click(int index);
+    void Cancel_Click();
     void OFF_Click();
 
+    void baseTEN_Click();
+    void exponential_Click();
+    void LogTEN_Click();
+    void natLOG_Click();
+    void SQRoot_Click();
+    void RECIP_Click();
+    void SINx_Click();
+    void COSx_Click();
+    void TANx_Click();
+    void INVsin_Click();
+    void invCOS_Click();
+    void invTAN_Click();
+    void Command1_Click();
+
+    // Draws the twelve function keys' faces.
+    void drawKeyFaces();
+
 protected:
+    void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
 private:
+    void loadStep();
     void giveLessonWindowBack();
+    // A function key's result shown in place of the number shown; `eightCharacters` rounds it to
+    // the eight characters the trigonometric keys show.
+    void showFunctionResult(double result, bool eightCharacters = false);
 };
 
 inline platform::FormHandle<CalculatorForm> Calculator;
 
-// Shows the calculator without waiting for it and disables the lesson window.
+// Shows the calculator without waiting for it, disables the lesson window and draws the faces of
+// the function keys.
 void SHOWtheCALC();
+
+// The readout rule: at most 15 significant digits, "0" before the point of a value below 1, no
+// trailing zeros or point, E notation from an exponent of 15 or below -4 (0.5, 8, 1E+15).
+std::string readoutText(double x);
+// A zero put before a bare decimal point (.5 gives 0.5, -.5 gives -0.5).
+std::string withLeadingZero(std::string text);
+// The whole text as a number (sign, digits, a point, an exponent); nothing for "-", "infinity"
+// or a number beyond the double range. Empty counts as 0.
+std::optional<double> strictValue(const std::string& text);
 
 }  // namespace vovevez

@@ -4,6 +4,7 @@
 // reads whole expressions of the display and comparison notations in exact fractions.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -529,6 +530,244 @@ inline std::optional<Quadratic> quadraticIn(const std::string& text, char letter
     }
     if (!q.a.valid || !q.b.valid || !q.c.valid) return std::nullopt;
     return q;
+}
+
+// ---- Keys of two roots written with a plus-minus sign ----------------------------------------
+
+// The two roots centre ± spread·√radicand (times i when `imaginary`) of a key such as
+// «-7±3sqr[5]», «±7i/2», «-4±7isqr[3]» or «\-1±2sqr[2]\/\3\» (the display form with "[" for
+// "sqr[" is read too). Their sum is 2·centre; their product centre² − spread²·radicand, or
+// centre² + spread²·radicand when they are imaginary.
+struct PlusMinusRoots {
+    Exact centre, spread;
+    std::int64_t radicand = 1;
+    bool imaginary = false;
+
+    Exact sum() const { return centre + centre; }
+    Exact product() const
+    {
+        const Exact square = spread * spread * Exact(radicand);
+        return imaginary ? centre * centre + square : centre * centre - square;
+    }
+};
+
+inline std::optional<PlusMinusRoots> plusMinusRootsOf(std::string key)
+{
+    Exact denominator(1);
+    if (const auto bar = key.find("\\/\\"); bar != std::string::npos) {
+        if (key.size() < bar + 4 || key.front() != '\\' || key.back() != '\\') return std::nullopt;
+        const auto below = exactComparisonValue(key.substr(bar + 3, key.size() - bar - 4));
+        if (!below || below->den != 1) return std::nullopt;
+        denominator = *below;
+        key = key.substr(1, bar - 1);
+    }
+    const auto sign = key.find('\xB1');
+    if (sign == std::string::npos) return std::nullopt;
+    PlusMinusRoots roots;
+    if (sign > 0) {
+        const auto centre = exactComparisonValue(key.substr(0, sign));
+        if (!centre) return std::nullopt;
+        roots.centre = *centre;
+    }
+    std::size_t pos = sign + 1;
+    const auto whole = [&](std::int64_t& out) {
+        const std::size_t start = pos;
+        out = 0;
+        while (pos < key.size() && std::isdigit(static_cast<unsigned char>(key[pos]))) out = out * 10 + (key[pos++] - '0');
+        return pos > start;
+    };
+    std::int64_t spread = 1;
+    if (!whole(spread)) spread = 1;
+    if (pos < key.size() && key[pos] == 'i') {
+        roots.imaginary = true;
+        ++pos;
+    }
+    const bool radical = key.compare(pos, 4, "sqr[") == 0 || (pos < key.size() && key[pos] == '[');
+    if (radical) {
+        pos += key[pos] == '[' ? 1 : 4;
+        if (!whole(roots.radicand) || pos >= key.size() || key[pos] != ']') return std::nullopt;
+        ++pos;
+    }
+    Exact spreadValue(spread);
+    if (pos < key.size() && (key[pos] == '/' || key[pos] == '\\')) {
+        ++pos;
+        std::int64_t below = 0;
+        if (!whole(below) || below == 0) return std::nullopt;
+        spreadValue = spreadValue / Exact(below);
+    }
+    if (pos != key.size()) return std::nullopt;
+    roots.centre = roots.centre / denominator;
+    roots.spread = spreadValue / denominator;
+    return roots;
+}
+
+// ---- Equations with square roots ---------------------------------------------------------------
+
+// The square root of a non-negative fraction whose numerator and denominator are perfect squares;
+// nothing otherwise (a negative value, or a root that is not a fraction).
+inline std::optional<Exact> exactSquareRoot(const Exact& value)
+{
+    if (!value.valid || value.num < 0) return std::nullopt;
+    const auto wholeRoot = [](std::int64_t n) -> std::optional<std::int64_t> {
+        auto r = static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<double>(n))));
+        while (r > 0 && r * r > n) --r;
+        while ((r + 1) * (r + 1) <= n) ++r;
+        if (r * r != n) return std::nullopt;
+        return r;
+    };
+    const auto top = wholeRoot(value.num), bottom = wholeRoot(value.den);
+    if (!top || !bottom) return std::nullopt;
+    return Exact(*top, *bottom);
+}
+
+// One side of an equation in x written in the display notation as a sum of square roots of linear
+// expressions ("[3x-4]", "-[x+5]", "2[x]") and a linear rest ("x+5", "-3"): each root as its
+// factor and the slope and constant of its radicand, and the rest as slope and constant.
+struct RootOfLinear {
+    Exact factor, slope, constant;
+};
+struct RadicalSide {
+    std::vector<RootOfLinear> roots;
+    Exact slope{0}, constant{0};
+};
+
+// The slope and constant of a linear expression in x, read at x = 0 and x = 1 (an empty text is 0).
+inline std::optional<std::pair<Exact, Exact>> linearPartsOf(const std::string& text)
+{
+    if (text.empty() || text == "+") return std::make_pair(Exact(0), Exact(0));
+    const auto atZero = exactValue(text, {{'x', Exact(0)}});
+    const auto atOne = exactValue(text, {{'x', Exact(1)}});
+    if (!atZero || !atOne) return std::nullopt;
+    return std::make_pair(*atOne - *atZero, *atZero);
+}
+
+inline std::optional<RadicalSide> radicalSideOf(const std::string& side)
+{
+    RadicalSide out;
+    std::string rest;
+    std::size_t pos = 0;
+    while (pos < side.size()) {
+        const auto open = side.find('[', pos);
+        if (open == std::string::npos) {
+            rest += side.substr(pos);
+            break;
+        }
+        const auto close = side.find(']', open);
+        if (close == std::string::npos) return std::nullopt;
+        // The factor written right before the radical: digits, then a sign.
+        std::size_t start = open;
+        while (start > pos && std::isdigit(static_cast<unsigned char>(side[start - 1]))) --start;
+        std::int64_t factor = start == open ? 1 : std::stoll(side.substr(start, open - start));
+        if (start > pos && (side[start - 1] == '-' || side[start - 1] == '+')) {
+            if (side[start - 1] == '-') factor = -factor;
+            --start;
+        }
+        rest += side.substr(pos, start - pos);
+        const auto radicand = linearPartsOf(side.substr(open + 1, close - open - 1));
+        if (!radicand) return std::nullopt;
+        out.roots.push_back({Exact(factor), radicand->first, radicand->second});
+        pos = close + 1;
+    }
+    const auto linear = linearPartsOf(rest);
+    if (!linear) return std::nullopt;
+    out.slope = linear->first;
+    out.constant = linear->second;
+    return out;
+}
+
+// The exact value of a side at x; nothing when a radicand is negative there or its root is not a
+// fraction.
+inline std::optional<Exact> radicalSideAt(const RadicalSide& side, const Exact& x)
+{
+    Exact total = side.slope * x + side.constant;
+    for (const RootOfLinear& root : side.roots) {
+        const auto value = exactSquareRoot(root.slope * x + root.constant);
+        if (!value) return std::nullopt;
+        total = total + root.factor * *value;
+    }
+    return total;
+}
+
+// Whether x solves left = right exactly: every radicand is not negative there, and the sides are
+// equal, taken exactly where all their roots are fractions, or, for two sides of one bare root
+// each, as equal radicands. Nothing when neither decides it.
+inline std::optional<bool> radicalEquationHolds(const RadicalSide& left, const RadicalSide& right, const Exact& x)
+{
+    for (const RadicalSide* side : {&left, &right})
+        for (const RootOfLinear& root : side->roots)
+            if ((root.slope * x + root.constant).num < 0) return false;
+    const auto l = radicalSideAt(left, x), r = radicalSideAt(right, x);
+    if (l && r) return *l == *r;
+    const auto bareRoot = [](const RadicalSide& side) {
+        return side.roots.size() == 1 && side.roots[0].factor == Exact(1) && side.slope == Exact(0) &&
+               side.constant == Exact(0);
+    };
+    if (bareRoot(left) && bareRoot(right))
+        return left.roots[0].slope * x + left.roots[0].constant == right.roots[0].slope * x + right.roots[0].constant;
+    return std::nullopt;
+}
+
+// The same in floating point; NaN where a radicand is negative.
+inline double radicalSideAt(const RadicalSide& side, double x)
+{
+    const auto real = [](const Exact& e) { return static_cast<double>(e.num) / static_cast<double>(e.den); };
+    double total = real(side.slope) * x + real(side.constant);
+    for (const RootOfLinear& root : side.roots) {
+        const double radicand = real(root.slope) * x + real(root.constant);
+        if (radicand < -1e-12) return std::nan("");
+        total += real(root.factor) * std::sqrt(std::max(radicand, 0.0));
+    }
+    return total;
+}
+
+// The real solutions of left = right between `lowest` and `highest`, found in floating point:
+// left - right is sampled on a fine grid and at the ends of the domain (where a radicand is 0);
+// each sample where it is 0 and each sign change between neighbouring samples (narrowed by
+// halving) is a solution.
+inline std::vector<double> realSolutions(const RadicalSide& left, const RadicalSide& right, double lowest,
+                                         double highest, double step = 1.0 / 8)
+{
+    const auto f = [&](double x) { return radicalSideAt(left, x) - radicalSideAt(right, x); };
+    std::vector<double> samples;
+    for (double x = lowest; x <= highest + 1e-12; x += step) samples.push_back(x);
+    for (const RadicalSide* side : {&left, &right}) {
+        for (const RootOfLinear& root : side->roots) {
+            if (root.slope.num == 0) continue;
+            const double edge = -(static_cast<double>(root.constant.num) / static_cast<double>(root.constant.den)) /
+                                (static_cast<double>(root.slope.num) / static_cast<double>(root.slope.den));
+            if (edge > lowest && edge < highest) samples.push_back(edge);
+        }
+    }
+    std::sort(samples.begin(), samples.end());
+    std::vector<double> found;
+    const auto add = [&found](double x) {
+        for (double seen : found)
+            if (std::fabs(seen - x) < 1e-6) return;
+        found.push_back(x);
+    };
+    double previousX = samples.front(), previous = f(previousX);
+    for (std::size_t n = 0; n < samples.size(); ++n) {
+        const double x = samples[n], value = f(x);
+        if (!std::isnan(value) && std::fabs(value) < 1e-12) add(x);
+        if (n > 0 && !std::isnan(value) && !std::isnan(previous) && std::fabs(previous) >= 1e-12 &&
+            std::fabs(value) >= 1e-12 && (previous < 0) != (value < 0)) {
+            double a = previousX, b = x, fa = previous;
+            for (int k = 0; k < 60; ++k) {
+                const double middle = (a + b) / 2, fm = f(middle);
+                if ((fm < 0) == (fa < 0)) {
+                    a = middle;
+                    fa = fm;
+                } else {
+                    b = middle;
+                }
+            }
+            // A jump across 0 without a root would leave a large value at the narrowed point.
+            if (std::fabs(f((a + b) / 2)) < 1e-6) add((a + b) / 2);
+        }
+        previousX = x;
+        previous = value;
+    }
+    return found;
 }
 
 }  // namespace vovevez::testing

@@ -11,6 +11,9 @@ void a302();  // 3.2 literal equations and formulas
 void a303();  // 3.3 systems of two linear equations
 void a304();  // 3.4 fraction equations and proportions
 void a305();  // 3.5 quadratic equations by factoring
+void a306();  // 3.6 quadratic equations by square roots and completing the square
+void a307();  // 3.7 quadratic equations by the quadratic formula
+void a308();  // 3.8 quadratic equations with imaginary roots
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa301();
@@ -18,6 +21,9 @@ void howtoa302();
 void howtoa303();
 void howtoa304();
 void howtoa305();
+void howtoa306();
+void howtoa307();
+void howtoa308();
 
 // 3.9 inequalities, 3.10 absolute-value equations, 3.11 absolute-value inequalities, and their
 // worked solutions.

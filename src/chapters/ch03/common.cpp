@@ -56,6 +56,41 @@ std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chan
     return platform::Rnd() < chance ? -value : value;
 }
 
+bool shareAFactor(std::int32_t first, std::int32_t second)
+{
+    N0 = first;
+    D0 = second;
+    nocf();
+    return v == "yes";
+}
+
+std::string reducedWithBar(std::int32_t numerator, std::int32_t denominator)
+{
+    N0 = numerator;
+    D0 = denominator;
+    REDUCEit();
+    return replacedAll(v, '/', "\\");
+}
+
+std::string replacedAll(const std::string& text, char from, const std::string& to)
+{
+    std::string out;
+    for (char ch : text) out += ch == from ? to : std::string(1, ch);
+    return out;
+}
+
+std::int32_t wholeRoot(double square) { return static_cast<std::int32_t>(std::lround(std::sqrt(square))); }
+
+bool squareAndShiftDraw()
+{
+    c(1) = randomWhole(2, 7);
+    c(2) = randomWhole(1, 10);
+    c(3) = c(1);
+    c(4) = -c(2);
+    c(5) = randomSigned(1, 10, 0.5);
+    return !shareAFactor(c(1), c(2));
+}
+
 bool divideOutCommonFactor(std::int32_t& a, std::int32_t& b)
 {
     N0 = a;
@@ -134,6 +169,21 @@ void explainSigned(const std::string& text)
     v = text;
     blank2PLUS();
     MBOXprint();
+}
+
+void halfAndSquareSteps()
+{
+    const std::int32_t half = AMT1 / 2;
+    line(n(AMT1) + "\\2=" + n(half), "F =tab2 P");
+    explain(" Start with 1\\2 of the coefficient of x.");
+    AMT2 = half * half;
+    v = n(AMT2);
+    blank2PLUS();
+    p = "R" + v + "D";
+    v = "(" + n(half) + ")" + SQUARE + "=";
+    blank2PLUS();
+    line(v + p, "C =tab2 P");
+    explain(" Square the result.");
 }
 
 void endSolution() { LF->SeeSOLUTION.setVisible(false); }

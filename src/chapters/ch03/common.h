@@ -41,6 +41,33 @@ std::string cleaned(const std::string& text);
 // `chance`.
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance);
 
+// True when the two whole numbers share a factor above 1 (the toolkit's nocf).
+bool shareAFactor(std::int32_t first, std::int32_t second);
+
+// numerator/denominator reduced (REDUCEit), with "\" as the fraction bar of the shown answer.
+std::string reducedWithBar(std::int32_t numerator, std::int32_t denominator);
+
+// `text` with every `from` replaced by `to` ("/" for "\", "sqr[" for "[").
+std::string replacedAll(const std::string& text, char from, const std::string& to);
+
+// The whole square root of a whole number that is a perfect square.
+std::int32_t wholeRoot(double square);
+
+// The square-root sections' shared draw: c(1) from 2 to 7, c(2) from 1 to 10, c(3) = c(1),
+// c(4) = -c(2) (so -c(2)c(4) is the square c(2)²), c(5) from 1 to 10 with a random sign. False
+// when c(1) and c(2) share a factor (the draw is rejected).
+bool squareAndShiftDraw();
+
+// The plus-minus sign (character 177), and the explanation of the step that takes the square root
+// of each side.
+inline const std::string plusMinus = "\xB1";
+inline const std::string squareRootMessage =
+    " Take the square root of each side. Note the use of the plus\\minus symbol.";
+
+// The two steps that complete the square of x² + AMT1·x (AMT1 even): half the coefficient, then
+// its square. Leaves the square in AMT2 and its coloured text (R+9D) in `p`.
+void halfAndSquareSteps();
+
 // a/b divided by their greatest common factor (the toolkit's nocf: the signs stay where they
 // are); true when they had one.
 bool divideOutCommonFactor(std::int32_t& a, std::int32_t& b);

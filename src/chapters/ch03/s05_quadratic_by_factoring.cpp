@@ -27,15 +27,6 @@ using ch03::explain;
 using ch03::line;
 using ch03::n;
 
-// True when the two whole numbers share a factor above 1.
-bool shareAFactor(std::int32_t first, std::int32_t second)
-{
-    N0 = first;
-    D0 = second;
-    nocf();
-    return v == "yes";
-}
-
 // A term text with the sign at its front swapped: a leading blank becomes "-", a leading "-"
 // becomes "+" (the term moved to the other side of the equation).
 std::string negated(const std::string& term)
@@ -44,25 +35,6 @@ std::string negated(const std::string& term)
     if (term[0] == ' ') return "-" + term.substr(1);
     if (term[0] == '-') return "+" + term.substr(1);
     return term;
-}
-
-// The root -constant/coefficient of a factor, reduced, with "\" as its fraction bar.
-std::string rootOf(std::int32_t coefficient, std::int32_t constant)
-{
-    N0 = -constant;
-    D0 = coefficient;
-    REDUCEit();
-    std::string root = v;
-    for (char& ch : root)
-        if (ch == '/') ch = '\\';
-    return root;
-}
-
-std::string withSlashes(std::string text)
-{
-    for (char& ch : text)
-        if (ch == '\\') ch = '/';
-    return text;
 }
 
 bool factorsAttempt()
@@ -104,7 +76,7 @@ bool factorsAttempt()
         break;
     }
     if (std::abs(middle()) > 31) return false;
-    return !shareAFactor(c(1), c(2)) && !shareAFactor(c(3), c(4));
+    return !ch03::shareAFactor(c(1), c(2)) && !ch03::shareAFactor(c(3), c(4));
 }
 
 // Level 7: the factors shifted by c(5) and c(6), whose sum stays c(2) + c(4), so that the
@@ -243,11 +215,11 @@ void a305()
     if (level >= 2 && level <= 6) makeTRINOMIAL();
     PROBLEM = equationOfLevel();
 
-    p = rootOf(c(1), c(2));
-    Q = rootOf(c(3), c(4));
+    p = ch03::reducedWithBar(-c(2), c(1));
+    Q = ch03::reducedWithBar(-c(4), c(3));
     ANS = p + "," + Q;
-    CPT = withSlashes(ANS);
-    altCPT = withSlashes(Q + "," + p);
+    CPT = ch03::replacedAll(ANS, '\\', "/");
+    altCPT = ch03::replacedAll(Q + "," + p, '\\', "/");
     INSTRUCTIONS = "Solve the equation. Separate each solution with a comma.";
 }
 

@@ -9,6 +9,9 @@ void a601();  // 6.1 simplifying square roots
 void a602();  // 6.2 combining radical expressions
 void a603();  // 6.3 multiplying radical expressions
 void a604();  // 6.4 dividing radical expressions
+void a605();  // 6.5 solving radical equations
+void a606();  // 6.6 rational exponents
+void a607();  // 6.7 square roots of negative numbers
 void a608();  // 6.8 combining complex numbers
 void a609();  // 6.9 multiplying and dividing complex numbers
 
@@ -17,6 +20,9 @@ void howtoa601();
 void howtoa602();
 void howtoa603();
 void howtoa604();
+void howtoa605();
+void howtoa606();
+void howtoa607();
 void howtoa608();
 void howtoa609();
 

@@ -133,6 +133,12 @@ void continueRunningRow(const std::string& product)
     y9 = pbY;
 }
 
+std::string largestSquareFactorNote(std::int64_t radicand, std::int64_t square)
+{
+    return num(radicand) + " is NOT a square. However, it has a factor which is a square.\r The LARGEST factor of " +
+           num(radicand) + " which is a square is " + num(square) + ".";
+}
+
 void squaresTable(std::int32_t marked)
 {
     for (const auto& [first, column] : {std::pair{1, "=tab3.5"}, std::pair{11, "=tab4.5"}}) {

@@ -98,4 +98,8 @@ void continueRunningRow(const std::string& product);
 // drawn in red.
 void squaresTable(std::int32_t marked);
 
+// The note on a radicand that is not a square but has a square factor: " 48 is NOT a square.
+// However, it has a factor which is a square." and, on a new line, which factor is the largest.
+std::string largestSquareFactorNote(std::int64_t radicand, std::int64_t square);
+
 }  // namespace vovevez::ch06

@@ -231,14 +231,10 @@ namespace {
 using ch06::explain;
 using ch06::printRow;
 
-const char* const notASquareButHasOne = " is NOT a square. However, it has a factor which is a square.";
-
 // " 48 is NOT a square. However, ... The LARGEST factor of 48 which is a square is 16."
 std::string largestSquareFactor(const std::string& lead)
 {
-    const std::string whole = num(X(1) * X(0) * X(0));
-    return lead + whole + notASquareButHasOne + "\r The LARGEST factor of " + whole + " which is a square is " +
-           num(X(0) * X(0)) + ".";
+    return lead + ch06::largestSquareFactorNote(X(1) * X(0) * X(0), X(0) * X(0));
 }
 
 // A row after FILTER, with the colour spans on when `colour` is set (set first: FILTER keeps a

@@ -1,0 +1,312 @@
+// The calculator through its keys: key sequences against the readouts and messages they must
+// give, each function against the C++ library to the digits shown, the state kept over OFF, and
+// the key faces drawn without a file.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/shared_state.h"
+#include "lesson/lesson_form.h"
+#include "platform/dialogs.h"
+#include "platform/runtime.h"
+#include "support/temporary_folder.h"
+#include "tools/calculator.h"
+
+namespace vovevez {
+namespace {
+
+class CalculatorTest : public testing::TemporaryFolderTest {
+protected:
+    void SetUp() override
+    {
+        TemporaryFolderTest::SetUp();
+        LessonForm::setNotationConstants();
+        SHOWtheCALC();
+    }
+
+    // Presses the keys of a sequence: numbers digit by digit, operators, and the named keys.
+    static void press(const std::string& sequence)
+    {
+        auto& calc = *Calculator;
+        const std::map<std::string, std::function<void()>> named = {
+            {"+", [&] { calc.Operator(1).click(); }},      {"-", [&] { calc.Operator(3).click(); }},
+            {"X", [&] { calc.Operator(2).click(); }},      {"/", [&] { calc.Operator(0).click(); }},
+            {"=", [&] { calc.Operator(4).click(); }},      {"pi", [&] { calc.number(10).click(); }},
+            {"e", [&] { calc.number(11).click(); }},       {"C", [&] { calc.Cancel.click(); }},
+            {"sin", [&] { calc.SINx.click(); }},           {"cos", [&] { calc.COSx.click(); }},
+            {"tan", [&] { calc.TANx.click(); }},           {"asin", [&] { calc.INVsin.click(); }},
+            {"acos", [&] { calc.invCOS.click(); }},        {"atan", [&] { calc.invTAN.click(); }},
+            {"10x", [&] { calc.baseTEN.click(); }},        {"ex", [&] { calc.EXPonential.click(); }},
+            {"log", [&] { calc.LogTEN.click(); }},         {"ln", [&] { calc.natLOG.click(); }},
+            {"sqrt", [&] { calc.SQRoot.click(); }},        {"1/x", [&] { calc.RECIP.click(); }},
+            {"area", [&] { calc.Command1.click(); }},
+        };
+        std::istringstream keys(sequence);
+        std::string key;
+        while (keys >> key) {
+            if (named.count(key)) {
+                named.at(key)();
+                continue;
+            }
+            for (char c : key) {
+                if (c == '.') ASSERT_TRUE(calc.Decimal.click());
+                else ASSERT_TRUE(calc.number(c - '0').click()) << key;
+            }
+        }
+    }
+
+    static std::string readout() { return Calculator->Readout.caption(); }
+};
+
+TEST_F(CalculatorTest, KeySequences)
+{
+    const struct {
+        const char* keys;
+        const char* readout;
+        const char* message;  // the one message the keys show, if any
+        const char* title;
+    } cases[] = {
+        // Digits, the point and the pending-operation machine.
+        {"5 3", "53.", "", ""},
+        {"5 + 3 =", "8", "", ""},
+        {"2 + 3 X", "5", "", ""},
+        {"2 + 3 X 4 =", "20", "", ""},
+        {"-", "-0.", "", ""},
+        {"- 5 X 2 =", "-10", "", ""},
+        {"5 X - 3 =", "-15", "", ""},
+        {"5 - - 3 =", "8", "", ""},
+        {"5 + 3 = - 2 =", "6", "", ""},
+        {"5 / 0 =", "5.", "Can't divide by zero", "Calculator"},
+        {"5 / 0 = + 1 =", "6", "Can't divide by zero", "Calculator"},
+        {"5 / 0 = 1 =", "1", "Can't divide by zero", "Calculator"},
+        {"5 + =", "5.", "", ""},
+        {". 5", "0.5", "", ""},
+        {"5.25", "5.25", "", ""},
+        {"5.2.5", "5.25", "", ""},
+        {"- .5", "-0.5", "", ""},
+        {"pi", "3.1415926535", "", ""},
+        {"C pi 2", "32.", "", ""},
+        {"e", "2.7182818284", "", ""},
+        {"1 / 3 =", "0.333333333333333", "", ""},
+        // A function key replaces only the number shown.
+        {"5 + 60 cos =", "5.5", "", ""},
+        {"5 + 2 10x =", "105", "", ""},
+        {"60 cos + 1 =", "1.5", "", ""},
+        {"2 X 9 sqrt =", "6", "", ""},
+        {"5 + 60 cos 7 =", "12", "", ""},
+        {"5 + 3 = 16 sqrt + 1 =", "5", "", ""},
+        {"60 cos cos", "0.999962", "", ""},
+        // Trigonometry in degrees with exact pi, rounded to eight characters.
+        {"60 cos", "0.5", "", ""},
+        {"30 sin", "0.5", "", ""},
+        {"45 tan", "1", "", ""},
+        {"180 sin", "0", "", ""},
+        {"90 cos", "0", "", ""},
+        {"1 sin", "0.017452", "", ""},
+        {"- 89 tan", "-57.29", "", ""},
+        {"90 tan", "infinity", "", ""},
+        {"270 tan", "infinity", "", ""},
+        {"- 90 tan", "infinity", "", ""},
+        {"450 tan", "infinity", "", ""},
+        {"90 tan + =", "infinity", "", ""},
+        {"90 tan + 1 =", "1.", "", ""},
+        {"90 tan 2 + 1 =", "3", "", ""},
+        {".5 asin", "30", "", ""},
+        {"- .5 asin", "330", "", ""},
+        {"1 asin", "90", "", ""},
+        {"0 asin", "0", "", ""},
+        {"2 asin", "2.", "Maximum value of sin=1", "Calculator"},
+        {".5 acos", "60", "", ""},
+        {"0 acos", "90", "", ""},
+        {"- 1 acos", "180", "", ""},
+        {"- 2 acos", "-2.", "Minimum value of sin=-1", "Calculator"},
+        {"1 atan", "45", "", ""},
+        {"- 1 atan", "315", "", ""},
+        {"0 atan", "0", "", ""},
+        {".01 atan", "0.572939", "", ""},
+        // Powers, logarithms, roots and the reciprocal.
+        {"2 10x", "100", "", ""},
+        {"100 log", "2", "", ""},
+        {"1 ln", "0", "", ""},
+        {"0 ln", "0.", "Can't take log of zero", "Calculator"},
+        {"- 4 log", "-4.", "Can't take log of negative", "Calculator"},
+        {"2 sqrt", "1.4142135623731", "", ""},
+        {"- 4 sqrt", "-4.", "Can't take square root of a negative number !", ""},
+        {"4 1/x", "0.25", "", ""},
+        {"0 1/x", "0.", "Can't divide by zero", "Calculator"},
+        {"15 10x", "1000000000000000", "", ""},
+        {"35 ex", "1586013452313430", "", ""},
+        {"- 5 10x", "0.00001", "", ""},
+        {"300 10x", "1E+300", "", ""},
+        {"400 10x", "400.", "Error: overflow.", ""},
+        {"710 ex", "710.", "Error: overflow.", ""},
+        {"300 10x X 300 10x =", "1E+300", "Error: overflow.", ""},
+        // The area under the normal curve.
+        {"1 area", "0.3413", "", ""},
+        {"1.96 area", "0.475", "", ""},
+        {".5 area", "0.1915", "", ""},
+        {"2.92 area", "0.4982", "", ""},
+        {"0 area", "0", "", ""},
+        {"3.99 area", "0.5", "", ""},
+        {"4 area", "0.5", "", ""},
+        {"5 area", "0.5", "", ""},
+        {"- 1 area", "0.", "Entry must be positive.", ""},
+        // A lone minus sign holds no number: the keys leave it.
+        {"5 + - sqrt", "-", "", ""},
+        {"5 + - 1/x", "-", "", ""},
+        {"5 + - tan", "-", "", ""},
+        {"5 + - area", "-", "", ""},
+        {"5 + - 10x", "-", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        press("C");
+        platform::DialogScript::clear();
+        if (*c.message) platform::DialogScript::queueReply(platform::MsgReply::OK);
+        press(c.keys);
+        EXPECT_EQ(readout(), c.readout);
+        const auto& shown = platform::DialogScript::shown();
+        if (*c.message) {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].prompt, c.message);
+            EXPECT_EQ(shown[0].title, c.title);
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+    }
+}
+
+// After a negative area the calculator is cleared; "infinity" holds off every operator, which
+// does not even take its operation.
+TEST_F(CalculatorTest, ClearAfterANegativeAreaAndOperatorsIgnoredAtInfinity)
+{
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
+    press("5 + - 1 area");
+    EXPECT_EQ(Calculator->NumOps, 0);
+    EXPECT_EQ(Calculator->OpFlag, " ");
+    EXPECT_EQ(Calculator->Op1, "0");
+    press("C 90 tan X");
+    EXPECT_EQ(Calculator->OpFlag, " ");
+    EXPECT_EQ(readout(), "infinity");
+}
+
+// A number keyed beyond the double range or a lone minus taken as the first operand stops
+// nothing: the readout stays as it was and a later "=" goes on.
+TEST_F(CalculatorTest, UnreadableOperandsLeaveTheReadout)
+{
+    const std::string huge(400, '9');
+    press(huge + " sqrt");
+    EXPECT_EQ(readout(), huge + ".");
+    press(" + 1 =");
+    EXPECT_EQ(readout(), "1.");
+    press("= 4 =");
+    EXPECT_EQ(readout(), "4");
+    press("C 5 + - = 3 =");
+    EXPECT_EQ(readout(), "-3.");
+    press("= 2 + 2 =");
+    EXPECT_EQ(readout(), "4");
+}
+
+// Each function against the C++ library, to the last digit the readout shows.
+TEST_F(CalculatorTest, FunctionsAgreeWithTheLibrary)
+{
+    const double pi = std::numbers::pi;
+    const struct {
+        const char* key;
+        std::function<double(double)> f;
+        std::vector<double> inputs;
+        bool eightCharacters;
+    } functions[] = {
+        {"sin", [&](double x) { return std::sin(x * pi / 180); }, {1, 17, 33.3, 123, 200, 271, 359.9}, true},
+        {"cos", [&](double x) { return std::cos(x * pi / 180); }, {1, 17, 33.3, 123, 200, 271, 359.9}, true},
+        {"tan", [&](double x) { return std::tan(x * pi / 180); }, {1, 17, 33.3, 89.5, 123, 200, 271}, true},
+        {"asin", [&](double x) { double d = std::asin(x) * 180 / pi; return d < 0 ? d + 360 : d; }, {0.1, 0.25, 0.9, 0.999}, true},
+        {"acos", [&](double x) { return std::acos(x) * 180 / pi; }, {0.1, 0.25, 0.9, 0.999}, true},
+        {"atan", [&](double x) { return std::atan(x) * 180 / pi; }, {0.1, 2.5, 40, 1234}, true},
+        {"10x", [](double x) { return std::pow(10, x); }, {0.5, 1.25, 3.7, 12.3}, false},
+        {"ex", [](double x) { return std::exp(x); }, {0.5, 1, 3.7, 20.25}, false},
+        {"log", [](double x) { return std::log10(x); }, {0.5, 2, 37, 12345}, false},
+        {"ln", [](double x) { return std::log(x); }, {0.5, 2, 37, 12345}, false},
+        {"sqrt", [](double x) { return std::sqrt(x); }, {0.5, 2, 37, 12345}, false},
+        {"1/x", [](double x) { return 1 / x; }, {0.5, 3, 7, 12345}, false},
+    };
+    for (const auto& f : functions) {
+        for (double x : f.inputs) {
+            SCOPED_TRACE(std::string(f.key) + " " + platform::CStr(x));
+            press("C " + platform::CStr(x) + " " + f.key);
+            const std::string shown = readout();
+            const double expected = f.f(x);
+            if (f.eightCharacters) {
+                ASSERT_LE(shown.size(), 8u);
+                const auto point = shown.find('.');
+                const int decimals = point == std::string::npos ? 0 : static_cast<int>(shown.size() - point - 1);
+                EXPECT_LE(std::fabs(std::stod(shown) - expected), 0.5 * std::pow(10.0, -decimals) + 1e-12);
+            } else {
+                EXPECT_NEAR(std::stod(shown), expected, std::fabs(expected) * 1e-14);
+            }
+        }
+    }
+}
+
+// OFF gives the lesson window back and resets the readout and the operands; the pending
+// operation survives to the next opening.
+TEST_F(CalculatorTest, ReopeningKeepsThePendingOperation)
+{
+    press("5 +");
+    ASSERT_TRUE(Calculator->OFF.click());
+    EXPECT_FALSE(Calculator->isVisible());
+    EXPECT_TRUE(LF->isEnabled());
+    EXPECT_EQ(calcOFF, "off");
+    SHOWtheCALC();
+    EXPECT_FALSE(LF->isEnabled());
+    EXPECT_EQ(readout(), "0.");
+    press("3 =");
+    EXPECT_EQ(readout(), "3");
+    press("+ 4");
+    Calculator.unload();
+    EXPECT_TRUE(LF->isEnabled());
+    EXPECT_EQ(calcOFF, "off");
+}
+
+// Twelve faces, each drawn into its key from the right edge, the raised parts smaller on the
+// same top line; opening again draws them afresh; no file is written.
+TEST_F(CalculatorTest, KeyFacesAreDrawnInMemory)
+{
+    SHOWtheCALC();
+    auto& calc = *Calculator;
+    platform::PictureBox* keys[] = {&calc.baseTEN, &calc.EXPonential, &calc.LogTEN, &calc.natLOG,
+                                    &calc.SQRoot,  &calc.RECIP,       &calc.INVsin, &calc.invCOS,
+                                    &calc.invTAN,  &calc.SINx,        &calc.COSx,   &calc.TANx};
+    const char* faces[] = {"10x", "ex", "log 10", "ln x", "\xD6", "1/x", "sin-1", "cos-1", "tan-1", "sin", "cos", "tan"};
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(faces[i]);
+        std::string drawn;
+        double right = 0;
+        for (const auto& op : keys[i]->textRuns()) {
+            drawn += op.text;
+            right = op.x2;
+        }
+        while (!drawn.empty() && drawn.back() == ' ') drawn.pop_back();
+        EXPECT_EQ(drawn, faces[i]);
+        EXPECT_NEAR(right, keys[i]->ScaleWidth(), 5);
+    }
+    const auto runs = calc.baseTEN.textRuns();
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_EQ(runs[0].fontSize, 12);
+    EXPECT_EQ(runs[2].text, "x");
+    EXPECT_EQ(runs[2].fontSize, 8);
+    EXPECT_EQ(runs[2].y, runs[0].y);
+    EXPECT_EQ(calc.SQRoot.textRuns()[0].fontName, "symbol");
+    EXPECT_EQ(calc.RECIP.textRuns()[0].fontName, "System");
+    EXPECT_TRUE(QDir(".").entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
+}  // namespace vovevez
