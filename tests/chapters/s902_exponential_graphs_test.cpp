@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,11 @@ TEST_F(ExponentialGraphsTest, TheSolutionPlotsTheThreePointsAndDrawsTheCurveThro
         EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
         EXPECT_EQ(ZEROexp, "");
         EXPECT_EQ(ONEexp, "");
+        if (lvl == 5) {
+            std::filesystem::create_directories("/tmp/shots");
+            platform::saveSurfaceImage(LF->graph, "/tmp/shots/exponential_graph_end_graph.png");
+            saveShots("exponential_graph_end");
+        }
     }
 }
 

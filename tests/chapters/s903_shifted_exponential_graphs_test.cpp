@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,11 @@ TEST_F(ShiftedExponentialsSolutionTest, TheRedCurveHasTheProblemsShiftsWhateverW
         EXPECT_EQ(vSHIFT, cptvSHIFT);
         EXPECT_TRUE(curveOf(255, cpthSHIFT, cptvSHIFT));
         EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+        if (c.level == 3) {
+            std::filesystem::create_directories("/tmp/shots");
+            platform::saveSurfaceImage(LF->graph, "/tmp/shots/shifted_exponential_end_graph.png");
+            saveShots("shifted_exponential_end");
+        }
     }
 }
 
