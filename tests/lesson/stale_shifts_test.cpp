@@ -10,6 +10,7 @@
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "platform/draw_record.h"
+#include "platform/form.h"
 #include "platform/waits.h"
 #include "support/fresh_lesson.h"
 #include "support/temporary_folder.h"
@@ -48,7 +49,10 @@ TEST_F(StaleShiftsTest, AGraphByPointsAfterPressedShiftsIsTheProblemItShows)
 
     SECT = 2;
     level = 1;
-    LF->Form_Activate();
+    // Another window takes the focus, then the lesson window becomes active again.
+    platform::Form other("Other");
+    other.noteActivated();
+    LF->noteActivated();
     ASSERT_EQ(STUans, "exp");
     EXPECT_EQ(hSHIFT, 0);
     EXPECT_EQ(vSHIFT, 0);
@@ -56,12 +60,14 @@ TEST_F(StaleShiftsTest, AGraphByPointsAfterPressedShiftsIsTheProblemItShows)
     const int b = static_cast<int>(BASE);
     EXPECT_EQ(CPT, "(0,1)(1," + std::to_string(b) + ")(2," + std::to_string(b * b) + ")");
     EXPECT_EQ(PROBLEM, "f(x) = " + std::to_string(b) + "\x1Ex\x1F");
-    // The paper of an unshifted problem, with nothing of the old problem's curve or points on it.
+    // The paper of an unshifted exponential (y from 2 below the shift up to 18), with nothing of the
+    // old problem's curve or points on it: only the paper's lattice dots are circles.
     EXPECT_EQ(minx, -8);
     EXPECT_EQ(maxx, 8);
-    EXPECT_EQ(miny, -8);
-    EXPECT_EQ(maxy, 8);
-    for (const platform::DrawOp& op : LF->graph.drawRecord()) EXPECT_NE(op.kind, platform::DrawKind::Circle);
+    EXPECT_EQ(miny, -2);
+    EXPECT_EQ(maxy, 18);
+    for (const platform::DrawOp& op : LF->graph.drawRecord())
+        EXPECT_FALSE(op.kind == platform::DrawKind::Circle && op.radius >= 1) << op.x << "," << op.y << " r" << op.radius << " c" << op.color;
 }
 
 }  // namespace
