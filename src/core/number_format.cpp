@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "core/filter.h"
 #include "core/text_edit.h"
@@ -209,6 +210,15 @@ void ADDcommas()
         grouped += v[static_cast<std::size_t>(p - 1)];
     }
     v = grouped;
+}
+
+bool needsENotation(double value)
+{
+    const std::string text = Str(value);
+    if (text.find('E') != std::string::npos) return true;
+    if (value == 0 || std::fabs(value) >= 0.1) return false;
+    const std::size_t point = text.find('.');
+    return point != std::string::npos && text.size() - point - 1 > 15;
 }
 
 }  // namespace vovevez

@@ -34,4 +34,9 @@ void Percent();    // the rates pct1..pct3 as decimals in rate1..rate3 and as " 
 void SCItoDEC();   // E notation to a plain decimal; the exponent in EXP1
 void ADDcommas();  // the digits of a whole number with "," between every three
 
+// True when `value` is one a generator must not show as a plain decimal: its number text is in E
+// notation, or it is below 0.1 in size and its 15 significant digits reach past the 15th decimal
+// (e^-3 = .0497870683678639), which a written decimal of 15 places cannot hold.
+bool needsENotation(double value);
+
 }  // namespace vovevez

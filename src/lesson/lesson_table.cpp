@@ -11,6 +11,7 @@
 #include "chapters/ch06/ch06.h"
 #include "chapters/ch07/ch07.h"
 #include "chapters/ch08/ch08.h"
+#include "chapters/ch09/ch09.h"
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch11/ch11.h"
 #include "chapters/ch12/ch12.h"
@@ -94,9 +95,9 @@ const std::vector<LessonEntry>& lessonTable()
         {8, 10, 0, "a810", "howtoa810", nullptr, nullptr},
         {8, 11, 0, "a811", "howtoa811", a811, howtoa811},
         {8, 12, 0, "a812", "howtoa812", nullptr, nullptr},
-        {9, 1, 0, "a901", "howtoa901", nullptr, nullptr},
-        {9, 2, 0, "a902", "howtoa902", nullptr, nullptr},
-        {9, 3, 0, "a903", "howtoa903", nullptr, nullptr},
+        {9, 1, 0, "a901", "howtoa901", a901, howtoa901},
+        {9, 2, 0, "a902", "howtoa902", a902, howtoa902},
+        {9, 3, 0, "a903", "howtoa903", a903, howtoa903},
         {9, 4, 0, "a904", "howtoa904", nullptr, nullptr},
         {9, 5, 0, "a905", "howtoa905", nullptr, nullptr},
         {9, 6, 0, "a906", "howtoa906", nullptr, nullptr},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/number_format.h"
@@ -171,6 +172,23 @@ TEST_F(NumberFormatTest, PercentGivesRatesAndPercentTexts)
     EXPECT_EQ(P2, " 12.5% ");
     EXPECT_EQ(rate3, "1.5");
     EXPECT_EQ(P3, " 150% ");
+}
+
+// A value a generator may not show as a plain decimal: E notation, or too many places for 15.
+TEST_F(NumberFormatTest, ENotationIsNeededWhereFifteenDecimalsCannotHoldTheValue)
+{
+    const struct {
+        const char* name;
+        double value;
+        bool needed;
+    } cases[] = {
+        {"e^-1", std::exp(-1.0), false}, {"e^-2", std::exp(-2.0), false}, {".05", .05, false},
+        {".01", .01, false},             {".0001", .0001, false},         {"-.05", -.05, false},
+        {"0", 0, false},                 {"e^7", std::exp(7.0), false},   {"e^-3", std::exp(-3.0), true},
+        {"-e^-3", -std::exp(-3.0), true}, {"10^-1.5", std::pow(10.0, -1.5), true}, {"1.5E-05", 1.5E-05, true},
+        {"1E+15", 1E+15, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(needsENotation(c.value), c.needed) << c.name;
 }
 
 }  // namespace

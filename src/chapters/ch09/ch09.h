@@ -1,0 +1,18 @@
+// Chapter 9: exponential and logarithmic functions. Each generator fills the shared problem record
+// for the current level (with the graph fields where the student answers on the graph paper) and
+// leaves the parts of the problem in the shared hand-over variables, where the section's worked
+// solution reads them.
+#pragma once
+
+namespace vovevez {
+
+void a901();  // 9.1 values of exponential functions
+void a902();  // 9.2 graphing exponential functions by three points
+void a903();  // 9.3 shifted exponential graphs: shift buttons, or the function read off its graph
+
+// The worked solutions of the same sections (played by the lesson window's solution button).
+void howtoa901();
+void howtoa902();
+void howtoa903();
+
+}  // namespace vovevez

@@ -1,0 +1,29 @@
+#include "chapters/ch09/common.h"
+
+#include <cmath>
+
+#include "core/redraw.h"
+#include "core/shared_state.h"
+#include "platform/runtime.h"
+
+namespace vovevez::ch09 {
+
+std::string numberText(double value) { return platform::Str(value); }
+
+std::string baseText() { return numberText(BASE); }
+
+double basePower(std::int32_t exponent) { return platform::Val(numberText(std::pow(BASE, exponent))); }
+
+std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest)
+{
+    const std::int32_t value = randomWhole(lowest, highest);
+    return platform::Rnd() < 0.5 ? -value : value;
+}
+
+void printAt(const std::string& column, const std::string& text)
+{
+    CENTER = column;
+    printLine(text);
+}
+
+}  // namespace vovevez::ch09
