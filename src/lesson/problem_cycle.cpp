@@ -81,6 +81,9 @@ void runGenerator(const std::function<void()>& generator)
     CPTval = "";
     chooserCalled = false;
     TIPE = 0;
+    // The reflect key is on for every problem; a section whose answers must come from the shift
+    // keys alone turns it off again in its generator.
+    if (LF.isLoaded()) LF->ReflectXaxis.setEnabled(true);
     generator();
     // A level whose generator asked no chooser is one type, whatever TIPE it set by hand: one
     // right answer passes it, instead of the marks and count of another level deciding.

@@ -99,6 +99,7 @@ TEST_F(ExponentialGraphsTest, ShiftsLeftByAnEarlierProblemMoveNothing)
         buildFresh(a902, lvl, 1, 7);
         const std::string fresh = CPT;
         buildFresh(a903, 3, 1, 7);
+        EXPECT_FALSE(LF->ReflectXaxis.isEnabled());
         hSHIFT = 2;
         vSHIFT = -3;
         REFLECT = -1;
@@ -106,6 +107,8 @@ TEST_F(ExponentialGraphsTest, ShiftsLeftByAnEarlierProblemMoveNothing)
         EXPECT_EQ(CPT, fresh) << "level " << lvl;
         EXPECT_EQ(hSHIFT, 0);
         EXPECT_EQ(vSHIFT, 0);
+        // The reflect key that 9.3 turned off is on again for the next problem.
+        EXPECT_TRUE(LF->ReflectXaxis.isEnabled());
     }
 }
 
