@@ -14,6 +14,7 @@
 #include "exponent_checks.h"
 #include "radical_checks.h"
 #include "solution_support.h"
+#include "solution_transcript.h"
 #include "typed_check.h"
 
 namespace vovevez {
@@ -139,26 +140,7 @@ public:
     std::vector<std::string> transcript(void (*generator)(), std::int32_t lvl, std::int32_t type, std::uint64_t seed)
     {
         build(generator, lvl, type, seed);
-        std::vector<std::size_t> rowsAtStep;
-        onStep = [&rowsAtStep](std::size_t) { rowsAtStep.push_back(boxRows().size()); };
-        play(howtoa602);
-        onStep = nullptr;
-        const std::vector<std::string> rows = boxRows();
-        std::vector<std::string> out;
-        std::size_t row = 1;  // row 0 is the problem statement
-        const auto rowsUpTo = [&](std::size_t end) {
-            for (; row < end; ++row) {
-                std::string text = rows[row];
-                for (char& ch : text)
-                    if (ch == '\xD6') ch = 'V';
-                out.push_back("R " + text);
-            }
-        };
-        for (std::size_t n = 0; n < steps.size(); ++n) {
-            rowsUpTo(rowsAtStep[n]);
-            out.push_back("E " + steps[n].text);
-        }
-        rowsUpTo(rows.size());
+        const std::vector<std::string> out = testing::solutionTranscript(*this, howtoa602);
         // Every "=" of the solution on one column.
         const double column = LF->pbox.ScaleWidth() / 2;
         const platform::DrawRecord& record = LF->pbox.drawRecord();

@@ -13,6 +13,7 @@
 #include "exponent_checks.h"
 #include "radical_checks.h"
 #include "solution_support.h"
+#include "solution_transcript.h"
 #include "typed_check.h"
 
 namespace vovevez {
@@ -235,26 +236,7 @@ class ProductTranscript : public testing::SolutionTest {
 public:
     std::vector<std::string> transcript()
     {
-        std::vector<std::size_t> rowsAtStep;
-        onStep = [&rowsAtStep](std::size_t) { rowsAtStep.push_back(boxRows().size()); };
-        play(howtoa603);
-        onStep = nullptr;
-        const std::vector<std::string> rows = boxRows();
-        std::vector<std::string> out;
-        std::size_t row = 1;  // row 0 is the problem statement
-        const auto rowsUpTo = [&](std::size_t end) {
-            for (; row < end; ++row) {
-                std::string text = rows[row];
-                for (char& ch : text)
-                    if (ch == '\xD6') ch = 'V';
-                out.push_back("R " + text);
-            }
-        };
-        for (std::size_t n = 0; n < steps.size(); ++n) {
-            rowsUpTo(rowsAtStep[n]);
-            out.push_back("E " + steps[n].text);
-        }
-        rowsUpTo(rows.size());
+        const std::vector<std::string> out = testing::solutionTranscript(*this, howtoa603);
         EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
         return out;
     }

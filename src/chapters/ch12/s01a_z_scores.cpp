@@ -118,11 +118,10 @@ bool translation()
     return true;
 }
 
-// Level 2: the area of the shaded region of the sketch.
-bool shadedArea()
+// The two cut-offs of the drawn hundredths: n6 = -n7 on the left and n8 = n9 on the right, with
+// their central areas in Area1/P1/P6 and Area2/P2/P8; false when either cut-off is 0.
+bool takeBothCutoffs()
 {
-    maxTIPE = 13;
-    getTIPE();
     n6 = -valueOf(hundredths(n7));
     areaOf(std::fabs(n6));
     z1 = n6;
@@ -135,7 +134,15 @@ bool shadedArea()
     Area2 = Area0;
     P2 = P0;
     P8 = P2;
-    if (n8 * n6 == 0) return false;
+    return n8 * n6 != 0;
+}
+
+// Level 2: the area of the shaded region of the sketch.
+bool shadedArea()
+{
+    maxTIPE = 13;
+    getTIPE();
+    if (!takeBothCutoffs()) return false;
     PROBLEM = "Find the shaded area under the Normal Curve.";
     double answer = .5;
     switch (TIPE) {
@@ -275,19 +282,7 @@ bool exactCutoff()
     const int form = static_cast<int>(Amt);
     const char shape = form == 1 || form == 4 || form == 7 ? 'w' : form == 2 || form == 5 ? 't' : 'h';
     if (!shaped(n9, shape, false) || !shaped(n7, shape, false)) return false;
-    n6 = -valueOf(hundredths(n7));
-    areaOf(std::fabs(n6));
-    z1 = n6;
-    Area1 = Area0;
-    P1 = P0;
-    P6 = P1;
-    n8 = valueOf(hundredths(n9));
-    areaOf(n8);
-    z2 = n8;
-    Area2 = Area0;
-    P2 = P0;
-    P8 = P2;
-    if (n8 * n6 == 0) return false;
+    if (!takeBothCutoffs()) return false;
     double answer = n8;
     switch (TIPE) {
     case 1: setRegions(0, 0, 0, n8); ShowNormal = "ooooocqs8m"; break;
