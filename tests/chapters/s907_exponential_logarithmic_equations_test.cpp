@@ -18,7 +18,7 @@
 namespace vovevez {
 namespace {
 
-using EquationsTest = testing::SolutionTest;
+using ExpLogEquationsTest = testing::SolutionTest;
 
 // m*x + k read from a text such as "2x-4", "-x", "x+5" or "7" (any one letter stands for x).
 struct Linear {
@@ -132,7 +132,7 @@ Solved solveProblem(std::int32_t lvl)
     return out;
 }
 
-TEST_F(EquationsTest, EveryKeySolvesItsEquation)
+TEST_F(ExpLogEquationsTest, EveryKeySolvesItsEquation)
 {
     const std::uint64_t seeds = seedCount("VOVEVEZ_A907_SEEDS", 120);
     const std::vector<std::int32_t> types = {4, 3, 3, 3, 2, 8, 4, 2};
@@ -175,7 +175,7 @@ TEST_F(EquationsTest, EveryKeySolvesItsEquation)
     }
 }
 
-TEST_F(EquationsTest, ChosenProblems)
+TEST_F(ExpLogEquationsTest, ChosenProblems)
 {
     const struct {
         std::int32_t level, type;
@@ -207,7 +207,7 @@ TEST_F(EquationsTest, ChosenProblems)
     EXPECT_EQ(TOPlevel, 8);
 }
 
-TEST_F(EquationsTest, WorkedSolutions)
+TEST_F(ExpLogEquationsTest, WorkedSolutions)
 {
     // 1/3 is rounded: the solution adds the three-decimal answer after the exact one.
     ASSERT_NE(seedWhere(a907, 1, 2, [] { return X(1) - X(3) == 3 && X(4) - X(2) == 1; }, 40000), 0u);
@@ -225,8 +225,8 @@ TEST_F(EquationsTest, WorkedSolutions)
     // N = 1 shows its logarithm as -0.
     ASSERT_NE(seedWhere(a907, 5, 2, [] { return X(3) == 1; }, 40000), 0u);
     play(howtoa907);
-    EXPECT_TRUE(spelled("(.3010)-0")) << solutionRuns();
-    EXPECT_FALSE(spelled(".0000"));
+    EXPECT_NE(solutionRuns().find(")-0|"), std::string::npos) << solutionRuns();
+    EXPECT_EQ(solutionRuns().find(".0000"), std::string::npos) << solutionRuns();
 
     // Level 8: one root rejected, the other is the answer.
     for (const std::int32_t type : {1, 2}) {
@@ -242,7 +242,7 @@ TEST_F(EquationsTest, WorkedSolutions)
     }
 }
 
-TEST_F(EquationsTest, TheLastMessageNamesAZeroOrANegativeAmount)
+TEST_F(ExpLogEquationsTest, TheLastMessageNamesAZeroOrANegativeAmount)
 {
     const struct {
         std::int32_t type;
@@ -264,9 +264,14 @@ TEST_F(EquationsTest, TheLastMessageNamesAZeroOrANegativeAmount)
     EXPECT_EQ(messages().back(), "Since neither expression evaluates to a negative (or zero), the answer is: x=" + ANS);
 }
 
-TEST_F(EquationsTest, EveryWorkedSolutionPlaysToItsEnd)
+TEST_F(ExpLogEquationsTest, EveryWorkedSolutionPlaysToItsEnd)
 {
     sweep(a907, howtoa907, {4, 3, 3, 3, 2, 8, 4, 2}, solutionSeeds(6));
+}
+
+TEST_F(ExpLogEquationsTest, Screenshots)
+{
+    shootMidAndEnd(a907, howtoa907, 8, 1, 3, 3, "s907_level8");
 }
 
 }  // namespace

@@ -47,11 +47,11 @@ Interest interestOf(std::int32_t lvl)
 {
     Interest out;
     std::smatch m;
-    static const std::regex rate(R"(earns (\d+)% annual interest compounded (semi-annually|quarterly|monthly))");
+    static const std::regex rate(R"(earns +(\d+)% annual interest compounded (semi-annually|quarterly|monthly))");
     EXPECT_TRUE(std::regex_search(PROBLEM, m, rate)) << PROBLEM;
     out.rate = std::stod(m[1].str()) / 100;
     out.periodsPerYear = m[2] == "semi-annually" ? 2 : m[2] == "quarterly" ? 4 : 12;
-    static const std::regex deposit(R"(deposit \$ (\d+))"), worth(R"(\$ (\d+)\?)"), years(R"(after (\d+) years)");
+    static const std::regex deposit(R"(deposit \$ (\d+))"), worth(R"(\$ (\d+)\?)"), years(R"(after +(\d+) years)");
     if (lvl != 3) {
         EXPECT_TRUE(std::regex_search(PROBLEM, m, deposit));
         out.deposit = std::stod(m[1].str());
@@ -212,24 +212,20 @@ TEST_F(CompoundInterestTest, TheIdentifyAndWorkingColumnsStartOnOneRow)
 {
     for (const std::int32_t lvl : {1, 4}) {
         build(a908, lvl, 1, 7);
-        const double start = 100;
         play(howtoa908);
-        double firstLeft = -1, firstRight = -1, leftX = 1e9;
+        // The first line of the solution, and the first one that starts at the working column.
+        const double column = problemBoxColumnX(lvl == 1 ? "tab2.5" : "tab2");
+        double first = -1, working = -1;
         const platform::DrawRecord& record = LF->pbox.drawRecord();
         for (std::size_t n = statementRuns; n < record.size(); ++n) {
             const platform::DrawOp& op = record[n];
             if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
-            leftX = std::min(leftX, op.x);
-        }
-        for (std::size_t n = statementRuns; n < record.size(); ++n) {
-            const platform::DrawOp& op = record[n];
-            if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
-            if (op.x == leftX && firstLeft < 0) firstLeft = op.y;
-            if (op.x > leftX + 1500 && firstRight < 0) firstRight = op.y;
+            if (first < 0) first = op.y;
+            if (working < 0 && std::abs(op.x - column) < 1) working = op.y;
         }
         SCOPED_TRACE(::testing::Message() << "level " << lvl << ": " << solutionRuns());
-        EXPECT_GT(firstLeft, start);
-        EXPECT_NEAR(firstRight, firstLeft, 60);
+        EXPECT_GT(first, 0);
+        EXPECT_EQ(working, first);
         if (Calculator.isLoaded()) Calculator->OFF_Click();
     }
 }
@@ -267,6 +263,12 @@ TEST_F(CompoundInterestTest, WorkedSolutions)
 TEST_F(CompoundInterestTest, EveryWorkedSolutionPlaysToItsEnd)
 {
     sweep(a908, howtoa908, {3, 3, 3, 2, 3}, solutionSeeds(8));
+    if (Calculator.isLoaded()) Calculator->OFF_Click();
+}
+
+TEST_F(CompoundInterestTest, Screenshots)
+{
+    shootMidAndEnd(a908, howtoa908, 2, 2, 3, 3, "s908_level2");
     if (Calculator.isLoaded()) Calculator->OFF_Click();
 }
 

@@ -143,27 +143,34 @@ TEST_F(GrowthTest, WorkedSolutions)
 {
     ASSERT_NE(seedWhere(a909, 1, 0, [] { return AMT0 == 245000 && pct1 == 0.03 && YEARS == 15; }, 200000), 0u);
     play(howtoa909);
-    for (const char* shown : {"A=245000e", ".45", "A=245000{1.5683}", "A=384233.5", "A=384000"})
-        EXPECT_TRUE(spelled(shown)) << shown << ": " << solutionRuns();
+    EXPECT_EQ(solutionRuns(), "A|0|=245000|r=.03|t=15|A=245000e|rt|A=245000e|[.03][15]|A=245000e|.45|A=245000[1.5683]|"
+                              "A=384233.5|A=384000");
 
     // The doubling time's quotient with ln 2 as .6931, and the answer beside it on its row.
     ASSERT_NE(seedWhere(a909, 3, 0, [] { return pct1 == 0.02; }), 0u);
     play(howtoa909);
-    EXPECT_TRUE(hasRow("t=34.655=34.7")) << solutionRuns();
+    EXPECT_NE(solutionRuns().find("|t=34.655=34.7"), std::string::npos) << solutionRuns();
 
     ASSERT_NE(seedWhere(a909, 4, 0, [] { return AMT0 == 0.0032; }, 200000), 0u);
     play(howtoa909);
-    for (const char* shown : {"pH=-{-2.4949}", "pH=2.4949", "pH=2.5"})
-        EXPECT_TRUE(spelled(shown)) << shown << ": " << solutionRuns();
+    for (const char* shown : {"|pH=-[-2.4949]|", "|pH=2.4949|", "|pH=2.5"})
+        EXPECT_NE(solutionRuns().find(shown), std::string::npos) << shown << ": " << solutionRuns();
 
     ASSERT_NE(seedWhere(a909, 6, 0, [] { return Amt == 100 && AMT9 == 0.2; }, 200000), 0u);
+    // Showing the instructions takes Amt as its work value before the student asks for the steps.
+    Amt = 0;
     play(howtoa909);
-    for (const char* shown : {"R=log{500}+4.2", "R=2.699+4.2", "R=6.899", "R=6.9"})
-        EXPECT_TRUE(spelled(shown)) << shown << ": " << solutionRuns();
+    for (const char* shown : {"|R=log[500]+4.2|", "|R=2.699+4.2|", "|R=6.899|", "|R=6.9"})
+        EXPECT_NE(solutionRuns().find(shown), std::string::npos) << shown << ": " << solutionRuns();
     EXPECT_EQ(ANS, "6.9");
 }
 
 TEST_F(GrowthTest, EveryWorkedSolutionPlaysToItsEnd) { sweep(a909, howtoa909, {1, 1, 1, 1, 1, 1}, solutionSeeds(10)); }
+
+TEST_F(GrowthTest, Screenshots)
+{
+    shootMidAndEnd(a909, howtoa909, 6, 0, 3, 3, "s909_level6");
+}
 
 }  // namespace
 }  // namespace vovevez

@@ -479,7 +479,8 @@ void equalLogarithmsSteps()
                             num(X(4))));
     wrappedLine(signedClean(productText(X(1)) + num(X(2)) + five + platform::LTrim(productText(X(3))) + num(X(4))));
     colourLine("R" + platform::LTrim(argumentText(X(1), X(2))) + five + platform::LTrim(argumentText(X(3), X(4))) + "D");
-    skip1line();
+    // The answer follows the values at once: with the quotient lines a further blank row would
+    // take the solution past the bottom of the problem box.
     printLine("x=" + ANS);
     const std::int64_t sign = argumentAtSolution(X(1), X(2), X(3), X(4)).top;
     const std::string w = sign == 0 ? "a zero" : "a negative";

@@ -33,6 +33,10 @@ const std::string a0 = "A\x14" "0\x15";
 const std::string growthFunction = "A=" + a0 + "e" + sup("rt");
 const std::string hPlus = "H" + sup("+");
 
+// The amplitude of the Richter problem just built. Amt hands it over too, but printing the
+// instructions uses Amt as its work value, so the worked solution takes it from here.
+double shownAmplitude = 0;
+
 double log10Of(double value) { return std::log(value) / std::log(10.0); }
 
 // The number text of `value` through one of the rounding routines (and TRIMit when `trim`).
@@ -159,6 +163,7 @@ void richterMagnitude()
     AMT0 = platform::Val(ANS);
     CPT = ANS;
     INSTRUCTIONS = "Round answer to nearest tenth.";
+    shownAmplitude = Amt;
 }
 
 bool growthAttempt()
@@ -301,6 +306,7 @@ void concentrationSteps()
 
 void richterSteps()
 {
+    Amt = shownAmplitude;
     CENTER = "tab2.5";
     skip1line();
     printLine("R=log{a\\T)+4.2");
