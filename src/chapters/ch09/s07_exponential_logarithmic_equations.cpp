@@ -526,6 +526,7 @@ void checkRoot(std::int32_t root, std::int32_t first, std::int32_t second, const
 
 void sumOfLogarithmsSteps()
 {
+    const std::int32_t firstRow = pbY;
     ZEROexp = "yes";
     ONEexp = "yes";
     const std::string n = num(TIPE == 1 ? c(6) * c(5) - c(4) * c(2) : -c(4) * c(2));
@@ -570,8 +571,9 @@ void sumOfLogarithmsSteps()
     CENTER = "tab2";
     printLine(cleaned(std::string(4, kHardBlank) + G(1) + "=" + num(-c(4))));
     explain("Solve for " + G(1));
+    // The check goes in a third column from the solution's first row, below the statement's bar.
     CENTER = "tab3";
-    pbY = 0;
+    pbY = firstRow;
     const bool one = TIPE == 1;
     checkRoot(-c(2), one ? c(5) - c(2) : -c(2), one ? c(6) - c(2) : c(5) - c(2), n, true);
     skip1line();
