@@ -177,6 +177,14 @@ TEST_F(ZSolutionTest, ScreenshotsOfLevelsTwoSixAndEight)
     for (const Shot& shot : shots) {
         buildFresh(a1201a, shot.level, shot.type, shot.seed);
         drawSketch();
+        // As the solution button leaves the window: the special keys, the answer frames and the redo
+        // key hidden, the grid hidden until a solution shows it.
+        LF->ClearAllSpecialKeys();
+        buttonsINVISIBLE();
+        LF->SboxFrame.setVisible(false);
+        LF->ANSBOXFrame.setVisible(false);
+        LF->ReDo.setVisible(false);
+        LF->pixgrid.setVisible(false);
         onStep = [&](std::size_t step) {
             if (step == shot.midStep) saveWindowShot(std::string(shot.name) + "_mid");
         };
@@ -495,6 +503,8 @@ TEST_F(ZSolutionTest, AMidwayAreaShowsBothTableEntriesInTheGrid)
     const std::vector<std::string> expected = {"1.17|.3790|-.0010", "1.17|.3800|", "1.18|.3810|.0010"};
     EXPECT_EQ(rowsAtChoice, expected);
     EXPECT_EQ(gridTexts(0), " z| area|\xB1");
+    // The widened grid stays clear of the sketch.
+    EXPECT_LE(LF->pixgrid.left() + LF->pixgrid.width(), LF->Normalpic.left());
     const std::vector<std::string> said = messages();
     EXPECT_NE(std::find(said.begin(), said.end(),
                         "The two areas are the same distance away from the central area. We can choose EITHER z-score. "
