@@ -28,6 +28,7 @@ namespace {
 using ch09::baseText;
 using ch09::cleaned;
 using ch09::explain;
+using ch09::log10Of;
 using ch09::kHardBlank;
 using ch09::num;
 using ch09::numberText;
@@ -42,15 +43,9 @@ const std::string sub1 = "\x15";
 
 std::string plain(double value) { return platform::LTrim(numberText(value)); }
 
-double log10Of(double value) { return std::log(value) / std::log(10.0); }
-
-// The common logarithm of `value` rounded to four decimals, without a zero before the point.
-std::string roundedLog(double value)
-{
-    v = numberText(log10Of(value));
-    TENthousandth();
-    return v;
-}
+// `value`, and the common logarithm of `value`, to four decimals without a zero before the point.
+std::string tenThousandths(double value) { return ch09::rounded(value, TENthousandth); }
+std::string roundedLog(double value) { return tenThousandths(log10Of(value)); }
 
 // Characters after the point of `text`, or its whole length when it has none.
 std::int32_t decimalsOf(const std::string& text)
@@ -366,12 +361,7 @@ void powerEqualsSteps(bool negative)
     explain("Rewrite using the power property of logs.");
     printLine("\\x=\\" + std::string(negative ? "-" : "") + "log" + numberText(Amt) + "/log" + baseText() + "\\");
     explain("Solve for x.");
-    std::string a = roundedLog(Amt);
-    if (negative) {
-        v = numberText(-log10Of(Amt));
-        TENthousandth();
-        a = v;
-    }
+    const std::string a = negative ? tenThousandths(-log10Of(Amt)) : roundedLog(Amt);
     v = "\\=\\" + a + " / " + roundedLog(BASE) + "\\";
     FILTER();
     NEXTO();
@@ -383,16 +373,8 @@ void powerEqualsSteps(bool negative)
 // -log N to four decimals, written -0 when N is 1.
 std::string minusLogOfN()
 {
-    v = numberText(-log10Of(X(3)));
-    TENthousandth();
-    return v == ".0000" ? "-0" : v;
-}
-
-std::string tenThousandths(double value)
-{
-    v = numberText(value);
-    TENthousandth();
-    return v;
+    const std::string text = tenThousandths(-log10Of(X(3)));
+    return text == ".0000" ? "-0" : text;
 }
 
 void linearExponentSteps()

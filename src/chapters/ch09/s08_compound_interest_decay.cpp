@@ -27,10 +27,12 @@ namespace {
 using ch09::bare;
 using ch09::cleaned;
 using ch09::explain;
+using ch09::log10Of;
 using ch09::kHardBlank;
 using ch09::num;
 using ch09::numberText;
 using ch09::printLine;
+using ch09::rounded;
 using ch09::signedClean;
 using ch09::sup;
 using ch09::withoutBlanks;
@@ -38,18 +40,8 @@ using ch09::withoutBlanks;
 const std::string hb(1, kHardBlank);
 const std::string a0 = "A\x14" "0\x15";
 
-double log10Of(double value) { return std::log(value) / std::log(10.0); }
-
 std::string plain(double value) { return platform::LTrim(numberText(value)); }
 
-// The number text of `value` through one of the rounding routines (and TRIMit when `trim`).
-std::string rounded(double value, void (*routine)(), bool trim = false)
-{
-    v = numberText(value);
-    routine();
-    if (trim) TRIMit();
-    return v;
-}
 std::string roundedPlain(double value, void (*routine)(), bool trim = false)
 {
     v = plain(value);

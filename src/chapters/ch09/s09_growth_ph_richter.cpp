@@ -22,10 +22,12 @@ namespace {
 
 using ch09::cleaned;
 using ch09::explain;
+using ch09::log10Of;
 using ch09::kHardBlank;
 using ch09::num;
 using ch09::numberText;
 using ch09::printLine;
+using ch09::rounded;
 using ch09::sup;
 
 const std::string hb(1, kHardBlank);
@@ -37,16 +39,6 @@ const std::string hPlus = "H" + sup("+");
 // instructions uses Amt as its work value, so the worked solution takes it from here.
 double shownAmplitude = 0;
 
-double log10Of(double value) { return std::log(value) / std::log(10.0); }
-
-// The number text of `value` through one of the rounding routines (and TRIMit when `trim`).
-std::string rounded(double value, void (*routine)(), bool trim = false)
-{
-    v = numberText(value);
-    routine();
-    if (trim) TRIMit();
-    return v;
-}
 
 // The growth factor e^(rt) to four decimals, trailing zeros dropped.
 std::string growthFactor() { return rounded(std::exp(YEARS * pct1), TENthousandth, true); }
