@@ -172,16 +172,16 @@ TEST_F(WorkTest, WorkedSolutionsOfTheExamples)
         const char* lastButOne;
     } cases[] = {
         {0, {"2x+3x=30", "5x=30", "x=6 hours"},
-         "| Rate| Time| Part Done/A`man|1/15|6|6/15=2/5/His`son|1/10|6|6/10=3/5/TOTALS|||1",
+         "| Rate| Time| Part Done/A man|1/15|6|6/15=2/5/His son|1/10|6|6/10=3/5/TOTALS|||1",
          " Multiply across to get the Part Done for each."},
         {2, {"6x+60=10x", "6x-10x=-60", "-4x=-60", "x=15 hours"},
-         "| Rate| Time| Part Done/A`drain`|1/10| 6|6/10=3/5/A`2nd`drain`|1/15| 6|6/15=2/5/TOTALS|||1",
+         "| Rate| Time| Part Done/A drain|1/10| 6|6/10=3/5/A 2nd drain|1/15| 6|6/15=2/5/TOTALS|||1",
          " Multiply across to get the Part Done for each."},
         {3, {"2x+120=10x", "2x-10x=-120", "-8x=-120", "x=15 hours"},
-         "| Rate| Time| Part Done/A`man|1/10| 2|2/10=1/5/His`son|1/15| 12|12/15=4/5/TOTALS|||1",
+         "| Rate| Time| Part Done/A man|1/10| 2|2/10=1/5/His son|1/15| 12|12/15=4/5/TOTALS|||1",
          " Multiply across to get the Part Done for each."},
         {4, {"8x+30=10x", "8x-10x=-30", "-2x=-30", "x=15 hours"},
-         "| Rate| Time| Part Done/An`electrician|1/10| 8|8/10=4/5/His`helper|1/15| 3|3/15=1/5/TOTALS|||1",
+         "| Rate| Time| Part Done/An electrician|1/10| 8|8/10=4/5/His helper|1/15| 3|3/15=1/5/TOTALS|||1",
          " Multiply across to get the Part Done for each."},
     };
     for (const auto& c : cases) {
@@ -206,7 +206,7 @@ TEST_F(WorkTest, WorkedSolutionsOfTheExamples)
     EXPECT_EQ(messages()[0],
               " Let x=the time it would take the 2nd`drain` working alone. This means that the rate of work is 1\\x");
     EXPECT_EQ(messages()[6], " Solve the equation. First use the lcd=R10xD to clear the fractions.");
-    EXPECT_TRUE(spelled("10x(6)/10+10x(6)/x=10x(1)") || spelled("10x"));
+    EXPECT_EQ(solutionRuns(), "6|10|+|6|x|=1|10x(6)|10|+|10x(6)|x|=10x(1)|6x+60=10x|6x-10x=-60|-4x=-60|x=15hours");
     std::filesystem::create_directories("/tmp/shots");
     saveShots("s808_level2");
     saveWindowShot("s808_level2");

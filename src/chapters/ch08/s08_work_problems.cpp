@@ -60,6 +60,15 @@ std::string afterArticle(const std::string& field)
     return mark == std::string::npos ? field : field.substr(mark + 1);
 }
 
+// A worker field as a table cell shows it: the grid prints plain text, so its hard blanks become
+// blanks (and the closing one is trimmed with the cell).
+std::string asCell(std::string field)
+{
+    for (char& ch : field)
+        if (ch == '`') ch = ' ';
+    return field;
+}
+
 // The times of two workers whose joint time is whole: false when they came out equal, which
 // starts the whole generation over.
 bool drawTimes()
@@ -192,8 +201,8 @@ void atTab2(const std::string& text)
 
 void togetherSolution()
 {
-    cell(1, 0, WHO1);
-    cell(2, 0, WHO2);
+    cell(1, 0, asCell(WHO1));
+    cell(2, 0, asCell(WHO2));
     cell(1, 2, "x");
     cell(2, 2, "x");
     explain(" Let x=the time it would take each one working together.");
@@ -243,8 +252,8 @@ void aloneSolution()
     const std::int32_t w2 = level == 2 ? X(3) : level == 3 ? X(4) + X(5) : X(4);
     const std::string first = afterArticle(WHO1);
     const std::string second = afterArticle(WHO2);
-    cell(1, 0, WHO1);
-    cell(2, 0, WHO2);
+    cell(1, 0, asCell(WHO1));
+    cell(2, 0, asCell(WHO2));
     cell(2, 1, "1/x");
     explain(" Let x=the time it would take the " + second + " working alone. " + "This means that the rate of work is 1\\x");
     cell(1, 1, "1/" + digits(t1));
