@@ -294,7 +294,8 @@ void travelSteps()
     LF->pbox.Cls();
     pbX = 0;
     pbY = 0;
-    printLine(n(X0) + "(" + EQuation3 + ")" + "\r" + n(x1) + "(" + EQuation4 + ")");
+    printLine(n(X0) + "(" + EQuation3 + ")");
+    printLine(n(x1) + "(" + EQuation4 + ")");
     X(0) = distance1;
     X(1) = static_cast<std::int32_t>(AMT0);
     multipliedPair(X0, x1);

@@ -13,6 +13,7 @@
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
 #include "lesson/solution_steps.h"
 #include "render/pbox_print.h"
 #include "platform/runtime.h"
@@ -256,7 +257,12 @@ void howtoa812()
     else
         changedArea();
     steps::explain("Solve each EQUATION.");
-    at("tab3.5", "reject !!");
+    // Under the negative root; when the box has no row left there, beside it.
+    if (pbY + PBOXTH <= LF->pbox.ScaleHeight()) {
+        at("tab3.5", "reject !!");
+    } else {
+        besideAt("tab4", "reject !!");
+    }
     steps::explain("Reject the negative solution. " "We are looking for the width and it cannot be negative.");
     steps::endSolution();
 }
