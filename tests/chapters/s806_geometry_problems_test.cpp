@@ -340,6 +340,13 @@ TEST_F(GeometryProblemTest, TriangleFiguresFromTheirSidesAndAngles)
     EXPECT_TRUE(figureHasLine(0, 0, 100, 0));
     for (const char* line : {"2x+x+2x+30=180", "5x+30=180", "5x=180-30", "5x=150", "x=30"})
         EXPECT_TRUE(hasRow(line)) << line;
+
+    // Angles 126, 42, 12: the obtuse angle at A puts the apex left of A, still inside the window.
+    buildQueued(5, 2, opening(9, 3, 1, {d(42, 10, 179)}));
+    play(howtoa806);
+    EXPECT_LT(X8, 0);
+    EXPECT_GE(X8, FigureBox->ScaleLeft());
+    EXPECT_LE(X8, FigureBox->ScaleLeft() + FigureBox->ScaleWidth());
 }
 
 TEST_F(GeometryProblemTest, IsoscelesSolutions)
