@@ -12,6 +12,7 @@
 
 #include "boxes/figure_box.h"
 #include "chapters/ch08/ch08.h"
+#include "chapters/ch08/side_changes.h"
 #include "chapters/ch08/rate_table.h"
 #include "core/built_text.h"
 #include "core/fractions.h"
@@ -36,24 +37,11 @@ using texts::num;
 using texts::plusSigned;
 using texts::signedClean;
 
-// The words of the multiplier a0 (1 to 4) and of the size of the addend b0 (0 to 3).
-const char* const multiplierWords[] = {"", "", "twice", "three`times", "four`times"};
+// The words of the size of the addend b0 (0 to 3).
 const char* const differenceWords[] = {"", "one", "two", "three"};
 
 // The change texts of level 3 (length, then width), kept apart from the solution's work text Q.
 std::string lengthChange, widthChange;
-
-// A change of a side: "increased by" or "decreased by" (one chance in two) and a size from 1 to 4.
-void drawChange(std::int32_t& change, std::string& text)
-{
-    std::string word = "increased by";
-    change = randomWhole(1, 4);
-    if (platform::Rnd() < 0.5) {
-        change = -change;
-        word = "decreased by";
-    }
-    text = word + num(std::abs(change));
-}
 
 std::string pairAnswer(std::int32_t first, std::int32_t second) { return bare(first) + "," + bare(second); }
 
@@ -61,8 +49,8 @@ bool levelOneOrThree()
 {
     d1 = 2 * X(2) + 2 * X(1);
     if (level == 3) {
-        redrawWhile(RedrawRule::keepAnswerRight, [] { drawChange(a1, R); }, [] { return a1 + b0 == 0; });
-        redrawWhile(RedrawRule::keepAnswerRight, [] { drawChange(b1, Q); }, [] { return b1 == std::abs(a1); });
+        redrawWhile(RedrawRule::keepAnswerRight, [] { ch08::drawSideChange(a1, R); }, [] { return a1 + b0 == 0; });
+        redrawWhile(RedrawRule::keepAnswerRight, [] { ch08::drawSideChange(b1, Q); }, [] { return b1 == std::abs(a1); });
         // The changed length stays a length (the changed width always does: W >= 5, b1 >= -4).
         if (X(2) + a1 < 1) return false;
         d1 = 2 * (X(2) + a1) + 2 * (X(1) + b1);
@@ -212,7 +200,7 @@ bool geometryAttempt()
 {
     X(1) = randomWhole(5, 14);
     a0 = randomWhole(1, 4);
-    v8 = multiplierWords[a0];
+    v8 = ch08::multiplierWord(a0);
     b0 = randomWhole(0, 3);
     v9 = differenceWords[b0];
     if (level == 6) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chapters/ch08/ch08.h"
+#include "chapters/ch08/side_changes.h"
 #include "core/built_text.h"
 #include "core/fractions.h"
 #include "core/redraw.h"
@@ -27,8 +28,7 @@ using texts::num;
 using texts::plusSigned;
 using texts::signedClean;
 
-// The words of the length's factor a0 (1 to 4) and of the size of its addend b0 (0 to 4).
-const char* const multiplierWords[] = {"", "", "twice", "three`times", "four`times"};
+// The words of the size of the length's addend b0 (0 to 4).
 const char* const numberWords[] = {"", "one", "two", "three", "four"};
 
 // True when the two whole numbers share a factor above 1 (the toolkit's nocf).
@@ -38,19 +38,6 @@ bool shareAFactor(std::int32_t first, std::int32_t second)
     D0 = second;
     nocf();
     return v == "yes";
-}
-
-// A change of a side: "increased by" or "decreased by" (one chance in two) and a size from 1 to 4;
-// the signed change goes to `change`, its text to `text`.
-void drawChange(std::int32_t& change, std::string& text)
-{
-    std::string word = "increased by";
-    change = randomWhole(1, 4);
-    if (platform::Rnd() < 0.5) {
-        change = -change;
-        word = "decreased by";
-    }
-    text = word + num(std::abs(change));
 }
 
 // One pass of the draw: false when the problem of the level cannot be made from it.
@@ -78,7 +65,7 @@ bool areaAttempt()
     X(2) = a0 * X(1) + b0;
     // The area limit takes the addend before its sign is drawn.
     if (X(2) == X(1) || X(1) * X(2) > 200) return false;
-    T1 = multiplierWords[a0];
+    T1 = ch08::multiplierWord(a0);
     P1 = bare(a0);
     T2 = numberWords[b0];
     if (b0 != 0) {
@@ -96,9 +83,9 @@ bool areaAttempt()
         PROBLEM = "The area of a rectangle is " + p + ". If the length is " + T2 + T1 + " the width, find the width.";
         return true;
     }
-    redrawWhile(RedrawRule::keepAnswerRight, [] { drawChange(a1, T3); }, [] { return a1 + b0 == 0; });
+    redrawWhile(RedrawRule::keepAnswerRight, [] { ch08::drawSideChange(a1, T3); }, [] { return a1 + b0 == 0; });
     FACTOR3 = signedClean("x" + num(a1));
-    redrawWhile(RedrawRule::keepAnswerRight, [] { drawChange(b1, T4); }, [] { return b1 == std::abs(a1); });
+    redrawWhile(RedrawRule::keepAnswerRight, [] { ch08::drawSideChange(b1, T4); }, [] { return b1 == std::abs(a1); });
     FACTOR4 = signedClean(num(a0) + "x" + (b0 + b1 != 0 ? num(b0 + b1) : ""));
     if (shareAFactor(a0, b0 + b1)) return false;
     // The new length stays a length, and the other root of the quadratic, -(a0(W + a1) + b0 + b1)
