@@ -26,4 +26,12 @@ void howtoa808();
 void howtoa809();
 void howtoa811();
 
+// Geometry, two unknowns by addition, and area problems with a quadratic equation.
+void a806();  // 8.6 geometry word problems
+void howtoa806();
+void a810();  // 8.10 two unknowns by addition
+void howtoa810();
+void a812();  // 8.12 area problems solved by a quadratic equation
+void howtoa812();
+
 }  // namespace vovevez
