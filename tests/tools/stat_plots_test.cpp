@@ -318,6 +318,10 @@ TEST_F(Plots, Screenshots)
     const QByteArray folder = qgetenv("VOVEVEZ_SCREENSHOTS");
     if (folder.isEmpty()) GTEST_SKIP() << "VOVEVEZ_SCREENSHOTS names no folder";
     const std::string path = folder.toStdString() + "/";
+    form().STUDENT.click();
+    form().TERMS.setText("12 15 11 19\r\n23 18 30");
+    platform::saveScreenshot(form(), path + "stats_data_choice.png");
+    form().ReDo.click();
     typeData("12 15 11 19 23 18 30 14 16 12 17 21");
     steps(0, 5);
     platform::saveScreenshot(form(), path + "stats_grid_step5.png");
