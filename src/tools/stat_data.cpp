@@ -31,6 +31,18 @@ const char* const termCountMessage = "Enter from 2 to 30 terms.";
 using stats::termColumn;
 using stats::termRow;
 
+// The number of terms in data cleaned by FilterTerms: the pieces between single blanks.
+int countTerms(const std::string& cleaned)
+{
+    std::string rest = cleaned + " ";
+    int n = 0;
+    while (!rest.empty()) {
+        ++n;
+        rest = rest.substr(rest.find(' ') + 1);
+    }
+    return n;
+}
+
 }  // namespace
 
 namespace stats {
@@ -92,17 +104,6 @@ void FilterTerms()
     while (!v.empty() && v.front() == ' ') v.erase(0, 1);
     while (!v.empty() && v.back() == ' ') v.pop_back();
     for (std::size_t pair = v.find("  "); pair != std::string::npos; pair = v.find("  ")) v.erase(pair + 1, 1);
-}
-
-int countTerms(const std::string& cleaned)
-{
-    std::string rest = cleaned + " ";
-    int n = 0;
-    while (!rest.empty()) {
-        ++n;
-        rest = rest.substr(rest.find(' ') + 1);
-    }
-    return n;
 }
 
 bool StatForm::refusedTypedData()

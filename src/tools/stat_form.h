@@ -137,9 +137,6 @@ void ShowZideZovovez();
 // shrunk to one.
 void FilterTerms();
 
-// The number of terms in data cleaned by FilterTerms (pieces between single blanks).
-int countTerms(const std::string& cleaned);
-
 namespace stats {
 
 // A number joined to a text: no leading blank, a zero before a bare point, no "-0"; up to 15

@@ -28,7 +28,11 @@ std::string stemText(double x)
 
 int stemValue(double x) { return static_cast<int>(platform::Val(stemText(x))); }
 
-std::string leafOf(double x) { return stats::plain(x).substr(stats::plain(x).size() - 1); }
+std::string leafOf(double x)
+{
+    const std::string t = stats::plain(x);
+    return t.substr(t.size() - 1);
+}
 
 // True when every term is a whole number the plots can place; otherwise says what they take.
 bool termsFitStems()
