@@ -195,7 +195,8 @@ TEST_F(LogarithmRulesTest, EveryRewriteKeepsTheValueOfItsProblem)
                 if (lvl <= 2) {
                     ASSERT_EQ(logs, 1u);
                 } else {
-                    ASSERT_GE(logs, 2u - (type == 3 || type == 4 || type == 8 ? 1u : 0u));
+                    const bool oneTerm = (lvl == 3 && (type == 3 || type == 4 || type == 8)) || (lvl == 4 && type == 4);
+                    ASSERT_EQ(logs >= 2, !oneTerm);
                     std::string rest = CPT;
                     for (std::size_t n = rest.find("log^{"); n != std::string::npos; n = rest.find("log^{"))
                         rest.erase(n, rest.find('}', n) + 1 - n);
