@@ -38,6 +38,9 @@ double basePower(std::int32_t exponent);
 // one half.
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest);
 
+// "log" with the problem's base, BASE, as its subscript (the display notation's logarithm).
+std::string logOfBase();
+
 // `text` printed in the problem box at the column `column` (CENTER).
 void printAt(const std::string& column, const std::string& text);
 

@@ -26,15 +26,13 @@ using ch09::baseText;
 using ch09::cleaned;
 using ch09::explain;
 using ch09::kHardBlank;
+using ch09::logOfBase;
 using ch09::num;
 using ch09::numberText;
 using ch09::printLine;
 using ch09::sup;
 
 const std::string hardBlank(1, kHardBlank);
-
-// "log" with the problem's base as its subscript.
-std::string logOfBase() { return "log\x14" + baseText() + "\x15"; }
 
 // Levels 1 to 4: the exponent follows the type, n = b^e.
 void formLevel()

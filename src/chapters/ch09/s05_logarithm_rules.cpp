@@ -27,6 +27,7 @@ using ch09::baseText;
 using ch09::cleaned;
 using ch09::explain;
 using ch09::kHardBlank;
+using ch09::logOfBase;
 using ch09::num;
 using ch09::numberText;
 using ch09::printLine;
@@ -35,9 +36,7 @@ using ch09::withoutBlanks;
 
 const std::string hardBlank(1, kHardBlank);
 
-// The logarithm to the problem's base: shown with the base as a subscript, and as the comparison
-// notation writes it.
-std::string shownLog() { return "log\x14" + baseText() + "\x15"; }
+// The logarithm to the problem's base as the comparison notation writes it.
 std::string typedLog() { return "log^{" + baseText() + "}"; }
 
 std::string e1() { return num(EXP1); }
@@ -65,7 +64,7 @@ void setRecord(const std::string& problem, const std::string& shown, const std::
 void condensePlain()
 {
     const std::string &a = BASE1, &b = BASE2;
-    const std::string L = shownLog(), C = typedLog();
+    const std::string L = logOfBase(), C = typedLog();
     switch (TIPE) {
     case 1: setRecord(cleaned(L + a + "+" + L + b), withoutBlanks(L + "(" + a + b + ")"), cleaned(C + a + b)); break;
     case 2:
@@ -82,7 +81,7 @@ void condensePlain()
 void condensePowers()
 {
     const std::string &a = BASE1, &b = BASE2;
-    const std::string L = shownLog(), C = typedLog();
+    const std::string L = logOfBase(), C = typedLog();
     switch (TIPE) {
     case 1:
         setRecord(cleaned(L + shownPower(a, EXP1) + "+" + L + shownPower(b, EXP2)),
@@ -117,7 +116,7 @@ void expandPlain()
         else BASE1 = number;
     }
     const std::string &a = BASE1, &b = BASE2;
-    const std::string L = shownLog(), C = typedLog();
+    const std::string L = logOfBase(), C = typedLog();
     switch (TIPE) {
     case 1:
     case 5: setRecord(withoutBlanks(L + "(" + a + b + ")"), cleaned(L + a + "+" + L + b), cleaned(C + a + "+" + C + b)); break;
@@ -137,7 +136,7 @@ void expandPlain()
 void expandTwoPowers()
 {
     const std::string &a = BASE1, &b = BASE2;
-    const std::string L = shownLog(), C = typedLog();
+    const std::string L = logOfBase(), C = typedLog();
     switch (TIPE) {
     case 1:
     case 2: {
@@ -165,7 +164,7 @@ void expandTwoPowers()
 void expandThreeOrRoot()
 {
     const std::string &a = BASE1, &b = BASE2, &c = BASE3;
-    const std::string L = shownLog(), C = typedLog();
+    const std::string L = logOfBase(), C = typedLog();
     if (TIPE <= 3) {
         EXP1 += 2;
         EXP2 += 2;
@@ -193,7 +192,7 @@ void expandThreeOrRoot()
 // rules themselves rather than a change of base.
 bool changeOfBase()
 {
-    PROBLEM = cleaned(shownLog() + num(AMT1));
+    PROBLEM = cleaned(logOfBase() + num(AMT1));
     v = numberText(std::log(static_cast<double>(AMT1)) / std::log(BASE));
     TENthousandth();
     ANS = v;
@@ -279,7 +278,7 @@ const char* const kMultiplyExponents = "Multiply the exponents.";
 // Levels 1 and 2: sums, differences and multiples condensed.
 void condenseSteps()
 {
-    const std::string L = shownLog();
+    const std::string L = logOfBase();
     const std::string &a = BASE1, &b = BASE2;
     const bool powers = level == 2;
     const std::string pa = powers ? shownPower(a, EXP1) : a, pb = powers ? shownPower(b, EXP2) : b;
@@ -326,7 +325,7 @@ void condenseSteps()
 
 void expandPlainSteps()
 {
-    const std::string L = shownLog();
+    const std::string L = logOfBase();
     const std::string &a = BASE1, &b = BASE2;
     switch (TIPE) {
     case 1:
@@ -361,7 +360,7 @@ void expandPlainSteps()
 
 void expandTwoPowersSteps()
 {
-    const std::string L = shownLog();
+    const std::string L = logOfBase();
     const std::string &a = BASE1, &b = BASE2;
     switch (TIPE) {
     case 1:
@@ -394,7 +393,7 @@ void expandTwoPowersSteps()
 
 void expandThreeOrRootSteps()
 {
-    const std::string L = shownLog();
+    const std::string L = logOfBase();
     const std::string &a = BASE1, &b = BASE2, &c = BASE3;
     const std::string pa = shownPower(a, EXP1), pb = shownPower(b, EXP2), pc = shownPower(c, EXP3);
     switch (TIPE) {
@@ -448,7 +447,7 @@ void changeOfBaseSteps()
 {
     const bool common = level == 6;
     const std::string name = common ? "log" : "ln";
-    line("\\" + shownLog() + num(AMT1) + "=\\" + name + hardBlank + num(AMT1) + "/" + name + hardBlank + baseText() +
+    line("\\" + logOfBase() + num(AMT1) + "=\\" + name + hardBlank + num(AMT1) + "/" + name + hardBlank + baseText() +
              "\\",
          Clean::asBuilt, false);
     explain(std::string("Rewrite the log as a quotient of 2 ") + (common ? "common" : "natural") +

@@ -26,6 +26,7 @@ using ch09::baseText;
 using ch09::cleaned;
 using ch09::explain;
 using ch09::kHardBlank;
+using ch09::logOfBase;
 using ch09::num;
 using ch09::numberText;
 using ch09::plusSigned;
@@ -35,8 +36,6 @@ using ch09::sup;
 using ch09::withoutBlanks;
 
 const std::string hardBlank(1, kHardBlank);
-
-std::string logOfBase() { return "log\x14" + baseText() + "\x15"; }
 
 // The graph kind and the three points the student plots.
 void graphKind(bool negated)
