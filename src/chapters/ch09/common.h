@@ -41,6 +41,13 @@ std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest);
 // "log" with the problem's base, BASE, as its subscript (the display notation's logarithm).
 std::string logOfBase();
 
+// The common logarithm, taken as a quotient of natural logarithms.
+double log10Of(double value);
+
+// The number text of `value` through one of the rounding routines of the toolkit (tenTH,
+// TENthousandth, ...), with trailing zeros dropped (TRIMit) when `trim` is set.
+std::string rounded(double value, void (*routine)(), bool trim = false);
+
 // `text` printed in the problem box at the column `column` (CENTER).
 void printAt(const std::string& column, const std::string& text);
 

@@ -119,11 +119,8 @@ bool solvedForX(const std::string& letters)
     AMT0 = level == 5 ? std::pow(10.0, EXP0) : std::pow(E, EXP0);
     PROBLEM = cleaned(letters + hardBlank + "x" + hardBlank + "=" + hardBlank + numberText(EXP0));
     if (needsENotation(AMT0)) return false;
-    v = numberText(AMT0);
-    hundredTH();
-    FILTER();
-    ANS = v;
-    CPT = v;
+    ANS = cleaned(ch09::rounded(AMT0, hundredTH));
+    CPT = ANS;
     INSTRUCTIONS = "Solve for x. Round to the nearest hundredth.";
     return true;
 }

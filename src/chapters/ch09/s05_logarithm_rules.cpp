@@ -193,10 +193,8 @@ void expandThreeOrRoot()
 bool changeOfBase()
 {
     PROBLEM = cleaned(logOfBase() + num(AMT1));
-    v = numberText(std::log(static_cast<double>(AMT1)) / std::log(BASE));
-    TENthousandth();
-    ANS = v;
-    CPT = v;
+    ANS = ch09::rounded(std::log(static_cast<double>(AMT1)) / std::log(BASE), TENthousandth);
+    CPT = ANS;
     CPTval = "yes";
     const double value = platform::Val(ANS);
     if (value == 0 || value == 1) return false;
@@ -452,9 +450,9 @@ void changeOfBaseSteps()
          Clean::asBuilt, false);
     explain(std::string("Rewrite the log as a quotient of 2 ") + (common ? "common" : "natural") +
             " logs using the numbers " + num(AMT1) + " and " + baseText() + ".");
-    const double scale = common ? std::log(10.0) : 1.0;
-    v1 = numberText(std::log(static_cast<double>(AMT1)) / scale);
-    v2 = numberText(std::log(BASE) / scale);
+    const auto logarithm = [common](double value) { return common ? ch09::log10Of(value) : std::log(value); };
+    v1 = numberText(logarithm(AMT1));
+    v2 = numberText(logarithm(BASE));
     NEXTO();
     line("\\=\\" + v1 + " / " + v2 + "\\", Clean::filtered, false);
     if (common) explain("Evaluate each common log.");
