@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "chapters/ch12/ch12.h"
 #include "chapters/ch12/conversion_steps.h"
+#include "chapters/ch12/normal_curve.h"
 #include "solution_support.h"
 #include "solution_transcript.h"
 #include "core/shared_state.h"
@@ -426,6 +428,28 @@ TEST_F(XScoreSolutions, HalfwayPercentageShowsTheEqualDistanceStep)
                         "We'll take the first."),
               said.end());
     EXPECT_EQ(said.back(), "The answer is z=" + ANS);
+}
+
+TEST_F(XScoreSolutions, ShotsOfFinishedSolutions)
+{
+    struct Case {
+        int level, type;
+        std::uint64_t seed;
+        const char* name;
+    } cases[] = {{2, 9, 5, "s1201b_level2"}, {5, 7, 4, "s1201b_level5"}, {6, 11, 3, "s1201b_level6"}};
+    std::filesystem::create_directories("/tmp/shots");
+    for (const Case& c : cases) {
+        buildFresh(a1201b, c.level, c.type, c.seed);
+        // The sketch as the lesson window draws it with the problem, on a cleared picture.
+        LF->Normalpic.Cls();
+        LF->pixgrid.setVisible(false);
+        drawNORMAL();
+        sketchNORMAL();
+        play(howtoa1201b);
+        saveShots(c.name);
+        saveWindowShot(c.name);
+        EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + c.name + "_window.png"));
+    }
 }
 
 }  // namespace
