@@ -66,6 +66,9 @@ SendMailForm::SendMailForm() : Form("SendMail")
     Label3.setCaption("Idle");
     Label3.setBackColor(platform::sysInfoBackground);
 
+    setTabOrder({&Command1, &YourEmail, &YourName, &YourSchool, &txtMessage, &txtSubject, &Text3, &Text6, &cmdNote,
+                 &Command3});
+
     Command1.onClick("Command1_Click", [this] { Command1_Click(); });
     Command3.onClick("Command3_Click", [this] { Command3_Click(); });
 }

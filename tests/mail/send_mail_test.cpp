@@ -2,10 +2,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "local_servers.h"
 #include "mail/send_mail.h"
 #include "online_fixture.h"
+#include "platform/screenshot.h"
 
 namespace vovevez {
 namespace {
@@ -175,10 +177,13 @@ TEST_F(MailWindow, AMultiLineReplyIsReadWholeAndASilentServerTimesOut)
     sendThrough(silent.port());
     platform::setSetting(platform::kMailSmtpTimeout, "0.5");
     answer(2);
+    bool enabledMeanwhile = true;
+    QTimer::singleShot(100, [&] { enabledMeanwhile = SendMail->Command1.isEnabled(); });
     QElapsedTimer took;
     took.start();
     SendMail->Command1.click();
     EXPECT_LT(took.elapsed(), 2500);
+    EXPECT_FALSE(enabledMeanwhile);
     EXPECT_EQ(prompts(), (std::vector<std::string>{"SMTP service error, timed out while waiting for response",
                                                    "Your mail was not sent."}));
 }
@@ -228,6 +233,22 @@ TEST_F(MailWindow, WithoutAMailHostTheLookupFindsTheExchangerAndTheMailIsDeliver
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_NE(stored[0].find("X-RcptTo: prof@one.test"), std::string::npos);
     EXPECT_NE(stored[0].find("\nHi\n"), std::string::npos);
+}
+
+TEST_F(MailWindow, Screenshots)
+{
+    const QByteArray folder = qgetenv("VOVEVEZ_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "VOVEVEZ_SCREENSHOTS names no folder";
+    Mailbox mailbox;
+    ASSERT_TRUE(mailbox.started) << mailbox.server.output();
+    sendThrough(mailbox.port);
+    SendMailForm& form = filled("ann@school.edu", "Ann Lee", "Lincoln High",
+                                "Chapter 3, Lesson 5, Level 2, Type 1:\r\nthe answer 3/4 was marked wrong.");
+    platform::saveScreenshot(form, folder.toStdString() + "/mail_window.png");
+    testing::DialogPictures pictures(folder.toStdString() + "/mail_sent");
+    form.Command1.click();
+    EXPECT_EQ(pictures.count, 1);
+    platform::saveScreenshot(form, folder.toStdString() + "/mail_window_done.png");
 }
 
 }  // namespace

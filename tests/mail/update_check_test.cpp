@@ -8,6 +8,7 @@
 #include "mail/online.h"
 #include "mail/send_mail.h"
 #include "online_fixture.h"
+#include "platform/screenshot.h"
 
 namespace vovevez {
 namespace {
@@ -178,6 +179,17 @@ TEST_F(UpdateCheck, TheLinkOpensTheHomePageOnTheLeftButtonOnlyAndTheMailButtonOp
     EXPECT_TRUE(SendMail->isVisible());
     EXPECT_EQ(v, "comments");
     EXPECT_EQ(SendMail->txtSubject.text(), "Comments to the Prof about Vovevez");
+}
+
+TEST_F(UpdateCheck, Screenshots)
+{
+    const QByteArray folder = qgetenv("VOVEVEZ_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "VOVEVEZ_SCREENSHOTS names no folder";
+    pageDated(2026, 12, 9);
+    testing::DialogPictures pictures(folder.toStdString() + "/update_check");
+    MENUFORM->Check4Update.click();
+    EXPECT_EQ(pictures.count, 2);
+    platform::saveScreenshot(*MENUFORM, folder.toStdString() + "/update_check_menu_red.png");
 }
 
 }  // namespace
