@@ -44,6 +44,16 @@ void drawTwoLinePoints(bool (*rejected)())
         rejected);
 }
 
+void keepTwoPoints()
+{
+    cptX1 = x1;
+    cptY1 = y1;
+    cptX0 = X0;
+    cptY0 = Y0;
+    CPTxy(1) = pointText(x1, y1);
+    CPTxy(2) = pointText(X0, Y0);
+}
+
 void restoreTheLine()
 {
     CPTxy(1) = Q;

@@ -39,6 +39,10 @@ std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chan
 // `rejected` holds.
 void drawTwoLinePoints(bool (*rejected)());
 
+// The answer's two points kept for the solution and the graph: P1 (x1, y1) into cptX1, cptY1 and
+// CPTxy(1), P2 (X0, Y0) into cptX0, cptY0 and CPTxy(2).
+void keepTwoPoints();
+
 // The start of the line solutions: CPTxy(1), CPTxy(2) again from Q and R, P1 into X0, Y0 and P2
 // into x1, y1, and the line through them by getEQaxby.
 void restoreTheLine();

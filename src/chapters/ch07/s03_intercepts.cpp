@@ -41,12 +41,7 @@ bool interceptAttempt()
     X0 = 0;
     Y0 = ch07::randomSigned(1, 8, 0.7);
     getEQmxb();
-    cptX1 = x1;
-    cptY1 = y1;
-    cptX0 = X0;
-    cptY0 = Y0;
-    CPTxy(1) = ch07::pointText(x1, y1);
-    CPTxy(2) = ch07::pointText(X0, Y0);
+    ch07::keepTwoPoints();
     Q = CPTxy(1);
     R = CPTxy(2);
     const bool fractional = EQmxb.find('/') != std::string::npos;

@@ -138,12 +138,7 @@ bool slopeAttempt()
     if (x1 == X0 && y1 == Y0) return false;
     if ((x1 == 0 && X0 == 0) || (y1 == 0 && Y0 == 0)) return false;
     getEQmxb();
-    cptX1 = x1;
-    cptY1 = y1;
-    cptX0 = X0;
-    cptY0 = Y0;
-    CPTxy(1) = ch07::pointText(x1, y1);
-    CPTxy(2) = ch07::pointText(X0, Y0);
+    ch07::keepTwoPoints();
     Q = CPTxy(1);
     R = CPTxy(2);
     slopeOfThePoints();

@@ -66,12 +66,7 @@ bool equationAttempt()
     }
     if ((x1 == 0 && X0 == 0) || (y1 == 0 && Y0 == 0)) return false;
     getEQmxb();
-    cptX1 = x1;
-    cptY1 = y1;
-    cptX0 = X0;
-    cptY0 = Y0;
-    CPTxy(1) = ch07::pointText(x1, y1);
-    CPTxy(2) = ch07::pointText(X0, Y0);
+    ch07::keepTwoPoints();
     X(1) = x1;
     Y(1) = y1;
     X(2) = X0;

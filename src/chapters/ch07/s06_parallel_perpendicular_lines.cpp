@@ -75,12 +75,7 @@ bool linesAttempt()
     a1 = a0;
     b1 = b0;
     c1 = c0;
-    cptX1 = x1;
-    cptY1 = y1;
-    cptX0 = X0;
-    cptY0 = Y0;
-    CPTxy(1) = ch07::pointText(x1, y1);
-    CPTxy(2) = ch07::pointText(X0, Y0);
+    ch07::keepTwoPoints();
     X(1) = x1;
     X(2) = X0;
     Y(1) = y1;

@@ -186,7 +186,9 @@ void zBETWEEN()
         ch12::arrowsOver(n6, n8, 2);
         labelOver(n6, n8, ANS, insertAREAMED);
     } else {
-        if (n6 > 0 && n8 > 0) std::swap(Area1, Area2);
+        // The larger area comes first: both on the right of 0 (the left end may be 0 itself) puts
+        // the farther, right z's area first.
+        if (n6 >= 0 && n8 > 0) std::swap(Area1, Area2);
         steps::printLine(lead + platform::Str(Area1) + "-" + platform::Str(Area2));
         steps::explain("The shaded region is the DIFFERENCE of the two areas.Subtract the two areas.");
         labelOver(n6, n8, ANS, insertAREAlow);

@@ -48,6 +48,12 @@ void gridCells(std::initializer_list<std::tuple<int, int, std::string>> cells)
     wordGRIDp(0, 2, " area");
     wordGRIDp(0, 3, std::string(1, static_cast<char>(177)));
     for (const auto& [row, column, text] : cells) wordGRIDp(row, column, text);
+    // The grid widens as its cells fill; it stays clear of the sketch on its right.
+    auto& grid = LF->pixgrid;
+    const auto& sketch = LF->Normalpic;
+    const auto gap = 120;
+    if (sketch.isVisible() && grid.left() + grid.width() + gap > sketch.left())
+        grid.setLeft(sketch.left() - grid.width() - gap);
 }
 
 void centralLabel(double a, double b, const std::string& text) { labelOver(a, b, text, insertCentralAREAlow); }
