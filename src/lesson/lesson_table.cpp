@@ -119,7 +119,7 @@ const std::vector<LessonEntry>& lessonTable()
         {10, 13, 0, "a1013", "howtoa1013", nullptr, nullptr},
         {10, 14, 0, "a1014", "howtoa1014", nullptr, nullptr},
         {11, 1, 0, "a1101", "howtoa1101", a1101, howtoa1101},
-        {11, 2, 0, "a1102", "howtoa1102", nullptr, nullptr},
+        {11, 2, 0, "a1102", "howtoa1102", a1102, howtoa1102},
         {11, 3, 0, "a1103", "howtoa1103", nullptr, nullptr},
         {11, 4, 0, "a1104", "howtoa1104", a1104, howtoa1104},
         {11, 5, 0, "a1105", "howtoa1105", nullptr, nullptr},

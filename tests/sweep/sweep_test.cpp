@@ -117,6 +117,10 @@ TEST_F(SweepTest, KeysForMarkedAnswers)
         {"ln\x14" "e\x15" "x", "ln{down}e{up}x"},
         {"{2,5)", "[2,5)"},
         {"(-3,4}", "(-3,4]"},
+        {"{5,\xA5)", "[5,{inf})"},
+        {"(-3,5}", "(-3,5]"},
+        {"(-\xA5,-3}\xC8{3,\xA5)", "(-{inf},-3]{union}[3,{inf})"},
+        {"x\x1E" "2\x1F+1", "x{up}2{down}+1"},  // an exponent is typed with the raise keys, as before
         {"[#8]", "{sqrt}8{sqrt}"},
         {"2[@x]", "2{sqrt}x{sqrt}"},
         {"x\x14" "1\x15", std::nullopt},  // a subscript that is no logarithm's base has no key
