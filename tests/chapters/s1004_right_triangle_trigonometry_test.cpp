@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -213,6 +214,29 @@ TEST_F(RightTriangleTest, TheSideSteps)
     play(howtoa1004);
     EXPECT_TRUE(spelled("=4.9925")) << solutionRuns();  // 4 / tan 38.7 = 4 / .8012
     EXPECT_TRUE(spelled("=5.0")) << solutionRuns();
+}
+
+// A word problem at the end of its solution: the lesson window and the triangle, saved under
+// /tmp/shots for the eye.
+TEST_F(RightTriangleTest, ScreenshotOfAWordProblem)
+{
+    std::filesystem::create_directories("/tmp/shots");
+    ASSERT_NE(seedWhere(a1004, 4, 6, [] { return Amt == 3 && legs(5, 4); }), 0u);
+    // As the solution button leaves the window: the answer frames and the redo key hidden.
+    LF->ClearAllSpecialKeys();
+    buttonsINVISIBLE();
+    LF->SboxFrame.setVisible(false);
+    LF->ANSBOXFrame.setVisible(false);
+    LF->ReDo.setVisible(false);
+    LF->pixgrid.setVisible(false);
+    play(howtoa1004);
+    saveWindowShot("s1004_word_problem");
+    saveShots("s1004_word_problem");
+    EXPECT_TRUE(platform::saveScreenshot(*FigureBox, "/tmp/shots/s1004_word_problem_figure.png"));
+    EXPECT_EQ(drawnOutsideTheBox(), "");
+    ASSERT_NE(seedWhere(a1004, 2, 3, [] { return legs(5, 4); }), 0u);
+    play(howtoa1004);
+    saveShots("s1004_level2_type3");
 }
 
 TEST_F(RightTriangleTest, EveryWorkedSolutionPlaysToItsEnd)
