@@ -150,8 +150,8 @@ class Recordset;
     LIST(TEXT, SIGNe, 0, 9) LIST(I16, COEF, 0, 10) LIST(TEXT, CPTxy, 0, 19)                        \
     LIST(TEXT, STUxy, 0, 19) LIST(TEXT, gradeBAR, 0, 15) LIST(TEXT, mVovevezContents, 0, 20)       \
     LIST(TEXT, textContents, 0, 20) LIST(TEXT, TextBookCode, 0, 10) LIST(ANY, TermData, 0, 30)     \
-    LIST(ANY, TermSorted, 0, 30) LIST(SNG, BP, 0, 5) LIST(SNG, xDiffs, 0, 20)                      \
-    LIST(SNG, xSQdiffs, 0, 20) LIST(I16, ButtonS, 0, 20) LIST(I16, Stem, 0, 30)
+    LIST(ANY, TermSorted, 0, 30) LIST(SNG, BP, 0, 5) LIST(SNG, xDiffs, 0, 30)                      \
+    LIST(SNG, xSQdiffs, 0, 30) LIST(I16, ButtonS, 0, 20) LIST(I16, Stem, 0, 30)
 
 #define VOVEVEZ_TYPE_TEXT std::string
 #define VOVEVEZ_TYPE_I16 std::int16_t

@@ -105,7 +105,15 @@ void drawFBOXtriangle()
     yCOMP1 = Y8;
     // Wide enough for the apex when it lies beyond B.
     const double s = ANGLE2 > 90 ? 1.5 * X8 : 1.5 * MAG3;
-    box.Scale(-5, s, s, -15);
+    if (X8 < 0) {
+        // An obtuse angle at A puts the apex left of A, outside the usual window: the window then
+        // spans the whole triangle.
+        const double lowest = std::min(0.0, X8);
+        const double span = 1.5 * std::max(std::max<double>(MAG3, X8) - lowest, Y8);
+        box.Scale(lowest - 5, span, lowest + span, -15);
+    } else {
+        box.Scale(-5, s, s, -15);
+    }
     box.Line(0, 0, X8, Y8);
     box.Line(0, 0, MAG3, 0);
     box.Line(MAG3, 0, X8, Y8);

@@ -11,6 +11,7 @@
 #include "platform/program_end.h"
 #include "platform/settings.h"
 #include "roster/roster_views.h"
+#include "tools/stat_form.h"
 
 namespace vovevez {
 
@@ -60,6 +61,7 @@ MenuForm::MenuForm() : Form("MENUFORM")
     About.onMouseDown("About_MouseDown",
                       [this](int button, int shift, double x, double y) { About_MouseDown(button, shift, x, y); });
     Quit.onClick("Quit_Click", [this] { Quit_Click(); });
+    ShowZideZovovez.onClick("ShowZideZovovez_Click", [this] { ShowZideZovovez_Click(); });
 
     levelBars_.resize(16);
     for (int n = 1; n <= 15; ++n) levelBars_[n] = std::make_unique<PictureBoxGradePicture>(grades(n));
@@ -406,6 +408,9 @@ void MenuForm::About_MouseDown(int button, int, double, double)
     v += "Your OS is:" + OSversion + crlf;
     platform::MsgBox(v);
 }
+
+// The statistics workbench, beside the menu; its mode is its own choice.
+void MenuForm::ShowZideZovovez_Click() { vovevez::ShowZideZovovez(); }
 
 void MenuForm::Quit_Click()
 {

@@ -95,6 +95,7 @@ public:
     void TaskBarStatus_Click();
     void About_MouseDown(int button, int shift, double x, double y);
     void Quit_Click();
+    void ShowZideZovovez_Click();
 
 protected:
     void Form_Load() override;

@@ -2,6 +2,7 @@
 // record: the bare curve, the sketch codes, the labels under cut-offs, area labels and arrows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -102,7 +103,9 @@ TEST_F(NormalSketchTest, PictureAndButtonPlaces)
     const auto& pic = LF->Normalpic;
     EXPECT_EQ(pic.height(), box.height() / 3);
     EXPECT_EQ(pic.width(), box.width() / 3);
-    EXPECT_EQ(pic.left(), (box.left() + box.width()) / 2 + 2250);
+    // Right of the box's middle, but never past its right edge.
+    EXPECT_EQ(pic.left(), std::min((box.left() + box.width()) / 2 + 2250, box.left() + box.width() - pic.width()));
+    EXPECT_LE(pic.left() + pic.width(), box.left() + box.width());
     EXPECT_EQ(pic.top() + pic.height(), box.top() + box.height() - LF->TypesFrame.height());
     EXPECT_EQ(LF->ShowAreaTable.left(), pic.left());
     EXPECT_EQ(LF->ShowAreaTable.width(), pic.width());

@@ -141,7 +141,7 @@ TEST_F(ZSolutionTest, EveryWorkedRowHasTheAreaOfItsRegion)
                 int worked = 0;
                 for (const std::string& row : boxRows()) {
                     const std::size_t eq = row.rfind('=');
-                    if (eq == std::string::npos || row.find("P(") == std::string::npos && !sumOf(row.substr(0, eq))) continue;
+                    if (eq == std::string::npos || (row.find("P(") == std::string::npos && !sumOf(row.substr(0, eq)))) continue;
                     const std::optional<long> value = sumOf(row.substr(eq + 1));
                     if (!value) continue;
                     const std::string head = row.substr(0, eq);

@@ -5,6 +5,7 @@
 #include "menu_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/screenshot.h"
+#include "tools/stat_form.h"
 
 namespace vovevez {
 namespace {
@@ -64,6 +65,18 @@ TEST_F(MainMenu, DevelopmentModeOffersTheStatisticsWorkbench)
 {
     exe = "no";
     EXPECT_TRUE(MENUFORM->ShowZideZovovez.isVisible());
+
+    // The workbench opens beside the menu, which stays loaded and usable; "Menu" closes it and
+    // brings the menu back.
+    ASSERT_TRUE(MENUFORM->ShowZideZovovez.click());
+    ASSERT_TRUE(StatForm1.isLoaded());
+    EXPECT_TRUE(StatForm1->isVisible());
+    EXPECT_TRUE(MENUFORM->isVisible());
+    EXPECT_TRUE(MENUFORM->TOC.click());
+    EXPECT_TRUE(StatForm1->GoToMenu.click());
+    EXPECT_FALSE(StatForm1.isLoaded());
+    EXPECT_TRUE(MENUFORM->isActive());
+    EXPECT_EQ(ends, 0);
 }
 
 TEST_F(MainMenu, AChapterShowsItsTitledSectionsWithTheirLevelMarks)

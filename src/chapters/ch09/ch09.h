@@ -15,4 +15,12 @@ void howtoa901();
 void howtoa902();
 void howtoa903();
 
+// Equations and applications of exponentials and logarithms, with their worked solutions.
+void a907();  // 9.7 exponential and logarithmic equations
+void a908();  // 9.8 compound interest and exponential decay
+void a909();  // 9.9 growth, doubling time, pH and the Richter scale
+void howtoa907();
+void howtoa908();
+void howtoa909();
+
 }  // namespace vovevez

@@ -38,6 +38,13 @@ double basePower(std::int32_t exponent);
 // one half.
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest);
 
+// The common logarithm, taken as a quotient of natural logarithms.
+double log10Of(double value);
+
+// The number text of `value` through one of the rounding routines of the toolkit (tenTH,
+// TENthousandth, ...), with trailing zeros dropped (TRIMit) when `trim` is set.
+std::string rounded(double value, void (*routine)(), bool trim = false);
+
 // `text` printed in the problem box at the column `column` (CENTER).
 void printAt(const std::string& column, const std::string& text);
 

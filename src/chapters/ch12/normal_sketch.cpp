@@ -1,6 +1,7 @@
 // The sketch of the normal curve beside the problem box: the picture and its place, the curve
 // over its z axis, cut-off lines, the hatching of a region, and the reading of the sketch code
 // that a generator leaves in ShowNormal.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -68,11 +69,12 @@ void drawNORMAL()
     pic.setVisible(true);
     LF->ShowAreaTable.setVisible(true);
     // The picture stands right of the middle of the problem box, its lower edge the height of
-    // the type frame above the box's lower edge.
+    // the type frame above the box's lower edge, never past the box's right edge (the side
+    // panel would hide its end and the x/z labels).
     const auto& box = LF->pbox;
     pic.setHeight(box.height() / 3);
     pic.setWidth(box.width() / 3);
-    pic.setLeft((box.left() + box.width()) / 2 + 2250);
+    pic.setLeft(std::min((box.left() + box.width()) / 2 + 2250, box.left() + box.width() - pic.width()));
     pic.setTop(box.top() + box.height() - LF->TypesFrame.height() - pic.height());
     LF->ShowAreaTable.setWidth(pic.width());
     LF->ShowAreaTable.setLeft(pic.left());

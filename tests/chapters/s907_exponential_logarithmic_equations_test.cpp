@@ -1,0 +1,278 @@
+// Section 9.7: every answer key checked against the equation read back from the problem text
+// (solved with plain arithmetic), chosen problems, and the worked solutions' distinctive lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "chapters/ch09/ch09.h"
+#include "platform/runtime.h"
+#include "solution_support.h"
+#include "solution_transcript.h"
+
+namespace vovevez {
+namespace {
+
+using ExpLogEquationsTest = testing::SolutionTest;
+
+// m*x + k read from a text such as "2x-4", "-x", "x+5" or "7" (any one letter stands for x).
+struct Linear {
+    double m = 0, k = 0;
+};
+std::optional<Linear> linearOf(const std::string& text)
+{
+    static const std::regex form(R"(^([+-]?\d*)([a-z])?([+-]\d+)?$)");
+    std::smatch m;
+    if (!std::regex_match(text, m, form)) return std::nullopt;
+    Linear out;
+    const std::string coefficient = m[1].str();
+    if (m[2].matched) {
+        out.m = coefficient.empty() || coefficient == "+" ? 1 : coefficient == "-" ? -1 : std::stod(coefficient);
+        if (m[3].matched) out.k = std::stod(m[3].str());
+    } else {
+        if (m[3].matched || coefficient.empty()) return std::nullopt;
+        out.k = std::stod(coefficient);
+    }
+    return out;
+}
+
+// The pieces of the problem text around the notation codes: "3\x1E2x-4\x1F=9\x1Ex\x1F" gives
+// "3", "2x-4", "=9", "x". Hard blanks and blanks are dropped.
+std::vector<std::string> piecesOf(const std::string& problem)
+{
+    std::vector<std::string> out(1);
+    for (const char ch : problem) {
+        if (ch == '\x1E' || ch == '\x1F' || ch == '\x14' || ch == '\x15' || ch == '{' || ch == '}' || ch == '(' ||
+            ch == ')') {
+            if (!out.back().empty()) out.emplace_back();
+        } else if (ch != ' ' && ch != '`') {
+            out.back() += ch;
+        }
+    }
+    if (out.back().empty()) out.pop_back();
+    return out;
+}
+
+double value(const std::string& text) { return std::stod(text); }
+
+// Places after the point of an answer text.
+std::size_t placesOf(const std::string& text)
+{
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? 0 : text.size() - point - 1;
+}
+
+// The solution of the problem just built, from its text alone: x, and for the logarithmic
+// equations whether the amounts at x are positive. Level 8 gives the one admissible root.
+struct Solved {
+    double x;
+    bool admissible = true;
+    std::size_t admissibleRoots = 1;
+};
+
+Solved solveProblem(std::int32_t lvl)
+{
+    const std::vector<std::string> pieces = piecesOf(PROBLEM);
+    SCOPED_TRACE(PROBLEM);
+    if (lvl <= 2) {
+        // b1^(e1) = b2^(e2)
+        EXPECT_EQ(pieces.size(), 4u);
+        const double b1 = value(pieces[0]), b2 = value(pieces[2].substr(1));
+        const Linear e1 = *linearOf(pieces[1]), e2 = *linearOf(pieces[3]);
+        const double l1 = std::log(b1), l2 = std::log(b2);
+        return {(l2 * e2.k - l1 * e1.k) / (l1 * e1.m - l2 * e2.m)};
+    }
+    if (lvl <= 5) {
+        // b^(e) = N, or b^(e) = N^x
+        const double b = value(pieces[0]);
+        const Linear e = *linearOf(pieces[1]);
+        const double n = value(pieces[2].substr(1));
+        const bool raised = pieces.size() == 4;
+        const double lb = std::log(b), ln = std::log(n);
+        return raised ? Solved{-lb * e.k / (lb * e.m - ln)} : Solved{(ln - lb * e.k) / (lb * e.m)};
+    }
+    if (lvl == 6) {
+        // log_b(e1) = log_b(e2): pieces "log", b, e1, "=log", b, e2
+        EXPECT_EQ(pieces.size(), 6u);
+        const Linear e1 = *linearOf(pieces[2]), e2 = *linearOf(pieces[5]);
+        const double x = (e2.k - e1.k) / (e1.m - e2.m);
+        return {x, e1.m * x + e1.k > 1e-9 && e2.m * x + e2.k > 1e-9};
+    }
+    if (lvl == 7) {
+        // log_b(e) = n
+        const double b = value(pieces[1]);
+        const Linear e = *linearOf(pieces[2]);
+        const double n = value(pieces[3].substr(1));
+        return {(std::pow(b, n) - e.k) / e.m};
+    }
+    // log(x + p) + log(x + q) = log N: the roots of x^2 + (p+q)x + pq - N = 0 whose amounts are
+    // both positive.
+    static const std::regex sum(R"(^log`\(?([a-z][+-]?\d*)\)?\+log`\(([a-z][+-]?\d*)\)=log ?(\d+)$)");
+    std::smatch m;
+    EXPECT_TRUE(std::regex_match(PROBLEM, m, sum));
+    if (m.empty()) return {0, false, 0};
+    const Linear a = *linearOf(m[1].str()), bq = *linearOf(m[2].str());
+    const double n = value(m[3].str());
+    EXPECT_TRUE(a.m == 1 && bq.m == 1);
+    const double s = a.k + bq.k, pr = a.k * bq.k - n;
+    const double d = std::sqrt(s * s - 4 * pr);
+    Solved out{0, false, 0};
+    for (const double root : {(-s - d) / 2, (-s + d) / 2}) {
+        if (root + a.k > 0 && root + bq.k > 0) {
+            out.x = root;
+            out.admissible = true;
+            ++out.admissibleRoots;
+        }
+    }
+    return out;
+}
+
+TEST_F(ExpLogEquationsTest, EveryKeySolvesItsEquation)
+{
+    const std::uint64_t seeds = seedCount("VOVEVEZ_A907_SEEDS", 120);
+    const std::vector<std::int32_t> types = {4, 3, 3, 3, 2, 8, 4, 2};
+    for (std::int32_t lvl = 1; lvl <= 8; ++lvl) {
+        for (std::int32_t type = 1; type <= types[lvl - 1]; ++type) {
+            for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+                build(a907, lvl, type, seed);
+                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
+                                                  << PROBLEM << " = " << ANS);
+                ASSERT_EQ(CPT, ANS);
+                const Solved s = solveProblem(lvl);
+                if (!s.admissible) {
+                    ASSERT_EQ(ANS, "none");
+                    ASSERT_EQ(CPTval, "");
+                    continue;
+                }
+                ASSERT_EQ(s.admissibleRoots, 1u);
+                ASSERT_NE(ANS, "none");
+                ASSERT_NE(ANS.find_first_of("0123456789"), std::string::npos);
+                ASSERT_LE(placesOf(ANS), 3u);
+                ASSERT_NEAR(value(ANS), s.x, 0.0005 + 1e-9);
+                ASSERT_EQ(CPTval, lvl == 8 ? "" : "yes");
+                if (lvl >= 3 && lvl <= 5) {
+                    ASSERT_EQ(placesOf(ANS), 3u);
+                    ASSERT_TRUE(value(ANS) != 0 && value(ANS) != 1);
+                }
+                // Level 6 answers are whole or have one decimal, never rounded.
+                if (lvl == 6) {
+                    ASSERT_EQ(value(ANS), s.x);
+                }
+                if (lvl == 1) {
+                    const double base = value(piecesOf(PROBLEM)[0]);
+                    ASSERT_TRUE(type == 1 ? base >= 2 && base <= 11 : base == type) << base;
+                }
+                if (lvl == 2) {
+                    ASSERT_LE(value(piecesOf(PROBLEM)[2].substr(1)), 1000);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ExpLogEquationsTest, ChosenProblems)
+{
+    const struct {
+        std::int32_t level, type;
+        std::function<bool()> wanted;
+        const char* answer;
+    } cases[] = {
+        {3, 1, [] { return BASE == 2 && X(1) == 8; }, "3.000"},
+        {1, 2, [] { return X(1) - X(3) == 3 && X(4) - X(2) == 1; }, ".333"},
+        {1, 3, [] { return X(1) - X(3) == 2 && X(4) - X(2) == 5; }, "2.5"},
+        // A zero amount at the solution: no answer.
+        {6, 3, [] { return X(1) == 2 && X(2) == -2 && X(3) == 3 && X(4) == -3; }, "none"},
+        {6, 5, [] { return X(1) == 3 && X(2) == -1 && X(3) == -1 && X(4) == 1; }, ".5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type << " " << c.answer);
+        ASSERT_NE(seedWhere(a907, c.level, c.type, c.wanted, 40000), 0u);
+        EXPECT_EQ(ANS, c.answer);
+        EXPECT_EQ(CPT, c.answer);
+    }
+    // The variable of level 8 is one of the sixteen letters and the answer one number.
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        build(a907, 8, 1 + static_cast<std::int32_t>(seed % 2), seed);
+        ASSERT_NE(std::string("defgjkmnpstuvwxy").find(G(1)), std::string::npos);
+        ASSERT_EQ(ANS.find(','), std::string::npos) << PROBLEM;
+    }
+    // A level outside the section is held to its last level.
+    build(a907, 9, 1, 5);
+    EXPECT_EQ(level, 8);
+    EXPECT_EQ(TOPlevel, 8);
+}
+
+TEST_F(ExpLogEquationsTest, WorkedSolutions)
+{
+    // 1/3 is rounded: the solution adds the three-decimal answer after the exact one.
+    ASSERT_NE(seedWhere(a907, 1, 2, [] { return X(1) - X(3) == 3 && X(4) - X(2) == 1; }, 40000), 0u);
+    std::vector<std::string> lines = testing::solutionTranscript(*this, howtoa907);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "R x=.333");
+    EXPECT_EQ(lines[lines.size() - 2], "E Transpose, combine and divide.");
+    EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+
+    // A whole quotient ends with the explanation.
+    ASSERT_NE(seedWhere(a907, 1, 3, [] { return X(1) - X(3) == 1; }, 40000), 0u);
+    lines = testing::solutionTranscript(*this, howtoa907);
+    EXPECT_EQ(lines.back(), "E Transpose, combine and divide.");
+
+    // N = 1 shows its logarithm as -0.
+    ASSERT_NE(seedWhere(a907, 5, 2, [] { return X(3) == 1; }, 40000), 0u);
+    play(howtoa907);
+    EXPECT_NE(solutionRuns().find(")-0|"), std::string::npos) << solutionRuns();
+    EXPECT_EQ(solutionRuns().find(".0000"), std::string::npos) << solutionRuns();
+
+    // Level 8: one root rejected, the other is the answer.
+    for (const std::int32_t type : {1, 2}) {
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            build(a907, 8, type, seed);
+            play(howtoa907);
+            const std::vector<std::string> rows = boxRows();
+            int rejected = 0;
+            for (const std::string& row : rows) rejected += row.find("REJECT") != std::string::npos;
+            EXPECT_EQ(rejected, 1) << PROBLEM;
+            EXPECT_TRUE(spelled("answer=" + ANS)) << PROBLEM;
+        }
+    }
+}
+
+TEST_F(ExpLogEquationsTest, TheLastMessageNamesAZeroOrANegativeAmount)
+{
+    const struct {
+        std::int32_t type;
+        std::function<bool()> wanted;
+        const char* word;
+    } cases[] = {
+        {3, [] { return X(1) == 2 && X(2) == -2 && X(3) == 3 && X(4) == -3; }, "a zero"},
+        {4, [] { return true; }, "a negative"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(seedWhere(a907, 6, c.type, c.wanted, 40000), 0u);
+        play(howtoa907);
+        const std::string word = c.word;
+        EXPECT_EQ(messages().back(), "Each amount is " + word + ". But, you can NOT take the log of " + word +
+                                         ".Thus, the answer is 'none'");
+    }
+    ASSERT_NE(seedWhere(a907, 6, 1, [] { return true; }), 0u);
+    play(howtoa907);
+    EXPECT_EQ(messages().back(), "Since neither expression evaluates to a negative (or zero), the answer is: x=" + ANS);
+}
+
+TEST_F(ExpLogEquationsTest, EveryWorkedSolutionPlaysToItsEnd)
+{
+    sweep(a907, howtoa907, {4, 3, 3, 3, 2, 8, 4, 2}, solutionSeeds(6));
+}
+
+TEST_F(ExpLogEquationsTest, Screenshots)
+{
+    shootMidAndEnd(a907, howtoa907, 8, 1, 3, 3, "s907_level8");
+}
+
+}  // namespace
+}  // namespace vovevez
