@@ -222,13 +222,7 @@ TEST_F(RightTriangleTest, ScreenshotOfAWordProblem)
 {
     std::filesystem::create_directories("/tmp/shots");
     ASSERT_NE(seedWhere(a1004, 4, 6, [] { return Amt == 3 && legs(5, 4); }), 0u);
-    // As the solution button leaves the window: the answer frames and the redo key hidden.
-    LF->ClearAllSpecialKeys();
-    buttonsINVISIBLE();
-    LF->SboxFrame.setVisible(false);
-    LF->ANSBOXFrame.setVisible(false);
-    LF->ReDo.setVisible(false);
-    LF->pixgrid.setVisible(false);
+    windowAsTheSolutionLeavesIt();
     play(howtoa1004);
     saveWindowShot("s1004_word_problem");
     saveShots("s1004_word_problem");

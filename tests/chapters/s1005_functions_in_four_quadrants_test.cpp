@@ -321,12 +321,7 @@ TEST_F(FourQuadrantsTest, Screenshots)
 {
     std::filesystem::create_directories("/tmp/shots");
     ASSERT_NE(seedWhere(a1005, 7, 2, [] { return at("(5,-4)"); }), 0u);
-    LF->ClearAllSpecialKeys();
-    buttonsINVISIBLE();
-    LF->SboxFrame.setVisible(false);
-    LF->ANSBOXFrame.setVisible(false);
-    LF->ReDo.setVisible(false);
-    LF->pixgrid.setVisible(false);
+    windowAsTheSolutionLeavesIt();
     play(howtoa1005);
     saveWindowShot("s1005_level7");
     saveShots("s1005_level7");

@@ -19,6 +19,11 @@ void graphLabel(std::int32_t x, std::int32_t y, const std::string& text, bool fi
 // The segment from (fromX, fromY) to (toX, toY) drawn on the graph paper (drawLINEsegment).
 void graphSegment(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY);
 
+// The Pythagorean rows for r, the distance of the point (x9, y9) from the origin: the theorem,
+// the coordinates put in (each between `open` and `close`), its explanation, then the root of the
+// squares, of their values and of their sum.
+void radiusRows(const std::string& open, const std::string& close);
+
 // `text` printed in the figure window at (x, y) of its scale.
 void figurePrintAt(double x, double y, const std::string& text);
 

@@ -286,16 +286,7 @@ void explainThePoint()
     steps::explain("The two legs of the right triangle formed are " + Str(x9) + " and " + Str(y9) +
                    " , the coordinates of the point.");
     graphLabel(halvesToEven((x - 1) / 2.0), halvesToEven((y + 3) / 2.0), "r", false);
-    line("r" + SQUARE + "=x" + SQUARE + "+y" + SQUARE);
-    v = "r" + SQUARE + "=(" + Str(x9) + ")" + SQUARE + "+(" + Str(y9) + ")" + SQUARE;
-    blank2PLUS();
-    FILTER();
-    CENTER = "tab3";
-    PBOXprint();
-    steps::explain("Use the Pythagorean Theorem to find r the hypotenuse.");
-    line(withoutBlanks("r=[(" + Str(x9) + ")" + SQUARE + "+(" + Str(y9) + ")" + SQUARE + "]"));
-    line(withoutBlanks("r=[" + Str(x9 * x9) + "+" + Str(y9 * y9) + "]"));
-    line(withoutBlanks("r=[" + Str(sumOfSquares()) + "]"));
+    ch10::radiusRows("(", ")");
     if (level >= 3) {
         R = withoutBlanks("[" + Str(sumOfSquares()) + "]");
     } else {

@@ -268,16 +268,7 @@ void explainTheValue()
     explain("The two legs of the right triangle formed are " + Str(x9) + " and " + Str(y9) +
             " , the coordinates of the point.");
     graphLabel(halvesToEven(x9 / 2), halvesToEven(y9 / 2), "r");
-    printLine("r" + SQUARE + "=x" + SQUARE + "+y" + SQUARE);
-    v = "r" + SQUARE + "={" + Str(x9) + "}" + SQUARE + "+{" + Str(y9) + "}" + SQUARE;
-    blank2PLUS();
-    FILTER();
-    CENTER = "tab3";
-    PBOXprint();
-    explain("Use the Pythagorean Theorem to find r the hypotenuse.");
-    printLine(withoutBlanks("r=[{" + Str(x9) + "}" + SQUARE + "+{" + Str(y9) + "}" + SQUARE + "]"));
-    printLine(withoutBlanks("r=[" + Str(x9 * x9) + "+" + Str(y9 * y9) + "]"));
-    printLine(withoutBlanks("r=[" + Str(x9 * x9 + y9 * y9) + "]"));
+    ch10::radiusRows("{", "}");
     printLine("r=" + Str(RADIUS));
     explain("Solve for r to the nearest ten-thousandth.");
 
