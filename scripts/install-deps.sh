@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   xvfb xauth
   poppler-utils
+  python3-aiosmtpd dnsmasq-base
 )
 
 missing=()

@@ -98,9 +98,9 @@ const std::vector<LessonEntry>& lessonTable()
         {9, 1, 0, "a901", "howtoa901", a901, howtoa901},
         {9, 2, 0, "a902", "howtoa902", a902, howtoa902},
         {9, 3, 0, "a903", "howtoa903", a903, howtoa903},
-        {9, 4, 0, "a904", "howtoa904", nullptr, nullptr},
-        {9, 5, 0, "a905", "howtoa905", nullptr, nullptr},
-        {9, 6, 0, "a906", "howtoa906", nullptr, nullptr},
+        {9, 4, 0, "a904", "howtoa904", a904, howtoa904},
+        {9, 5, 0, "a905", "howtoa905", a905, howtoa905},
+        {9, 6, 0, "a906", "howtoa906", a906, howtoa906},
         {9, 7, 0, "a907", "howtoa907", a907, howtoa907},
         {9, 8, 0, "a908", "howtoa908", a908, howtoa908},
         {9, 9, 0, "a909", "howtoa909", a909, howtoa909},
@@ -125,7 +125,7 @@ const std::vector<LessonEntry>& lessonTable()
         {11, 5, 0, "a1105", "howtoa1105", nullptr, nullptr},
         {11, 6, 0, "a1106", "howtoa1106", nullptr, nullptr},
         {12, 1, 1, "a1201a", "howtoa1201a", a1201a, howtoa1201a},
-        {12, 1, 2, "a1201b", "howtoa1201b", nullptr, nullptr},
+        {12, 1, 2, "a1201b", "howtoa1201b", a1201b, howtoa1201b},
         {12, 1, 3, "a1201c", "howtoa1201c", nullptr, nullptr},
     };
     return table;

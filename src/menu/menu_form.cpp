@@ -62,6 +62,10 @@ MenuForm::MenuForm() : Form("MENUFORM")
                       [this](int button, int shift, double x, double y) { About_MouseDown(button, shift, x, y); });
     Quit.onClick("Quit_Click", [this] { Quit_Click(); });
     ShowZideZovovez.onClick("ShowZideZovovez_Click", [this] { ShowZideZovovez_Click(); });
+    Check4Update.onClick("Check4Update_Click", [this] { Check4Update_Click(); });
+    EmailProf.onClick("EmailProf_Click", [this] { EmailProf_Click(); });
+    UrlLink.onMouseDown("URLLINK_MouseDown",
+                        [this](int button, int shift, double x, double y) { URLLINK_MouseDown(button, shift, x, y); });
 
     levelBars_.resize(16);
     for (int n = 1; n <= 15; ++n) levelBars_[n] = std::make_unique<PictureBoxGradePicture>(grades(n));

@@ -9,6 +9,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/network.h"
 #include "platform/picture_box.h"
 
 namespace vovevez {
@@ -66,10 +67,17 @@ public:
     platform::CommandButton Quit{RemoteControl, "Quit"};
     platform::CommandButton Check4Update{RemoteControl, "Check4Update"};
 
+    // The web request of the update check.
+    platform::HttpRequest Inet1;
+
     // The buttons of section 1 to 15.
     platform::ControlArray<platform::OptionButton>& sectButtons(int section);
 
     // Public operations.
+    // Lets window events run until Inet1's request no longer executes.
+    void WaitForResponse();
+    // Compares the date of the upgrade page with the program's and offers the upgrade.
+    void Check4NewVersion();
     void ShowMVovevezContents();
     void seeCONTENTS();
     void cmdSearch_Click();
@@ -96,6 +104,9 @@ public:
     void About_MouseDown(int button, int shift, double x, double y);
     void Quit_Click();
     void ShowZideZovovez_Click();
+    void Check4Update_Click();
+    void URLLINK_MouseDown(int button, int shift, double x, double y);
+    void EmailProf_Click();
 
 protected:
     void Form_Load() override;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -295,6 +296,56 @@ bool TextBox::keyPressed(std::int16_t& keyAscii)
         return false;
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+MultiLineTextBox::MultiLineTextBox(Container& parent, std::string name, int index)
+    : Control(parent, std::move(name), index, new QPlainTextEdit(parent.hostWidget()))
+{
+    font_ = designFont();
+    backColor_ = sysWindow;
+    foreColor_ = sysWindowText;
+    edit()->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit()->setTabChangesFocus(true);
+    applyLook();
+}
+
+QPlainTextEdit* MultiLineTextBox::edit() const { return static_cast<QPlainTextEdit*>(widget()); }
+
+std::string MultiLineTextBox::text() const
+{
+    std::string lines = toCp1252(edit()->toPlainText());
+    std::string text;
+    text.reserve(lines.size());
+    for (char c : lines) {
+        if (c == '\n') text += "\r\n";
+        else text += c;
+    }
+    return text;
+}
+
+void MultiLineTextBox::setText(const std::string& text)
+{
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        lines += text[i] == '\r' ? '\n' : text[i];
+    }
+    edit()->setPlainText(fromCp1252(lines));
+}
+
+bool MultiLineTextBox::locked() const { return edit()->isReadOnly(); }
+
+void MultiLineTextBox::setLocked(bool locked) { edit()->setReadOnly(locked); }
+
+void MultiLineTextBox::setWordWrap(bool wrap)
+{
+    edit()->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    edit()->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
 }
 
 // ---------------------------------------------------------------------------------------------

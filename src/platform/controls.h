@@ -16,6 +16,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QListWidget;
 class QComboBox;
 class QSlider;
@@ -140,6 +141,24 @@ private:
     NamedHandler<std::function<void()>> change_;
     NamedHandler<std::function<void(bool&)>> validate_;
     bool validating_ = false;
+};
+
+// A text box of several lines with both scroll bars: the text wraps only at its line breaks, and
+// the scroll bars appear when the text outgrows the box; with word wrap on, it wraps at the box's
+// width and has only the vertical bar. Its text keeps the line breaks typed (CR LF in the text it
+// gives; bare CR or LF in a text set show as line breaks too).
+class MultiLineTextBox : public Control {
+public:
+    MultiLineTextBox(Container& parent, std::string name, int index = -1);
+
+    std::string text() const;
+    void setText(const std::string& text);
+    bool locked() const;
+    void setLocked(bool locked);
+    void setWordWrap(bool wrap);
+
+private:
+    QPlainTextEdit* edit() const;
 };
 
 class Frame : public CaptionedControl, public Container {

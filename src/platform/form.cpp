@@ -510,6 +510,11 @@ std::vector<std::string> Form::controlNames() const
     return names;
 }
 
+void Form::setTabOrder(const std::vector<Control*>& controls)
+{
+    for (std::size_t i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1]->widget(), controls[i]->widget());
+}
+
 PictureBox& Form::addPictureBox(const std::string& name)
 {
     if (findControl(name)) raiseError(727, "There is already a control with the name '" + name + "'");

@@ -89,6 +89,8 @@ public:
     // A picture box created at run time under `name`, with the window as its container; a name
     // already present is a run-time failure.
     PictureBox& addPictureBox(const std::string& name);
+    // The order in which the Tab key walks the given controls, first to last.
+    void setTabOrder(const std::vector<Control*>& controls);
     // Removes a control created at run time; a name that is missing is a run-time failure.
     void removeControl(const std::string& name);
 

@@ -3,13 +3,17 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/utsname.h>
@@ -143,6 +147,47 @@ std::string runningSystemName(const std::string& osReleasePath)
     if (distribution.isEmpty()) return kernel.isEmpty() ? std::string() : ("kernel " + kernel).toStdString();
     if (kernel.isEmpty()) return distribution.toStdString();
     return (distribution + ", kernel " + kernel).toStdString();
+}
+
+namespace {
+
+std::function<bool(const std::string&)>& openWebAddressAction()
+{
+    static std::function<bool(const std::string&)> action;
+    return action;
+}
+
+}  // namespace
+
+bool openWebAddress(const std::string& address)
+{
+    if (openWebAddressAction()) return openWebAddressAction()(address);
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+std::function<bool(const std::string&)> setOpenWebAddressAction(std::function<bool(const std::string&)> action)
+{
+    std::function<bool(const std::string&)> previous = std::move(openWebAddressAction());
+    openWebAddressAction() = std::move(action);
+    return previous;
+}
+
+std::string machineHostName() { return QSysInfo::machineHostName().toStdString(); }
+
+std::vector<std::string> resolverNameServers(const std::string& path)
+{
+    std::vector<std::string> servers;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return servers;
+    // A line "nameserver ADDRESS", blanks or tabs between; "#" and ";" start comments.
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine(4096)).section('#', 0, 0).section(';', 0, 0);
+        const QStringList words = line.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        if (words.size() < 2 || words[0] != "nameserver") continue;
+        const std::string server = words[1].toStdString();
+        if (std::find(servers.begin(), servers.end(), server) == servers.end()) servers.push_back(server);
+    }
+    return servers;
 }
 
 }  // namespace vovevez::platform

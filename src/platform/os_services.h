@@ -2,8 +2,10 @@
 // and date, the operating system's version record, and a start that launches no session bus.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vovevez::platform {
 
@@ -60,5 +62,18 @@ std::optional<OsVersionRecord> queryOsVersion();
 // (`osReleasePath`) and the kernel's release, "Debian GNU/Linux 12 (bookworm), kernel 6.1.0-18";
 // whichever of the two is known, or "" when neither is.
 std::string runningSystemName(const std::string& osReleasePath = "/etc/os-release");
+
+// Asks the desktop to open a web address in the user's browser; false when it could not. Nothing
+// is downloaded or run by the tutor itself.
+bool openWebAddress(const std::string& address);
+// Tests install an action that receives the address instead (nullptr: the desktop again); returns
+// the action it replaces.
+std::function<bool(const std::string&)> setOpenWebAddressAction(std::function<bool(const std::string&)> action);
+
+// This computer's name on the network.
+std::string machineHostName();
+
+// The name servers that the resolver file lists ("nameserver" lines), in its order, each once.
+std::vector<std::string> resolverNameServers(const std::string& path = "/etc/resolv.conf");
 
 }  // namespace vovevez::platform

@@ -16,6 +16,18 @@ const std::map<std::string, std::string>& defaults()
         {kSignInMode, "standalone"},
         {kMasterEntry, "Quvo482"},
         {kWebSite, "www.vovevez.example"},
+        {kUpgradePage, "https://www.vovevez.example/upgrades.htm"},
+        {kUpgradeAddress, "https://www.vovevez.example/setup/"},
+        {kHttpTimeout, "30"},
+        {kMailRecipient, "prof@vovevez.example"},
+        {kMailRecipientName, "Professor Devuzudo"},
+        {kMailDns, ""},
+        {kMailDnsPort, "53"},
+        {kMailDnsTimeout, "5"},
+        {kMailSmtpHost, ""},
+        {kMailSmtpPort, "25"},
+        {kMailSmtpTimeout, "50"},
+        {kMailHelo, ""},
     };
     return values;
 }

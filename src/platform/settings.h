@@ -28,5 +28,19 @@ std::string settingsFilePath();
 inline constexpr const char* kSignInMode = "signin/mode";  // "standalone" or "network"
 inline constexpr const char* kMasterEntry = "signin/master";  // opens the teacher page
 inline constexpr const char* kWebSite = "online/website";  // the product's web site, as shown
+// The online features: the page whose date tells the newest version, the address that offers
+// the upgrade, the author's mailbox, where the mail goes and how long each exchange may take.
+inline constexpr const char* kUpgradePage = "online/upgradepage";
+inline constexpr const char* kUpgradeAddress = "online/upgrade";
+inline constexpr const char* kHttpTimeout = "online/httptimeout";  // seconds
+inline constexpr const char* kMailRecipient = "mail/recipient";
+inline constexpr const char* kMailRecipientName = "mail/recipientname";
+inline constexpr const char* kMailDns = "mail/dns";  // name servers, comma-separated; "" the resolver file's
+inline constexpr const char* kMailDnsPort = "mail/dnsport";
+inline constexpr const char* kMailDnsTimeout = "mail/dnstimeout";  // seconds
+inline constexpr const char* kMailSmtpHost = "mail/smtphost";  // "" the exchanger the lookup finds
+inline constexpr const char* kMailSmtpPort = "mail/smtpport";
+inline constexpr const char* kMailSmtpTimeout = "mail/smtptimeout";  // seconds
+inline constexpr const char* kMailHelo = "mail/helo";  // the name this computer gives; "" its host name
 
 }  // namespace vovevez::platform

@@ -25,6 +25,7 @@ Color resolveColor(Color color)
     case 0x10: return RGB(128, 128, 128);  // button shadow
     case 0x11: return RGB(128, 128, 128);  // grey text
     case 0x12: return RGB(0, 0, 0);        // button text
+    case 0x18: return RGB(255, 255, 225);  // tooltip background
     default: return RGB(212, 208, 200);    // button face and every other role
     }
 }

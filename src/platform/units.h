@@ -40,6 +40,7 @@ inline constexpr Color sysButtonFace = static_cast<Color>(0x8000000Fu);
 inline constexpr Color sysButtonShadow = static_cast<Color>(0x80000010u);
 inline constexpr Color sysGrayText = static_cast<Color>(0x80000011u);
 inline constexpr Color sysButtonText = static_cast<Color>(0x80000012u);
+inline constexpr Color sysInfoBackground = static_cast<Color>(0x80000018u);
 
 // The plain 24-bit value of a colour, system colours resolved.
 Color resolveColor(Color color);

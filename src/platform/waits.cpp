@@ -85,6 +85,25 @@ void waitMilliseconds(int milliseconds)
     waitUntil([&] { return deadline.hasExpired(); });
 }
 
+bool waitUntilOrTimeout(const std::function<bool()>& done, int milliseconds)
+{
+    const unsigned long long generation = cancelGeneration;
+    const WaitingCount count;
+    const QDeadlineTimer deadline(std::max(0, milliseconds));
+    // Wakes the loop at the deadline, and now and then for a condition changed outside an event.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(std::max(0, milliseconds));
+    QTimer heartbeat;
+    heartbeat.start(100);
+    for (;;) {
+        throwIfCancelled(generation);
+        if (done()) return true;
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
 void cancelWaits()
 {
     if (waiting > 0) ++cancelGeneration;

@@ -83,6 +83,7 @@ void StatForm::placeControls()
     placeButton(OK, 240, 3240, 1332, 492, "OK", panelColor);
     TERMS.move(1800, 360, 6732, 3372);
     TERMS.setFont(dataFont);
+    TERMS.setWordWrap(true);
     placeFrame(ModeFrame, 1800, 3780, 6732, 900, "Work With", panelColor);
     MeanMode.move(240, 360, 3120, 372);
     MeanMode.setCaption("Mean, variance, box plot");

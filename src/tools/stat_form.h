@@ -11,10 +11,9 @@
 
 #include <string>
 
-#include "platform/controls.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
-#include "platform/multiline_text_box.h"
+#include "platform/controls.h"
 #include "platform/picture_box.h"
 
 namespace vovevez {

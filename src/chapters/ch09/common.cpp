@@ -13,6 +13,8 @@ std::string numberText(double value) { return platform::Str(value); }
 
 std::string baseText() { return numberText(BASE); }
 
+std::string logOfBase() { return "log\x14" + baseText() + "\x15"; }
+
 double basePower(std::int32_t exponent) { return platform::Val(numberText(std::pow(BASE, exponent))); }
 
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest)

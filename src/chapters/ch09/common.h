@@ -38,6 +38,9 @@ double basePower(std::int32_t exponent);
 // one half.
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest);
 
+// "log" with the problem's base, BASE, as its subscript (the display notation's logarithm).
+std::string logOfBase();
+
 // The common logarithm, taken as a quotient of natural logarithms.
 double log10Of(double value);
 

@@ -19,22 +19,10 @@
 
 namespace vovevez::ch12 {
 
-namespace {
-
-using steps::explain;
-using steps::printLine;
-
 void redAt(double z)
 {
     z0 = z;
     drawREDz();
-}
-
-void questionAt(double z)
-{
-    z0 = z;
-    drawqZ();
-    drawZcutoff();
 }
 
 // The solution grid shown with its heading row, then the cells given.
@@ -57,6 +45,18 @@ void gridCells(std::initializer_list<std::tuple<int, int, std::string>> cells)
 }
 
 void centralLabel(double a, double b, const std::string& text) { labelOver(a, b, text, insertCentralAREAlow); }
+
+namespace {
+
+using steps::explain;
+using steps::printLine;
+
+void questionAt(double z)
+{
+    z0 = z;
+    drawqZ();
+    drawZcutoff();
+}
 
 // Types 1 and 2: the shaded area is itself a central area.
 void centralGiven()

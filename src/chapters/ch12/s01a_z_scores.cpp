@@ -8,6 +8,7 @@
 
 #include "chapters/ch12/ch12.h"
 #include "chapters/ch12/normal_curve.h"
+#include "chapters/ch12/percent_cutoff.h"
 #include "chapters/ch12/z_texts.h"
 #include "core/redraw.h"
 #include "core/shared_state.h"
@@ -311,65 +312,7 @@ bool percentCutoff()
 {
     maxTIPE = 15;
     getPROGtipe();
-    Amt = platform::Int(platform::Rnd() * 74) + 10;
-    const int group = (TIPE - 1) % 5;  // 0 .. 4: upper tail, lower tail, upper part, lower part, middle
-    static const int lowest[] = {10, 10, 60, 60, 40};
-    static const int highest[] = {30, 30, 83, 83, 80};
-    if (Amt < lowest[group] || Amt > highest[group]) return false;
-    P9 = plain(Amt) + "%";
-    if (group <= 1) Area9 = .5 - valueOf(plain(Amt / 100));
-    else if (group <= 3) Area9 = valueOf(plain(Amt / 100)) - .5;
-    else Area9 = valueOf(plain(Amt / 200));
-    computeZ();
-    if (group <= 3 && w == "exact") return false;
-    // Midway between two table areas: the other table z is as near, so it is accepted too.
-    d8 = valueOf(P5);
-    d9 = valueOf(P6);
-    const bool tie = std::fabs(std::fabs(d8) - std::fabs(d9)) < 1e-9;
-    const std::string upper = P4;
-    static const char* const sketches[] = {"qosooooo9t", "oqsooooo9t", "qosooooo9h", "oqsooooo9h", "qqsooooo9h"};
-    switch (group) {
-    case 0:
-    case 3:
-        n8 = valueOf(v);
-        ANS = v;
-        CPT = filtered(v);
-        if (tie) altCPT = filtered(upper);
-        if (group == 0) setRegions(n8, 4, n8, 4);
-        else setRegions(-4, n8, -4, n8);
-        break;
-    case 1:
-    case 2:
-        v = "-" + v;
-        n6 = valueOf(v);
-        ANS = v;
-        CPT = filtered(v);
-        if (tie) altCPT = filtered("-" + upper);
-        if (group == 1) setRegions(-4, n6, -4, n6);
-        else setRegions(n6, 4, n6, 4);
-        break;
-    default:
-        n8 = valueOf(v);
-        setRegions(-n8, n8, -n8, n8);
-        p = hundredthsLeadingZero(z1);
-        Q = hundredthsLeadingZero(z2);
-        ANS = p + "," + Q;
-        CPT = ANS;
-        altCPT = filtered(p + "," + Q);
-        if (tie) ALT(1) = "-" + upper + "," + upper;
-        break;
-    }
-    PROBLEM = "Find the missing cutoff z-score ";
-    static const char* const phrases[] = {"", "", "", "", "", "", "for the upper ", "for the lower ", "for the upper ",
-                                          "for the lower ", "for the middle ", "for the top ", "for the bottom ",
-                                          "for the top ", "for the bottom ", "for the central "};
-    if (TIPE >= 6) {
-        PROBLEM += phrases[TIPE] + plain(Amt) + "%";
-        ShowNormal = "yes";
-    } else {
-        ShowNormal = sketches[group];
-    }
-    return true;
+    return ch12::percentCutoffProblem(false);
 }
 
 }  // namespace

@@ -1,8 +1,21 @@
 // The worked-solution scripts of the missing cut-off z-scores (chapter 12 part 1, levels 7 and
-// 8), played by howtoa1201a.
+// 8, played by howtoa1201a; the percentage script is part 2's level 6 too) and the pieces the
+// cut-off scripts share.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+#include <tuple>
+
 namespace vovevez::ch12 {
+
+// The answer z at z0 = z marked in red over its question mark.
+void redAt(double z);
+// The solution grid shown and in front with its heading row (z, area, the sign +-), then the
+// cells given as (row, column, text).
+void gridCells(std::initializer_list<std::tuple<int, int, std::string>> cells);
+// A central area text written low into the region a..b.
+void centralLabel(double a, double b, const std::string& text);
 
 void exactCutoffSteps();    // an area the table holds
 void percentCutoffSteps();  // a percentage, the nearest table z
