@@ -109,7 +109,7 @@ const std::vector<LessonEntry>& lessonTable()
         {10, 3, 0, "a1003", "howtoa1003", a1003, howtoa1003},
         {10, 4, 0, "a1004", "howtoa1004", nullptr, nullptr},
         {10, 5, 0, "a1005", "howtoa1005", nullptr, nullptr},
-        {10, 6, 0, "a1006", "howtoa1006", nullptr, nullptr},
+        {10, 6, 0, "a1006", "howtoa1006", a1006, howtoa1006},
         {10, 7, 0, "a1007", "howtoa1007", nullptr, nullptr},
         {10, 8, 0, "a1008", "howtoa1008", nullptr, nullptr},
         {10, 9, 0, "a1009", "howtoa1009", nullptr, nullptr},

@@ -14,4 +14,8 @@ void howtoa1001();
 void howtoa1002();
 void howtoa1003();
 
+// 10.6 graphs of the six functions: named, plotted and shifted on the trigonometric paper.
+void a1006();
+void howtoa1006();
+
 }  // namespace vovevez
