@@ -93,7 +93,7 @@ TEST_F(TrigGraphsTest, PlottedPointsOverManySeeds)
             std::string key;
             for (int n = 0; n <= 2; ++n) {
                 ASSERT_TRUE(candidates.count(X(n)));
-                if (type == 3) ASSERT_TRUE(X(n) != 90 && X(n) != 270);
+                if (type == 3) { ASSERT_TRUE(X(n) != 90 && X(n) != 270); }
                 key += latticePoint(type, X(n));
             }
             if (type == 3) ASSERT_LE(X(0), std::min(X(1), X(2)));
@@ -123,9 +123,9 @@ TEST_F(TrigGraphsTest, NamedCurvesOverManySeeds)
                 ASSERT_EQ(CPTplot, (lvl == 8 ? 13 : 10) + type);
                 ASSERT_EQ(PROBLEM, "y=?");
                 const double a = AMP, b = CYCLE;
-                if (lvl == 3 || lvl == 5) ASSERT_TRUE(a == .5 || a == 1.5 || a == 2 || a == 2.5 || a == 3 || a == 3.5);
-                if (lvl == 6) ASSERT_TRUE(a == -.5 || a == -1.5 || a == -2 || a == -2.5 || a == -3 || a == -3.5);
-                if (lvl == 4 || lvl == 5) ASSERT_TRUE(b == 2 || b == 3 || b == 4);
+                if (lvl == 3 || lvl == 5) { ASSERT_TRUE(a == .5 || a == 1.5 || a == 2 || a == 2.5 || a == 3 || a == 3.5); }
+                if (lvl == 6) { ASSERT_TRUE(a == -.5 || a == -1.5 || a == -2 || a == -2.5 || a == -3 || a == -3.5); }
+                if (lvl == 4 || lvl == 5) { ASSERT_TRUE(b == 2 || b == 3 || b == 4); }
                 std::string key = f + "x";
                 if (lvl == 4) key = f + text(b) + "x";
                 if (lvl == 5) key = text(a) + f + text(b) + "x";
@@ -191,7 +191,7 @@ TEST_F(TrigGraphsTest, TypesAlternateAndTheLevelCompletes)
             ASSERT_EQ(static_cast<int>(TIPES.size()), types);
             int open = 0;
             for (char mark : TIPES) open += mark != 'x';
-            if (open == 2) ASSERT_NE(TIPE, previous);
+            if (open == 2) { ASSERT_NE(TIPE, previous); }
             previous = TIPE;
             // Answered right.
             TIPES[TIPE - 1] = 'x';
@@ -281,7 +281,7 @@ TEST_F(TrigGraphsSolutionTest, PeriodsAndTheUpsideDownCurve)
     EXPECT_NE(steps[3].text.find("the PERIOD is 120*"), std::string::npos);
 
     platform::queueRnd({drawOf(3, 1, 7)});
-    build(a1006, 6, 1, 1);
+    buildFresh(a1006, 6, 1, 1);
     EXPECT_EQ(AMP, -1.5);
     playOnFreshPaper();
     ASSERT_EQ(steps.size(), 3u);
