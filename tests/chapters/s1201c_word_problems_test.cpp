@@ -153,11 +153,11 @@ TEST_F(WordProblems, AreaAnswersAreTheAreasOfTheirRegions)
                 if (lvl == 2) {
                     // Each x-value not moved across the mean comes back whole from its two-place z.
                     if (type != 11 && type != 13) {
-                EXPECT_EQ(std::floor(zOf(XX1) * SIGMA + MU + 1e-9), XX1);
-            }
+                        EXPECT_EQ(std::floor(zOf(XX1) * SIGMA + MU + 1e-9), XX1);
+                    }
                     if (type != 10) {
-                EXPECT_EQ(std::floor(zOf(XX2) * SIGMA + MU + 1e-9), XX2);
-            }
+                        EXPECT_EQ(std::floor(zOf(XX2) * SIGMA + MU + 1e-9), XX2);
+                    }
                     const double a1 = area(zOf(XX1)), a2 = area(zOf(XX2));
                     const double expected[] = {0,   .5,      .5,          a1, a2, .5 + a2, .5 + a1, .5 - a2,
                                                .5 - a1, a1 + a2, std::fabs(a1 - a2), std::fabs(a1 - a2),
@@ -174,8 +174,8 @@ TEST_F(WordProblems, AreaAnswersAreTheAreasOfTheirRegions)
                     EXPECT_NEAR(value(ANS), left ? below : 1 - below, 1e-9);
                     EXPECT_NE(PROBLEM.find(P5 + platform::CStr(XX2)), std::string::npos);
                     if (lvl == 5 && type == 5) {
-                EXPECT_EQ(ANS, ".5000");
-            }
+                        EXPECT_EQ(ANS, ".5000");
+                    }
                 }
             }
     }

@@ -29,19 +29,8 @@ using ch12::plain;
 double valueOf(const std::string& text) { return platform::Val(text); }
 double whole(double x) { return platform::Int(x); }
 
-// A z from 0.500 to 3.000 in steps of .001.
-double drawnZ()
-{
-    double z = 0;
-    redrawWhile(
-        RedrawRule::keepAnswerRight,
-        [&] { z = (platform::Int(platform::Rnd() * 3500) + 500) * 10 / 10000; },
-        [&] { return z > 3; });
-    return z;
-}
-
-// Five hard blanks, mu and sigma with their values.
-std::string meanAndDeviation() { return "`````;m=" + plain(MU) + "`;s=" + plain(SIGMA); }
+using ch12::drawnZ;
+using ch12::meanAndDeviation;
 
 void setRegions(double a, double b, double c, double d)
 {
@@ -58,6 +47,18 @@ void setAreaAnswer(double value)
 }
 
 }  // namespace
+
+double ch12::drawnZ()
+{
+    double z = 0;
+    redrawWhile(
+        RedrawRule::keepAnswerRight,
+        [&] { z = (platform::Int(platform::Rnd() * 3500) + 500) * 10 / 10000; },
+        [&] { return z > 3; });
+    return z;
+}
+
+std::string ch12::meanAndDeviation() { return "`````;m=" + plain(MU) + "`;s=" + plain(SIGMA); }
 
 // A worded condition on x written in symbols.
 bool ch12::xTranslation()

@@ -30,19 +30,8 @@ using ch12::plain;
 double valueOf(const std::string& text) { return platform::Val(text); }
 double whole(double x) { return platform::Int(x); }
 
-// A z from 0.500 to 3.000 in steps of .001.
-double drawnZ()
-{
-    double z = 0;
-    redrawWhile(
-        RedrawRule::keepAnswerRight,
-        [&] { z = (platform::Int(platform::Rnd() * 3500) + 500) * 10 / 10000; },
-        [&] { return z > 3; });
-    return z;
-}
-
-// Five hard blanks, mu and sigma with their values.
-std::string meanAndDeviation() { return "`````;m=" + plain(MU) + "`;s=" + plain(SIGMA); }
+using ch12::drawnZ;
+using ch12::meanAndDeviation;
 
 // The deviation from 1 up to `width`, drawn again while three deviations below the mean fall
 // under 10.

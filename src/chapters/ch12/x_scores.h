@@ -2,7 +2,14 @@
 // area type, and the level-5 script (missing cut-off x-scores).
 #pragma once
 
+#include <string>
+
 namespace vovevez::ch12 {
+
+// A z from 0.500 to 3.000 in steps of .001.
+double drawnZ();
+// Five hard blanks, mu and sigma with their values (the mean-and-deviation line).
+std::string meanAndDeviation();
 
 // Problem bodies shared with the word-problem lesson; each reads MU, SIGMA, n7, n9 and TIPE
 // (chosen by the caller) and returns false when the draw must be made again.
