@@ -109,7 +109,7 @@ const std::vector<LessonEntry>& lessonTable()
         {10, 3, 0, "a1003", "howtoa1003", a1003, howtoa1003},
         {10, 4, 0, "a1004", "howtoa1004", a1004, howtoa1004},
         {10, 5, 0, "a1005", "howtoa1005", a1005, howtoa1005},
-        {10, 6, 0, "a1006", "howtoa1006", nullptr, nullptr},
+        {10, 6, 0, "a1006", "howtoa1006", a1006, howtoa1006},
         {10, 7, 0, "a1007", "howtoa1007", nullptr, nullptr},
         {10, 8, 0, "a1008", "howtoa1008", nullptr, nullptr},
         {10, 9, 0, "a1009", "howtoa1009", nullptr, nullptr},
@@ -126,7 +126,7 @@ const std::vector<LessonEntry>& lessonTable()
         {11, 6, 0, "a1106", "howtoa1106", nullptr, nullptr},
         {12, 1, 1, "a1201a", "howtoa1201a", a1201a, howtoa1201a},
         {12, 1, 2, "a1201b", "howtoa1201b", a1201b, howtoa1201b},
-        {12, 1, 3, "a1201c", "howtoa1201c", nullptr, nullptr},
+        {12, 1, 3, "a1201c", "howtoa1201c", a1201c, howtoa1201c},
     };
     return table;
 }

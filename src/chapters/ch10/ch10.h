@@ -18,4 +18,8 @@ void howtoa1003();
 void howtoa1004();
 void howtoa1005();
 
+// 10.6 graphs of the six functions: named, plotted and shifted on the trigonometric paper.
+void a1006();
+void howtoa1006();
+
 }  // namespace vovevez
