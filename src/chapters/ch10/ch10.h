@@ -14,4 +14,13 @@ void howtoa1001();
 void howtoa1002();
 void howtoa1003();
 
+// 10.8 trigonometric identities; 10.9 sum, difference and double-angle formulas; 10.14 circular
+// sectors and angular speed.
+void a1008();
+void howtoa1008();
+void a1009();
+void howtoa1009();
+void a1014();
+void howtoa1014();
+
 }  // namespace vovevez
