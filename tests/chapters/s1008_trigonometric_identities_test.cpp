@@ -35,8 +35,11 @@ TEST_F(IdentitiesTest, EveryRowKeysTheValueOfItsProblem)
                 EXPECT_NEAR(*shown, *problem, 1e-9 * (1 + std::fabs(*problem)));
                 EXPECT_NEAR(*key, *problem, 1e-9 * (1 + std::fabs(*problem)));
             }
-            // The key is the shown answer as the student types it.
-            EXPECT_EQ(verdictOn(typedAnswer(ANS)), "right") << ANS;
+            // The key is the shown answer as the student types it (a fraction is entered as a
+            // numerator over a denominator, which the sweep types).
+            if (ANS.find('/') == std::string::npos) {
+                EXPECT_EQ(verdictOn(typedAnswer(ANS)), "right") << ANS;
+            }
         }
     }
 }
@@ -96,34 +99,33 @@ TEST_F(IdentitiesTest, LevelOneShowsItsLastExplanationTwice)
                                                     "Now use the QUOTIENT relationship."}));
 }
 
+// Whether the identity table's title is in the problem box now.
+bool tableShown() { return testing::SolutionTest::shown(LF->pbox).find("Pythagorean") != std::string::npos; }
+
 TEST_F(IdentitiesTest, TheIdentityTable)
 {
-    // Level 5: the table stands before the first explanation.
+    // Level 5: the table stands from the first explanation on.
+    std::vector<bool> shownAt;
+    onStep = [&](std::size_t) { shownAt.push_back(tableShown()); };
     buildFresh(a1008, 5, 4, 1);
     play(howtoa1008);
-    ASSERT_FALSE(steps.empty());
-    const platform::DrawRecord& record = LF->pbox.drawRecord();
-    std::size_t title = record.size();
-    for (std::size_t n = 0; n < record.size(); ++n)
-        if (record[n].text.find("Pythagorean") != std::string::npos) title = std::min(title, n);
-    EXPECT_LT(title, steps[0].boxRuns);
+    EXPECT_EQ(shownAt, std::vector<bool>(4, true));
 
     // Level 4, types 1 to 6: the table after the last explanation, before the closing pause.
+    shownAt.clear();
     buildFresh(a1008, 4, 2, 1);
     play(howtoa1008);
     ASSERT_EQ(steps.size(), 5u);
     EXPECT_EQ(steps[1].text, "Replace sec x with its RECIPROCAL 1\\cos x.");
     EXPECT_EQ(steps[3].text, "Simplify using the PYTHAGOREAN identity.");
-    EXPECT_LT(steps[3].boxRuns, steps[4].boxRuns);
-    bool table = false;
-    for (std::size_t n = steps[3].boxRuns; n < steps[4].boxRuns; ++n)
-        table = table || LF->pbox.drawRecord()[n].text.find("Pythagorean") != std::string::npos;
-    EXPECT_TRUE(table);
+    EXPECT_EQ(shownAt, (std::vector<bool>{false, false, false, false, true}));
 
     // Types 7 and 8 end with a pause and no table.
+    shownAt.clear();
     buildFresh(a1008, 4, 7, 1);
     play(howtoa1008);
-    for (const platform::DrawOp& op : LF->pbox.drawRecord()) EXPECT_EQ(op.text.find("Pythagorean"), std::string::npos);
+    EXPECT_EQ(shownAt, std::vector<bool>(7, false));
+    onStep = nullptr;
 }
 
 TEST_F(IdentitiesTest, ReciprocalLineIsRedrawnOnItsRowInRed)
@@ -149,6 +151,9 @@ TEST_F(IdentitiesTest, LevelSixCombinesOverTheSine)
                                         "Use the PYTHAGOREAN relationship to simplify the numerator.",
                                         "Use the RECIPROCAL relationship."}));
 }
+
+// Pictures of one worked solution, for a look by eye (under /tmp/shots).
+TEST_F(IdentitiesTest, SolutionPictures) { shootMidAndEnd(a1008, howtoa1008, 4, 1, 1, 3, "s1008_level4"); }
 
 }  // namespace
 }  // namespace vovevez

@@ -79,11 +79,14 @@ TEST_F(SectorsTest, SpeedKeysFromRadiusAndRate)
                 EXPECT_LE(RADIUS, range.highRadius);
                 EXPECT_GE(REVOLUTION, range.lowRate);
                 EXPECT_LE(REVOLUTION, range.highRate);
-                if (type == 3) EXPECT_EQ(std::fmod(RADIUS, 10), 0);
+                if (type == 3) {
+                    EXPECT_EQ(std::fmod(RADIUS, 10), 0);
+                }
                 // Both numbers stand in the problem as the student reads them.
                 EXPECT_NE(PROBLEM.find(" " + std::to_string(static_cast<int>(RADIUS)) + " inches"), std::string::npos);
-                if (type > 1)
+                if (type > 1) {
                     EXPECT_NE(PROBLEM.find(" " + std::to_string(static_cast<int>(REVOLUTION)) + " rpm"), std::string::npos);
+                }
                 const double perSecond = 2 * kPi * REVOLUTION / 60;
                 EXPECT_NEAR(std::stod(ANS), lvl == 3 ? perSecond * RADIUS : perSecond, 0.005 + 1e-6);
                 EXPECT_EQ(CPT, ANS);
@@ -215,6 +218,9 @@ TEST_F(SectorsTest, EveryWorkedSolutionPlaysToItsEnd)
 {
     sweep(a1014, howtoa1014, {3, 3, 5, 5}, solutionSeeds(2));
 }
+
+// Pictures of one worked solution, for a look by eye (under /tmp/shots).
+TEST_F(SectorsTest, SolutionPictures) { shootMidAndEnd(a1014, howtoa1014, 1, 3, 5, 2, "s1014_level1_sector"); }
 
 }  // namespace
 }  // namespace vovevez

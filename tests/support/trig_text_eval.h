@@ -70,7 +70,8 @@ private:
     {
         double product = 1;
         bool any = false;
-        while (pos_ < text_.size() && at() != '+' && at() != '-' && at() != '/' && at() != ')') {
+        while (pos_ < text_.size() && at() != '+' && at() != '-' && at() != '/' && at() != ')' &&
+               at() != ']') {
             const auto f = factor();
             if (!f) return std::nullopt;
             product *= *f;
