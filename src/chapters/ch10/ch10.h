@@ -21,5 +21,13 @@ void howtoa1005();
 // 10.6 graphs of the six functions: named, plotted and shifted on the trigonometric paper.
 void a1006();
 void howtoa1006();
+// 10.8 trigonometric identities; 10.9 sum, difference and double-angle formulas; 10.14 circular
+// sectors and angular speed.
+void a1008();
+void howtoa1008();
+void a1009();
+void howtoa1009();
+void a1014();
+void howtoa1014();
 
 }  // namespace vovevez
