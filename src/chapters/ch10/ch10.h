@@ -14,4 +14,16 @@ void howtoa1001();
 void howtoa1002();
 void howtoa1003();
 
+// 10.10 vectors, bearings and resultants
+void a1010();
+void howtoa1010();
+
+// 10.11 the law of sines
+void a1011();
+void howtoa1011();
+
+// 10.12 the law of cosines
+void a1012();
+void howtoa1012();
+
 }  // namespace vovevez
