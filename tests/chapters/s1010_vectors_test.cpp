@@ -114,7 +114,9 @@ TEST_F(VectorsTest, ResultantsOverManySeeds)
                 if (lvl == 6 && exactText.size() > 2 && exactText.substr(exactText.size() - 2) == ".0")
                     exactText.resize(exactText.size() - 2);
                 ASSERT_EQ(verdictOn(lvl == 6 ? exactText + kDeg : exactText), "right") << exactText;
-                if (lvl == 6) ASSERT_EQ(verdictOn(exactText), "right") << exactText;
+                if (lvl == 6) {
+                    ASSERT_EQ(verdictOn(exactText), "right") << exactText;
+                }
                 const bool differs = std::abs(std::stod(exactText) - key) > 0.01;
                 if (differs) ++alternatives;
                 ASSERT_EQ(!altCPT.empty() || !ALT(1).empty(), differs);
@@ -189,7 +191,9 @@ TEST_F(VectorsTest, TheResultantIsDrawnAndNamed)
         EXPECT_EQ(said.back(), "This is the RESULTANT vector.");
         EXPECT_NE(solutionRuns().find(ANS.substr(0, ANS.size() - (lvl == 6 ? 1 : 0))), std::string::npos)
             << solutionRuns();
-        if (lvl == 6) EXPECT_EQ(said[said.size() - 4], "Rewrite using the inverse tan function.");
+        if (lvl == 6) {
+            EXPECT_EQ(said[said.size() - 4], "Rewrite using the inverse tan function.");
+        }
     }
 }
 

@@ -82,8 +82,11 @@ TEST_F(LawOfCosinesTest, KeysOverManySeeds)
             const double exact = std::acos(cosine) * 180 / kPi;
             ASSERT_EQ(INSTRUCTIONS, std::string("Find angle") + "ABC"[angle] + ".");
             ASSERT_NEAR(std::stod(CPT), taught, 0.05 + 1e-9);
-            if (lvl == 2) ASSERT_LE(std::stod(CPT), 90);
-            else ASSERT_GE(std::stod(CPT), 90);
+            if (lvl == 2) {
+                ASSERT_LE(std::stod(CPT), 90);
+            } else {
+                ASSERT_GE(std::stod(CPT), 90);
+            }
             ASSERT_EQ(CPT, altCPT + kDeg);
             ASSERT_EQ(verdictOn(altCPT), "right");
             char text[32];
