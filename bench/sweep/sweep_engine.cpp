@@ -98,9 +98,6 @@ void signInHere(bool synced)
     StudentPW = "PD01001";
     TABLENAME = StudentPW;
     exe = "yes";
-    // The notation constants (pi, the degree sign, ...) that the lesson window sets when it
-    // loads: the very first problem may need them before the window has loaded.
-    LessonForm::setNotationConstants();
 }
 
 void selectLesson(const LessonEntry& entry, std::int32_t lvl)

@@ -10,6 +10,7 @@
 #include "boxes/box_renderers.h"
 #include "boxes/figure_box.h"
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/common.h"
 #include "core/built_text.h"
 #include "core/filter.h"
 #include "core/number_format.h"
@@ -35,14 +36,6 @@ using texts::withoutBlanks;
 
 double radians(double degrees) { return degrees * PY / 180; }
 
-// The number as text with its leading blank, rounded by `rounding` (no blanks, no leading zero).
-std::string rounded(double x, void (*rounding)())
-{
-    v = Str(x);
-    rounding();
-    return v;
-}
-
 // A number's text without the blank that marks it as not negative.
 std::string plain(double x) { return withoutBlanks(Str(x)); }
 
@@ -53,7 +46,7 @@ std::string componentWord() { return platform::Mid("horizontal vertical ", (TIPE
 
 void componentAnswer(double value)
 {
-    ANS = rounded(value, tenTH);
+    ANS = ch10::roundedText(value, tenTH);
     CPT = ANS;
     CPTval = "yes";
     INSTRUCTIONS = "Find the " + componentWord() + " component of the given vector to the nearest TENTH.";
@@ -119,9 +112,9 @@ void bearing()
 // tenths.
 double taughtComponent(double (*function)(double))
 {
-    d8 = Val(rounded(MAG1 * function(radians(ANGLE1)), TENthousandth));
-    d9 = Val(rounded(MAG2 * function(radians(ANGLE2)), TENthousandth));
-    return Val(rounded(d9 + d8, tenTH));
+    d8 = Val(ch10::roundedText(MAG1 * function(radians(ANGLE1)), TENthousandth));
+    d9 = Val(ch10::roundedText(MAG2 * function(radians(ANGLE2)), TENthousandth));
+    return Val(ch10::roundedText(d9 + d8, tenTH));
 }
 
 double cosine(double a) { return std::cos(a); }
@@ -162,18 +155,18 @@ void resultant()
     const double exactY = MAG1 * std::sin(radians(ANGLE1)) + MAG2 * std::sin(radians(ANGLE2));
     std::string exact;
     if (level == 4) {
-        ANS = withoutBlanks(rounded(TIPE % 2 == 0 ? xCOMP : yCOMP, tenTH));
+        ANS = withoutBlanks(ch10::roundedText(TIPE % 2 == 0 ? xCOMP : yCOMP, tenTH));
         INSTRUCTIONS = "Find the " + std::string(TIPE % 2 == 0 ? "horizontal " : "vertical ") +
                        " component of the RESULTANT vector to the nearest TENTH.";
-        exact = rounded(TIPE % 2 == 0 ? exactX : exactY, tenTH);
+        exact = ch10::roundedText(TIPE % 2 == 0 ? exactX : exactY, tenTH);
     } else if (level == 5) {
-        ANS = withoutBlanks(rounded(MAG, tenTH));
+        ANS = withoutBlanks(ch10::roundedText(MAG, tenTH));
         INSTRUCTIONS = "Find the MAGNITUDE (to the nearest tenth) of the resultant of the 2 given vectors.";
-        exact = rounded(std::hypot(exactX, exactY), tenTH);
+        exact = ch10::roundedText(std::hypot(exactX, exactY), tenTH);
     } else {
         ANS = withoutBlanks(Str(ANGLE)) + DG;
         INSTRUCTIONS = "Find the DIRECTION (to the nearest tenth) of the resultant of the 2 given vectors.";
-        exact = withoutBlanks(Str(Val(rounded(std::atan2(exactY, exactX) * 180 / PY, tenTH))));
+        exact = withoutBlanks(Str(Val(ch10::roundedText(std::atan2(exactY, exactX) * 180 / PY, tenTH))));
     }
     CPT = ANS;
     CPTval = "yes";
@@ -256,7 +249,7 @@ void explainComponent()
     FILTER();
     print(v);
     const double a = radians(ANGLE1);
-    p = rounded(horizontal ? std::cos(a) : std::sin(a), TENthousandth);
+    p = ch10::roundedText(horizontal ? std::cos(a) : std::sin(a), TENthousandth);
     print(name + "=" + Str(MAG1) + "(" + p + ")");
     say(horizontal ? "Replace M, and evaluate the Cosine." : "Replace M, and evaluate the Sine.");
     print(name + "=" + Str(MAG1 * Val(p)));
@@ -319,7 +312,7 @@ void componentBlock(bool first, bool horizontal, double& result)
     v = name + "= " + Str(magnitude) + (horizontal ? " Cos" : " Sin") + Str(angle) + DG;
     FILTER();
     print(v, pct9);
-    p = rounded(horizontal ? std::cos(radians(angle)) : std::sin(radians(angle)), TENthousandth);
+    p = ch10::roundedText(horizontal ? std::cos(radians(angle)) : std::sin(radians(angle)), TENthousandth);
     print(name + "=" + Str(magnitude) + "(" + p + ")", pct9);
     result = magnitude * Val(p);
     print(name + "=" + Str(result), pct9);
@@ -425,7 +418,7 @@ void explainMagnitudeOrDirection()
     } else {
         print("\\tan" + THETA + "=\\" + Str(yCOMP) + "/" + Str(xCOMP) + "\\");
         say("Use the tan function to find the direction or angle.");
-        p = rounded(yCOMP / xCOMP, TENthousandth);
+        p = ch10::roundedText(yCOMP / xCOMP, TENthousandth);
         print("tan" + THETA + "=" + p);
         say("Divide");
         print(THETA + "=tan\x1E-1\x1F" + p);

@@ -10,6 +10,7 @@
 #include "boxes/box_renderers.h"
 #include "boxes/figure_box.h"
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/common.h"
 #include "core/built_text.h"
 #include "core/number_format.h"
 #include "core/redraw.h"
@@ -33,13 +34,6 @@ using texts::withoutBlanks;
 double sinOf(double degrees) { return std::sin(degrees * PY / 180); }
 
 std::string plain(double x) { return withoutBlanks(Str(x)); }
-
-std::string rounded(double x, void (*rounding)())
-{
-    v = Str(x);
-    rounding();
-    return v;
-}
 
 // The inverse sine in degrees, to tenths.
 std::string arcsinTenths(double x)
@@ -94,7 +88,7 @@ void findSide()
     sideB.clear();
     sideA = "?";
     INSTRUCTIONS = "Find side a to the nearest tenth.";
-    ANS = rounded(MAG3 * sinOf(ANGLE1) / sinOf(ANGLE3), tenTH);
+    ANS = ch10::roundedText(MAG3 * sinOf(ANGLE1) / sinOf(ANGLE3), tenTH);
     CPT = ANS;
     CPTval = "yes";
 }
@@ -156,11 +150,11 @@ void areaFromTwoSides()
     v = Str(Val(v));
     TENthousandth();
     p = v;
-    ANS = rounded(MAG1 * 0.5 * MAG2 * Val(p), tenTH);
+    ANS = ch10::roundedText(MAG1 * 0.5 * MAG2 * Val(p), tenTH);
     CPT = ANS;
     CPTval = "yes";
     // The area from the exact sine, where it rounds to another tenth, is right as well.
-    const std::string exact = rounded(0.5 * MAG1 * MAG2 * sinOf(ANGLE3), tenTH);
+    const std::string exact = ch10::roundedText(0.5 * MAG1 * MAG2 * sinOf(ANGLE3), tenTH);
     if (exact != ANS) altCPT = exact;
 }
 
@@ -172,7 +166,7 @@ void areaFromTwoAngles()
               "*, and a=" + sideA;
     pct1 = Val(sideA) * Val(sideA) * sinOf(ANGLE2) * sinOf(ANGLE3);
     pct2 = 2 * sinOf(ANGLE1);
-    ANS = rounded(pct1 / pct2, tenTH);
+    ANS = ch10::roundedText(pct1 / pct2, tenTH);
     CPT = ANS;
 }
 
@@ -184,7 +178,7 @@ void beside(const std::string& text, double size = 1) { steps::printBeside(text,
 
 const char kHard = '\x60';  // the hard blank
 
-std::string sineRounded(double degrees) { return rounded(sinOf(degrees), TENthousandth); }
+std::string sineRounded(double degrees) { return ch10::roundedText(sinOf(degrees), TENthousandth); }
 
 void triangleFirst()
 {
@@ -220,7 +214,7 @@ void explainSide()
     print("\\=\\" + Str(MAG3 * Val(Q)) + "/" + p + "\\");
     NEXTO();
     skipHALFline();
-    print("=" + rounded(MAG3 * Val(Q) / Val(p), TENthousandth));
+    print("=" + ch10::roundedText(MAG3 * Val(Q) / Val(p), TENthousandth));
     beside("=" + ANS);
     say("Simplify and round answer.");
 }
@@ -254,7 +248,7 @@ void sineOfTheAngle(const std::string& asked, const std::string& known, const st
     beside("\\=\\" + otherSide + "(" + p + ")/" + knownSide + "\\", 0.8);
     say("Evaluate the sin function.");
     beside("\\=\\" + Str(Val(otherSide) * Val(p)) + "/" + knownSide + "\\", 0.8);
-    Q = rounded(top * Val(p) / bottom, TENthousandth);
+    Q = ch10::roundedText(top * Val(p) / bottom, TENthousandth);
     CENTER = "tab.5";
     skipHALFline();
     print("sin " + asked + "=" + Q, 0.8);

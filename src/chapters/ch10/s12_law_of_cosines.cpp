@@ -9,6 +9,7 @@
 
 #include "boxes/box_renderers.h"
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/common.h"
 #include "core/built_text.h"
 #include "core/comparison_form.h"
 #include "core/filter.h"
@@ -33,13 +34,6 @@ using texts::withoutBlanks;
 double sinOf(double degrees) { return std::sin(degrees * PY / 180); }
 
 std::string plain(double x) { return withoutBlanks(Str(x)); }
-
-std::string rounded(double x, void (*rounding)())
-{
-    v = Str(x);
-    rounding();
-    return v;
-}
 
 // The angle asked at levels 2 and 3: 0 for A, 1 for B, 2 for C. Level 3 never asks for A (side a
 // is always shorter than side c, so angle A is acute): its two types are B and C.
@@ -131,7 +125,7 @@ bool findTheAngle()
     CPTval = "yes";
     INSTRUCTIONS = "Find angle" + platform::Mid("ABC", askedAngle() + 1, 1) + ".";
     // The angle from the exact cosine, where it rounds to another tenth, is right as well.
-    const std::string exact = rounded(std::acos(cosine()) * 180 / PY, tenTH);
+    const std::string exact = ch10::roundedText(std::acos(cosine()) * 180 / PY, tenTH);
     if (exact != altCPT) {
         ALT(1) = exact + DG;
         ALT(2) = exact;
@@ -150,7 +144,7 @@ bool findSideC()
     ANGLE3 = Val(angC);
     PROBLEM = "Given a triangle with a=" + sideA + ", b=" + sideB + " and C=" + angC;
     const double c = std::sqrt(MAG1 * MAG1 + MAG2 * MAG2 - (2.0 * MAG1 * MAG2) * std::cos(PY * ANGLE3 / 180));
-    ANS = rounded(c, tenTH);
+    ANS = ch10::roundedText(c, tenTH);
     CPT = ANS;
     CPTval = "yes";
     INSTRUCTIONS = "Find side c to the nearest tenth.";
@@ -163,7 +157,7 @@ bool heron()
     if (flat()) return false;
     PROBLEM = threeSides();
     X8 = (MAG2 + MAG1 + MAG3) / 2.0;
-    ANS = rounded(std::sqrt(X8 * (X8 - MAG1) * (X8 - MAG2) * (X8 - MAG3)), tenTH);
+    ANS = ch10::roundedText(std::sqrt(X8 * (X8 - MAG1) * (X8 - MAG2) * (X8 - MAG3)), tenTH);
     CPT = ANS;
     CPTval = "yes";
     INSTRUCTIONS = "Use Heron's formula and find the Area of the triangle to the nearest tenth.";
@@ -232,7 +226,7 @@ void explainTheAngle()
     say("Simplify the numerator and the denominator.");
     n1 = static_cast<std::int16_t>(AMT2 * AMT2 + amt3 * amt3 - AMT1 * AMT1);
     d1 = 2 * AMT2 * amt3;
-    p = rounded(cosine(), TENthousandth);
+    p = ch10::roundedText(cosine(), TENthousandth);
     skip1line();
     CENTER = "tab2";
     print("cos " + L + "=" + p);
@@ -257,7 +251,7 @@ void explainSideC()
     CENTER = "tab1";
     print(filtered("c" + SQUARE + "=" + a + SQUARE + "+" + b + SQUARE + "-2(" + a + ")(" + b + ") cos " + angC));
     say("Replace the variables.");
-    p = rounded(std::cos(ANGLE3 * PY / 180), TENthousandth);
+    p = ch10::roundedText(std::cos(ANGLE3 * PY / 180), TENthousandth);
     skipHALFline();
     CENTER = "tab1";
     print(filtered("c" + SQUARE + "=" + a + SQUARE + "+" + b + SQUARE + "-2(" + a + ")(" + b + ")(" + p + ")"));
@@ -271,7 +265,7 @@ void explainSideC()
     skipHALFline();
     CENTER = "tab1";
     print(filtered(plussed("c" + SQUARE + "=" + Q)));
-    beside("=" + rounded(std::sqrt(Val(Q)), TENthousandth));
+    beside("=" + ch10::roundedText(std::sqrt(Val(Q)), TENthousandth));
     beside("=" + ANS);
     say("Evaluate the square root and round to the nearest tenth.");
 }
@@ -303,7 +297,7 @@ void explainHeron()
     say("Simplify.");
     X8 = s;
     x9 = (X8 - MAG1) * X8 * (X8 - MAG2) * (X8 - MAG3);
-    Q = rounded(std::sqrt(x9), TENthousandth);
+    Q = ch10::roundedText(std::sqrt(x9), TENthousandth);
     skipHALFline();
     CENTER = "tab.5";
     print(filtered("AREA=[" + Str(x9) + "]"));
