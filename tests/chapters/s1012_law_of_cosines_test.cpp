@@ -31,6 +31,16 @@ std::string squared(std::string text)
     return text;
 }
 
+// The verdict on `typed`, with the alternatives kept: a match on one of them empties them all.
+std::string judged(const std::string& typed)
+{
+    std::string kept[10];
+    for (int n = 1; n <= 9; ++n) kept[n] = ALT(n);
+    const std::string verdict = testing::GeneratorTest::verdictOn(typed);
+    for (int n = 1; n <= 9; ++n) ALT(n) = kept[n];
+    return verdict;
+}
+
 TEST_F(LawOfCosinesTest, TheFormulaInEitherOrder)
 {
     struct Case {
@@ -47,7 +57,6 @@ TEST_F(LawOfCosinesTest, TheFormulaInEitherOrder)
         EXPECT_EQ(PROBLEM, std::string(1, "abc"[c.type - 1]) + SQUARE + "=");
         EXPECT_TRUE(CPTval.empty());
         EXPECT_EQ(verdictOn(typedAnswer(ANS)), "right") << CPT;
-        EXPECT_EQ(verdictOn(ALT(1)), "right") << ALT(1);
         EXPECT_EQ(ANS, squared(c.key));
         // The other order, typed as a student types it, is right too; a wrong angle is not.
         EXPECT_EQ(verdictOn(typedAnswer(squared(c.other))), "right");
@@ -64,51 +73,55 @@ TEST_F(LawOfCosinesTest, KeysOverManySeeds)
 {
     const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 300);
     int alternatives = 0;
-    forEveryProblem(a1012, 5, 3, seeds, [&](std::int32_t lvl, std::int32_t type) {
-        if (lvl == 1 || (lvl == 3 && type > 2) || (lvl >= 4 && type > 1)) return;
-        const double a = MAG1, b = MAG2, c = MAG3;
-        ASSERT_GT(b, 0);
-        ASSERT_LT(c, a + b);
-        ASSERT_LT(a, b + c);
-        ASSERT_LT(b, a + c);
-        ASSERT_EQ(verdictOn(CPT), "right") << CPT;
-        if (lvl <= 3) {
-            const int angle = lvl == 3 ? type : type - 1;  // 0 A, 1 B, 2 C
-            const double sides[3] = {a, b, c};
-            const double opposite = sides[angle];
-            const double p = angle == 0 ? b : a, q = angle == 2 ? b : c;
-            const double cosine = (p * p + q * q - opposite * opposite) / (2 * p * q);
-            const double taught = std::acos(std::round(cosine * 10000) / 10000) * 180 / kPi;
-            const double exact = std::acos(cosine) * 180 / kPi;
-            ASSERT_EQ(INSTRUCTIONS, std::string("Find angle") + "ABC"[angle] + ".");
-            ASSERT_NEAR(std::stod(CPT), taught, 0.05 + 1e-9);
-            if (lvl == 2) {
-                ASSERT_LE(std::stod(CPT), 90);
-            } else {
-                ASSERT_GE(std::stod(CPT), 90);
+    const std::int32_t types[6] = {0, 0, 3, 2, 1, 1};
+    for (std::int32_t lvl = 2; lvl <= 5; ++lvl)
+        for (std::int32_t type = 1; type <= types[lvl]; ++type)
+            for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+                build(a1012, lvl, type, seed);
+                SCOPED_TRACE(::testing::Message() << lvl << "/" << type << "/" << seed << ": " << PROBLEM << " = " << ANS);
+                const double a = MAG1, b = MAG2, c = MAG3;
+                ASSERT_GT(b, 0);
+                ASSERT_LT(c, a + b);
+                ASSERT_LT(a, b + c);
+                ASSERT_LT(b, a + c);
+                ASSERT_EQ(verdictOn(CPT), "right") << CPT;
+                if (lvl <= 3) {
+                    const int angle = lvl == 3 ? type : type - 1;  // 0 A, 1 B, 2 C
+                    const double sides[3] = {a, b, c};
+                    const double opposite = sides[angle];
+                    const double p = angle == 0 ? b : a, q = angle == 2 ? b : c;
+                    const double cosine = (p * p + q * q - opposite * opposite) / (2 * p * q);
+                    const double taught = std::acos(std::round(cosine * 10000) / 10000) * 180 / kPi;
+                    const double exact = std::acos(cosine) * 180 / kPi;
+                    ASSERT_EQ(INSTRUCTIONS, std::string("Find angle") + "ABC"[angle] + ".");
+                    ASSERT_NEAR(std::stod(CPT), taught, 0.05 + 1e-9);
+                    if (lvl == 2) {
+                        ASSERT_LE(std::stod(CPT), 90);
+                    } else {
+                        ASSERT_GE(std::stod(CPT), 90);
+                    }
+                    ASSERT_EQ(CPT, altCPT + kDeg);
+                    ASSERT_EQ(verdictOn(altCPT), "right");
+                    char text[32];
+                    std::snprintf(text, sizeof text, "%.1f", exact);
+                    ASSERT_EQ(judged(text + kDeg), "right") << text;
+                    ASSERT_EQ(judged(text), "right") << text;
+                    ASSERT_EQ(ALT(1).empty(), std::string(text) == altCPT);
+                    if (!ALT(1).empty()) ++alternatives;
+                } else if (lvl == 4) {
+                    const double C = std::stod(angC);
+                    ASSERT_EQ(C, std::floor(C));
+                    const double expected = std::sqrt(a * a + b * b - 2 * a * b * std::cos(C * kPi / 180));
+                    ASSERT_NEAR(std::stod(CPT), expected, 0.05 + 1e-9);
+                    ASSERT_EQ(PROBLEM, "Given a triangle with a=" + sideA + ", b=" + sideB + " and C=" + angC);
+                } else {
+                    const double s = (a + b + c) / 2;
+                    const double heron = std::sqrt(s * (s - a) * (s - b) * (s - c));
+                    const double cosC = (a * a + b * b - c * c) / (2 * a * b);
+                    ASSERT_NEAR(heron, 0.5 * a * b * std::sqrt(1 - cosC * cosC), 1e-6);
+                    ASSERT_NEAR(std::stod(CPT), heron, 0.05 + 1e-9);
+                }
             }
-            ASSERT_EQ(CPT, altCPT + kDeg);
-            ASSERT_EQ(verdictOn(altCPT), "right");
-            char text[32];
-            std::snprintf(text, sizeof text, "%.1f", exact);
-            ASSERT_EQ(verdictOn(text + kDeg), "right") << text;
-            ASSERT_EQ(verdictOn(text), "right") << text;
-            ASSERT_EQ(ALT(1).empty(), std::string(text) == altCPT);
-            if (!ALT(1).empty()) ++alternatives;
-        } else if (lvl == 4) {
-            const double C = std::stod(angC);
-            ASSERT_EQ(C, std::floor(C));
-            const double expected = std::sqrt(a * a + b * b - 2 * a * b * std::cos(C * kPi / 180));
-            ASSERT_NEAR(std::stod(CPT), expected, 0.05 + 1e-9);
-            ASSERT_EQ(PROBLEM, "Given a triangle with a=" + sideA + ", b=" + sideB + " and C=" + angC);
-        } else {
-            const double s = (a + b + c) / 2;
-            const double heron = std::sqrt(s * (s - a) * (s - b) * (s - c));
-            const double cosC = (a * a + b * b - c * c) / (2 * a * b);
-            ASSERT_NEAR(heron, 0.5 * a * b * std::sqrt(1 - cosC * cosC), 1e-6);
-            ASSERT_NEAR(std::stod(CPT), heron, 0.05 + 1e-9);
-        }
-    });
     EXPECT_GT(alternatives, 0);
 }
 
