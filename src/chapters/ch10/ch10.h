@@ -29,5 +29,16 @@ void a1009();
 void howtoa1009();
 void a1014();
 void howtoa1014();
+// 10.10 vectors, bearings and resultants
+void a1010();
+void howtoa1010();
+
+// 10.11 the law of sines
+void a1011();
+void howtoa1011();
+
+// 10.12 the law of cosines
+void a1012();
+void howtoa1012();
 
 }  // namespace vovevez

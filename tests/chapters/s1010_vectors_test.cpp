@@ -1,0 +1,236 @@
+// Section 10.10: the components, bearings and resultants recomputed with plain arithmetic over
+// many seeds, the exact answer accepted where the taught rounding gives another tenth, and the
+// worked solutions' vectors and lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "boxes/figure_box.h"
+#include "chapters/ch10/ch10.h"
+#include "solution_support.h"
+
+namespace vovevez {
+namespace {
+
+using VectorsTest = testing::SolutionTest;
+
+const std::string kDeg = "\xBA";
+const double kPi = 3.1415927;
+
+double rad(double degrees) { return degrees * kPi / 180; }
+
+// The verdict on `typed`, with the alternatives kept: a match on one of them empties them all.
+std::string judged(const std::string& typed)
+{
+    std::string kept[10];
+    for (int n = 1; n <= 9; ++n) kept[n] = ALT(n);
+    const std::string verdict = testing::GeneratorTest::verdictOn(typed);
+    for (int n = 1; n <= 9; ++n) ALT(n) = kept[n];
+    return verdict;
+}
+
+// The resultant of the two forces in plain arithmetic: x, y, magnitude, direction in degrees.
+struct Resultant {
+    double x, y, magnitude, direction;
+};
+Resultant exactResultant()
+{
+    const double x = MAG1 * std::cos(rad(ANGLE1)) + MAG2 * std::cos(rad(ANGLE2));
+    const double y = MAG1 * std::sin(rad(ANGLE1)) + MAG2 * std::sin(rad(ANGLE2));
+    return {x, y, std::hypot(x, y), std::atan2(y, x) * 180 / kPi};
+}
+
+// Levels 1 and 2: the key is the asked component within a twentieth; its text has one decimal.
+TEST_F(VectorsTest, ComponentsOverManySeeds)
+{
+    const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 200);
+    forEveryProblem(a1010, 2, 6, seeds, [](std::int32_t lvl, std::int32_t type) {
+        if (lvl == 2 && type > 2) return;
+        const bool horizontal = lvl == 1 ? type % 2 == 0 : type == 2;
+        const double expected = MAG1 * (horizontal ? std::cos(rad(ANGLE1)) : std::sin(rad(ANGLE1)));
+        ASSERT_NEAR(std::stod(CPT), expected, 0.05 + 1e-9) << CPT;
+        ASSERT_EQ(CPT.size() - CPT.find('.'), 2u) << CPT;
+        ASSERT_NE(CPT.substr(0, 2), "0.");
+        ASSERT_EQ(verdictOn(CPT), "right");
+        if (lvl == 1) {
+            ASSERT_GE(std::fmod(ANGLE1, 90), 20);
+            ASSERT_EQ(type <= 2, ANGLE1 < 90);
+            ASSERT_EQ(INSTRUCTIONS.find(horizontal ? "Find the horizontal component" : "Find the  vertical  component"), 0u)
+                << INSTRUCTIONS;
+        }
+    });
+}
+
+TEST_F(VectorsTest, BearingsBecomeAngles)
+{
+    struct Case {
+        std::int32_t type;
+        const char* problem;
+        const char* answer;
+    };
+    const Case cases[] = {{1, "N20*E", "70"}, {2, "N20*W", "110"}, {3, "S20*W", "250"}, {4, "S20*E", "290"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        ASSERT_NE(seedWhere(a1010, 3, c.type, [] { return ANGLE1 == 20; }), 0u);
+        EXPECT_EQ(PROBLEM, c.problem);
+        EXPECT_EQ(ANS, c.answer + kDeg);
+        EXPECT_EQ(verdictOn(c.answer + kDeg), "right");
+        EXPECT_EQ(verdictOn(c.answer), "wrong");  // the number alone is not the angle asked
+    }
+}
+
+// Levels 4 to 6: the taught components, the magnitude and the direction against plain
+// arithmetic; every resultant points into the first quadrant; the exact rounding is accepted
+// where the taught one differs, and only then is there an alternative.
+TEST_F(VectorsTest, ResultantsOverManySeeds)
+{
+    const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 300);
+    int alternatives = 0;
+    for (std::int32_t lvl = 4; lvl <= 6; ++lvl)
+        for (std::int32_t type = 1; type <= 6; ++type)
+            for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+                build(a1010, lvl, type, seed);
+                SCOPED_TRACE(::testing::Message() << lvl << "/" << type << "/" << seed << ": " << PROBLEM << " = " << ANS);
+                const Resultant r = exactResultant();
+                ASSERT_GE(std::abs(ANGLE1 - (type >= 4 ? ANGLE2 - 90 : ANGLE2)), 10);
+                ASSERT_EQ(type >= 4, ANGLE2 > 90);
+                ASSERT_GT(xCOMP, 0);
+                ASSERT_NEAR(xCOMP, r.x, 0.05 + 0.0002);
+                ASSERT_NEAR(yCOMP, r.y, 0.05 + 0.0002);
+                ASSERT_EQ(verdictOn(CPT), "right") << CPT;
+                double key = 0, exact = 0;
+                if (lvl == 4) {
+                    key = type % 2 == 0 ? xCOMP : yCOMP;
+                    exact = type % 2 == 0 ? r.x : r.y;
+                    ASSERT_NEAR(std::stod(CPT), key, 1e-9);
+                } else if (lvl == 5) {
+                    key = std::round(std::hypot(xCOMP, yCOMP) * 10) / 10;
+                    exact = r.magnitude;
+                    ASSERT_NEAR(std::stod(CPT), key, 1e-9);
+                    ASSERT_EQ(MAG3, std::lround(std::hypot(xCOMP, yCOMP)));
+                } else {
+                    key = std::round(std::atan(yCOMP / xCOMP) * 1800 / kPi) / 10;
+                    exact = r.direction;
+                    ASSERT_EQ(CPT.substr(CPT.size() - 1), kDeg);
+                    ASSERT_NEAR(std::stod(CPT), key, 1e-9);
+                    ASSERT_GT(key, 0);
+                    ASSERT_LT(key, 90);
+                }
+                ASSERT_NEAR(key, exact, 0.15);
+                char text[32];
+                std::snprintf(text, sizeof text, "%.1f", exact);
+                std::string exactText = text;
+                if (lvl == 6 && exactText.size() > 2 && exactText.substr(exactText.size() - 2) == ".0")
+                    exactText.resize(exactText.size() - 2);
+                ASSERT_EQ(judged(lvl == 6 ? exactText + kDeg : exactText), "right") << exactText;
+                if (lvl == 6 && !ALT(2).empty()) {
+                    ASSERT_EQ(judged(exactText), "right") << exactText;
+                }
+                const bool differs = std::abs(std::stod(exactText) - key) > 0.01;
+                if (differs) ++alternatives;
+                ASSERT_EQ(!altCPT.empty() || !ALT(1).empty(), differs);
+                // Another tenth is still wrong.
+                std::snprintf(text, sizeof text, "%.1f", std::max(key, std::stod(exactText)) + 0.1);
+                ASSERT_EQ(judged(text), "wrong") << text;
+            }
+    EXPECT_GT(alternatives, 0);
+}
+
+TEST_F(VectorsTest, HighLevelsBecomeLevelSix)
+{
+    build(a1010, 9, 5, 3);
+    EXPECT_EQ(level, 6);
+    EXPECT_EQ(INSTRUCTIONS, "Find the DIRECTION (to the nearest tenth) of the resultant of the 2 given vectors.");
+    EXPECT_NE(PROBLEM.find("*W"), std::string::npos) << PROBLEM;
+}
+
+// The figure window's lines in the colour given, as (x1, y1, x2, y2).
+std::vector<platform::DrawOp> linesIn(platform::Color colour)
+{
+    std::vector<platform::DrawOp> out;
+    for (const platform::DrawOp& op : FigureBox->drawRecord())
+        if (op.kind == platform::DrawKind::Line && op.color == colour) out.push_back(op);
+    return out;
+}
+
+// A vector from the origin to (M cos, M sin) and its two arrowhead strokes from the tip.
+void expectArrow(const std::vector<platform::DrawOp>& lines, double magnitude, double angle)
+{
+    const double x = magnitude * std::cos(rad(angle)), y = magnitude * std::sin(rad(angle));
+    bool shaft = false;
+    int heads = 0;
+    for (const platform::DrawOp& op : lines) {
+        if (op.x == 0 && op.y == 0 && std::abs(op.x2 - x) < 0.01 && std::abs(op.y2 - y) < 0.01) shaft = true;
+        if (op.x == std::round(x) && op.y == std::round(y) && std::hypot(op.x2 - op.x, op.y2 - op.y) > 9) ++heads;
+    }
+    EXPECT_TRUE(shaft) << magnitude << " at " << angle;
+    EXPECT_EQ(heads, 2) << magnitude << " at " << angle;
+}
+
+TEST_F(VectorsTest, TheComponentsOfOneVector)
+{
+    ASSERT_NE(seedWhere(a1010, 1, 4, [] { return ANGLE1 > 180 && ANGLE1 < 270; }), 0u);
+    play(howtoa1010);
+    expectArrow(linesIn(0), MAG1, ANGLE1);
+    // The blue component along the axis to the left, the red one down from its end.
+    const auto blue = linesIn(16711680);
+    ASSERT_FALSE(blue.empty());
+    EXPECT_LT(blue[0].x2, 0);
+    EXPECT_EQ(blue[0].y2, 0);
+    const auto red = linesIn(255);
+    ASSERT_FALSE(red.empty());
+    EXPECT_LT(red[0].y2, 0);
+    const std::vector<std::string> said = messages();
+    ASSERT_GE(said.size(), 5u);
+    EXPECT_EQ(said[1], "The vector makes a " + std::to_string(static_cast<int>(ANGLE1)) + "* angle with the horizontal.");
+    EXPECT_EQ(said[2], "The blue line is the horizontal or x-component. ");
+    EXPECT_EQ(said.back(), "Multiply and round to the nearest tenth.");
+    EXPECT_TRUE(spelled("V\x14x\x15=" + ANS) || solutionRuns().find(ANS) != std::string::npos) << solutionRuns();
+    EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+}
+
+TEST_F(VectorsTest, TheResultantIsDrawnAndNamed)
+{
+    for (std::int32_t lvl : {4, 5, 6}) {
+        SCOPED_TRACE(lvl);
+        build(a1010, lvl, 5, 11);
+        play(howtoa1010);
+        expectArrow(linesIn(65280), MAG3, ANGLE3);  // the green resultant
+        const std::vector<std::string> said = messages();
+        EXPECT_EQ(said.back(), "This is the RESULTANT vector.");
+        EXPECT_NE(solutionRuns().find(ANS.substr(0, ANS.size() - (lvl == 6 ? 1 : 0))), std::string::npos)
+            << solutionRuns();
+        if (lvl == 6) {
+            EXPECT_EQ(said[said.size() - 3], "Rewrite using the inverse tan function.");
+        }
+    }
+}
+
+TEST_F(VectorsTest, BearingWithoutExplanationAtTypeFour)
+{
+    build(a1010, 3, 4, 2);
+    play(howtoa1010);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_NE(solutionRuns().find(std::to_string(static_cast<int>(ANGLE2))), std::string::npos) << solutionRuns();
+    int turned = 0;
+    for (const platform::DrawOp& op : FigureBox->drawRecord())
+        if (op.kind == platform::DrawKind::Text && op.angle != 0) ++turned;
+    EXPECT_GE(turned, 2);
+}
+
+TEST_F(VectorsTest, EveryWorkedSolutionPlaysToItsEnd)
+{
+    // Level 3 type 4 has no step to wait on; BearingWithoutExplanationAtTypeFour plays it.
+    sweep(a1010, howtoa1010, {6, 2, 3, 6, 6, 6}, solutionSeeds(6));
+}
+
+TEST_F(VectorsTest, ScreenshotOfTheDirection)
+{
+    if (!std::getenv("VOVEVEZ_SHOTS")) GTEST_SKIP();
+    shootMidAndEnd(a1010, howtoa1010, 6, 5, 11, 6, "s1010_level6");
+    platform::saveSurfaceImage(*FigureBox, "/tmp/shots/s1010_level6_figure.png");
+}
+
+}  // namespace
+}  // namespace vovevez
