@@ -8,10 +8,12 @@ namespace vovevez {
 void a1001();  // 10.1 angles in degrees and radians
 void a1002();  // 10.2 the trigonometric functions from a terminal point
 void a1003();  // 10.3 values of the trigonometric functions
+void a1013();  // 10.13 complex numbers in trigonometric form, DeMoivre's theorem
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa1001();
 void howtoa1002();
 void howtoa1003();
+void howtoa1013();
 
 }  // namespace vovevez
