@@ -110,6 +110,9 @@ void selectLesson(const LessonEntry& entry, std::int32_t lvl)
     TIPES.clear();
     correct = 0;
     PREVtipe = 0;
+    // The lesson window sets its notation constants (pi, theta, the degree sign ...) whenever it
+    // becomes active, so before the first problem of a lesson too.
+    LessonForm::setNotationConstants();
 }
 
 void buildAt(std::uint64_t seed, int type)

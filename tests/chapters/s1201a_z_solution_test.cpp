@@ -177,14 +177,7 @@ TEST_F(ZSolutionTest, ScreenshotsOfLevelsTwoSixAndEight)
     for (const Shot& shot : shots) {
         buildFresh(a1201a, shot.level, shot.type, shot.seed);
         drawSketch();
-        // As the solution button leaves the window: the special keys, the answer frames and the redo
-        // key hidden, the grid hidden until a solution shows it.
-        LF->ClearAllSpecialKeys();
-        buttonsINVISIBLE();
-        LF->SboxFrame.setVisible(false);
-        LF->ANSBOXFrame.setVisible(false);
-        LF->ReDo.setVisible(false);
-        LF->pixgrid.setVisible(false);
+        windowAsTheSolutionLeavesIt();
         onStep = [&](std::size_t step) {
             if (step == shot.midStep) saveWindowShot(std::string(shot.name) + "_mid");
         };

@@ -327,6 +327,18 @@ public:
         return rows;
     }
 
+    // The lesson window as the solution button leaves it: the special keys, the answer frames and
+    // the redo key hidden, the grid hidden until a solution shows it.
+    static void windowAsTheSolutionLeavesIt()
+    {
+        LF->ClearAllSpecialKeys();
+        buttonsINVISIBLE();
+        LF->SboxFrame.setVisible(false);
+        LF->ANSBOXFrame.setVisible(false);
+        LF->ReDo.setVisible(false);
+        LF->pixgrid.setVisible(false);
+    }
+
     // Saves the lesson window with its solution grid as a PNG file under /tmp/shots.
     static void saveWindowShot(const std::string& name)
     {

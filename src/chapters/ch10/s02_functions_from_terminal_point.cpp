@@ -13,6 +13,7 @@
 #include "boxes/box_renderers.h"
 #include "boxes/figure_box.h"
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/common.h"
 #include "core/built_text.h"
 #include "core/filter.h"
 #include "core/fractions.h"
@@ -39,12 +40,7 @@ using texts::bare;
 using texts::cleaned;
 using texts::withoutBlanks;
 
-std::string tenThousandthOf(double x)
-{
-    v = Str(x);
-    TENthousandth();
-    return v;
-}
+std::string tenThousandthOf(double x) { return ch10::roundedText(x, TENthousandth); }
 
 std::int64_t whole(double x) { return static_cast<std::int64_t>(x); }
 double sumOfSquares() { return x9 * x9 + y9 * y9; }
@@ -243,23 +239,8 @@ void givenValue()
 
 void line(const std::string& text) { steps::printLine(text); }
 
-void segment(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY)
-{
-    X(1) = fromX;
-    Y(1) = fromY;
-    X(2) = toX;
-    Y(2) = toY;
-    drawLINEsegment();
-}
-
-void labelAt(std::int32_t x, std::int32_t y, const std::string& text, bool filtered)
-{
-    v = text;
-    X(1) = x;
-    Y(1) = y;
-    if (filtered) FILTER();
-    GRAPHprint();
-}
+using ch10::graphLabel;
+using ch10::graphSegment;
 
 struct Ratio {
     const char* name;
@@ -294,27 +275,18 @@ void explainThePoint()
 {
     const auto x = static_cast<std::int32_t>(x9);
     const auto y = static_cast<std::int32_t>(y9);
-    segment(0, 0, x, y);
+    graphSegment(0, 0, x, y);
     steps::explain("Draw the terminal side through " + POINT);
-    segment(x, 0, x, y);
+    graphSegment(x, 0, x, y);
     steps::explain("Drop a perpendicular to the x-axis to make a right triangle.");
-    labelAt(0, 0, "q", false);
+    graphLabel(0, 0, "q", false);
     steps::explain("Use the angle " + THETA + " (theta) between the initial and terminal sides.");
-    labelAt(halvesToEven(x / 2.0), 0, "x=" + Str(x9), true);
-    labelAt(x - 1, halvesToEven((y + 1) / 2.0), "y=" + Str(y9), true);
+    graphLabel(halvesToEven(x / 2.0), 0, "x=" + Str(x9), true);
+    graphLabel(x - 1, halvesToEven((y + 1) / 2.0), "y=" + Str(y9), true);
     steps::explain("The two legs of the right triangle formed are " + Str(x9) + " and " + Str(y9) +
                    " , the coordinates of the point.");
-    labelAt(halvesToEven((x - 1) / 2.0), halvesToEven((y + 3) / 2.0), "r", false);
-    line("r" + SQUARE + "=x" + SQUARE + "+y" + SQUARE);
-    v = "r" + SQUARE + "=(" + Str(x9) + ")" + SQUARE + "+(" + Str(y9) + ")" + SQUARE;
-    blank2PLUS();
-    FILTER();
-    CENTER = "tab3";
-    PBOXprint();
-    steps::explain("Use the Pythagorean Theorem to find r the hypotenuse.");
-    line(withoutBlanks("r=[(" + Str(x9) + ")" + SQUARE + "+(" + Str(y9) + ")" + SQUARE + "]"));
-    line(withoutBlanks("r=[" + Str(x9 * x9) + "+" + Str(y9 * y9) + "]"));
-    line(withoutBlanks("r=[" + Str(sumOfSquares()) + "]"));
+    graphLabel(halvesToEven((x - 1) / 2.0), halvesToEven((y + 3) / 2.0), "r", false);
+    ch10::radiusRows("(", ")");
     if (level >= 3) {
         R = withoutBlanks("[" + Str(sumOfSquares()) + "]");
     } else {
@@ -349,13 +321,7 @@ void explainThePoint()
     }
 }
 
-void figurePrintAt(double x, double y, const std::string& text)
-{
-    FigureBox->CurrentX = x;
-    FigureBox->CurrentY = y;
-    v = text;
-    Fboxprint();
-}
+using ch10::figurePrintAt;
 
 // The missing side by the Pythagorean theorem, labelled on the triangle.
 void missingSide()

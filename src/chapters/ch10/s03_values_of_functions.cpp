@@ -13,6 +13,7 @@
 #include "boxes/figure_box.h"
 #include "boxes/solution_grid.h"
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/common.h"
 #include "core/built_text.h"
 #include "core/filter.h"
 #include "core/number_format.h"
@@ -53,12 +54,7 @@ double valueAt(std::int32_t type, double degrees)
     return type == 1 ? std::sin(radians) : type == 2 ? std::cos(radians) : std::tan(radians);
 }
 
-std::string rounded(double x, void (*rounding)())
-{
-    v = Str(x);
-    rounding();
-    return v;
-}
+std::string rounded(double x, void (*rounding)()) { return ch10::roundedText(x, rounding); }
 
 void inverseByType()
 {
@@ -193,13 +189,7 @@ void drawTheTriangle(std::int32_t which)
     steps::explain(facts[which]);
 }
 
-void figurePrintAt(double x, double y, const std::string& text)
-{
-    FigureBox->CurrentX = x;
-    FigureBox->CurrentY = y;
-    v = text;
-    Fboxprint();
-}
+using ch10::figurePrintAt;
 
 // The missing side of the special triangle by the Pythagorean theorem, put on the figure.
 void missingSide(std::int32_t which)

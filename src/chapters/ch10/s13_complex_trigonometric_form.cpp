@@ -10,6 +10,7 @@
 #include <string>
 
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/common.h"
 #include "core/built_text.h"
 #include "core/comparison_form.h"
 #include "core/filter.h"
@@ -28,6 +29,7 @@ namespace vovevez {
 
 namespace {
 
+using ch10::roundedText;
 using platform::Mid;
 using platform::Str;
 using platform::Val;
@@ -45,13 +47,6 @@ const char* const kSines[17] = {"+0",     "+1\\2",   "+[2]\\2", "+[3]\\2", "+1",
 const char* const kOrdinals = "1st2nd3rd4th5th";
 
 std::string ordinal(std::int32_t k) { return Mid(kOrdinals, 3 * (k - 1) + 1, 3); }
-
-std::string rounded(double x, void (*rounding)())
-{
-    v = Str(x);
-    rounding();
-    return v;
-}
 
 void setUpTables()
 {
@@ -112,7 +107,7 @@ std::string argument()
     double degrees = Val(v);
     if (X8 < 0) degrees += 180;
     else if (Y8 < 0) degrees += 360;
-    return rounded(degrees, tenTH);
+    return roundedText(degrees, tenTH);
 }
 
 bool modulusLevel()
@@ -275,15 +270,15 @@ void chosenRoot()
 {
     KONSTANT = randomWhole(1, Index);
     dANGLE = ((KONSTANT - 1) * 360 + ANGLE1) / Index;
-    x9 = Val(rounded(std::cos(PY * dANGLE / 180), thousandTH));
-    y9 = Val(rounded(std::sin(PY * dANGLE / 180), thousandTH));
+    x9 = Val(roundedText(std::cos(PY * dANGLE / 180), thousandTH));
+    y9 = Val(roundedText(std::sin(PY * dANGLE / 180), thousandTH));
 }
 
 // The root's parts to tenths, `rho` being the n-th root of the modulus.
 void rootAnswer(double rho)
 {
-    A = rounded(rho * x9, tenTH);
-    v = rounded(rho * y9, tenTH);
+    A = roundedText(rho * x9, tenTH);
+    v = roundedText(rho * y9, tenTH);
     firstPLUS();
     B = v;
     ANS = signedClean(A + B + "i");
@@ -426,7 +421,7 @@ void showArgument()
     explain("Use the tan function to find " + THETA);
     steps::printBeside("\\=\\" + Str(Y8) + "/" + Str(X8) + "\\");
     explain("Replace the variables.");
-    p = X8 == 0 ? "undefined" : rounded(Y8 / X8, TENthousandth);
+    p = X8 == 0 ? "undefined" : roundedText(Y8 / X8, TENthousandth);
     NEXTO();
     skipHALFline();
     line("=" + p);

@@ -1,0 +1,67 @@
+#include "chapters/ch10/common.h"
+
+#include "boxes/figure_box.h"
+#include "core/filter.h"
+#include "core/shared_state.h"
+#include "core/built_text.h"
+#include "core/text_edit.h"
+#include "lesson/solution_steps.h"
+#include "render/pbox_print.h"
+#include "graphing/graph_paper.h"
+#include "graphing/plotters.h"
+#include "platform/runtime.h"
+
+namespace vovevez::ch10 {
+
+std::string roundedText(double x, void (*rounding)())
+{
+    v = platform::Str(x);
+    rounding();
+    return v;
+}
+
+void graphLabel(std::int32_t x, std::int32_t y, const std::string& text, bool filtered)
+{
+    v = text;
+    X(1) = x;
+    Y(1) = y;
+    if (filtered) FILTER();
+    GRAPHprint();
+}
+
+void graphSegment(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY)
+{
+    X(1) = fromX;
+    Y(1) = fromY;
+    X(2) = toX;
+    Y(2) = toY;
+    drawLINEsegment();
+}
+
+void radiusRows(const std::string& open, const std::string& close)
+{
+    using platform::Str;
+    using texts::withoutBlanks;
+    const std::string x = open + Str(x9) + close + SQUARE;
+    const std::string y = open + Str(y9) + close + SQUARE;
+    steps::printLine("r" + SQUARE + "=x" + SQUARE + "+y" + SQUARE);
+    v = "r" + SQUARE + "=" + x + "+" + y;
+    blank2PLUS();
+    FILTER();
+    CENTER = "tab3";
+    PBOXprint();
+    steps::explain("Use the Pythagorean Theorem to find r the hypotenuse.");
+    steps::printLine(withoutBlanks("r=[" + x + "+" + y + "]"));
+    steps::printLine(withoutBlanks("r=[" + Str(x9 * x9) + "+" + Str(y9 * y9) + "]"));
+    steps::printLine(withoutBlanks("r=[" + Str(x9 * x9 + y9 * y9) + "]"));
+}
+
+void figurePrintAt(double x, double y, const std::string& text)
+{
+    FigureBox->CurrentX = x;
+    FigureBox->CurrentY = y;
+    v = text;
+    Fboxprint();
+}
+
+}  // namespace vovevez::ch10

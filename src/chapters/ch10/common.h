@@ -1,0 +1,30 @@
+// Helpers shared by the chapter 10 generators and worked solutions: a value rounded through the
+// work string, and the labels and segments that the worked solutions put on the graph paper and
+// in the figure window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vovevez::ch10 {
+
+// The number text of `x` passed through one of the rounding routines (tenTH, TENthousandth ...),
+// which work on `v`; `v` keeps the result.
+std::string roundedText(double x, void (*rounding)());
+
+// `text` written on the lesson window's graph paper at the grid point (x, y) (GRAPHprint); with
+// `filtered` the text is cleaned first.
+void graphLabel(std::int32_t x, std::int32_t y, const std::string& text, bool filtered = false);
+
+// The segment from (fromX, fromY) to (toX, toY) drawn on the graph paper (drawLINEsegment).
+void graphSegment(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY);
+
+// The Pythagorean rows for r, the distance of the point (x9, y9) from the origin: the theorem,
+// the coordinates put in (each between `open` and `close`), its explanation, then the root of the
+// squares, of their values and of their sum.
+void radiusRows(const std::string& open, const std::string& close);
+
+// `text` printed in the figure window at (x, y) of its scale.
+void figurePrintAt(double x, double y, const std::string& text);
+
+}  // namespace vovevez::ch10

@@ -1,0 +1,242 @@
+// Section 10.4: every answer recomputed from the triangle's sides and the angle the problem shows,
+// the word problems, no answer twice in a row, and the worked solutions' figure and key rows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "boxes/figure_box.h"
+#include "chapters/ch10/ch10.h"
+#include "solution_support.h"
+
+namespace vovevez {
+namespace {
+
+using RightTriangleTest = testing::SolutionTest;
+
+const std::string kDegree = "\xBA";
+constexpr double kPi = 3.14159265358979;
+
+bool legs(double b, double a) { return x9 == b && y9 == a; }
+
+TEST_F(RightTriangleTest, FixedTriangles)
+{
+    const struct {
+        int level, type;
+        double b, a;
+        const char* problem;
+        const char* answer;
+        const char* comparison;
+        double hypotenuse;
+        const char* angle;
+    } cases[] = {
+        {1, 1, 5, 4, "a=4 c=6", "41.8*", "41.8\xBA", 6, "38.7"},
+        {1, 2, 5, 4, "A=38.7\xBA c=6", "3.8", "3.8", 6, "38.7"},
+        {1, 3, 5, 4, "A=38.7\xBA a=4", "6.4", "6.4", 6, "38.7"},
+        {2, 2, 5, 4, "A=38.7\xBA c=6", "4.7", "4.7", 6, "38.7"},
+        {2, 3, 5, 4, "A=38.7\xBA b=5", "6.4", "6.4", 6, "38.7"},
+        {3, 2, 5, 4, "A=38.7\xBA b=5", "4.0", "4.0", 6, "38.7"},
+        {3, 3, 5, 4, "A=38.7\xBA a=4", "5.0", "5.0", 6, "38.7"},
+        {3, 1, 4, 4, "a=4 b=4", "45.0*", "45.0\xBA", 6, "45.0"},
+        {2, 1, 7, 7, "b=7 c=10", "45.6*", "45.6\xBA", 10, "45.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type << " legs " << c.b << "," << c.a);
+        ASSERT_NE(seedWhere(a1004, c.level, c.type, [&] { return legs(c.b, c.a); }), 0u);
+        EXPECT_EQ(PROBLEM, c.problem);
+        EXPECT_EQ(ANS, c.answer);
+        EXPECT_EQ(CPT, c.comparison);
+        EXPECT_EQ(RADIUS, c.hypotenuse);
+        EXPECT_EQ(ANG, c.angle);
+        EXPECT_EQ(THETA, "");
+        EXPECT_EQ(TOPlevel, 4);
+        EXPECT_EQ(verdictOn(CPT), "right");
+    }
+    ASSERT_NE(seedWhere(a1004, 1, 1, [] { return legs(5, 4); }), 0u);
+    EXPECT_EQ(INSTRUCTIONS, "Find angle A to the nearest tenth.");
+    EXPECT_EQ(p, "");
+    EXPECT_EQ(Q, "4");
+    EXPECT_EQ(R, "6");
+}
+
+// The angle from the legs; every key within half a tenth of the value computed from the sides
+// and the angle the problem shows (both read back from the problem's text).
+TEST_F(RightTriangleTest, EveryAnswerFromTheShownSidesAndAngle)
+{
+    const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 150);
+    const int typesOf[] = {3, 3, 3, 9};
+    for (int lvl = 1; lvl <= 4; ++lvl)
+    for (int type = 1; type <= typesOf[lvl - 1]; ++type)
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+        build(a1004, lvl, type, seed);
+        SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": " << PROBLEM);
+        ASSERT_TRUE(x9 >= 4 && x9 <= 7 && y9 >= 4 && y9 <= 7 && x9 == std::floor(x9) && y9 == std::floor(y9));
+        ASSERT_EQ(RADIUS, std::nearbyint(std::hypot(x9, y9)));
+        const double angle = std::atan(std::round(y9 / x9 * 10000) / 10000) * 180 / kPi;
+        ASSERT_NEAR(std::stod(ANG), angle, 0.05 + 1e-9) << ANG;
+        const int sequence = lvl == 4 ? type - 1 : 3 * (lvl - 1) + type - 1;
+        const int function = sequence / 3, asked = sequence % 3;
+        // The values the problem shows: sides a, b, c and angle A, read from its text.
+        auto shown = [&](const std::string& label) {
+            const std::size_t at = PROBLEM.find(label);
+            if (at == std::string::npos) return -1.0;
+            std::size_t start = at + label.size();
+            while (start < PROBLEM.size() && (PROBLEM[start] == ' ' || PROBLEM[start] == '=')) ++start;
+            return std::stod(PROBLEM.substr(start));
+        };
+        const double a = lvl == 4 ? (Q.empty() ? -1 : shown(OPP)) : shown("a=");
+        const double b = lvl == 4 ? (p.empty() ? -1 : shown(ADJ)) : shown("b=");
+        const double c = lvl == 4 ? (R.empty() ? -1 : shown(HYP)) : shown("c=");
+        const double A = lvl == 4 ? (asked == 0 ? -1 : shown(angA)) : shown("A=");
+        double expected = 0;
+        std::string key = CPT;
+        if (asked == 0) {
+            ASSERT_EQ(key.substr(key.size() - 1), kDegree);
+            key.pop_back();
+            ASSERT_EQ(ANS, key + "*");
+            const double q = function == 0 ? a / c : function == 1 ? b / c : a / b;
+            ASSERT_GT(q, 0);
+            expected = (function == 0 ? std::asin(q) : function == 1 ? std::acos(q) : std::atan(q)) * 180 / kPi;
+        } else {
+            ASSERT_EQ(ANS, CPT);
+            ASSERT_GT(A, 0);
+            ASSERT_EQ(A, std::stod(ANG));
+            const double r = A * kPi / 180;
+            const double f = function == 0 ? std::sin(r) : function == 1 ? std::cos(r) : std::tan(r);
+            const double given = function == 0 ? (asked == 1 ? c : a) : function == 1 ? (asked == 1 ? c : b)
+                                                                                       : (asked == 1 ? b : a);
+            ASSERT_GT(given, 0);
+            expected = asked == 1 ? given * f : given / f;
+        }
+        ASSERT_EQ(key.size() - key.find('.'), 2u) << key;  // one decimal
+        ASSERT_NEAR(std::stod(key), expected, 0.05 + 1e-9) << key;
+        ASSERT_EQ(verdictOn(CPT), "right");
+    }
+}
+
+TEST_F(RightTriangleTest, WordProblems)
+{
+    std::set<std::string> stories;
+    std::set<int> types;
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        build(a1004, 4, 0, seed);
+        stories.insert(PROBLEM.substr(0, 20));
+        types.insert(TIPE);
+        ASSERT_EQ(FSF, 0.7);
+        ASSERT_EQ(maxTIPE, 9);
+        ASSERT_EQ(INSTRUCTIONS, "Round your answer to the nearest TENTH.");
+        ASSERT_EQ(PROBLEM.find_first_of("@#$%"), std::string::npos) << PROBLEM;
+    }
+    EXPECT_EQ(stories.size(), 6u);
+    EXPECT_EQ(types.size(), 9u);
+
+    ASSERT_NE(seedWhere(a1004, 4, 6, [] { return Amt == 3 && legs(5, 4); }), 0u);
+    EXPECT_EQ(PROBLEM, "A ladder leans against a building and makes an angle A with the ground.If the angle the ladder "
+                       "makes with the ground=38.7\xBA and the distance from the bottom of the ladder to the building=5, "
+                       "find the length of the ladder  to the nearest tenth.");
+    EXPECT_EQ(CPT, "6.4");
+    ASSERT_NE(seedWhere(a1004, 4, 1, [] { return Amt == 1 && legs(5, 4); }), 0u);
+    EXPECT_EQ(PROBLEM, "A balloon B is fastened by a cable AB that makes an angle A with the ground.  If the height of "
+                       "the balloon=4 and the length of the cable = 6, find the angle the cable makes with the ground "
+                       "to the nearest tenth.");
+
+    // A level above the section's last is its last.
+    build(a1004, 7, 0, 1);
+    EXPECT_EQ(level, 4);
+    EXPECT_EQ(FSF, 0.7);
+}
+
+TEST_F(RightTriangleTest, NoAnswerTwiceInARow)
+{
+    prevCPT.clear();
+    std::string previous;
+    for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+        build(a1004, static_cast<std::int32_t>(seed % 4 + 1), 0, seed);
+        ASSERT_NE(CPT, previous) << "seed " << seed;
+        ASSERT_EQ(prevCPT, CPT);
+        previous = CPT;
+    }
+}
+
+TEST_F(RightTriangleTest, TheFigureAndTheAngleSteps)
+{
+    ASSERT_NE(seedWhere(a1004, 1, 1, [] { return legs(5, 4); }), 0u);
+    play(howtoa1004);
+    std::vector<std::pair<double, double>> corners;
+    std::string labels;
+    for (const platform::DrawOp& op : FigureBox->drawRecord()) {
+        if (op.kind == platform::DrawKind::Line) corners.push_back({op.x, op.y}), corners.push_back({op.x2, op.y2});
+        if (op.kind == platform::DrawKind::Text) labels += op.text + "|";
+    }
+    const std::set<std::pair<double, double>> distinct(corners.begin(), corners.end());
+    EXPECT_EQ(distinct, (std::set<std::pair<double, double>>{{5, 0}, {0, 0}, {5, 4}}));
+    EXPECT_EQ(X(1), 5);
+    EXPECT_EQ(Y(3), 4);
+    EXPECT_NE(labels.find("b=|"), std::string::npos) << labels;
+    EXPECT_NE(labels.find("c=6"), std::string::npos) << labels;
+    EXPECT_NE(labels.find("a=4"), std::string::npos) << labels;
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              "Draw a right triangle with an acute angle ",
+                              "Make a right triangle ABC and fill in the given sides.",
+                              "The missing angle is A. The given sides are the hypotenuse and the side opposite A. "
+                              "Use the SINE function.",
+                              "Substitute the variables.",
+                              "Substitute the values for the variables.",
+                              "Change to a decimal.",
+                              "Write as an INVERSE function.",
+                              "Use your calculator. Enter .6667 and press sin\x1E-1`\x1F",
+                              "Round your answer to the nearest tenth.",
+                          }));
+    EXPECT_TRUE(spelled("=.6667")) << solutionRuns();
+    EXPECT_TRUE(spelled("A=41.81031")) << solutionRuns();
+    EXPECT_TRUE(spelled("A=41.8")) << solutionRuns();
+    EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+}
+
+TEST_F(RightTriangleTest, TheSideSteps)
+{
+    ASSERT_NE(seedWhere(a1004, 3, 2, [] { return legs(5, 4); }), 0u);
+    play(howtoa1004);
+    EXPECT_NE(solutionRuns().find(".8012"), std::string::npos) << solutionRuns();
+    EXPECT_TRUE(spelled("a=4.0")) << solutionRuns();
+    EXPECT_EQ(messages().back(), "Multiply and round to the nearest tenth.");
+
+    ASSERT_NE(seedWhere(a1004, 2, 3, [] { return legs(5, 4); }), 0u);
+    play(howtoa1004);
+    EXPECT_NE(solutionRuns().find(".7804"), std::string::npos) << solutionRuns();
+    EXPECT_TRUE(spelled("=6.4070")) << solutionRuns();
+    EXPECT_TRUE(spelled("c=6.4")) << solutionRuns();
+    EXPECT_EQ(messages().size(), 10u);
+
+    ASSERT_NE(seedWhere(a1004, 3, 3, [] { return legs(5, 4); }), 0u);
+    play(howtoa1004);
+    EXPECT_TRUE(spelled("=4.9925")) << solutionRuns();  // 4 / tan 38.7 = 4 / .8012
+    EXPECT_TRUE(spelled("=5.0")) << solutionRuns();
+}
+
+// A word problem at the end of its solution: the lesson window and the triangle, saved under
+// /tmp/shots for the eye.
+TEST_F(RightTriangleTest, ScreenshotOfAWordProblem)
+{
+    std::filesystem::create_directories("/tmp/shots");
+    ASSERT_NE(seedWhere(a1004, 4, 6, [] { return Amt == 3 && legs(5, 4); }), 0u);
+    windowAsTheSolutionLeavesIt();
+    play(howtoa1004);
+    saveWindowShot("s1004_word_problem");
+    saveShots("s1004_word_problem");
+    EXPECT_TRUE(platform::saveScreenshot(*FigureBox, "/tmp/shots/s1004_word_problem_figure.png"));
+    EXPECT_EQ(drawnOutsideTheBox(), "");
+    ASSERT_NE(seedWhere(a1004, 2, 3, [] { return legs(5, 4); }), 0u);
+    play(howtoa1004);
+    saveShots("s1004_level2_type3");
+}
+
+TEST_F(RightTriangleTest, EveryWorkedSolutionPlaysToItsEnd)
+{
+    sweep(a1004, howtoa1004, {3, 3, 3, 9}, solutionSeeds(10));
+}
+
+}  // namespace
+}  // namespace vovevez
