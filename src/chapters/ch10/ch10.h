@@ -10,6 +10,7 @@ void a1002();  // 10.2 the trigonometric functions from a terminal point
 void a1003();  // 10.3 values of the trigonometric functions
 void a1004();  // 10.4 trigonometry and the right triangle
 void a1005();  // 10.5 the trigonometric functions in the four quadrants
+void a1013();  // 10.13 complex numbers in trigonometric form, DeMoivre's theorem
 
 // The worked solutions of the same sections (played by the lesson window's solution button).
 void howtoa1001();
@@ -17,6 +18,7 @@ void howtoa1002();
 void howtoa1003();
 void howtoa1004();
 void howtoa1005();
+void howtoa1013();
 
 // 10.6 graphs of the six functions: named, plotted and shifted on the trigonometric paper.
 void a1006();
