@@ -263,9 +263,7 @@ void areaFromZeroSteps()
             "This is exactly what we were looking for. This IS the shaded area.");
 }
 
-}  // namespace
-
-void ch12::oneSideSteps()
+void oneSideSteps()
 {
     const bool left = level == 4 ? (TIPE <= 4 || TIPE == 8) : TIPE >= 5;
     CENTER = "tab1";
@@ -288,12 +286,7 @@ void ch12::oneSideSteps()
     }
 }
 
-void ch12::betweenSteps()
-{
-    doubleInequality(P8, "The P that is with the double inequality means: Percent, Probability or Area under the "
-                         "Normal Curve. ");
-    zBETWEEN();
-}
+}  // namespace
 
 void howtoa1201a()
 {
@@ -303,8 +296,12 @@ void howtoa1201a()
     case 2: shadedAreaSteps(); break;
     case 3: areaFromZeroSteps(); break;
     case 4:
-    case 5: ch12::oneSideSteps(); break;
-    case 6: ch12::betweenSteps(); break;
+    case 5: oneSideSteps(); break;
+    case 6:
+        doubleInequality(P8, "The P that is with the double inequality means: Percent, Probability or Area under the "
+                             "Normal Curve. ");
+        zBETWEEN();
+        break;
     case 7: ch12::exactCutoffSteps(); break;
     case 8: ch12::percentCutoffSteps(); break;
     default: break;

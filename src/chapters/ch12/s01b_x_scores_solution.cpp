@@ -31,9 +31,7 @@ using steps::printLine;
 
 std::string pt(double x) { return plain(x); }
 
-}  // namespace
-
-void ch12::xTranslationSteps()
+void translationSteps()
 {
     std::string symbol, explanation;
     switch (TIPE) {
@@ -55,8 +53,6 @@ void ch12::xTranslationSteps()
     printLine(PROBLEM + "``R" + ANS + "D", 1.5, true);
     explain("");
 }
-
-namespace {
 
 // The x-value changed into its z-score in the problem box.
 void convert(double x)
@@ -356,9 +352,7 @@ void partAndTail()
     explain("For the 'or' we combine the results.");
 }
 
-}  // namespace
-
-void ch12::xShadedAreaSteps()
+void areaSteps()
 {
     if (level >= 3) {
         // The problem showed the bare curve: the region is drawn first.
@@ -379,12 +373,14 @@ void ch12::xShadedAreaSteps()
     }
 }
 
+}  // namespace
+
 void howtoa1201b()
 {
     skip1line();
     switch (level) {
-    case 1: ch12::xTranslationSteps(); break;
-    case 2: case 3: case 4: ch12::xShadedAreaSteps(); break;
+    case 1: translationSteps(); break;
+    case 2: case 3: case 4: areaSteps(); break;
     case 5: ch12::xCutoffSteps(); break;
     case 6: ch12::percentCutoffSteps(); break;
     default: break;

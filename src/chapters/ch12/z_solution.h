@@ -17,11 +17,6 @@ void gridCells(std::initializer_list<std::tuple<int, int, std::string>> cells);
 // A central area text written low into the region a..b.
 void centralLabel(double a, double b, const std::string& text);
 
-// The area on one side of a z (levels 4 and 5: the side follows from the level and TIPE) and
-// between two z-scores (n6/P6/P7 the lower, n8/P8/P9 the upper), handed over to the area steps.
-void oneSideSteps();
-void betweenSteps();
-
 void exactCutoffSteps();    // an area the table holds
 void percentCutoffSteps();  // a percentage, the nearest table z
 
