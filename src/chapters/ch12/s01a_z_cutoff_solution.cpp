@@ -46,6 +46,33 @@ void gridCells(std::initializer_list<std::tuple<int, int, std::string>> cells)
 
 void centralLabel(double a, double b, const std::string& text) { labelOver(a, b, text, insertCentralAREAlow); }
 
+double centralAreaOfNonCentral(const std::string& tableZ)
+{
+    using steps::explain;
+    using steps::printLine;
+    const bool tail = TIPE <= 4;
+    const bool positive = TIPE == 3 || TIPE == 5;
+    const double cut = positive ? n8 : n6;
+    if (TIPE == 4) P9 = fourPlaces(.5 - Area1);
+    printLine("area=" + P9);
+    explain(tail ? "The shaded area is a NOT a central area. It is a tail-end. The areas in the table, however, ARE "
+                   "central areas. "
+                 : "The shaded area is a NOT a central area. It is a central area + half the area under the curve.");
+    P8 = fourPlaces(tail ? .5 - platform::Val(P9) : platform::Val(P9) - .5);
+    printLine(tail ? "Central Area=.5000-" + P9 : "Central Area=" + P9 + "-.5000");
+    printLine("Central Area=" + P8);
+    centralLabel(0, cut, P8);
+    if (TIPE == 5) centralLabel(0, -3.9, ".5000");
+    if (TIPE == 6) centralLabel(0, 3.9, ".5000");
+    explain(tail ? "Subtract " + P9 + " from .5000 to get the Central Area."
+                 : "Subtract .5000 from " + P9 + " to get the Central Area.");
+    explain("Look for " + P8 + " in the table.");
+    gridCells({{2, 1, TIPE == 4 ? hundredths(-n6) : TIPE == 6 ? plain(-n6) : tableZ}, {2, 2, P8}, {2, 3, "0"}});
+    if (TIPE == 4) explain("The exact area is found in the table for the z score=" + plain(-n6));
+    else explain("The exact area is found in the table.");
+    return cut;
+}
+
 namespace {
 
 using steps::explain;
@@ -82,32 +109,12 @@ void centralGiven()
 // Types 3 to 6: a tail-end (3, 4) or a central area and a half (5, 6).
 void nonCentralGiven()
 {
-    const bool tail = TIPE <= 4;
-    const bool positive = TIPE == 3 || TIPE == 5;
-    const double cut = positive ? n8 : n6;
-    if (TIPE == 4) P9 = fourPlaces(.5 - Area1);
-    printLine("area=" + P9);
-    explain(tail ? "The shaded area is a NOT a central area. It is a tail-end. The areas in the table, however, ARE "
-                   "central areas. "
-                 : "The shaded area is a NOT a central area. It is a central area + half the area under the curve.");
-    P8 = fourPlaces(tail ? .5 - platform::Val(P9) : platform::Val(P9) - .5);
-    printLine(tail ? "Central Area=.5000-" + P9 : "Central Area=" + P9 + "-.5000");
-    printLine("Central Area=" + P8);
-    centralLabel(0, cut, P8);
-    if (TIPE == 5) centralLabel(0, -3.9, ".5000");
-    if (TIPE == 6) centralLabel(0, 3.9, ".5000");
-    explain(tail ? "Subtract " + P9 + " from .5000 to get the Central Area."
-                 : "Subtract .5000 from " + P9 + " to get the Central Area.");
-    explain("Look for " + P8 + " in the table.");
-    const std::string tableZ = TIPE == 4 ? hundredths(-n6) : TIPE == 6 ? plain(-n6) : ANS;
-    gridCells({{2, 1, tableZ}, {2, 2, P8}, {2, 3, "0"}});
-    if (TIPE == 4) explain("The exact area is found in the table for the z score=" + plain(-n6));
-    else explain("The exact area is found in the table.");
+    const double cut = centralAreaOfNonCentral(ANS);
     if (TIPE == 6) explain("The central area corresponds to z=" + plain(-n6));
     printLine("z=" + ANS);
     redAt(cut);
-    explain(positive ? "The central area corresponds to z=" + ANS
-                     : "However, the cutoff is on the left of zero. So, z must be negative.");
+    explain(TIPE == 3 || TIPE == 5 ? "The central area corresponds to z=" + ANS
+                                   : "However, the cutoff is on the left of zero. So, z must be negative.");
 }
 
 // Type 7: two equal central areas; the answer is a pair.

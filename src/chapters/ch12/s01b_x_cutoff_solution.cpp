@@ -81,27 +81,7 @@ void centralGiven()
 // Types 3 to 6: a tail-end (3 upper, 4 lower) or more than half (5 below, 6 above the cut-off).
 void nonCentralGiven()
 {
-    const bool tail = TIPE <= 4;
-    const bool positive = TIPE == 3 || TIPE == 5;
-    const double cut = positive ? n8 : n6;
-    if (TIPE == 4) P9 = fourPlaces(.5 - Area1);
-    printLine("area=" + P9);
-    explain(tail ? "The shaded area is a NOT a central area. It is a tail-end. The areas in the table, however, ARE "
-                   "central areas. "
-                 : "The shaded area is a NOT a central area. It is a central area + half the area under the curve.");
-    P8 = fourPlaces(tail ? .5 - platform::Val(P9) : platform::Val(P9) - .5);
-    printLine(tail ? "Central Area=.5000-" + P9 : "Central Area=" + P9 + "-.5000");
-    printLine("Central Area=" + P8);
-    centralLabel(0, cut, P8);
-    if (TIPE == 5) centralLabel(0, -3.9, ".5000");
-    if (TIPE == 6) centralLabel(0, 3.9, ".5000");
-    explain(tail ? "Subtract " + P9 + " from .5000 to get the Central Area."
-                 : "Subtract .5000 from " + P9 + " to get the Central Area.");
-    explain("Look for " + P8 + " in the table.");
-    const std::string tableZ = TIPE == 4 ? hundredths(-n6) : TIPE == 6 ? plain(-n6) : R;
-    gridCells({{2, 1, tableZ}, {2, 2, P8}, {2, 3, "0"}});
-    if (TIPE == 4) explain("The exact area is found in the table for the z score=" + plain(-n6));
-    else explain("The exact area is found in the table.");
+    const double cut = centralAreaOfNonCentral(R);
     switch (TIPE) {
     case 3:
         printLine("z=" + R);

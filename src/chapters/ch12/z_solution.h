@@ -16,6 +16,10 @@ void redAt(double z);
 void gridCells(std::initializer_list<std::tuple<int, int, std::string>> cells);
 // A central area text written low into the region a..b.
 void centralLabel(double a, double b, const std::string& text);
+// Types 3 to 6 of the cut-off problems (a tail-end, or a central area and a half): the central
+// area worked out from the given one, labelled on the sketch and put in the grid's row 2 with
+// `tableZ` as its z for types 3 and 5. Returns the cut-off z.
+double centralAreaOfNonCentral(const std::string& tableZ);
 
 void exactCutoffSteps();    // an area the table holds
 void percentCutoffSteps();  // a percentage, the nearest table z
