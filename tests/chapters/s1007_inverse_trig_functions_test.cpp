@@ -19,6 +19,8 @@
 #include "lesson/lesson_form.h"
 #include "platform/screenshot.h"
 #include "solution_support.h"
+#include "support/fresh_lesson.h"
+#include "support/temporary_folder.h"
 #include "support/trig_text_eval.h"
 #include "typed_check.h"
 
@@ -388,17 +390,54 @@ TEST_F(InverseTrigSolutionTest, ALevelOutsideTheSectionOnlyHidesTheButton)
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
 }
 
-// Level 4 at the end of its worked solution, saved for a look: the paper with the red answer
-// point, the problem box and the message box.
-TEST_F(InverseTrigSolutionTest, ShotOfLevelFour)
+// Level 4 through the lesson window: the problem set up, the solution button pressed until the
+// worked solution has shown its last step; the window saved under /tmp/shots for a look.
+class InverseTrigLessonTest : public testing::TemporaryFolderTest {
+protected:
+    void SetUp() override
+    {
+        TemporaryFolderTest::SetUp();
+        testing::signInToAFreshLesson("10.7 Inverse Trigonometric Functions");
+        CHAPter = 10;
+        SECT = 7;
+        lessonX = 7;
+    }
+    void TearDown() override
+    {
+        forceTIPE(0);
+        TemporaryFolderTest::TearDown();
+    }
+};
+
+TEST_F(InverseTrigLessonTest, LevelFourAtTheEndOfItsSolution)
 {
+    level = 3;
+    LF->Show();
+    platform::DoEvents();
+    forceTIPE(4);
+    ASSERT_TRUE(LF->PicLEVEL(4).click());
+    platform::DoEvents();
+    ASSERT_EQ(level, 4);
+    ASSERT_EQ(CPT, "5\xD5/6");
+    int pauses = 0;
+    platform::setWaitAutoAdvance([&] {
+        // The closing wait after the last step ends as a click elsewhere would end it.
+        if (!LF->SeeSOLUTION.isVisible()) {
+            paused = 2;
+            return true;
+        }
+        ++pauses;
+        LF->SeeSOLUTION.postClick();
+        return true;
+    });
+    ASSERT_TRUE(LF->SeeSOLUTION.click());
+    ASSERT_TRUE(LF->SeeSOLUTION.click());
+    EXPECT_EQ(pauses, 5);
+    EXPECT_TRUE(LF->TRIGgraph.isVisible());
+    EXPECT_EQ(X8, -0.866 * 12);
+    EXPECT_EQ(Y8, 150);
     std::filesystem::create_directories("/tmp/shots");
-    buildFresh(a1007, 4, 4, 1);
-    windowAsTheSolutionLeavesIt();
-    play(howtoa1007);
-    saveWindowShot("s1007_level4_end");
-    saveShots("s1007_level4_end");
-    EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s1007_level4_end_window.png"));
+    ASSERT_TRUE(platform::saveScreenshot(*LF, "/tmp/shots/s1007_level4_end_window.png"));
 }
 
 }  // namespace
