@@ -184,7 +184,7 @@ TEST_F(RationalGraphsTest, RecordsOfFixedProblems)
     EXPECT_EQ(CPT, "(0,-3),x=2,y=0");
 
     // The slant line without a zero constant, and with a constant of either sign.
-    for (const auto& [b, line] : {std::pair{0, "y=x"}, std::pair{3, "y=x+3"}, std::pair{-2, "y=x-2"}}) {
+    for (const auto& [b, line] : {std::pair{0, "y=x"}, std::pair{1, "y=x+1"}, std::pair{-2, "y=x-2"}}) {
         ASSERT_NE(seedWhere(a1106, 6, 0, [b = b] { return Y(10) == b; }), 0u) << line;
         EXPECT_EQ(CPT.substr(CPT.rfind(',') + 1), line);
     }
@@ -234,10 +234,20 @@ std::vector<platform::DrawOp> paperOps(platform::DrawKind kind)
     return out;
 }
 
+// A blue dot of the solution (not a lattice dot of the paper) centred at (x, y).
 bool circleAt(double x, double y)
 {
     for (const platform::DrawOp& op : paperOps(platform::DrawKind::Circle))
-        if (std::fabs(op.x - 12 * x) < 1e-6 && std::fabs(op.y - 12 * y) < 1e-6) return true;
+        if (op.color == 16711680 && op.radius == 4 * xunit && std::fabs(op.x - 12 * x) < 1e-6 &&
+            std::fabs(op.y - 12 * y) < 1e-6)
+            return true;
+    return false;
+}
+
+bool dotOnVertical(double at)
+{
+    for (const platform::DrawOp& op : paperOps(platform::DrawKind::Circle))
+        if (op.color == 16711680 && op.radius == 4 * xunit && std::fabs(op.x - 12 * at) < 1e-6) return true;
     return false;
 }
 
@@ -271,7 +281,7 @@ TEST_F(RationalGraphsTest, TheSolutionDrawsDotsAsymptotesAndTheCurve)
     EXPECT_TRUE(circleAt(0, -3));  // the y-intercept
     for (int x = -8; x <= 8; x += 2) {
         if (x == 2) {
-            EXPECT_FALSE(circleAt(x, 0)) << "a dot on the pole";
+            EXPECT_FALSE(dotOnVertical(x)) << "a dot on the pole";
             continue;
         }
         EXPECT_TRUE(circleAt(x, 6.0 / (x - 2))) << x;
@@ -292,27 +302,48 @@ TEST_F(RationalGraphsTest, TheSolutionDrawsDotsAsymptotesAndTheCurve)
 
 TEST_F(RationalGraphsTest, TheSlantSolutionDividesBesideTheAsymptoteRows)
 {
-    ASSERT_NE(seedWhere(a1106, 6, 0, [] { return Y(10) == 3; }), 0u);
+    ASSERT_NE(seedWhere(a1106, 6, 0, [] { return Y(10) == 1; }), 0u);
     const std::int32_t pole = -Y(6);
     play(howtoa1106);
     EXPECT_EQ(messages()[3],
               "Find the SLANT asymptote, because the degree of the numerator is EXACTLY 1 MORE than the degree of "
               "the denominator. Divide the numerator by the denominator and ignore the remainder.");
-    // The slant line y = x + 3 and the vertical asymptote are drawn.
+    // The slant line y = x + 1 and the vertical asymptote are drawn.
     int onLine = 0;
     for (const platform::DrawOp& op : paperOps(platform::DrawKind::Point))
-        if (std::fabs(op.y - (op.x + 36)) < 1e-6) ++onLine;
+        if (std::fabs(op.y - (op.x + 12)) < 1e-6) ++onLine;
     EXPECT_GT(onLine, 1000);
     EXPECT_GT(pointsOnVertical(pole), 1000);
     // Dots at both x-intercepts.
     EXPECT_TRUE(circleAt(-Y(2), 0));
     EXPECT_TRUE(circleAt(-Y(4), 0));
-    // "y=x+3" follows the vertical asymptote's row.
-    const std::vector<std::string> rows = boxRows();
-    const auto slant = std::find(rows.begin(), rows.end(), "y=x+3");
-    ASSERT_NE(slant, rows.end());
-    ASSERT_NE(slant, rows.begin());
-    EXPECT_EQ(*(slant - 1), "x=" + std::string(pole >= 0 ? " " : "") + std::to_string(pole));
+    // "y=x+1" follows the vertical asymptote's row; the division stands to the right, higher up.
+    const std::string vertical = "x=" + std::to_string(pole) + Poly2;
+    struct Row {
+        std::string text;
+        double top, left;
+    };
+    std::vector<Row> rows;
+    for (const platform::DrawOp& op : LF->pbox.drawRecord()) {
+        if (op.kind != platform::DrawKind::Text || op.text == " ") continue;
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.top == op.y; });
+        if (row == rows.end()) rows.push_back({op.text, op.y, op.x});
+        else row->text += op.text;
+    }
+    // The division's denominator shares the vertical asymptote's row, to its right.
+    const auto rowOf = [&](const std::string& t) {
+        return std::find_if(rows.rbegin(), rows.rend(), [&](const Row& r) { return r.text.compare(0, t.size(), t) == 0; });
+    };
+    const auto asymptoteRow = rowOf(vertical), slantRow = rowOf("y=x+1");
+    ASSERT_NE(asymptoteRow, rows.rend());
+    ASSERT_NE(slantRow, rows.rend());
+    EXPECT_GT(slantRow->top, asymptoteRow->top);
+    const auto quotient = std::find_if(rows.rbegin(), rows.rend(), [](const Row& r) {
+        return r.text == "=x+1";
+    });
+    ASSERT_NE(quotient, rows.rend());
+    EXPECT_LT(quotient->top, asymptoteRow->top);
+    EXPECT_GT(quotient->left, asymptoteRow->left);
 }
 
 TEST_F(RationalGraphsTest, EverySolutionEndsInTheBox) { sweep(a1106, howtoa1106, {1, 1, 1, 1, 1, 1, 1}, 6); }
