@@ -26,7 +26,15 @@
 namespace vovevez {
 namespace {
 
-using RationalGraphsTest = testing::SolutionTest;
+// The unit factors of the graph paper as the lesson window sets them.
+class RationalGraphsTest : public testing::SolutionTest {
+protected:
+    void SetUp() override
+    {
+        SolutionTest::SetUp();
+        xunit = yunit = 1;
+    }
+};
 
 // An exact fraction p/q, q > 0, in lowest terms.
 struct Fraction {
@@ -351,8 +359,14 @@ TEST_F(RationalGraphsTest, EverySolutionEndsInTheBox) { sweep(a1106, howtoa1106,
 TEST_F(RationalGraphsTest, ScreenshotOfASlantLevel)
 {
     if (!std::getenv("VOVEVEZ_SHOTS")) GTEST_SKIP();
-    shootMidAndEnd(a1106, howtoa1106, 6, 0, 3, 3, "s1106_level6");
-    platform::saveSurfaceImage(LF->graph, "/tmp/shots/s1106_level6_graph.png");
+    buildFresh(a1106, 6, 0, 3);
+    xunit = yunit = 1;
+    // The graph paper as the lesson window sizes it.
+    LF->graph.move(LF->pbox.left(), LF->pbox.top(), LF->pbox.width() / 2, LF->pbox.height());
+    std::filesystem::create_directories("/tmp/shots");
+    play(howtoa1106);
+    saveShots("s1106_level6_end");
+    EXPECT_TRUE(platform::saveSurfaceImage(LF->graph, "/tmp/shots/s1106_level6_end_graph.png"));
 }
 
 // Through the lesson window: the list typed with its items in another order is right, and one
