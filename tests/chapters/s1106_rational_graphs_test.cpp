@@ -399,6 +399,8 @@ TEST_F(RationalGraphsLessonTest, AShuffledListIsRightAndPassesTheLevel)
     typeAnswerKeys(testing::keysOfShown(joined(items)) + "{enter}");
     ASSERT_EQ(LF->checksJudged(), checksBefore + 1) << STU;
     ASSERT_EQ(LF->verdictOfLastCheck(), "right") << STU << " against " << CPT;
+    ASSERT_FALSE(platform::DialogScript::shown().empty());
+    EXPECT_EQ(platform::DialogScript::shown().back().prompt, testing::levelPassedMessage(5));
     EXPECT_EQ(level, 6);
 }
 
