@@ -130,7 +130,7 @@ bool constantOverTwoFactors()
     Y(3) = 0;
     Y(4) = 1;
     twoFactorDenominator();
-    // Both factors x + 1: one asymptote, listed once would be right and twice is no answer.
+    // Both factors x + 1 would give one asymptote, which the list would name twice.
     if (Y(6) * Y(7) == Y(8) * Y(5)) return false;
     keepYint(Y(2) / Y(6));
     ANS = Yint + "," + vertical(-Y(6) / Y(5)) + "," + vertical(-Y(8) / Y(7)) + ",y=0";
