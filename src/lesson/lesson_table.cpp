@@ -123,7 +123,7 @@ const std::vector<LessonEntry>& lessonTable()
         {11, 3, 0, "a1103", "howtoa1103", nullptr, nullptr},
         {11, 4, 0, "a1104", "howtoa1104", a1104, howtoa1104},
         {11, 5, 0, "a1105", "howtoa1105", a1105, howtoa1105},
-        {11, 6, 0, "a1106", "howtoa1106", nullptr, nullptr},
+        {11, 6, 0, "a1106", "howtoa1106", a1106, howtoa1106},
         {12, 1, 1, "a1201a", "howtoa1201a", a1201a, howtoa1201a},
         {12, 1, 2, "a1201b", "howtoa1201b", a1201b, howtoa1201b},
         {12, 1, 3, "a1201c", "howtoa1201c", nullptr, nullptr},

@@ -16,4 +16,8 @@ void howtoa1104();
 void howtoa1102();
 void howtoa1105();
 
+// 11.6 graphs of rational functions: the generator and its worked solution.
+void a1106();
+void howtoa1106();
+
 }  // namespace vovevez
