@@ -31,7 +31,9 @@ using steps::printLine;
 
 std::string pt(double x) { return plain(x); }
 
-void translationSteps()
+}  // namespace
+
+void ch12::xTranslationSteps()
 {
     std::string symbol, explanation;
     switch (TIPE) {
@@ -53,6 +55,8 @@ void translationSteps()
     printLine(PROBLEM + "``R" + ANS + "D", 1.5, true);
     explain("");
 }
+
+namespace {
 
 // The x-value changed into its z-score in the problem box.
 void convert(double x)
@@ -352,7 +356,9 @@ void partAndTail()
     explain("For the 'or' we combine the results.");
 }
 
-void areaSteps()
+}  // namespace
+
+void ch12::xShadedAreaSteps()
 {
     if (level >= 3) {
         // The problem showed the bare curve: the region is drawn first.
@@ -373,14 +379,12 @@ void areaSteps()
     }
 }
 
-}  // namespace
-
 void howtoa1201b()
 {
     skip1line();
     switch (level) {
-    case 1: translationSteps(); break;
-    case 2: case 3: case 4: areaSteps(); break;
+    case 1: ch12::xTranslationSteps(); break;
+    case 2: case 3: case 4: ch12::xShadedAreaSteps(); break;
     case 5: ch12::xCutoffSteps(); break;
     case 6: ch12::percentCutoffSteps(); break;
     default: break;
