@@ -365,7 +365,7 @@ TEST_F(WordSolutions, ScreenshotsOfLevelsThreeSevenAndEight)
         std::uint64_t seed;
         const char* name;
     } shots[] = {{3, 1, 1, "word_level3_type1"}, {3, 8, 2, "word_level3_type8"}, {7, 7, 1, "word_level7_type7"},
-                 {8, 5, 1, "word_level8_type5"}};
+                 {8, 5, 1, "word_level8_type5"}, {2, 7, 1, "word_level2_type7"}, {3, 2, 2, "word_level3_type2"}};
     std::filesystem::create_directories("/tmp/shots");
     for (const Shot& shot : shots) {
         buildFresh(a1201c, shot.level, shot.type, shot.seed);

@@ -27,7 +27,12 @@ namespace {
 using ch12::hundredths;
 using ch12::plain;
 using steps::explain;
-using steps::printLine;
+
+// One row of a level-3 script: at `size` times the row scale that fits the script into the box.
+void printLine(const std::string& text, double size = 1, bool colour = false)
+{
+    steps::printLine(text, size * ch12::rowScale(), colour);
+}
 
 // The whole x-value `x` written over the mark at z.
 void xAt(double z, double x)
@@ -45,6 +50,8 @@ void meanToX()
     const double x = above ? XX2 : XX1, z = above ? n8 : n6;
     const std::string mean = plain(MU), xText = plain(x), zText = plain(z);
     const std::string smaller = above ? mean : xText, larger = above ? xText : mean;
+    // Two rows, the conversion and the answer row at size 1.5, squeezed when the box is short.
+    const ch12::ScaledRows rows(ch12::scaleToFit(3.5 + ch12::conversionRows(x)));
     printLine("P(" + smaller + "<x<" + larger + ")=?");
     explain("In symbols, we write RrbetweenD as a double inequality. x is in the middle, there are two '<' less than "
             "symbols, the smaller number " +
