@@ -432,6 +432,7 @@ TEST_F(XScoreSolutions, RowsAreSqueezedOnlyWhenTheyWouldNotFit)
 TEST_F(XScoreSolutions, CentralPairEndsWithBothXScores)
 {
     build(a1201b, 5, 7, 4);
+    LF->Normalpic.setVisible(true);
     play(howtoa1201b);
     const std::vector<std::string> said = messages();
     ASSERT_GE(said.size(), 3u);
@@ -440,6 +441,9 @@ TEST_F(XScoreSolutions, CentralPairEndsWithBothXScores)
     EXPECT_NE(std::find(said.begin(), said.end(), "The cutoff score on the left is x=" + platform::CStr(XX1)), said.end());
     EXPECT_EQ(boxRows().back(), "x=" + ANS);
     EXPECT_TRUE(twiceInOneRow("Change z to x"));
+    // The grid stays under the sketch, clear of the second conversion's column.
+    EXPECT_EQ(LF->pixgrid.left(), LF->Normalpic.left());
+    EXPECT_EQ(LF->pixgrid.top(), LF->Normalpic.top() + LF->Normalpic.height());
 }
 
 TEST_F(XScoreSolutions, CutoffScoresCloseWithTheirSideOfTheMean)
