@@ -126,7 +126,7 @@ const std::vector<LessonEntry>& lessonTable()
         {11, 6, 0, "a1106", "howtoa1106", a1106, howtoa1106},
         {12, 1, 1, "a1201a", "howtoa1201a", a1201a, howtoa1201a},
         {12, 1, 2, "a1201b", "howtoa1201b", a1201b, howtoa1201b},
-        {12, 1, 3, "a1201c", "howtoa1201c", nullptr, nullptr},
+        {12, 1, 3, "a1201c", "howtoa1201c", a1201c, howtoa1201c},
     };
     return table;
 }

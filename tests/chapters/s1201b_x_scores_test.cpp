@@ -384,9 +384,55 @@ TEST_F(XScoreSolutions, AreaSolutionsEndOnTheAnswer)
         }
 }
 
+// Every level and type played to the end with nothing drawn outside the problem box.
+TEST_F(XScoreSolutions, EveryLevelAndTypePlaysToTheEnd)
+{
+    sweep(a1201b, howtoa1201b, {12, 15, 15, 15, 7, 15}, solutionSeeds(3));
+}
+
+// A script whose rows fit below the statement prints them as they stand: conversion rows at the
+// statement's height, probability rows half as high again. One that would run past the bottom
+// is squeezed as a whole (the same proportions, smaller) and drops its blank rows: the tail-end's
+// check follows its answer row directly.
+TEST_F(XScoreSolutions, RowsAreSqueezedOnlyWhenTheyWouldNotFit)
+{
+    struct Case {
+        int level, type;
+        std::uint64_t seed;
+        bool squeezed;
+    } cases[] = {{2, 1, 5, false}, {2, 3, 5, false}, {4, 7, 1, true}, {2, 8, 1, true}, {4, 13, 1, true}};
+    for (const Case& c : cases) {
+        build(a1201b, c.level, c.type, c.seed);
+        play(howtoa1201b);
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type << ": " << PROBLEM);
+        const platform::DrawRecord& record = LF->pbox.drawRecord();
+        const double normal = record.front().height;
+        const double conversion = runOf("Change x to z").height;
+        std::vector<platform::DrawOp> rows;
+        for (std::size_t n = statementRuns; n < record.size(); ++n)
+            if (record[n].kind == platform::DrawKind::Text && record[n].text.find_first_not_of(' ') != std::string::npos &&
+                (rows.empty() || rows.back().y != record[n].y))
+                rows.push_back(record[n]);
+        ASSERT_GE(rows.size(), 2u);
+        const platform::DrawOp& last = rows.back();
+        if (c.squeezed) EXPECT_LT(conversion, normal);
+        else EXPECT_EQ(conversion, normal);
+        EXPECT_NEAR(rows.front().height, 1.5 * conversion, 2);
+        if (c.type == 7 || c.type == 8) {
+            // Tail-ends never fit as they stand. The last row is the check (".4898+.0102= .5000"), below the answer row.
+            const platform::DrawOp& answer = rows[rows.size() - 2];
+            const double gap = last.y - (answer.y + answer.height);
+            EXPECT_EQ(last.text, ".");
+            EXPECT_LT(gap, answer.height / 2);
+        }
+        EXPECT_EQ(drawnOutsideTheBox(), "");
+    }
+}
+
 TEST_F(XScoreSolutions, CentralPairEndsWithBothXScores)
 {
     build(a1201b, 5, 7, 4);
+    LF->Normalpic.setVisible(true);
     play(howtoa1201b);
     const std::vector<std::string> said = messages();
     ASSERT_GE(said.size(), 3u);
@@ -395,6 +441,9 @@ TEST_F(XScoreSolutions, CentralPairEndsWithBothXScores)
     EXPECT_NE(std::find(said.begin(), said.end(), "The cutoff score on the left is x=" + platform::CStr(XX1)), said.end());
     EXPECT_EQ(boxRows().back(), "x=" + ANS);
     EXPECT_TRUE(twiceInOneRow("Change z to x"));
+    // The grid stays under the sketch, clear of the second conversion's column.
+    EXPECT_EQ(LF->pixgrid.left(), LF->Normalpic.left());
+    EXPECT_EQ(LF->pixgrid.top(), LF->Normalpic.top() + LF->Normalpic.height());
 }
 
 TEST_F(XScoreSolutions, CutoffScoresCloseWithTheirSideOfTheMean)
@@ -436,7 +485,11 @@ TEST_F(XScoreSolutions, ShotsOfFinishedSolutions)
         int level, type;
         std::uint64_t seed;
         const char* name;
-    } cases[] = {{2, 9, 5, "s1201b_level2"}, {5, 7, 4, "s1201b_level5"}, {6, 11, 3, "s1201b_level6"}};
+    } cases[] = {{2, 9, 5, "s1201b_level2"},
+                 {5, 7, 4, "s1201b_level5"},
+                 {6, 11, 3, "s1201b_level6"},
+                 {4, 13, 1, "s1201b_level4_type13"},
+                 {2, 3, 5, "s1201b_level2_type3"}};
     std::filesystem::create_directories("/tmp/shots");
     for (const Case& c : cases) {
         buildFresh(a1201b, c.level, c.type, c.seed);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "chapters/ch12/conversion_steps.h"
 #include "chapters/ch12/normal_curve.h"
 #include "core/number_format.h"
 #include "core/shared_state.h"
@@ -119,7 +120,8 @@ void oneSide(bool left)
     steps::explain(std::string("The decimal in the table is always the area under the normal curve from z=0 to the z that you "
                                "looked up. However, this is NOT ") +
                    (addsHalf ? " the entire area which we shaded" : " the area that we shaded."));
-    skip2lines();
+    // The blank rows only when the two rows after them still fit into the box.
+    if (ch12::scaleToFit(4) == 1) skip2lines();
     if (addsHalf)
         steps::explain("The shaded area is the area in the table + .5000, that is plus the area to the " + side + " of z=0");
     else

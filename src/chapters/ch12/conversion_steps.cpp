@@ -1,7 +1,10 @@
 #include "chapters/ch12/conversion_steps.h"
 
+#include <algorithm>
+
 #include "core/number_format.h"
 #include "core/shared_state.h"
+#include "lesson/lesson_form.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -22,6 +25,29 @@ std::string trimmed(double x)
     return text;
 }
 
+namespace {
+
+double scale = 1;
+
+}  // namespace
+
+double rowScale() { return scale; }
+
+double scaleToFit(double rows)
+{
+    // A little room at the bottom for the symbol font's taller cells.
+    const double room = LF->pbox.ScaleHeight() - pbY - 40;
+    const double needed = rows * PBOXTH;
+    if (needed <= room || needed <= 0) return 1;
+    return std::max(room, 0.0) / needed;
+}
+
+double conversionRows(double x) { return trimmed((x - MU) / SIGMA).find('.') == std::string::npos ? 5 : 6; }
+
+ScaledRows::ScaledRows(double scaled) { scale = scaled; }
+
+ScaledRows::~ScaledRows() { scale = 1; }
+
 }  // namespace ch12
 
 namespace {
@@ -29,6 +55,7 @@ namespace {
 void row(const std::string& text)
 {
     v = text;
+    FSF = ch12::rowScale();
     PBOXprint();
 }
 

@@ -36,11 +36,13 @@ void gridCells(std::initializer_list<std::tuple<int, int, std::string>> cells)
     wordGRIDp(0, 2, " area");
     wordGRIDp(0, 3, std::string(1, static_cast<char>(177)));
     for (const auto& [row, column, text] : cells) wordGRIDp(row, column, text);
-    // The grid widens as its cells fill; it stays clear of the sketch on its right.
+    // The grid widens as its cells fill; beside the sketch it stays clear of it on its right (a
+    // grid placed under the sketch stays where it is).
     auto& grid = LF->pixgrid;
     const auto& sketch = LF->Normalpic;
     const auto gap = 120;
-    if (sketch.isVisible() && grid.left() + grid.width() + gap > sketch.left())
+    const bool besideSketch = grid.top() < sketch.top() + sketch.height() && grid.top() + grid.height() > sketch.top();
+    if (sketch.isVisible() && besideSketch && grid.left() + grid.width() + gap > sketch.left())
         grid.setLeft(sketch.left() - grid.width() - gap);
 }
 

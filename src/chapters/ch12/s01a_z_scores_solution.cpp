@@ -263,7 +263,9 @@ void areaFromZeroSteps()
             "This is exactly what we were looking for. This IS the shaded area.");
 }
 
-void oneSideSteps()
+}  // namespace
+
+void ch12::oneSideSteps()
 {
     const bool left = level == 4 ? (TIPE <= 4 || TIPE == 8) : TIPE >= 5;
     CENTER = "tab1";
@@ -286,7 +288,12 @@ void oneSideSteps()
     }
 }
 
-}  // namespace
+void ch12::betweenSteps()
+{
+    doubleInequality(P8, "The P that is with the double inequality means: Percent, Probability or Area under the "
+                         "Normal Curve. ");
+    zBETWEEN();
+}
 
 void howtoa1201a()
 {
@@ -296,12 +303,8 @@ void howtoa1201a()
     case 2: shadedAreaSteps(); break;
     case 3: areaFromZeroSteps(); break;
     case 4:
-    case 5: oneSideSteps(); break;
-    case 6:
-        doubleInequality(P8, "The P that is with the double inequality means: Percent, Probability or Area under the "
-                             "Normal Curve. ");
-        zBETWEEN();
-        break;
+    case 5: ch12::oneSideSteps(); break;
+    case 6: ch12::betweenSteps(); break;
     case 7: ch12::exactCutoffSteps(); break;
     case 8: ch12::percentCutoffSteps(); break;
     default: break;

@@ -29,19 +29,8 @@ using ch12::plain;
 double valueOf(const std::string& text) { return platform::Val(text); }
 double whole(double x) { return platform::Int(x); }
 
-// A z from 0.500 to 3.000 in steps of .001.
-double drawnZ()
-{
-    double z = 0;
-    redrawWhile(
-        RedrawRule::keepAnswerRight,
-        [&] { z = (platform::Int(platform::Rnd() * 3500) + 500) * 10 / 10000; },
-        [&] { return z > 3; });
-    return z;
-}
-
-// Five hard blanks, mu and sigma with their values.
-std::string meanAndDeviation() { return "`````;m=" + plain(MU) + "`;s=" + plain(SIGMA); }
+using ch12::drawnZ;
+using ch12::meanAndDeviation;
 
 void setRegions(double a, double b, double c, double d)
 {
@@ -57,8 +46,22 @@ void setAreaAnswer(double value)
     CPT = ANS;
 }
 
-// Level 1: a worded condition on x written in symbols.
-bool translation()
+}  // namespace
+
+double ch12::drawnZ()
+{
+    double z = 0;
+    redrawWhile(
+        RedrawRule::keepAnswerRight,
+        [&] { z = (platform::Int(platform::Rnd() * 3500) + 500) * 10 / 10000; },
+        [&] { return z > 3; });
+    return z;
+}
+
+std::string ch12::meanAndDeviation() { return "`````;m=" + plain(MU) + "`;s=" + plain(SIGMA); }
+
+// A worded condition on x written in symbols.
+bool ch12::xTranslation()
 {
     n7 = whole(n7);
     if (platform::Rnd() < .5) n7 = -n7;
@@ -97,6 +100,8 @@ bool translation()
     PROBLEM = TIPE >= 10 ? P5 + plain(XX1) + "`and`" + plain(XX2) : P5 + plain(XX2);
     return true;
 }
+
+namespace {
 
 // One whole x-value from the two-place z `z`, and the two-place z of that x again; false when
 // that z does not give the same whole x back.
@@ -164,7 +169,7 @@ namespace {
 
 // The region of the type, its sketch code and its area (an x-value moved across the mean where
 // the type says); false when the type rejects the draw.
-bool region()
+bool region(bool curveHoldsSecond)
 {
     ch12::xRegionSketch();
     double area = .5;
@@ -191,7 +196,7 @@ bool region()
     default:
         area = (.5 + Area1) + (.5 - Area2);
         mirrorFirst();
-        if (MU + 3 * SIGMA < XX2 || -n6 > n8 || std::fabs(-n6 - n8) < 1) return false;
+        if ((curveHoldsSecond && MU + 3 * SIGMA < XX2) || -n6 > n8 || std::fabs(-n6 - n8) < 1) return false;
         break;
     }
     setAreaAnswer(area);
@@ -241,12 +246,18 @@ std::string regionWords()
     }
 }
 
+}  // namespace
+
+bool ch12::xShadedArea(bool curveHoldsSecond) { return xPair() && region(curveHoldsSecond); }
+
+namespace {
+
 // Levels 2 to 4: an area between x-values.
 bool area()
 {
     maxTIPE = 15;
     getTIPE();
-    if (!xPair() || !region()) return false;
+    if (!ch12::xShadedArea(true)) return false;
     const std::string line = "\r" + meanAndDeviation();
     if (level == 2) {
         PROBLEM = "Find the shaded area under the Normal Curve." + line;
@@ -271,11 +282,11 @@ bool shaped(double& z, int style)
     return true;
 }
 
-// Level 5: the missing cut-off x-score of a sketched area.
-bool exactCutoff()
+}  // namespace
+
+// The missing cut-off x-score of a sketched area.
+bool ch12::xExactCutoff()
 {
-    maxTIPE = 7;
-    getTIPE();
     Amt = whole(platform::Rnd() * 7) + 1;
     const int style = static_cast<int>(Amt);
     if (!shaped(n9, style) || !shaped(n7, style)) return false;
@@ -351,6 +362,16 @@ bool exactCutoff()
     return true;
 }
 
+namespace {
+
+// Level 5: the missing cut-off x-score of a sketched area.
+bool exactCutoff()
+{
+    maxTIPE = 7;
+    getTIPE();
+    return ch12::xExactCutoff();
+}
+
 // Level 6: the missing cut-off z-score of a percentage, the nearest table z.
 bool percentCutoff()
 {
@@ -374,7 +395,7 @@ void a1201b()
             n9 = drawnZ();
             n7 = drawnZ();
             switch (level) {
-            case 1: return translation();
+            case 1: return ch12::xTranslation();
             case 2:
             case 3:
             case 4: return area();

@@ -27,11 +27,22 @@ using ch12::fourPlaces;
 using ch12::labelOver;
 using ch12::plain;
 using steps::explain;
-using steps::printLine;
 
 std::string pt(double x) { return plain(x); }
 
-void translationSteps()
+// One row of an area script: at `size` times the row scale that fits the script into the box.
+void printLine(const std::string& text, double size = 1, bool colour = false)
+{
+    steps::printLine(text, size * ch12::rowScale(), colour);
+}
+
+// Set when the script's rows do not fit below the statement as they stand: the blank rows are
+// left out.
+bool squeezed = false;
+
+}  // namespace
+
+void ch12::xTranslationSteps()
 {
     std::string symbol, explanation;
     switch (TIPE) {
@@ -53,6 +64,8 @@ void translationSteps()
     printLine(PROBLEM + "``R" + ANS + "D", 1.5, true);
     explain("");
 }
+
+namespace {
 
 // The x-value changed into its z-score in the problem box.
 void convert(double x)
@@ -195,8 +208,9 @@ void tailEnd()
     printLine(head + "=" + ANS, 1.5);
     labelOver(right ? z : -4, right ? 4 : z, ANS, insertAREAlow);
     explain("Always subtract from .5000 to find a tail-end");
-    skip2lines();
-    printLine(right ? central + "+" + ANS + "= .5000" : ANS + "+" + central + "= .5000", 1.5);
+    const std::string check = right ? central + "+" + ANS + "= .5000" : ANS + "+" + central + "= .5000";
+    if (!squeezed) skip2lines();
+    printLine(check, 1.5);
     explain("The tail-end plus the central area= .5000");
 }
 
@@ -279,7 +293,6 @@ std::string tailOf(const std::string& head, const std::string& central, double h
 // Type 12: the two tail-ends below XX1 and above XX2.
 void twoTails()
 {
-    BACKSKIP(-2);
     printLine("P(x<" + pt(XX1) + ")+P(x>" + pt(XX2) + ")=?", 1.2);
     explain("The shaded area is made up of 2 tail-ends.");
     const double row = pbY;
@@ -307,7 +320,6 @@ void twoTails()
 void partAndTail()
 {
     const double cut = -n6;
-    BACKSKIP(-2);
     printLine("P(x<" + pt(XX1) + ")R + DP(x>" + pt(XX2) + ")=?", 1.5, true);
     printLine("P(x<" + pt(XX1) + ")R or DP(x>" + pt(XX2) + ")=?", 1.5, true);
     explain("The shaded area is made up of 2 areas. One is to the left of x=" + pt(XX1) +
@@ -347,13 +359,43 @@ void partAndTail()
         printLine(right + "R=" + Q, 1.5, true);
         explain("Always subtract from .5000 to find a tail-end");
     });
-    skip1line();
+    if (!squeezed) skip1line();
     printLine(left + " or " + right + "=R" + p + "+" + Q + "=" + ANS, 1.5, true);
     explain("For the 'or' we combine the results.");
 }
 
-void areaSteps()
+// The rows the type's script prints, in rows of the normal size: as it stands, or squeezed (`tight`).
+double scriptRows(bool tight)
 {
+    const double first = ch12::conversionRows(XX1), second = ch12::conversionRows(XX2);
+    const double both = std::max(first, second);
+    switch (TIPE) {
+    case 1: case 2: return 4 + first;
+    case 3: return 4.5 + first;
+    case 4: return 4.5 + second;
+    case 5: case 15: return 6 + second;
+    case 6: case 14: return 6 + first;
+    case 7: return (tight ? 7.5 : 10.5) + second;
+    case 8: return (tight ? 7.5 : 10.5) + first;
+    case 9: return 6 + both;
+    case 10: case 11: return 5.6 + both;
+    case 12: return 8.6 + both;
+    default: return (tight ? 9 : 10.5) + both;
+    }
+}
+
+}  // namespace
+
+void ch12::xShadedAreaSteps()
+{
+    if (TIPE == 12 || TIPE == 13) {
+        // The two-column scripts start two rows higher, though never over the statement's bar.
+        pbY = std::max<double>(pbY - 2 * PBOXTH, pboxlastY + 250);
+    }
+    double scale = ch12::scaleToFit(scriptRows(false));
+    squeezed = scale < 1;
+    if (squeezed) scale = ch12::scaleToFit(scriptRows(true));
+    const ch12::ScaledRows rows(scale);
     if (level >= 3) {
         // The problem showed the bare curve: the region is drawn first.
         ch12::xRegionSketch();
@@ -373,14 +415,12 @@ void areaSteps()
     }
 }
 
-}  // namespace
-
 void howtoa1201b()
 {
     skip1line();
     switch (level) {
-    case 1: translationSteps(); break;
-    case 2: case 3: case 4: areaSteps(); break;
+    case 1: ch12::xTranslationSteps(); break;
+    case 2: case 3: case 4: ch12::xShadedAreaSteps(); break;
     case 5: ch12::xCutoffSteps(); break;
     case 6: ch12::percentCutoffSteps(); break;
     default: break;

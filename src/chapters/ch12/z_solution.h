@@ -21,6 +21,11 @@ void centralLabel(double a, double b, const std::string& text);
 // `tableZ` as its z for types 3 and 5. Returns the cut-off z.
 double centralAreaOfNonCentral(const std::string& tableZ);
 
+// The area on one side of a z (levels 4 and 5: the side follows from the level and TIPE) and
+// between two z-scores (n6/P6/P7 the lower, n8/P8/P9 the upper), handed over to the area steps.
+void oneSideSteps();
+void betweenSteps();
+
 void exactCutoffSteps();    // an area the table holds
 void percentCutoffSteps();  // a percentage, the nearest table z
 
