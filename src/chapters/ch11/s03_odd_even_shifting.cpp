@@ -349,6 +349,8 @@ void buildTheFunction()
     box.setWidth(2500);
     box.setHeight(400);
     box.setVisible(true);
+    // In front of the problem box, which it overlaps.
+    box.setZOrder(0);
     F = cptREFLECT == 1 ? "f(x)=1" : "f(x)=-1";
     showInThePicture(F);
     explain(cptREFLECT == 1 ? "Since the graph is NOT reflected in the x-axis c=1"
