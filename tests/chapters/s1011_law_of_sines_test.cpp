@@ -173,14 +173,9 @@ TEST_F(LawOfSinesLessonTest, TheAreaLevelIsPassedByOneRightAnswer)
     ASSERT_TRUE(LF->PicLEVEL(4).click());
     platform::DoEvents();
     ASSERT_EQ(level, 4);
-    platform::DialogScript::queueReply(platform::MsgReply::OK);
-    const int checksBefore = LF->checksJudged();
-    typeAnswerKeys(testing::keysOfShown(ANS) + "{enter}");
-    ASSERT_EQ(LF->checksJudged(), checksBefore + 1) << STU;
-    ASSERT_EQ(LF->verdictOfLastCheck(), "right") << STU << " against " << CPT;
+    testing::answerLevelRightInTheWindow(4, 1);
     ASSERT_FALSE(platform::DialogScript::shown().empty());
-    EXPECT_EQ(platform::DialogScript::shown().back().prompt,
-              "You have completed THIS level 4. You now automatically move to the NEXT level  5");
+    EXPECT_EQ(platform::DialogScript::shown().back().prompt, testing::levelPassedMessage(4));
     EXPECT_EQ(level, 5);
 }
 

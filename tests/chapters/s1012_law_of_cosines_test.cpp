@@ -188,25 +188,9 @@ TEST_F(LawOfCosinesLessonTest, TheObtuseLevelIsPassedByOneRightAnswerOfEachType)
     platform::DoEvents();
     ASSERT_EQ(level, 3);
     ASSERT_EQ(maxTIPE, 2);
-    std::set<int> typesAnswered;
-    for (int problem = 1; problem <= 2; ++problem) {
-        SCOPED_TRACE(PROBLEM);
-        ASSERT_EQ(level, 3);
-        typesAnswered.insert(TIPE);
-        if (problem == 2) platform::DialogScript::queueReply(platform::MsgReply::OK);
-        const int checksBefore = LF->checksJudged();
-        typeAnswerKeys(testing::keysOfShown(ANS) + "{enter}");
-        ASSERT_EQ(LF->checksJudged(), checksBefore + 1) << STU;
-        ASSERT_EQ(LF->verdictOfLastCheck(), "right") << STU << " against " << CPT;
-        if (problem == 1) {
-            LF->NewPROBLEM_Click();
-            platform::DoEvents();
-        }
-    }
-    EXPECT_EQ(typesAnswered, (std::set<int>{1, 2}));
+    EXPECT_EQ(testing::answerLevelRightInTheWindow(3, 2), (std::set<int>{1, 2}));
     ASSERT_FALSE(platform::DialogScript::shown().empty());
-    EXPECT_EQ(platform::DialogScript::shown().back().prompt,
-              "You have completed THIS level 3. You now automatically move to the NEXT level  4");
+    EXPECT_EQ(platform::DialogScript::shown().back().prompt, testing::levelPassedMessage(3));
     EXPECT_EQ(level, 4);
 }
 

@@ -281,6 +281,13 @@ TEST_F(ZerosTest, DivisionGridEndsWithTheRemainder)
         EXPECT_EQ(Z(3), Z(2) * Y(3) + c(1));
         EXPECT_TRUE(LF->pixgrid.isVisible());
         EXPECT_EQ(LF->pixBOX.ForeColor, 0);
+        // The grid sits inside the box, in the rows left for it: the remainder row stays in sight.
+        const double gridTop = LF->pixgrid.top() - LF->pbox.top();
+        const double gridLeft = LF->pixgrid.left() - LF->pbox.left();
+        EXPECT_GE(gridTop, 0);
+        EXPECT_GE(gridLeft, 0);
+        EXPECT_LE(gridLeft + LF->pixgrid.width(), LF->pbox.ScaleWidth());
+        EXPECT_LE(gridTop + LF->pixgrid.height(), runOf("R=" + platform::Str(Z(4))).y);
         const std::string last = messages().back();
         if (type == 3) { EXPECT_EQ(last, "The remainder is the answer."); }
         if (type == 7) { EXPECT_NE(last.find(" IS a zero."), std::string::npos); }

@@ -325,25 +325,9 @@ TEST_F(RootsAndSquaresLessonTest, TheTwoTypeLevelIsPassedByOneRightAnswerOfEach)
     ASSERT_EQ(level, 4);
     ASSERT_EQ(maxTIPE, 2);
 
-    std::set<int> typesAnswered;
-    for (int problem = 1; problem <= 2; ++problem) {
-        SCOPED_TRACE(PROBLEM);
-        ASSERT_EQ(level, 4);
-        typesAnswered.insert(TIPE);
-        if (problem == 2) platform::DialogScript::queueReply(platform::MsgReply::OK);
-        const int checksBefore = LF->checksJudged();
-        typeAnswerKeys(testing::keysOfShown(ANS) + "{enter}");
-        ASSERT_EQ(LF->checksJudged(), checksBefore + 1) << STU;
-        ASSERT_EQ(LF->verdictOfLastCheck(), "right") << STU << " against " << CPT;
-        if (problem == 1) {
-            LF->NewPROBLEM_Click();
-            platform::DoEvents();
-        }
-    }
-    EXPECT_EQ(typesAnswered, (std::set<int>{1, 2}));
+    EXPECT_EQ(testing::answerLevelRightInTheWindow(4, 2), (std::set<int>{1, 2}));
     ASSERT_FALSE(platform::DialogScript::shown().empty());
-    EXPECT_EQ(platform::DialogScript::shown().back().prompt,
-              "You have completed THIS level 4. You now automatically move to the NEXT level  5");
+    EXPECT_EQ(platform::DialogScript::shown().back().prompt, testing::levelPassedMessage(4));
     EXPECT_EQ(level, 5);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "entry/type_answer.h"
 #include "lesson/answer_judge.h"
 #include "lesson/lesson_form.h"
+#include "platform/dialogs.h"
+#include "platform/waits.h"
 
 namespace vovevez::testing {
 
@@ -60,6 +63,37 @@ void expectTypedVerdicts(void (*generator)(), const TypedCase (&cases)[N])
         GeneratorTest::build(generator, c.level, c.type, c.seed);
         EXPECT_EQ(typedVerdict(c.keys), c.verdict) << c.keys << " for " << PROBLEM;
     }
+}
+
+// Answers `problems` problems of the lesson window's current level right, key by key, a new
+// problem asked for between them; the last answer is expected to pass the level, so its message is
+// acknowledged. Returns the types the problems had. The verdict of each answer is read from the
+// check's own record, since a right answer that passes the level builds the next problem at once.
+inline std::set<int> answerLevelRightInTheWindow(std::int32_t lvl, int problems)
+{
+    std::set<int> types;
+    for (int problem = 1; problem <= problems; ++problem) {
+        SCOPED_TRACE(PROBLEM);
+        EXPECT_EQ(level, lvl);
+        types.insert(TIPE);
+        if (problem == problems) platform::DialogScript::queueReply(platform::MsgReply::OK);
+        const int checksBefore = LF->checksJudged();
+        typeAnswerKeys(keysOfShown(ANS) + "{enter}");
+        EXPECT_EQ(LF->checksJudged(), checksBefore + 1) << STU;
+        EXPECT_EQ(LF->verdictOfLastCheck(), "right") << STU << " against " << CPT;
+        if (problem < problems) {
+            LF->NewPROBLEM_Click();
+            platform::DoEvents();
+        }
+    }
+    return types;
+}
+
+// The message that closes level `lvl` and moves the student on.
+inline std::string levelPassedMessage(std::int32_t lvl)
+{
+    return "You have completed THIS level " + std::to_string(lvl) +
+           ". You now automatically move to the NEXT level  " + std::to_string(lvl + 1);
 }
 
 }  // namespace vovevez::testing

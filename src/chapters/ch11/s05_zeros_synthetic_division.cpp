@@ -737,6 +737,25 @@ void explainFromZeros()
     }
 }
 
+// The division's three rows of numbers go into the rows left blank above `divisionRowsEnd`, at
+// the right-hand column (moved left when its columns widen towards the box's edge), so the
+// labels, quotient and remainder printed around them stay in sight.
+double divisionRowsEnd = 0;
+
+void placeDivisionGrid()
+{
+    auto& grid = LF->pixgrid;
+    double width = 0;
+    for (int column = 0; column < grid.cols(); ++column) width += grid.colWidth(column);
+    double height = 0;
+    for (int row = 0; row < std::min(grid.rows(), 3); ++row) height += grid.rowHeight(row) + 15;
+    grid.setWidth(width);
+    grid.setHeight(height);
+    const double left = std::min(problemBoxColumnX("tab3.5"), LF->pbox.ScaleWidth() - width - 60);
+    grid.setLeft(LF->pbox.left() + std::max(0.0, left));
+    grid.setTop(LF->pbox.top() + divisionRowsEnd - height - 15);
+}
+
 void cell(std::int32_t row, std::int32_t column, std::int32_t value, platform::Color colour)
 {
     LF->pixBOX.ForeColor = colour;
@@ -744,6 +763,7 @@ void cell(std::int32_t row, std::int32_t column, std::int32_t value, platform::C
     y1 = column;
     v = Str(value);
     polygridCELLp();
+    placeDivisionGrid();
 }
 
 void explainDivision()
@@ -759,6 +779,7 @@ void explainDivision()
     if (evaluate) {
         CENTER = "tab3.5";
         SKIP3lines();
+        divisionRowsEnd = pbY;
     } else {
         CENTER = "tab.5";
         line("Dividend```\xB8```Divisor");
@@ -766,6 +787,7 @@ void explainDivision()
         pbY = 0;
         line("Dividend");
         SKIP3lines();
+        divisionRowsEnd = pbY;
         line("Quotient");
     }
     if (TIPE >= 6)
