@@ -110,7 +110,7 @@ const std::vector<LessonEntry>& lessonTable()
         {10, 4, 0, "a1004", "howtoa1004", a1004, howtoa1004},
         {10, 5, 0, "a1005", "howtoa1005", a1005, howtoa1005},
         {10, 6, 0, "a1006", "howtoa1006", a1006, howtoa1006},
-        {10, 7, 0, "a1007", "howtoa1007", nullptr, nullptr},
+        {10, 7, 0, "a1007", "howtoa1007", a1007, howtoa1007},
         {10, 8, 0, "a1008", "howtoa1008", a1008, howtoa1008},
         {10, 9, 0, "a1009", "howtoa1009", a1009, howtoa1009},
         {10, 10, 0, "a1010", "howtoa1010", a1010, howtoa1010},

@@ -23,6 +23,9 @@ void howtoa1013();
 // 10.6 graphs of the six functions: named, plotted and shifted on the trigonometric paper.
 void a1006();
 void howtoa1006();
+// 10.7 the inverse sine, cosine and tangent: named, their domains and ranges, exact values.
+void a1007();
+void howtoa1007();
 // 10.8 trigonometric identities; 10.9 sum, difference and double-angle formulas; 10.14 circular
 // sectors and angular speed.
 void a1008();
