@@ -120,7 +120,7 @@ const std::vector<LessonEntry>& lessonTable()
         {10, 14, 0, "a1014", "howtoa1014", a1014, howtoa1014},
         {11, 1, 0, "a1101", "howtoa1101", a1101, howtoa1101},
         {11, 2, 0, "a1102", "howtoa1102", a1102, howtoa1102},
-        {11, 3, 0, "a1103", "howtoa1103", nullptr, nullptr},
+        {11, 3, 0, "a1103", "howtoa1103", a1103, howtoa1103},
         {11, 4, 0, "a1104", "howtoa1104", a1104, howtoa1104},
         {11, 5, 0, "a1105", "howtoa1105", a1105, howtoa1105},
         {11, 6, 0, "a1106", "howtoa1106", a1106, howtoa1106},
