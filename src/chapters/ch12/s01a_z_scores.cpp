@@ -91,31 +91,7 @@ bool translation()
     if (n7 > n9) std::swap(n7, n9);
     maxTIPE = 12;
     getTIPE();
-    static const char* const phrases[] = {"",
-                                          "z is less than ",
-                                          "to the left of z ",
-                                          "z is at most ",
-                                          "below z ",
-                                          "z is at least  ",
-                                          "z is at least ",
-                                          "above z ",
-                                          "z is at most ",
-                                          "to the right of z ",
-                                          "z is between ",
-                                          "z is between ",
-                                          "z is between "};
-    P5 = phrases[TIPE];
-    std::string symbol;
-    switch (TIPE) {
-    case 1: case 2: case 4: symbol = "z<"; break;
-    case 3: case 8: symbol = "z" + LTE; break;
-    case 5: case 6: symbol = "z" + GTE; break;
-    case 7: case 9: symbol = "z>"; break;
-    default: symbol = plain(n7) + "<z<"; break;
-    }
-    ANS = symbol + plain(n9);
-    CPT = ANS;
-    PROBLEM = TIPE >= 10 ? P5 + plain(n7) + "`and`" + plain(n9) : P5 + plain(n9);
+    ch12::writeCondition('z', plain(n7), plain(n9));
     return true;
 }
 

@@ -73,31 +73,7 @@ bool ch12::xTranslation()
     XX2 = n9 * SIGMA + MU;
     maxTIPE = 12;
     getTIPE();
-    static const char* const phrases[] = {"",
-                                          "x is less than ",
-                                          "to the left of x ",
-                                          "x is at most ",
-                                          "below x ",
-                                          "x is at least  ",
-                                          "x is at least ",
-                                          "above x ",
-                                          "x is at most ",
-                                          "to the right of x ",
-                                          "x is between ",
-                                          "x is between ",
-                                          "x is between "};
-    P5 = phrases[TIPE];
-    std::string head;
-    switch (TIPE) {
-    case 1: case 2: case 4: head = "x<"; break;
-    case 3: case 8: head = "x" + LTE; break;
-    case 5: case 6: head = "x" + GTE; break;
-    case 7: case 9: head = "x>"; break;
-    default: head = plain(XX1) + "<x<"; break;
-    }
-    ANS = head + plain(XX2);
-    CPT = ANS;
-    PROBLEM = TIPE >= 10 ? P5 + plain(XX1) + "`and`" + plain(XX2) : P5 + plain(XX2);
+    ch12::writeCondition('x', plain(XX1), plain(XX2));
     return true;
 }
 

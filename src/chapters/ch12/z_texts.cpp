@@ -46,4 +46,35 @@ std::string filtered(const std::string& text)
     return v;
 }
 
+void writeCondition(char letter, const std::string& lower, const std::string& upper)
+{
+    static const char* const phrases[] = {"",
+                                          "# is less than ",
+                                          "to the left of # ",
+                                          "# is at most ",
+                                          "below # ",
+                                          "# is at least  ",
+                                          "# is at least ",
+                                          "above # ",
+                                          "# is at most ",
+                                          "to the right of # ",
+                                          "# is between ",
+                                          "# is between ",
+                                          "# is between "};
+    const std::string variable(1, letter);
+    P5 = phrases[TIPE];
+    P5.replace(P5.find('#'), 1, variable);
+    std::string head;
+    switch (TIPE) {
+    case 1: case 2: case 4: head = variable + "<"; break;
+    case 3: case 8: head = variable + LTE; break;
+    case 5: case 6: head = variable + GTE; break;
+    case 7: case 9: head = variable + ">"; break;
+    default: head = lower + "<" + variable + "<"; break;
+    }
+    ANS = head + upper;
+    CPT = ANS;
+    PROBLEM = TIPE >= 10 ? P5 + lower + "`and`" + upper : P5 + upper;
+}
+
 }  // namespace vovevez::ch12

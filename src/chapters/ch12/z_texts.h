@@ -18,4 +18,9 @@ std::string hundredthsLeadingZero(double x);
 // `text` after the answer clean-up.
 std::string filtered(const std::string& text);
 
+// A worded condition on the variable `letter` (x or z) for problem type TIPE (1 to 12): the words
+// in P5, the problem (words and the bound, or both bounds for types 10 to 12) in PROBLEM and the
+// condition in symbols in ANS and CPT.
+void writeCondition(char letter, const std::string& lower, const std::string& upper);
+
 }  // namespace vovevez::ch12
