@@ -75,6 +75,25 @@ double centralAreaOfNonCentral(const std::string& tableZ)
     return cut;
 }
 
+void halvedCentralAreas(const std::string& rightZ)
+{
+    using steps::explain;
+    using steps::printLine;
+    printLine("shaded area=" + P9);
+    printLine("Central Area=" + P9 + "\\2");
+    P8 = fourPlaces(platform::Val(P9) / 2);
+    printLine("Central Area=" + P8);
+    centralLabel(-n6, 0, P8);
+    centralLabel(n6, 0, P8);
+    explain("The shaded area is made up of 2 equal central areas. Half is to the left of z=0 and the other half to the "
+            "right of z=0.");
+    explain("We are looking for 2 missing z-scores, one + and the other -");
+    explain("Look for " + P8 + " in the table.");
+    gridCells({{2, 1, rightZ}, {2, 2, P8}, {2, 3, "0"}});
+    redAt(-n6);
+    explain("The exact area is found in the table.");
+}
+
 namespace {
 
 using steps::explain;
@@ -122,19 +141,7 @@ void nonCentralGiven()
 // Type 7: two equal central areas; the answer is a pair.
 void pairGiven()
 {
-    printLine("shaded area=" + P9);
-    printLine("Central Area=" + P9 + "\\2");
-    P8 = fourPlaces(platform::Val(P9) / 2);
-    printLine("Central Area=" + P8);
-    centralLabel(-n6, 0, P8);
-    centralLabel(n6, 0, P8);
-    explain("The shaded area is made up of 2 equal central areas. Half is to the left of z=0 and the other half to the "
-            "right of z=0.");
-    explain("We are looking for 2 missing z-scores, one + and the other -");
-    explain("Look for " + P8 + " in the table.");
-    gridCells({{2, 1, p}, {2, 2, P8}, {2, 3, "0"}});
-    redAt(-n6);
-    explain("The exact area is found in the table.");
+    halvedCentralAreas(p);
     printLine("z=" + p);
     explain("The central area on the right corresponds to z=" + p);
     redAt(n6);

@@ -107,19 +107,7 @@ void nonCentralGiven()
 void pairGiven()
 {
     const std::string right = p, left = Q;
-    printLine("shaded area=" + P9);
-    printLine("Central Area=" + P9 + "\\2");
-    P8 = fourPlaces(platform::Val(P9) / 2);
-    printLine("Central Area=" + P8);
-    centralLabel(-n6, 0, P8);
-    centralLabel(n6, 0, P8);
-    explain("The shaded area is made up of 2 equal central areas. Half is to the left of z=0 and the other half to the "
-            "right of z=0.");
-    explain("We are looking for 2 missing z-scores, one + and the other -");
-    explain("Look for " + P8 + " in the table.");
-    gridCells({{2, 1, right}, {2, 2, P8}, {2, 3, "0"}});
-    redAt(-n6);
-    explain("The exact area is found in the table.");
+    halvedCentralAreas(right);
     const double row = pbY;
     printLine("z=" + right);
     explain("The central area on the right corresponds to z=" + right);

@@ -20,6 +20,10 @@ void centralLabel(double a, double b, const std::string& text);
 // area worked out from the given one, labelled on the sketch and put in the grid's row 2 with
 // `tableZ` as its z for types 3 and 5. Returns the cut-off z.
 double centralAreaOfNonCentral(const std::string& tableZ);
+// Type 7 of the cut-off problems up to the table look-up: the shaded area (P9) halved into two
+// equal central areas (P8), labelled, the right-hand z (`rightZ`) found in the grid and the left
+// cut-off marked in red.
+void halvedCentralAreas(const std::string& rightZ);
 
 // The area on one side of a z (levels 4 and 5: the side follows from the level and TIPE) and
 // between two z-scores (n6/P6/P7 the lower, n8/P8/P9 the upper), handed over to the area steps.
