@@ -214,20 +214,27 @@ void tailEnd()
     explain("The tail-end plus the central area= .5000");
 }
 
-// Type 9: XX1 below and XX2 above the mean: the sum of the two central areas.
-void acrossTheMean()
+// XX1 and XX2 changed into z-scores side by side (XX2's column at `column`), each z labelled on
+// the sketch with its central area (P1, P2) found in the table.
+void bothCentralAreas(const char* column)
 {
-    printLine("P(" + pt(XX1) + "<x<" + pt(XX2) + ")=?", 1.5);
-    explain("The shaded area is the sum of the 2 central areas");
     const double row = pbY;
     convert(XX1);
     zLabel(n6);
     labelOver(0, n6, P1, insertAREAlow);
     centralArea(n6, P1);
-    beside(row, "tab1.5", [] { convert(XX2); });
+    beside(row, column, [] { convert(XX2); });
     zLabel(n8);
     labelOver(0, n8, P2, insertAREAlow);
     centralArea(n8, P2);
+}
+
+// Type 9: XX1 below and XX2 above the mean: the sum of the two central areas.
+void acrossTheMean()
+{
+    printLine("P(" + pt(XX1) + "<x<" + pt(XX2) + ")=?", 1.5);
+    explain("The shaded area is the sum of the 2 central areas");
+    bothCentralAreas("tab1.5");
     const std::string head = "P(" + pt(n6) + "<z<" + pt(n8) + ")";
     printLine(head + "=?", 1.5);
     explain("The shaded area is the sum of the 2 central areas");
@@ -295,15 +302,7 @@ void twoTails()
 {
     printLine("P(x<" + pt(XX1) + ")+P(x>" + pt(XX2) + ")=?", 1.2);
     explain("The shaded area is made up of 2 tail-ends.");
-    const double row = pbY;
-    convert(XX1);
-    zLabel(n6);
-    labelOver(0, n6, P1, insertAREAlow);
-    centralArea(n6, P1);
-    beside(row, "tab2.5", [] { convert(XX2); });
-    zLabel(n8);
-    labelOver(0, n8, P2, insertAREAlow);
-    centralArea(n8, P2);
+    bothCentralAreas("tab2.5");
     const std::string left = "P(z<" + pt(n6) + ")", right = "P(z>" + pt(n8) + ")";
     printLine(left + "+" + right + "=?");
     explain("The shaded area is made up of 2 tail-ends.");
