@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,7 +18,11 @@
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "platform/runtime.h"
+#include "platform/screenshot.h"
+#include "platform/waits.h"
 #include "solution_support.h"
+#include "support/fresh_lesson.h"
+#include "support/temporary_folder.h"
 
 namespace vovevez {
 namespace {
@@ -319,6 +324,55 @@ TEST_F(TrigGraphsSolutionTest, ShiftedCurveMovesIntoPlace)
     playOnFreshPaper();
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_NE(steps[1].text.find("after the angle x"), std::string::npos);
+}
+
+// --- through the lesson window ---
+
+class TrigGraphsLessonTest : public testing::TemporaryFolderTest {
+protected:
+    void SetUp() override
+    {
+        TemporaryFolderTest::SetUp();
+        testing::signInToAFreshLesson("10.6 Graphs Of Sin, Cos, Tan, Csc, Sec and Cot Functions");
+        CHAPter = 10;
+        SECT = 6;
+        lessonX = 6;
+    }
+    void TearDown() override
+    {
+        forceTIPE(0);
+        TemporaryFolderTest::TearDown();
+    }
+};
+
+// The moved curve's solution played step by step in the lesson window leaves the paper's shifts at
+// the problem's own; the end is saved as a picture for the eye.
+TEST_F(TrigGraphsLessonTest, LevelSevenAtTheEndOfItsSolution)
+{
+    level = 6;
+    LF->Show();
+    platform::DoEvents();
+    forceTIPE(5);
+    ASSERT_TRUE(LF->PicLEVEL(7).click());
+    platform::DoEvents();
+    ASSERT_EQ(level, 7);
+    const std::string problem = PROBLEM;
+    SCOPED_TRACE(problem);
+    platform::setWaitAutoAdvance([&] {
+        if (!LF->SeeSOLUTION.isVisible()) {
+            paused = 2;
+            return true;
+        }
+        LF->SeeSOLUTION.postClick();
+        return true;
+    });
+    ASSERT_TRUE(LF->SeeSOLUTION.click());
+    ASSERT_TRUE(LF->SeeSOLUTION.click());
+    EXPECT_TRUE(LF->TRIGgraph.isVisible());
+    EXPECT_EQ(hSHIFT, cpthSHIFT);
+    EXPECT_EQ(vSHIFT, cptvSHIFT);
+    std::filesystem::create_directories("/tmp/shots");
+    ASSERT_TRUE(platform::saveScreenshot(*LF, "/tmp/shots/s1006_level7_end_window.png"));
 }
 
 }  // namespace
