@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,19 @@ public:
         // The lesson window's normal size, which a generator may change for its problem.
         FSF = 1;
         platform::Randomize(seed);
+        runGenerator(generator);
+    }
+
+    // One problem of `generator` at `lvl`, type `type`, from a fresh problem record, its random
+    // draws taken from `draws` in order (GeneratorTest::drawOf gives the draw of a chosen value).
+    // Draws the generator leaves unused stay queued.
+    static void buildWithDraws(void (*generator)(), std::int32_t lvl, std::int32_t type,
+                               const std::vector<double>& draws)
+    {
+        clearProblemRecord();
+        level = lvl;
+        forceTIPE(type);
+        platform::queueRnd(draws);
         runGenerator(generator);
     }
 

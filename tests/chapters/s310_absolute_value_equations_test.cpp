@@ -71,11 +71,7 @@ std::vector<double> drawsOf(int x0, int a, int b, int c)
 
 void buildQueued(std::int32_t lvl, std::int32_t type, const std::vector<double>& draws)
 {
-    testing::GeneratorTest::clearProblemRecord();
-    level = lvl;
-    forceTIPE(type);
-    platform::queueRnd(draws);
-    runGenerator(a310);
+    testing::GeneratorTest::buildWithDraws(a310, lvl, type, draws);
 }
 
 TEST_F(AbsoluteEquationTest, TheWorkedExample)

@@ -91,11 +91,7 @@ std::vector<double> drawsOf(int x0, int a, int b, int c, std::vector<double> rel
 
 void buildQueued(std::int32_t lvl, std::int32_t type, const std::vector<double>& draws)
 {
-    testing::GeneratorTest::clearProblemRecord();
-    level = lvl;
-    forceTIPE(type);
-    platform::queueRnd(draws);
-    runGenerator(a311);
+    testing::GeneratorTest::buildWithDraws(a311, lvl, type, draws);
 }
 
 constexpr double less = 0.25, greater = 0.75, strict = 0.25, inclusive = 0.75;

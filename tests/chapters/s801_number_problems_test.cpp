@@ -38,11 +38,7 @@ std::vector<double> startDraws(int x1, int x2, int x3, int x4)
 
 void buildQueued(std::int32_t lvl, std::int32_t type, const std::vector<double>& draws)
 {
-    G::clearProblemRecord();
-    level = lvl;
-    forceTIPE(type);
-    platform::queueRnd(draws);
-    runGenerator(a801);
+    testing::GeneratorTest::buildWithDraws(a801, lvl, type, draws);
 }
 
 // The exact value of one side of an equation, where "\" divides the whole of what stands before it

@@ -20,11 +20,7 @@ using G = testing::GeneratorTest;
 
 void buildQueued(std::int32_t lvl, std::int32_t type, const std::vector<double>& draws)
 {
-    G::clearProblemRecord();
-    level = lvl;
-    forceTIPE(type);
-    platform::queueRnd(draws);
-    runGenerator(a802);
+    testing::GeneratorTest::buildWithDraws(a802, lvl, type, draws);
 }
 
 // The draws of one markup: the rate, whether it is multiplied (and by what), the cost.

@@ -23,11 +23,7 @@ using G = testing::GeneratorTest;
 
 void buildQueued(std::int32_t lvl, std::int32_t type, const std::vector<double>& draws)
 {
-    G::clearProblemRecord();
-    level = lvl;
-    forceTIPE(type);
-    platform::queueRnd(draws);
-    runGenerator(a806);
+    testing::GeneratorTest::buildWithDraws(a806, lvl, type, draws);
     platform::queueRnd({});
 }
 

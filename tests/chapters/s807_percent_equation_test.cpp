@@ -20,11 +20,7 @@ using G = testing::GeneratorTest;
 
 void buildQueued(std::int32_t lvl, std::int32_t type, const std::vector<double>& draws)
 {
-    G::clearProblemRecord();
-    level = lvl;
-    forceTIPE(type);
-    platform::queueRnd(draws);
-    runGenerator(a807);
+    testing::GeneratorTest::buildWithDraws(a807, lvl, type, draws);
 }
 
 // The topic, then P as 5·k (times `times` when it is above 1) and the base drawn up to `bound`.

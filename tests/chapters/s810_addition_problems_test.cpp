@@ -22,12 +22,8 @@ using testing::tableText;
 
 void buildQueued(std::int32_t lvl, std::int32_t type, const std::vector<double>& draws)
 {
-    G::clearProblemRecord();
     clearpixgrid();
-    level = lvl;
-    forceTIPE(type);
-    platform::queueRnd(draws);
-    runGenerator(a810);
+    testing::GeneratorTest::buildWithDraws(a810, lvl, type, draws);
     platform::queueRnd({});
 }
 

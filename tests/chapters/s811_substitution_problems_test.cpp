@@ -28,11 +28,7 @@ using testing::Exact;
 
 void buildQueued(std::int32_t lvl, const std::vector<double>& draws)
 {
-    G::clearProblemRecord();
-    level = lvl;
-    forceTIPE(0);
-    platform::queueRnd(draws);
-    runGenerator(a811);
+    testing::GeneratorTest::buildWithDraws(a811, lvl, 0, draws);
 }
 
 TEST_F(SubstitutionProblemTest, TheExamples)
