@@ -88,9 +88,9 @@ private:
                         QPoint(pixelsFromTwips(twips.right()) - 1, pixelsFromTwips(twips.bottom()) - 1));
         const Color back = cell.back.value_or(fixed ? grid->backColorFixed() : grid->backColor());
         painter.fillRect(box, toQColor(back));
-        if (!cell.picture.isNull()) {
+        if (cell.picture && !cell.picture->isNull()) {
             const Qt::Alignment at = qtCellAlignment(cell.pictureAlignment, false);
-            QRect place(QPoint(0, 0), cell.picture.size());
+            QRect place(QPoint(0, 0), cell.picture->size());
             place.moveLeft(at & Qt::AlignRight ? box.right() - place.width() + 1
                            : at & Qt::AlignHCenter ? box.center().x() - place.width() / 2
                                                    : box.left());
@@ -99,7 +99,7 @@ private:
                                                   : box.top());
             painter.save();
             painter.setClipRect(box);
-            painter.drawImage(place.topLeft(), cell.picture);
+            painter.drawImage(place.topLeft(), *cell.picture);
             painter.restore();
         }
         if (cell.text.empty()) return;
@@ -250,18 +250,22 @@ void FlexGrid::setCellFontBold(bool bold)
     refresh();
 }
 
-const QImage& FlexGrid::cellPicture() const { return current().picture; }
+const QImage& FlexGrid::cellPicture() const
+{
+    static const QImage none;
+    return current().picture ? *current().picture : none;
+}
 
 void FlexGrid::setCellPicture(const QImage& picture)
 {
-    current().picture = picture;
+    current().picture = std::make_shared<const QImage>(picture);
     current().drawn.clear();
     refresh();
 }
 
 void FlexGrid::setCellPicture(const QImage& picture, const DrawRecord& drawn)
 {
-    current().picture = picture;
+    current().picture = std::make_shared<const QImage>(picture);
     current().drawn = drawn;
     refresh();
 }
@@ -378,7 +382,7 @@ void FlexGrid::clear()
     for (auto& line : cells_) {
         for (Cell& c : line) {
             c.text.clear();
-            c.picture = QImage();
+            c.picture.reset();
             c.drawn.clear();
         }
     }

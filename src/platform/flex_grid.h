@@ -3,15 +3,16 @@
 // cell" act on the cell at row() and col(). Sizes are in twips.
 #pragma once
 
-#include <QFont>
-
-#include <QImage>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/control.h"
 #include "platform/draw_record.h"
+
+class QFont;
+class QImage;
 
 namespace vovevez::platform {
 
@@ -108,7 +109,7 @@ private:
         std::optional<Color> back;
         std::optional<Color> fore;
         bool bold = false;
-        QImage picture;
+        std::shared_ptr<const QImage> picture;  // null for none
         DrawRecord drawn;
         int pictureAlignment = flexAlignLeftTop;
     };

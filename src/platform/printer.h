@@ -8,10 +8,11 @@
 // that met it.
 #pragma once
 
-#include <QImage>
 #include <memory>
 #include <string>
 #include <vector>
+
+class QImage;
 
 namespace vovevez::platform {
 

@@ -1,5 +1,7 @@
 #include "roster/grades_form.h"
 
+#include <QImage>
+
 #include "core/shared_state.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"

@@ -189,4 +189,8 @@ private:
 
 inline platform::FormHandle<LoginForm> LOGIN;
 
+// Hides every page of the sign-in window and the boxes on them, loading the window unseen when
+// it is not loaded yet.
+void HIDEALL();
+
 }  // namespace vovevez

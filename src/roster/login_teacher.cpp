@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "core/shared_state.h"
-#include "core/startup.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/handlers.h"

@@ -1,4 +1,5 @@
 #include "roster/grade_summaries.h"
+#include "platform/fonts.h"
 #include "roster/grades_form.h"
 #include "sign_in_fixture.h"
 
