@@ -153,7 +153,7 @@ TEST_F(UpdateCheck, ABadHeaderOrASilentServerIsAConnectionErrorInTime)
         EXPECT_LT(took.elapsed(), 2500);
         EXPECT_EQ(prompts(), std::vector<std::string>{"Error connecting to internet."});
         EXPECT_FALSE(red());
-        if (server == &silent) EXPECT_FALSE(enabledMeanwhile);
+        if (server == &silent) { EXPECT_FALSE(enabledMeanwhile); }
     }
 }
 
