@@ -7,6 +7,7 @@
 #include "menu/lesson_search.h"
 #include "menu/menu_form.h"
 #include "platform/dialogs.h"
+#include "platform/screenshot.h"
 #include "platform/program_end.h"
 #include "lesson_fixture.h"
 
@@ -115,6 +116,22 @@ TEST_F(LeavingTest, TheMenuIsHeadedByWhereTheStudentGoes)
     ASSERT_TRUE(MENUFORM->sect9(0).click());
     EXPECT_EQ(CHAPter, 7);
     EXPECT_EQ(lessonNAME, MENUFORM->sect9(0).caption());
+}
+
+TEST_F(LeavingTest, Screenshots)
+{
+    const QByteArray folder = qgetenv("VOVEVEZ_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "VOVEVEZ_SCREENSHOTS names no folder";
+    CHAPter = 0;
+    MENUFORM->TOCbox_Click(1);
+    openLesson();
+    ASSERT_TRUE(LF->ChangeChapter.click());
+    platform::saveScreenshot(*MENUFORM, folder.toStdString() + "/menu_after_change_chapter.png");
+    platform::DialogScript::queueInput("circle");
+    ASSERT_TRUE(MENUFORM->cmdSEARCH.click());
+    SEARCHform->SearchList.setListIndex(0);
+    ASSERT_TRUE(LF->GoToMenu.click());
+    platform::saveScreenshot(*MENUFORM, folder.toStdString() + "/menu_after_change_section_from_search.png");
 }
 
 TEST_F(LeavingTest, QuitClosesTheFigureWindowAndTheDatabaseAndEndsTheProgram)
