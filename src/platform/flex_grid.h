@@ -94,6 +94,10 @@ public:
     Color backColorFixed() const { return backColorFixed_; }
     void setBackColorFixed(Color color);
 
+    // A row drawn in the system's highlight colours, as a chosen row shows; -1 for none.
+    int highlightedRow() const { return highlightedRow_; }
+    void setHighlightedRow(int row);
+
     // Empties every cell's text and picture; counts and sizes stay.
     void clear();
 
@@ -130,6 +134,7 @@ private:
     int fixedCols_ = 1;
     int row_ = 1;
     int col_ = 1;
+    int highlightedRow_ = -1;
     bool gridLines_ = true;
     int gridLineWidth_ = 1;
     Color backColorFixed_ = sysButtonFace;
