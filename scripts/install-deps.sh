@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-sqlite libgl-dev
-  libgtest-dev
+  libgtest-dev libsqlite3-dev
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   xvfb xauth
   poppler-utils
