@@ -35,6 +35,9 @@ protected:
     void SetUp() override
     {
         RosterTest::SetUp();
+        // The writers die as processes, not as machines: what they handed the operating system
+        // stays written, so their writes need not wait for the disk.
+        strCNN += ";Synchronous=Off";
         createFirstDatabase();
         closeSharedObjects();
         ASSERT_TRUE(QFile::copy("dbVovevez.mdb", "fresh.mdb"));
