@@ -208,8 +208,10 @@ TEST_F(GradeWriteCrash, AKilledWriterLeavesEveryAnswerCountedWholeOrNotAtAll)
     kill(writer, SIGKILL);
     int status = 0;
     waitpid(writer, &status, 0);
+    // What it said it had finished before it died.
+    readConfirmed(output, pending, measured, static_cast<std::size_t>(-1));
     close(output);
-    ASSERT_EQ(measured.size(), 4u) << "the writer recorded too little";
+    ASSERT_GE(measured.size(), 4u) << "the writer recorded too little";
     const long perAnswer = std::max(measured[3].changes - measured[2].changes, measured[2].changes - measured[1].changes);
     ASSERT_GT(perAnswer, 0);
     long answers = checkFile(measured.back().answer);
