@@ -172,7 +172,8 @@ TEST_F(TerminalPointTest, ExactFormsOfTheGivenValueAccepted)
                     forms.push_back(coefficient(outside / g) + root + over(bottom / g));
                 } else if (bottom == 0) {
                     const long long g = std::gcd(top, outside);
-                    forms.push_back(std::to_string(top / g) + "/" + coefficient(outside / g) + root);
+                    forms.push_back(std::to_string(top / g) + "/" +
+                                    (outside / g == 1 ? root : "(" + std::to_string(outside / g) + root + ")"));
                     const long long h = std::gcd(top, outside * inside);
                     forms.push_back(coefficient(top / h) + root + over(outside * inside / h));
                 } else {

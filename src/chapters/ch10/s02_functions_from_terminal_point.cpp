@@ -217,7 +217,7 @@ std::string rootOver(std::int64_t c, std::int64_t radicand, std::int64_t d)
 }
 
 // Levels 5 and 6: the other exact forms of a key with a square root, in lowest terms, accepted
-// besides it: the root simplified (sqr[32]/9 as 4sqr[2]/9, 7/sqr[32] as 7/4sqr[2]) and a root in
+// besides it: the root simplified (sqr[32]/9 as 4sqr[2]/9, 7/sqr[32] as 7/(4sqr[2])) and a root in
 // the denominator rationalised (7/sqr[32] as 7sqr[2]/8, 5/sqr[11] as 5sqr[11]/11).
 void otherExactForms()
 {
@@ -236,9 +236,11 @@ void otherExactForms()
         const std::int64_t n = std::stoll(top);
         simplestRoot(radicandOf(bottom), outside, inside);
         if (outside > 1) {
+            // The denominator in parentheses when it is a product, as a student writes it; the
+            // clean-up gives the form that the typed answer is cleaned to.
             const std::int64_t g = std::gcd(n, outside);
-            forms.push_back(cleaned(bare(n / g) + "/" + (outside / g == 1 ? std::string() : bare(outside / g)) + "sqr[" +
-                                    bare(inside) + "]"));
+            const std::string root = "sqr[" + bare(inside) + "]";
+            forms.push_back(cleaned(bare(n / g) + "/" + (outside / g == 1 ? root : "(" + bare(outside / g) + root + ")")));
         }
         const std::int64_t g = std::gcd(n, outside * inside);
         forms.push_back(rootOver(n / g, inside, outside * inside / g));
