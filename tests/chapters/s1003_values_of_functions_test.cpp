@@ -179,6 +179,12 @@ TEST_F(ValuesTest, TheReciprocalOfTheCosine)
     EXPECT_TRUE(spelled("=1.2596")) << solutionRuns();
     EXPECT_TRUE(spelled("=1.260")) << solutionRuns();
     EXPECT_EQ(messages()[0].rfind("The sec is the RECIPROCAL of the Cos.", 0), 0u) << messages()[0];
+    // Near 90 degrees the reciprocal is that of the cosine itself, as the calculator takes it, not
+    // of its four places (1/.0012 = 833.3333).
+    ASSERT_NE(seedWhere(a1003, 4, 2, [] { return dANGLE == 89.93; }, 40000), 0u);
+    play(howtoa1003);
+    EXPECT_TRUE(spelled("=818.5113")) << solutionRuns();
+    EXPECT_TRUE(spelled("=818.511")) << solutionRuns();
 }
 
 TEST_F(ValuesTest, EveryWorkedSolutionPlaysToItsEnd)

@@ -335,7 +335,9 @@ void explainRandomAngle()
         line(Q + degrees + DG + "=" + p);
         steps::explain("The " + reciprocalFunction(TIPE) + " is the RECIPROCAL of the " + Q + ". Use the calculator. Enter" +
                        degrees + " then press " + Q + ".");
-        line(PROBLEM + "=" + rounded(1 / Val(p), TENthousandth));
+        // The calculator keeps every digit of the value it shows to four places: its reciprocal
+        // is that of the value itself (sec 89.93 = 818.5113, not 1/.0012 = 833.3333).
+        line(PROBLEM + "=" + rounded(1 / value, TENthousandth));
         steps::explain("Press the RECIPROCAL button: 1\\x");
     }
     line(PROBLEM + "=" + ANS);
