@@ -259,7 +259,13 @@ TEST_F(FormulasTest, EveryWorkedSolutionPlaysToItsEnd)
 }
 
 // Pictures of one worked solution, for a look by eye (under /tmp/shots).
-TEST_F(FormulasTest, SolutionPictures) { shootMidAndEnd(a1009, howtoa1009, 4, 0, 1, 5, "s1009_level4"); }
+TEST_F(FormulasTest, SolutionPictures)
+{
+    shootMidAndEnd(a1009, howtoa1009, 4, 0, 1, 5, "s1009_level4");
+    const std::uint64_t wholeRoot = seedWhere(a1009, 4, 0, [] { return X8 == 4 && Y8 == 6 && x9 == 6 && y9 == 4; });
+    ASSERT_NE(wholeRoot, 0u);
+    shootMidAndEnd(a1009, howtoa1009, 4, 0, wholeRoot, 8, "s1009_level4_whole_root");
+}
 
 }  // namespace
 }  // namespace vovevez

@@ -407,7 +407,8 @@ TEST_F(GeometryProblemTest, Screenshots)
                  {4, 3, opening(9, 2, 1, {d(14, 10, 29)}), "s806_sides"},
                  {5, 2, opening(9, 3, 1, {d(42, 10, 179)}), "s806_angles"},
                  {3, 3, opening(9, 2, 1, {d(2, 1, 4), up, d(1, 1, 4), down}), "s806_changed"},
-                 {2, 1, opening(9, 2, 1, {d(3, 3, 6), d(5, 3, 6), d(6, 5, 12)}), "s806_ratio"}};
+                 {2, 1, opening(9, 2, 1, {d(3, 3, 6), d(5, 3, 6), d(6, 5, 12)}), "s806_ratio"},
+                 {2, 2, opening(9, 2, 1, {d(5, 3, 9), d(6, 1, 6)}), "s806_percent"}};
     for (const auto& shot : shots) {
         buildQueued(shot.level, shot.type, shot.draws);
         play(howtoa806);
