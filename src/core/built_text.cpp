@@ -36,6 +36,15 @@ std::string signedClean(const std::string& text)
     return v;
 }
 
+std::string signedCleanKeepingParentheses(const std::string& text)
+{
+    v = text;
+    blank2PLUS();
+    KEEPparen = "yes";
+    FILTER();
+    return v;
+}
+
 std::string withoutBlanks(const std::string& text)
 {
     v = text;

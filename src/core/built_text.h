@@ -22,6 +22,9 @@ std::string expo(const std::string& t);
 std::string cleaned(const std::string& text);
 std::string plusSigned(const std::string& text);
 std::string signedClean(const std::string& text);
+// The same with KEEPparen set for its FILTER call, so that a group after a sign keeps its
+// parentheses: "+1(x-2)" gives "+(x-2)", not "+x-2".
+std::string signedCleanKeepingParentheses(const std::string& text);
 std::string withoutBlanks(const std::string& text);
 
 }  // namespace vovevez::texts

@@ -300,6 +300,38 @@ TEST_F(SimplifyExpressionsTest, OtherOrdersOfTheTermsAccepted)
     EXPECT_EQ(altANS, "");
 }
 
+// Level 3, types 2 and 3 over many seeds: the problem shows a number other than 1 times a
+// binomial (a factor 1 leaves a binomial that is simple already, whose answer would be "no"), and
+// the key is that number distributed, recomputed from the problem text alone.
+TEST_F(SimplifyExpressionsTest, DistributedFactorShownAndMultipliedOut)
+{
+    static const std::regex shape(R"(^(-?\d*)\((-?\d*)x([+-]\d*)(y?)\)$)");
+    const auto factorOf = [](const std::string& text) {
+        return text.empty() ? 1L : text == "-" ? -1L : std::stol(text);
+    };
+    const auto term = [](long k, const std::string& letters, bool first) {
+        std::string sign = k < 0 ? "-" : first ? "" : "+";
+        const long size = std::labs(k);
+        return sign + (size == 1 && !letters.empty() ? "" : std::to_string(size)) + letters;
+    };
+    const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 300);
+    for (const std::int32_t type : {2, 3}) {
+        for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+            build(a204, 3, type, seed);
+            SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed << ": " << PROBLEM << " = " << CPT);
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(PROBLEM, m, shape));
+            const long factor = factorOf(m[1]), b = factorOf(m[2]);
+            const long c = m[3] == "+" ? 1 : m[3] == "-" ? -1 : std::stol(m[3]);
+            ASSERT_NE(factor, 1);
+            ASSERT_EQ(m[4] == "y", type == 3);
+            ASSERT_EQ(CPT, term(factor * b, "x", true) + term(factor * c, m[4], false));
+            ASSERT_EQ(verdictKeepingTheRecord(CPT), "right");
+            ASSERT_EQ(verdictKeepingTheRecord("no"), "wrong");
+        }
+    }
+}
+
 // ---- The worked solution -------------------------------------------------------------------
 
 // The problem of a case of the table above, built again.

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <numeric>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "boxes/figure_box.h"
 #include "chapters/ch10/ch10.h"
@@ -128,6 +131,74 @@ TEST_F(TerminalPointTest, KeysAgreeWithTheRatioOfTheSides)
         ASSERT_NE(THING, std::string(lvl == 5 ? "sin" : lvl == 6 ? "cos" : "tan"));
     }
     EXPECT_EQ(pointsSeen.size(), 40u);  // ten points in each of the four quadrants
+}
+
+// Levels 5 and 6 over many seeds, from the given fraction alone: the third side is the root of
+// d^2 - n^2, and the asked ratio is accepted as the key writes it, with the root simplified
+// (sqr[32] = 4sqr[2]) and, for a root in the denominator, rationalised, each in lowest terms.
+TEST_F(TerminalPointTest, ExactFormsOfTheGivenValueAccepted)
+{
+    const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 300);
+    int simplified = 0;
+    for (const std::int32_t lvl : {5, 6}) {
+        for (std::int32_t type = 1; type <= 5; ++type) {
+            for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+                build(a1002, lvl, type, seed);
+                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
+                                                  << PROBLEM << " " << THING << " = " << CPT);
+                long long n = 0, d = 0;
+                ASSERT_EQ(std::sscanf(PROBLEM.c_str() + 5, "=\\%lld/%lld\\", &n, &d), 2) << PROBLEM;
+                // The third side sqr[third] = outside sqr[inside], the largest square taken out.
+                const long long third = d * d - n * n;
+                long long outside = 1, inside = third;
+                for (long long k = 2; k * k <= inside; ++k)
+                    while (inside % (k * k) == 0) {
+                        inside /= k * k;
+                        outside *= k;
+                    }
+                // The ratio as (top, bottom), the side sqr[third] marked by 0.
+                const bool givenSine = lvl == 5;
+                const long long opposite = givenSine ? n : 0, adjacent = givenSine ? 0 : n;
+                const std::map<std::string, std::pair<long long, long long>> sides{
+                    {"sin", {opposite, d}}, {"cos", {adjacent, d}},       {"tan", {opposite, adjacent}},
+                    {"csc", {d, opposite}}, {"sec", {d, adjacent}},       {"cot", {adjacent, opposite}}};
+                const auto [top, bottom] = sides.at(THING);
+                const auto coefficient = [](long long c) { return c == 1 ? std::string() : std::to_string(c); };
+                const auto over = [](long long c) { return c == 1 ? std::string() : "/" + std::to_string(c); };
+                const std::string root = "sqr[" + std::to_string(inside) + "]";
+                std::vector<std::string> forms;
+                if (top == 0) {
+                    const long long g = std::gcd(outside, bottom);
+                    forms.push_back(coefficient(outside / g) + root + over(bottom / g));
+                } else if (bottom == 0) {
+                    const long long g = std::gcd(top, outside);
+                    forms.push_back(std::to_string(top / g) + "/" +
+                                    (outside / g == 1 ? root : "(" + std::to_string(outside / g) + root + ")"));
+                    const long long h = std::gcd(top, outside * inside);
+                    forms.push_back(coefficient(top / h) + root + over(outside * inside / h));
+                } else {
+                    ASSERT_EQ(CPT.find("sqr["), std::string::npos);
+                    continue;
+                }
+                simplified += outside > 1;
+                // Each form judged against the whole record (a match in ALT empties the list).
+                std::string accepted[10];
+                for (int k = 0; k <= 9; ++k) accepted[k] = ALT(k);
+                const auto verdictKeepingTheRecord = [&](const std::string& typed) {
+                    for (int k = 0; k <= 9; ++k) ALT(k) = accepted[k];
+                    return verdictOn(typed);
+                };
+                ASSERT_EQ(verdictKeepingTheRecord(CPT), "right");
+                for (const std::string& form : forms) ASSERT_EQ(verdictKeepingTheRecord(form), "right") << form;
+                // The reciprocal is another number.
+                const std::string side = "sqr[" + std::to_string(third) + "]";
+                ASSERT_EQ(verdictKeepingTheRecord(top == 0 ? std::to_string(bottom) + "/" + side
+                                                           : side + "/" + std::to_string(top)),
+                          "wrong");
+            }
+        }
+    }
+    EXPECT_GT(simplified, 0);
 }
 
 TEST_F(TerminalPointTest, TheTriangleOnTheGraphPaper)

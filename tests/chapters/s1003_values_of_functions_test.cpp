@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include <QColor>
@@ -38,7 +39,8 @@ CellInk inkOf(int row, int column)
 }
 
 const std::string kDeg = "\xBA";
-const double kPi = 3.1415927;
+// Pi to full precision, as the tutor's calculator has it.
+const double kPi = std::numbers::pi;
 
 std::string fixed(double x, int places)
 {
@@ -71,7 +73,8 @@ TEST_F(ValuesTest, TheTableOfSpecialValues)
         SCOPED_TRACE(n);
         EXPECT_EQ(s(n), exact[n - 1]);
         const double value = function(names[(n - 1) / 3], angles[(n - 1) % 3]);
-        EXPECT_EQ(s(n + 9), (value < 1 ? "0" : "") + fixed(value, 3));
+        const std::string thousandths = fixed(value, 3);
+        EXPECT_EQ(s(n + 9), (thousandths[0] == '.' ? "0" : "") + thousandths);
     }
     build(a1003, 1, 9, 3);
     EXPECT_EQ(ANS, "[3]");
@@ -97,8 +100,11 @@ TEST_F(ValuesTest, TheAngleThirtySevenPointFortyFive)
     EXPECT_EQ(ANS, "37.5*");
 }
 
-// Levels 3 to 6 over many seeds: the values recomputed from the angle; the angle found back from
-// the shown value lies within 0.1 degree of the drawn one; no angle reaches 90.00.
+// Levels 3 to 6 over many seeds: the values recomputed from the angle to the thousandth, with pi
+// to full precision (the shared 3.1415927 moves values near 90 degrees: tan 87.98 is 28.352, not
+// 28.353); the angle found back from the shown value lies within 0.1 degree of the drawn one, and
+// at level 6 the angle from the exact reciprocal is accepted besides the key; no angle reaches
+// 90.00.
 TEST_F(ValuesTest, KeysOverManySeeds)
 {
     const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 400);
@@ -114,8 +120,7 @@ TEST_F(ValuesTest, KeysOverManySeeds)
             char shown[16];
             std::snprintf(shown, sizeof shown, "%.2f", angle);
             ASSERT_EQ(PROBLEM, name + "`" + shown + kDeg);
-            ASSERT_NEAR(std::stod(CPT), function(name, angle), 0.0005 + 1e-9) << CPT;
-            ASSERT_EQ(CPT.size() - CPT.find('.'), 4u) << CPT;
+            ASSERT_EQ(CPT, fixed(std::round(function(name, angle) * 1000) / 1000, 3));
             return;
         }
         ASSERT_EQ(PROBLEM, name + "q=" + Q);
@@ -126,6 +131,13 @@ TEST_F(ValuesTest, KeysOverManySeeds)
         if (lvl == 6) value = std::round(10000 / value) / 10000;
         const double back = (type == 1 ? std::asin(value) : type == 2 ? std::acos(value) : std::atan(value)) * 180 / kPi;
         ASSERT_NEAR(std::stod(CPT), back, 0.05 + 0.0001) << CPT;
+        if (lvl == 6) {
+            const double ratio = 1 / std::stod(Q);
+            const double exact = (type == 1 ? std::asin(ratio) : type == 2 ? std::acos(ratio) : std::atan(ratio)) * 180 / kPi;
+            const std::string tenth = fixed(std::round(exact * 10) / 10, 1);
+            ASSERT_EQ(ALT(1), tenth + kDeg == CPT ? "" : tenth + kDeg);
+            ASSERT_EQ(verdictOn(tenth + kDeg), "right");
+        }
         // Where the four decimals pin the angle (the function changes by more than .001 a
         // degree), the angle found back is the drawn one within 0.1 degree.
         const double a = angle * kPi / 180;
@@ -167,6 +179,12 @@ TEST_F(ValuesTest, TheReciprocalOfTheCosine)
     EXPECT_TRUE(spelled("=1.2596")) << solutionRuns();
     EXPECT_TRUE(spelled("=1.260")) << solutionRuns();
     EXPECT_EQ(messages()[0].rfind("The sec is the RECIPROCAL of the Cos.", 0), 0u) << messages()[0];
+    // Near 90 degrees the reciprocal is that of the cosine itself, as the calculator takes it, not
+    // of its four places (1/.0012 = 833.3333).
+    ASSERT_NE(seedWhere(a1003, 4, 2, [] { return dANGLE == 89.93; }, 40000), 0u);
+    play(howtoa1003);
+    EXPECT_TRUE(spelled("=818.5113")) << solutionRuns();
+    EXPECT_TRUE(spelled("=818.511")) << solutionRuns();
 }
 
 TEST_F(ValuesTest, EveryWorkedSolutionPlaysToItsEnd)

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "chapters/ch10/ch10.h"
 #include "solution_support.h"
 #include "support/trig_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -142,6 +145,65 @@ TEST_F(FormulasTest, LevelFourSineOfTheSum)
     EXPECT_EQ(INSTRUCTIONS, "X and Y are acute angles. Give sin (X+Y) as one fraction; do not simplify the square root.");
 }
 
+// Level 4 over many seeds, from the problem text alone: sin X = a/sqr[r], sin Y = b/sqr[q], the
+// adjacent sides from the Pythagorean theorem, and sin (X+Y) = (a sqr[q-b^2] + b sqr[r-a^2]) /
+// sqr[rq], with whole numbers. Where rq is a perfect square its root is whole and the key is the
+// fraction in lowest terms (52/sqr[2704] is 1); otherwise the unsimplified root stays.
+TEST_F(FormulasTest, LevelFourKeyFromTheProblemText)
+{
+    static const std::regex given(R"(^If sin X=(\d+)\\\[(\d+)\] and sin Y=(\d+)\\\[(\d+)\], find sin \(X\+Y\)$)");
+    const auto wholeRoot = [](long long n) {
+        const auto root = static_cast<long long>(std::llround(std::sqrt(static_cast<double>(n))));
+        return root * root == n ? root : -1;
+    };
+    int rational = 0;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        build(a1009, 4, 0, seed);
+        SCOPED_TRACE(::testing::Message() << "seed " << seed << ": " << PROBLEM << " = " << CPT);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(PROBLEM, m, given));
+        const long long a = std::stoll(m[1]), r = std::stoll(m[2]), b = std::stoll(m[3]), q = std::stoll(m[4]);
+        const long long adjacentX = wholeRoot(r - a * a), adjacentY = wholeRoot(q - b * b);
+        ASSERT_GT(adjacentX, 0);
+        ASSERT_GT(adjacentY, 0);
+        const long long top = a * adjacentY + adjacentX * b, root = wholeRoot(r * q);
+        if (root < 0) {
+            ASSERT_EQ(CPT, "\\" + std::to_string(top) + "\\/\\sqr[" + std::to_string(r * q) + "]\\");
+            ASSERT_EQ(INSTRUCTIONS, "X and Y are acute angles. Give sin (X+Y) as one fraction; do not simplify the square root.");
+            continue;
+        }
+        ++rational;
+        const long long common = std::gcd(top, root), n = top / common, d = root / common;
+        ASSERT_LE(n, d);
+        ASSERT_EQ(CPT, d == 1 ? std::to_string(n) : "\\" + std::to_string(n) + "\\/\\" + std::to_string(d) + "\\");
+        ASSERT_EQ(ANS, d == 1 ? std::to_string(n) : std::to_string(n) + "/" + std::to_string(d));
+        ASSERT_EQ(INSTRUCTIONS, "X and Y are acute angles. Give sin (X+Y) as one fraction in lowest terms.");
+        ASSERT_EQ(verdictOn(CPT), "right");
+        // The root left standing is not the answer in lowest terms.
+        ASSERT_EQ(verdictOn("\\" + std::to_string(top) + "\\/\\sqr[" + std::to_string(r * q) + "]\\"), "wrong");
+    }
+    EXPECT_GT(rational, 0);
+}
+
+// A right angle X+Y: the root of the perfect square and the fraction reduced to 1 in the solution.
+TEST_F(FormulasTest, LevelFourPerfectSquareReducedInTheSolution)
+{
+    const std::uint64_t seed = seedWhere(a1009, 4, 0, [] { return X8 == 4 && Y8 == 6 && x9 == 6 && y9 == 4; });
+    ASSERT_NE(seed, 0u);
+    build(a1009, 4, 0, seed);
+    EXPECT_EQ(PROBLEM, "If sin X=6\\[52] and sin Y=4\\[52], find sin (X+Y)");
+    EXPECT_EQ(CPT, "1");
+    EXPECT_EQ(testing::typedVerdict("1"), "right");
+    play(howtoa1009);
+    const std::vector<std::string> said = messages();
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said[said.size() - 2], "The square root of 2704 is 52, a whole number.");
+    EXPECT_EQ(said.back(), "Reduce the fraction.");
+    std::string rows;
+    for (const std::string& row : boxRows()) rows += "[" + row + "]";
+    EXPECT_TRUE(spelled("=1")) << rows;
+}
+
 TEST_F(FormulasTest, LevelFiveShowsTheAskedFormulaInBlue)
 {
     const platform::Color blue = 16711680;
@@ -197,7 +259,13 @@ TEST_F(FormulasTest, EveryWorkedSolutionPlaysToItsEnd)
 }
 
 // Pictures of one worked solution, for a look by eye (under /tmp/shots).
-TEST_F(FormulasTest, SolutionPictures) { shootMidAndEnd(a1009, howtoa1009, 4, 0, 1, 5, "s1009_level4"); }
+TEST_F(FormulasTest, SolutionPictures)
+{
+    shootMidAndEnd(a1009, howtoa1009, 4, 0, 1, 5, "s1009_level4");
+    const std::uint64_t wholeRoot = seedWhere(a1009, 4, 0, [] { return X8 == 4 && Y8 == 6 && x9 == 6 && y9 == 4; });
+    ASSERT_NE(wholeRoot, 0u);
+    shootMidAndEnd(a1009, howtoa1009, 4, 0, wholeRoot, 8, "s1009_level4_whole_root");
+}
 
 }  // namespace
 }  // namespace vovevez

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -69,6 +70,46 @@ TEST_F(ZScores, AreaAnswersAreTheAreasOfTheirRegions)
                 EXPECT_EQ(CPTval, "yes");
                 if (lvl == 6) { EXPECT_GE(std::fabs(n6 - n8), 1); }
             }
+}
+
+// Four places of a value as the answers write them (.4914, .9935).
+std::string fourPlaceText(double x)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.4f", std::round(x * 10000) / 10000);
+    return std::string(text).substr(text[0] == '0' ? 1 : 0);
+}
+
+// Levels 3 to 5 over many seeds: the key is the table area of z rounded to hundredths, as the
+// worked solution looks it up; a z shown to the thousandth has an area of its own (2.384: .4914,
+// where the table gives .4913 for 2.38), which is right as well.
+TEST_F(ZScores, AreaOfTheShownZAcceptedBesideTheTableArea)
+{
+    const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 300);
+    int differing = 0;
+    for (int lvl = 3; lvl <= 5; ++lvl)
+        for (int type = 1; type <= 8; ++type)
+            for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+                build(a1201a, lvl, type, seed);
+                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
+                                                  << PROBLEM << " = " << CPT << " or " << altCPT);
+                const double z = numbersIn(PROBLEM).back();
+                const double exactArea = static_cast<double>(integratedArea(std::fabs(z)));
+                double exact = exactArea;
+                if (lvl > 3) {
+                    const bool left = PROBLEM.find("less") != std::string::npos || PROBLEM.find("left") != std::string::npos ||
+                                      PROBLEM.find("at most") != std::string::npos ||
+                                      PROBLEM.find("below") != std::string::npos || PROBLEM.find("<") != std::string::npos;
+                    exact = (left ? z > 0 : z < 0) ? .5 + exactArea : .5 - exactArea;
+                }
+                const std::string key = fourPlaceText(expectedArea(PROBLEM)), exactText = fourPlaceText(exact);
+                ASSERT_EQ(CPT, key);
+                ASSERT_EQ(altCPT, exactText == key ? "" : exactText);
+                differing += exactText != key;
+                ASSERT_EQ(verdictOn(exactText), "right");
+                ASSERT_EQ(verdictOn(key), "right");
+            }
+    EXPECT_GT(differing, 0);
 }
 
 TEST_F(ZScores, ShadedAreasAreTheAreasOfTheirRegions)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -181,6 +182,28 @@ TEST_F(WordProblems, AreaAnswersAreTheAreasOfTheirRegions)
     }
 }
 
+// Level 2 over many seeds of every type: the statement asks for the shaded area and gives the mean
+// and the deviation, and the key follows from them and the sketch's x-values alone.
+TEST_F(WordProblems, ShadedAreaStatesTheQuestionWithMeanAndDeviation)
+{
+    static const std::regex statement("^Find the shaded area under the Normal Curve\\.\r`````;m=(\\d+)`;s=(\\d+)$");
+    const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 300);
+    for (int type = 1; type <= 13; ++type)
+        for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+            build(a1201c, 2, type, seed);
+            SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed << ": " << PROBLEM << " = " << ANS);
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(PROBLEM, m, statement));
+            const double mean = std::stod(m[1]), deviation = std::stod(m[2]);
+            const auto z = [&](double x) { return hundredth((x - mean) / deviation); };
+            const double a1 = area(z(XX1)), a2 = area(z(XX2));
+            const double expected[] = {0,       .5,      .5,      a1,          a2,                 .5 + a2, .5 + a1,
+                                       .5 - a2, .5 - a1, a1 + a2, std::fabs(a1 - a2), std::fabs(a1 - a2), 1 - a1 - a2,
+                                       (.5 + a1) + (.5 - a2)};
+            ASSERT_NEAR(value(CPT), expected[type], 1e-9);
+        }
+}
+
 // Level 7: the cut-off x is the nearest whole to mean + z x deviation with the z of the table
 // whose area the sketch shows; type 7 takes the pair in either order.
 TEST_F(WordProblems, CutoffXScoresComeFromTheTableZ)
@@ -310,7 +333,7 @@ TEST_F(WordSolutions, ShadedTwoTailsAddUpToTheAnswer)
             play(howtoa1201c);
             const double first = value(type == 12 ? P8 : p), second = value(type == 12 ? P9 : Q);
             const double z1 = zOf(XX1), z2 = zOf(XX2);
-            if (type == 12) EXPECT_NEAR(first, .5 - area(z1), 1e-9);
+            if (type == 12) { EXPECT_NEAR(first, .5 - area(z1), 1e-9); }
             else EXPECT_NEAR(first, .5 + area(z1), 1e-9);
             EXPECT_NEAR(second, .5 - area(z2), 1e-9);
             EXPECT_NEAR(first + second, value(ANS), 1e-9);

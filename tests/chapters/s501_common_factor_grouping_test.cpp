@@ -3,8 +3,12 @@
 // over every level and type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <numeric>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -149,6 +153,65 @@ TEST_F(CommonFactorTest, AnswerKeysOverManySeeds)
                     if (lvl == 7 && type <= 4) { ASSERT_EQ((std::set<std::string>{G(1), G(2), G(3), G(4)}).size(), 4u); }
                 }
             }
+        }
+    }
+}
+
+// Level 4 over many seeds, from the problem text alone: every term shows its binomial in
+// parentheses (a term 1(x-2) written x-2 would hide the binomial), the GCF is the greatest number
+// of the coefficients, with the first term's sign, times the binomial to the smallest power, and
+// the other factor is each term divided by it, left unexpanded.
+TEST_F(CommonFactorTest, BinomialTermsShownAndFactoredOverManySeeds)
+{
+    static const std::regex term(R"(([+-]?)(\d*)\(([a-z])([+-]\d+)\)(?:\x1E(\d+)\x1F)?)");
+    const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 300);
+    for (std::int32_t type = 1; type <= 6; ++type) {
+        for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+            build(a501, 4, type, seed);
+            SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed << ": " << PROBLEM << " = " << CPT);
+            struct Term {
+                long coefficient, power;
+            };
+            std::vector<Term> terms;
+            std::string binomial;
+            std::size_t covered = 0;
+            for (auto it = std::sregex_iterator(PROBLEM.begin(), PROBLEM.end(), term); it != std::sregex_iterator(); ++it) {
+                const std::smatch& m = *it;
+                ASSERT_EQ(static_cast<std::size_t>(m.position(0)), covered);
+                covered += static_cast<std::size_t>(m.length(0));
+                const long size = m[2].length() == 0 ? 1 : std::stol(m[2]);
+                terms.push_back({m[1] == "-" ? -size : size, m[5].length() == 0 ? 1 : std::stol(m[5])});
+                const std::string inside = m[3].str() + m[4].str();
+                if (binomial.empty()) binomial = inside;
+                ASSERT_EQ(inside, binomial);
+            }
+            ASSERT_EQ(covered, PROBLEM.size());
+            ASSERT_EQ(terms.size(), 2u);
+            long common = 0, lowest = terms[0].power;
+            for (const Term& t : terms) {
+                common = std::gcd(common, std::labs(t.coefficient));
+                lowest = std::min(lowest, t.power);
+            }
+            if (terms[0].coefficient < 0) common = -common;
+            const auto raised = [&](long power) {
+                return "(" + binomial + ")" + (power > 1 ? "^{" + std::to_string(power) + "}" : "");
+            };
+            const auto coefficient = [](long k) { return k == 1 ? std::string() : k == -1 ? "-" : std::to_string(k); };
+            std::string expected;
+            if (type % 2 == 1) {
+                expected = coefficient(common) + raised(lowest);
+            } else {
+                for (std::size_t n = 0; n < terms.size(); ++n) {
+                    const long k = terms[n].coefficient / common, power = terms[n].power - lowest;
+                    const std::string sign = n > 0 && k > 0 ? "+" : "";
+                    expected += sign + (power == 0 ? std::to_string(k) : coefficient(k) + raised(power));
+                }
+            }
+            // The key in the form the check cleans a typed answer to ((m-1) becomes m-1).
+            v = expected;
+            FILTER();
+            ASSERT_EQ(CPT, v) << expected;
+            ASSERT_EQ(verdictOn(expected), "right");
         }
     }
 }

@@ -47,19 +47,19 @@ const Case cases[] = {
      "8xsqr[y]", ""},
     {3, 0, 1, "6|3,5|6,5,4,4", "[540x\x1E" "6\x1F" "y\x1E" "5\x1F" "]/[3x\x1E" "4\x1F" "y\x1E" "4\x1F" "]", "6x[5y]",
      "6xsqr[5y]", ""},
-    // A denominator -1: the negated numerator alone is the shown answer and is accepted.
-    {4, 1, 1, "4,1,0,1,1,7,-3,1", "4/([7]-3)", "-6-2[7]", "\\6+2sqr[7]\\/\\-1\\", "-6-2sqr[7]"},
+    // A denominator -1 is no denominator: the negated numerator alone is the answer.
+    {4, 1, 1, "4,1,0,1,1,7,-3,1", "4/([7]-3)", "-6-2[7]", "-6-2sqr[7]", ""},
     {4, 2, 1, "4,1,0,1,3,7,-3,1", "4/(3[7]-3)", "2+2[7]/9", "\\2+2sqr[7]\\/\\9\\", ""},
-    {4, 3, 1, "4,1,0,1,3,1,-1,5", "4/(3-[5])", "3+[5]", "\\3+sqr[5]\\/\\1\\", "3+sqr[5]"},
+    {4, 3, 1, "4,1,0,1,3,1,-1,5", "4/(3-[5])", "3+[5]", "3+sqr[5]", ""},
     // Below -1 the sign may be moved into the numerator.
     {4, 4, 1, "4,1,0,1,3,1,-3,5", "4/(3-3[5])", "1+[5]/-3", "\\1+sqr[5]\\/\\-3\\", "\\-1-sqr[5]\\/\\3\\"},
-    {5, 1, 1, "1,11,3,1,1,11,-3,1", "([11]+3)/([11]-3)", "10+3[11]", "\\10+3sqr[11]\\/\\1\\", "10+3sqr[11]"},
+    {5, 1, 1, "1,11,3,1,1,11,-3,1", "([11]+3)/([11]-3)", "10+3[11]", "10+3sqr[11]", ""},
     {5, 2, 1, "4,11,3,1,3,11,-3,1", "(4[11]+3)/(3[11]-3)", "47+7[11]/30", "\\47+7sqr[11]\\/\\30\\", ""},
-    {5, 3, 2, "4,1,-1,10,3,1,1,10", "(4-[10])/(3+[10])", "-22+7[10]", "\\22-7sqr[10]\\/\\-1\\", "-22+7sqr[10]"},
+    {5, 3, 2, "4,1,-1,10,3,1,1,10", "(4-[10])/(3+[10])", "-22+7[10]", "-22+7sqr[10]", ""},
     {5, 4, 1, "4,1,3,13,3,1,-3,13", "(4+3[13])/(3-3[13])", "43+7[13]/-36", "\\43+7sqr[13]\\/\\-36\\",
      "\\-43-7sqr[13]\\/\\36\\"},
     // 12 under the root becomes 2[3] before the common factor 2 is cancelled.
-    {6, 0, 1, "3,6,4,2,1,6,2,2", "(3[6]+4[2])/([6]+2[2])", "-1+2[3]", "\\1-2sqr[3]\\/\\-1\\", "-1+2sqr[3]"},
+    {6, 0, 1, "3,6,4,2,1,6,2,2", "(3[6]+4[2])/([6]+2[2])", "-1+2[3]", "-1+2sqr[3]", ""},
     {6, 0, 2, "3,5,2,13,1,5,-2,13", "(3[5]+2[13])/([5]-2[13])", "67+8[65]/-47", "\\67+8sqr[65]\\/\\-47\\",
      "\\-67-8sqr[65]\\/\\47\\"},
 };
@@ -144,10 +144,10 @@ TEST_F(DividingRadicalsTest, RecordsOfChosenNumbers)
         {4, 1, anyExponents, 2, {2, 2, 6, 2}, {3, 2, 2, 2}, {false, true}, 2, 3, "3/([6]-2)", "6+3[6]/2",
          "\\6+3sqr[6]\\/\\2\\", ""},
         {4, 2, anyExponents, 2, {2, 2, 2, 2}, {2, 2, 3, 4}, {false, false}, 2, 3, "2/(3[2]+4)", "-4+3[2]",
-         "\\-4+3sqr[2]\\/\\1\\", "-4+3sqr[2]"},
+         "-4+3sqr[2]", ""},
         // Reduced to -1: the negated numerator alone.
         {4, 1, anyExponents, 2, {2, 2, 3, 2}, {2, 2, 2, 2}, {false, true}, 2, 3, "2/([3]-2)", "-4-2[3]",
-         "\\4+2sqr[3]\\/\\-1\\", "-4-2sqr[3]"},
+         "-4-2sqr[3]", ""},
         {5, 2, anyExponents, 2, {3, 2, 2, 2}, {2, 4, 3, 2}, {false, true}, 2, 3, "(2[3]+4)/(3[3]-2)", "26+16[3]/23",
          "\\26+16sqr[3]\\/\\23\\", ""},
         // A rational quotient, reduced.
@@ -157,8 +157,8 @@ TEST_F(DividingRadicalsTest, RecordsOfChosenNumbers)
         {5, 1, anyExponents, 2, {2, 2, 2, 2}, {2, 2, 2, 4}, {false, false}, 2, 3, "([2]+2)/([2]+4)", "-3-[2]/-7",
          "\\-3-sqr[2]\\/\\-7\\", "\\3+sqr[2]\\/\\7\\"},
         // A constant term 0 is left out.
-        {5, 2, anyExponents, 2, {2, 2, 2, 2}, {2, 4, 2, 2}, {false, false}, 2, 3, "(2[2]+4)/(2[2]+2)", "[2]", "\\sqr[2]\\/\\1\\",
-         "sqr[2]"},
+        {5, 2, anyExponents, 2, {2, 2, 2, 2}, {2, 4, 2, 2}, {false, false}, 2, 3, "(2[2]+4)/(2[2]+2)", "[2]", "sqr[2]",
+         ""},
         {6, 0, anyExponents, 2, {2, 6, 2, 2}, {2, 4, 3, 2}, {false, true}, 2, 3, "([2]+2[6])/(3[2]-2[6])", "15+8[3]/-3",
          "\\15+8sqr[3]\\/\\-3\\", "\\-15-8sqr[3]\\/\\3\\"},
     };
@@ -250,9 +250,13 @@ TEST_F(DividingRadicalsTest, AnswerKeysRecomputedOverManySeeds)
                 ASSERT_TRUE(numbers);
                 ASSERT_NE(numbers->c, 0);
                 ASSERT_EQ(gcdOf(gcdOf(numbers->a, numbers->b), numbers->c), 1);
-                // The forms a student types for a denominator 1 or negative.
-                if (numbers->c == 1 || numbers->c == -1) {
+                // A denominator 1 or -1 is no denominator: the key is the numerator alone (negated
+                // for -1), with no alternative. Below -1 the sign moved up is the alternative.
+                ASSERT_NE(numbers->c, -1);
+                if (numbers->c == 1) {
+                    ASSERT_NE(CPT.front(), '\\');
                     ASSERT_EQ(ANS.find('/'), std::string::npos);
+                    ASSERT_EQ(altCPT, "");
                 } else {
                     ASSERT_EQ(altCPT.empty(), numbers->c > 0);
                 }
@@ -290,9 +294,9 @@ TEST_F(DividingRadicalsTest, TypedAnswers)
         {3, 0, 1, "6x{sqrt}5y{sqrt}", "right"},
         {4, 2, 1, "2+2{sqrt}7{sqrt}{down}9", "right"},
         {4, 2, 1, "2+2{sqrt}7{sqrt}", "wrong"},
-        // Denominator -1: the negated numerator alone, or the fraction over -1.
+        // Denominator -1: the negated numerator alone; the fraction over -1 is not simplified.
         {4, 1, 1, "-6-2{sqrt}7{sqrt}", "right"},
-        {4, 1, 1, "6+2{sqrt}7{sqrt}{down}-1", "right"},
+        {4, 1, 1, "6+2{sqrt}7{sqrt}{down}-1", "wrong"},
         {4, 1, 1, "6+2{sqrt}7{sqrt}", "wrong"},
         {4, 3, 1, "3+{sqrt}5{sqrt}", "right"},
         {4, 4, 1, "1+{sqrt}5{sqrt}{down}-3", "right"},

@@ -1,7 +1,7 @@
-// Section 7.12: the generator's records on fixed seeds (the reduced asymptotes and their
-// unreduced alternative among them), the vertices and slopes checked with plain arithmetic over
-// many seeds, the typed asymptotes judged as the answer editor stores them, and the worked
-// solutions with their drawings.
+// Section 7.12: the generator's records on fixed seeds (the reduced asymptotes among them), the
+// vertices and slopes checked with plain arithmetic over many seeds, the typed asymptotes judged
+// as the answer editor stores them (an unreduced slope wrong), and the worked solutions with their
+// drawings.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,9 +34,9 @@ const Case cases[] = {
     {2, 2, 12, "4,6", "\\y\x1E" "2\x1F/?\\-\\\\x\x1E" "2\x1F/ 16\\=1\\", "36", "36", ""},
     {3, 1, 57, "2,3", "\\x\x1E" "2\x1F/4\\-\\\\y\x1E" "2\x1F/9\\=1\\", "(2,0),(-2,0)", "(2,0),(-2,0)", "(-2,0),(2,0)"},
     {3, 2, 11, "2,4", "\\y\x1E" "2\x1F/16\\-\\\\x\x1E" "2\x1F/4\\=1\\", "(0,4),(0,-4)", "(0,4),(0,-4)", "(0,-4),(0,4)"},
-    {4, 1, 11, "2,4", "\\x\x1E" "2\x1F/4\\-\\\\y\x1E" "2\x1F/16\\=1\\", "y=\xB1" "2x", "y=\xB1" "2x", "y=\xB1" "4x\\2"},
+    {4, 1, 11, "2,4", "\\x\x1E" "2\x1F/4\\-\\\\y\x1E" "2\x1F/16\\=1\\", "y=\xB1" "2x", "y=\xB1" "2x", ""},
     {4, 2, 57, "2,3", "\\y\x1E" "2\x1F/9\\-\\\\x\x1E" "2\x1F/4\\=1\\", "y=\xB1" "3x\\2", "y=\xB1" "3x/2", ""},
-    {4, 1, 3, "1,5", "\\x\x1E" "2\x1F/1\\-\\\\y\x1E" "2\x1F/25\\=1\\", "y=\xB1" "5x", "y=\xB1" "5x", "y=\xB1" "5x\\1"},
+    {4, 1, 3, "1,5", "\\x\x1E" "2\x1F/1\\-\\\\y\x1E" "2\x1F/25\\=1\\", "y=\xB1" "5x", "y=\xB1" "5x", ""},
 };
 
 TEST_F(HyperbolaTest, RecordsOnFixedSeeds)
@@ -54,15 +54,14 @@ TEST_F(HyperbolaTest, RecordsOnFixedSeeds)
     EXPECT_EQ(level, 4);
 }
 
-// The asymptotes' answer by half-axes: reduced without an alternative when b/a is in lowest
-// terms with a > 1, reduced with the unreduced form (as the editor stores it) as alternative
-// otherwise.
+// The asymptotes' answer by half-axes: the slope b/a in lowest terms and without a denominator 1,
+// with no alternative; the unreduced slope, typed as the editor stores it, is wrong.
 TEST_F(HyperbolaTest, AsymptotesReducedOrNot)
 {
     struct Axes {
         int a, b;
         const char* cpt;
-        const char* alt;
+        const char* unreduced;  // as the editor stores it typed, where it differs from the key
     };
     const Axes table[] = {
         {2, 4, "y=\xB1" "2x", "y=\xB1" "4x\\2"},
@@ -75,12 +74,8 @@ TEST_F(HyperbolaTest, AsymptotesReducedOrNot)
         const std::uint64_t seed = seedWhere(a712, 4, 1, [&] { return X(0) == t.a && Y(0) == t.b; });
         ASSERT_NE(seed, 0u);
         EXPECT_EQ(CPT, t.cpt);
-        EXPECT_EQ(altCPT, t.alt);
-        // A "/" typed where the key has none is stored as "\": the unreduced form then still matches.
-        if (CPT.find('/') == std::string::npos && *t.alt) {
-            std::string typed = "y=\xB1" + std::to_string(t.b) + "x\\" + std::to_string(t.a);
-            EXPECT_EQ(verdictOn(typed), "right");
-        }
+        EXPECT_EQ(altCPT, "");
+        if (*t.unreduced) { EXPECT_EQ(verdictOn(t.unreduced), "wrong"); }
         EXPECT_EQ(verdictOn(CPT), "right");
     }
 }
@@ -123,7 +118,16 @@ TEST_F(HyperbolaTest, VerticesAndSlopesOverManySeeds)
             const auto slope = testing::exactComparisonValue(right, {{'x', Exact(1)}});
             ASSERT_TRUE(slope.has_value()) << CPT;
             ASSERT_EQ(*slope, Exact(b, a));
-            if (!stacked) { ASSERT_EQ(altCPT.empty(), std::gcd(a, b) == 1 && a != 1); }
+            const int g = std::gcd(a, b), n = b / g, d = a / g;
+            ASSERT_EQ(CPT, "y=\xB1" + (n == 1 ? std::string() : std::to_string(n)) + "x" +
+                               (d == 1 ? std::string() : (stacked ? "/" : "\\") + std::to_string(d)));
+            // No unreduced form is accepted: a slope that had to be reduced, typed as b/a (stored
+            // with "\\" where the key has no "/"), is wrong.
+            ASSERT_EQ(altCPT, "");
+            if (!stacked) {
+                const std::string typed = "y=\xB1" + std::to_string(b) + "x\\" + std::to_string(a);
+                ASSERT_EQ(verdictOn(typed), "wrong") << typed;
+            }
         }
     });
 }

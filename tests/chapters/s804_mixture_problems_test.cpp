@@ -49,7 +49,7 @@ const MixtureCase examples[] = {
     {3, 1, 120, 80, {15, 10},
      "How many mL of a   15%  acid  solution and a  10%  acid  solution must be mixed to get  200 mL of a   13%   "
      "solution ",
-     "120,80", "80,120", ".15x+.10(200-x)=.13(200)", " 15%| 10%|"},
+     "120,80", "", ".15x+.10(200-x)=.13(200)", " 15%| 10%|"},
     {4, 5, 120, 80, {15, 10},
      "How many grams of a   15%  gold  alloy must be mixed with 80 grams of a  10%  gold  alloy to get a  13%   gold  "
      "alloy .",
@@ -66,7 +66,7 @@ const MixtureCase examples[] = {
      "50", "", ".15(200)-.00x=.20(200-x)", " 15%| 0%|"},
     {8, 4, 150, 100, {},
      "How many mL of pure  salt  and how many mL of water must be mixed to get 250 of a  60%   salt  solution .",
-     "150,100", "100,150", "1.00x+.00(250-x)=.60(250)", " 100%| 0%|"},
+     "150,100", "", "1.00x+.00(250-x)=.60(250)", " 100%| 0%|"},
 };
 
 TEST_F(MixtureTest, RecordsAndLabelsOfTheWorkedExamples)
@@ -121,8 +121,117 @@ TEST_F(MixtureTest, RedrawsImpossibleMixtures)
     EXPECT_EQ(altCPT, ".07");
 }
 
-// Every answer key recomputed from the numbers the student reads in the problem, in whole
-// numbers, with the mixture's percent strictly between the percents of its parts.
+// The key and the alternative of the problem just built, recomputed from the numbers the student
+// reads in its text, in whole numbers; the mixture's percent strictly between the percents of its
+// parts. The two amounts of levels 3 and 8 are in the order the question names them, with no
+// alternative: the other order is another answer.
+struct MixtureKey {
+    std::string expected, alternative, swapped;
+};
+MixtureKey mixtureKeyFromTheText(std::int32_t lvl)
+{
+    const std::vector<std::int64_t> k = numbersIn(PROBLEM);
+    const auto pair = [](std::int64_t a, std::int64_t b) { return std::to_string(a) + "," + std::to_string(b); };
+    const auto between = [](std::int64_t mid, std::int64_t a, std::int64_t b) {
+        return (a < mid && mid < b) || (b < mid && mid < a);
+    };
+    MixtureKey key;
+    switch (lvl) {
+    case 1:
+    case 2: {
+        EXPECT_EQ(k.size(), 4u);
+        if (k.size() != 4u) return key;
+        const std::int64_t hundredths = k[0] * k[1] + k[2] * k[3];
+        EXPECT_EQ(hundredths % 100, 0);
+        EXPECT_EQ(hundredths % (k[0] + k[2]), 0);
+        const std::int64_t percent = hundredths / (k[0] + k[2]);
+        EXPECT_TRUE(between(percent, k[1], k[3]));
+        if (lvl == 1) {
+            key.expected = std::to_string(hundredths / 100);
+        } else {
+            key.expected = std::to_string(percent) + "%";
+            key.alternative = testing::decimalOfPercent(percent);
+        }
+        break;
+    }
+    case 3: {
+        EXPECT_EQ(k.size(), 4u);
+        if (k.size() != 4u) return key;
+        const std::int64_t p1 = k[0], p2 = k[1], total = k[2], p3 = k[3];
+        EXPECT_TRUE(between(p3, p1, p2));
+        EXPECT_EQ(total * (p3 - p2) % (p1 - p2), 0);
+        const std::int64_t x = total * (p3 - p2) / (p1 - p2);
+        key.expected = pair(x, total - x);
+        key.swapped = pair(total - x, x);
+        break;
+    }
+    case 4:
+    case 6: {
+        // Level 6 reads no first percent: the pure ingredient is 100%.
+        const std::int64_t p1 = lvl == 4 ? k[0] : 100;
+        const std::size_t at = lvl == 4 ? 1 : 0;
+        EXPECT_EQ(k.size(), at + 3);
+        if (k.size() != at + 3) return key;
+        const std::int64_t second = k[at], p2 = k[at + 1], p3 = k[at + 2];
+        EXPECT_TRUE(between(p3, p1, p2));
+        EXPECT_EQ(second * (p3 - p2) % (p1 - p3), 0);
+        key.expected = std::to_string(second * (p3 - p2) / (p1 - p3));
+        break;
+    }
+    case 5: {
+        EXPECT_EQ(k.size(), 5u);
+        if (k.size() != 5u) return key;
+        const std::int64_t first = k[0], p1 = k[1], second = k[2], p3 = k[3];
+        const std::int64_t top = p3 * (first + second) - p1 * first;
+        EXPECT_EQ(top % second, 0);
+        const std::int64_t p2 = top / second;
+        EXPECT_TRUE(between(p3, p1, p2));
+        EXPECT_TRUE(p2 >= 5 && p2 <= 19);
+        key.expected = std::to_string(p2) + "%";
+        key.alternative = (p2 < 10 ? ".0" : ".") + std::to_string(p2);
+        break;
+    }
+    case 7: {
+        EXPECT_EQ(k.size(), 3u);
+        if (k.size() != 3u) return key;
+        const std::int64_t start = k[0], p1 = k[1], p3 = k[2];
+        EXPECT_GT(p3, p1);
+        EXPECT_LT(p3, 100);
+        EXPECT_EQ(start * (p3 - p1) % p3, 0);
+        const std::int64_t water = start * (p3 - p1) / p3;
+        EXPECT_LT(water, start);
+        key.expected = std::to_string(water);
+        break;
+    }
+    default: {
+        EXPECT_EQ(k.size(), 2u);
+        if (k.size() != 2u) return key;
+        const std::int64_t total = k[0], p3 = k[1];
+        EXPECT_GT(p3, 50);
+        EXPECT_LT(p3, 100);
+        EXPECT_EQ(total * p3 % 100, 0);
+        key.expected = pair(total * p3 / 100, total - total * p3 / 100);
+        key.swapped = pair(total - total * p3 / 100, total * p3 / 100);
+        break;
+    }
+    }
+    return key;
+}
+
+// The record against the key recomputed from the text: shown answer, key and alternative, the key
+// and the alternative judged right and the two amounts swapped judged wrong.
+void expectTheKeyOfTheText(std::int32_t lvl)
+{
+    const MixtureKey key = mixtureKeyFromTheText(lvl);
+    EXPECT_EQ(ANS, key.expected);
+    EXPECT_EQ(CPT, key.expected);
+    EXPECT_EQ(altCPT, key.alternative);
+    EXPECT_EQ(testing::GeneratorTest::verdictOn(ANS), "right");
+    if (!key.alternative.empty()) { EXPECT_EQ(testing::GeneratorTest::verdictOn(key.alternative), "right"); }
+    if (!key.swapped.empty()) { EXPECT_EQ(testing::GeneratorTest::verdictOn(key.swapped), "wrong"); }
+}
+
+// Every answer key recomputed from the numbers the student reads in the problem.
 TEST_F(MixtureTest, AnswerKeysSolveTheProblemText)
 {
     forEveryProblem(a804, 8, 8, seedCount("VOVEVEZ_SEEDS", 30), [](std::int32_t lvl, std::int32_t type) {
@@ -133,93 +242,26 @@ TEST_F(MixtureTest, AnswerKeysSolveTheProblemText)
             EXPECT_LE(X(n), 300);
         }
         EXPECT_NE(X(1), X(2));
-        const std::vector<std::int64_t> k = numbersIn(PROBLEM);
-        const auto pair = [](std::int64_t a, std::int64_t b) { return std::to_string(a) + "," + std::to_string(b); };
-        const auto between = [](std::int64_t mid, std::int64_t a, std::int64_t b) {
-            return (a < mid && mid < b) || (b < mid && mid < a);
-        };
-        std::string expected, alternative;
-        switch (lvl) {
-        case 1:
-        case 2: {
-            ASSERT_EQ(k.size(), 4u);
-            const std::int64_t hundredths = k[0] * k[1] + k[2] * k[3];
-            ASSERT_EQ(hundredths % 100, 0);
-            ASSERT_EQ(hundredths % (k[0] + k[2]), 0);
-            const std::int64_t percent = hundredths / (k[0] + k[2]);
-            EXPECT_TRUE(between(percent, k[1], k[3]));
-            if (lvl == 1) {
-                expected = std::to_string(hundredths / 100);
-            } else {
-                expected = std::to_string(percent) + "%";
-                alternative = testing::decimalOfPercent(percent);
-            }
-            break;
-        }
-        case 3: {
-            ASSERT_EQ(k.size(), 4u);
-            const std::int64_t p1 = k[0], p2 = k[1], total = k[2], p3 = k[3];
-            EXPECT_TRUE(between(p3, p1, p2));
-            ASSERT_EQ(total * (p3 - p2) % (p1 - p2), 0);
-            const std::int64_t x = total * (p3 - p2) / (p1 - p2);
-            expected = pair(x, total - x);
-            alternative = pair(total - x, x);
-            break;
-        }
-        case 4:
-        case 6: {
-            // Level 6 reads no first percent: the pure ingredient is 100%.
-            const std::int64_t p1 = lvl == 4 ? k[0] : 100;
-            const std::size_t at = lvl == 4 ? 1 : 0;
-            ASSERT_EQ(k.size(), at + 3);
-            const std::int64_t second = k[at], p2 = k[at + 1], p3 = k[at + 2];
-            EXPECT_TRUE(between(p3, p1, p2));
-            ASSERT_EQ(second * (p3 - p2) % (p1 - p3), 0);
-            expected = std::to_string(second * (p3 - p2) / (p1 - p3));
-            break;
-        }
-        case 5: {
-            ASSERT_EQ(k.size(), 5u);
-            const std::int64_t first = k[0], p1 = k[1], second = k[2], p3 = k[3];
-            const std::int64_t top = p3 * (first + second) - p1 * first;
-            ASSERT_EQ(top % second, 0);
-            const std::int64_t p2 = top / second;
-            EXPECT_TRUE(between(p3, p1, p2));
-            EXPECT_TRUE(p2 >= 5 && p2 <= 19);
-            expected = std::to_string(p2) + "%";
-            alternative = (p2 < 10 ? ".0" : ".") + std::to_string(p2);
-            break;
-        }
-        case 7: {
-            ASSERT_EQ(k.size(), 3u);
-            const std::int64_t start = k[0], p1 = k[1], p3 = k[2];
-            EXPECT_GT(p3, p1);
-            EXPECT_LT(p3, 100);
-            ASSERT_EQ(start * (p3 - p1) % p3, 0);
-            const std::int64_t water = start * (p3 - p1) / p3;
-            EXPECT_LT(water, start);
-            expected = std::to_string(water);
-            break;
-        }
-        default: {
-            ASSERT_EQ(k.size(), 2u);
-            const std::int64_t total = k[0], p3 = k[1];
-            EXPECT_GT(p3, 50);
-            EXPECT_LT(p3, 100);
-            ASSERT_EQ(total * p3 % 100, 0);
-            expected = pair(total * p3 / 100, total - total * p3 / 100);
-            alternative = pair(total - total * p3 / 100, total * p3 / 100);
-            break;
-        }
-        }
-        EXPECT_EQ(ANS, expected);
-        EXPECT_EQ(CPT, expected);
-        EXPECT_EQ(altCPT, alternative);
-        EXPECT_EQ(verdictOn(ANS), "right");
-        if (!alternative.empty()) {
-            EXPECT_EQ(verdictOn(alternative), "right");
-        }
+        expectTheKeyOfTheText(lvl);
     });
+}
+
+// The two amounts of levels 3 and 8 over many seeds of every type: in the order asked, the other
+// order wrong.
+TEST_F(MixtureTest, TwoAmountsInTheOrderAskedOverManySeeds)
+{
+    const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 300);
+    for (const std::int32_t lvl : {3, 8}) {
+        for (std::int32_t type = 1; type <= (lvl == 3 ? 8 : 4); ++type) {
+            for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+                build(a804, lvl, type, seed);
+                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
+                                                  << PROBLEM << " = " << ANS);
+                expectTheKeyOfTheText(lvl);
+                ASSERT_FALSE(HasFailure());
+            }
+        }
+    }
 }
 
 // The level 3 example step by step: the table after each step, the lines of both columns, and

@@ -47,20 +47,20 @@ TEST_F(GeometryProblemTest, TheExamples)
         const char *problem, *answer, *alternative, *instructions;
     } cases[] = {
         {1, 3, opening(9, 2, 1), "The perimeter of a rectangle is 56. The length is one more than twice the width.",
-         "9,19", "19,9", "Find the width and the length. Separate them with a comma."},
+         "9,19", "", "Find the width and the length. Separate them with a comma."},
         {1, 2, opening(5, 1, 3), "The perimeter of a rectangle is 14. The length is three less than  the width.", "5,2",
-         "2,5", "Find the width and the length. Separate them with a comma."},
+         "", "Find the width and the length. Separate them with a comma."},
         {2, 2, opening(9, 2, 1, {d(5, 3, 9), d(6, 1, 6)}),
-         "The perimeter of a rectangle is 160. The length is 60% of the width.", "50,30", "30,50",
+         "The perimeter of a rectangle is 160. The length is 60% of the width.", "30,50", "",
          "Find the length and the width. Separate them with a comma."},
         // 6 to 3 is reduced to 2 to 1 and stays.
         {2, 1, opening(9, 2, 1, {d(6, 3, 6), d(3, 3, 6), d(5, 5, 12)}),
-         "The perimeter of a rectangle is 30. The ratio of its length to its width is  2 to 1.", "10,5", "5,10",
+         "The perimeter of a rectangle is 30. The ratio of its length to its width is  2 to 1.", "10,5", "",
          "Find the length and the width. Separate them with a comma."},
         {3, 3, opening(9, 2, 1, {d(2, 1, 4), up, d(1, 1, 4), down}),
          "The length of a rectangle is one more than twice the width. If the length is increased by 2 and the width is "
          "decreased by 1 then the perimeter is 58.",
-         "9,19", "19,9", "Find the width and the length of the original rectangle. Separate them with a comma."},
+         "9,19", "", "Find the width and the length of the original rectangle. Separate them with a comma."},
         {4, 1, opening(9, 2, 0, {d(13, 10, 29)}),
          "One side of a triangle is twice the second side. The third side is the same as the first side. The perimeter "
          "is 65.",
@@ -169,9 +169,16 @@ TEST_F(GeometryProblemTest, AnswersAgreeWithTheWordsOverManySeeds)
         for (std::int64_t value : a) ASSERT_GE(value, 1);
         const auto [mult, add] = relationIn(PROBLEM);
         const std::int64_t perimeter = numberAfter(PROBLEM, "perimeter(?: of a rectangle)? is");
+        if (lvl <= 3) {
+            // A rectangle's two sides in the order asked: the other order is another rectangle.
+            ASSERT_EQ(a.size(), 2u);
+            ASSERT_EQ(altCPT, "");
+            ASSERT_EQ(verdictOn(std::to_string(a[1]) + "," + std::to_string(a[0])), "wrong");
+        }
         switch (lvl) {
         case 1:
         case 3: {
+            ASSERT_TRUE(INSTRUCTIONS.rfind("Find the width and the length", 0) == 0) << INSTRUCTIONS;
             const std::int64_t W = a[0], L = a[1];
             ASSERT_EQ(L, mult * W + add);
             std::int64_t newL = L, newW = W;
@@ -189,7 +196,9 @@ TEST_F(GeometryProblemTest, AnswersAgreeWithTheWordsOverManySeeds)
             break;
         }
         case 2: {
-            std::int64_t L = a[0], W = a[1];
+            // The length first, as the instruction asks, whichever way the problem relates them.
+            ASSERT_EQ(INSTRUCTIONS, "Find the length and the width. Separate them with a comma.");
+            const std::int64_t L = a[0], W = a[1];
             std::smatch m;
             static const std::regex ratio(R"(to its width is  (\d+) to (\d+))");
             static const std::regex percent(R"(is (\d+)% of)");
@@ -198,7 +207,6 @@ TEST_F(GeometryProblemTest, AnswersAgreeWithTheWordsOverManySeeds)
                 ASSERT_NE(std::stoll(m[1]), 1);
             } else {
                 ASSERT_TRUE(std::regex_search(PROBLEM, m, percent));
-                std::swap(L, W);
                 ASSERT_EQ(100 * L, W * std::stoll(m[1]));
             }
             ASSERT_EQ(2 * L + 2 * W, perimeter);
@@ -294,6 +302,20 @@ TEST_F(GeometryProblemTest, RectangleSolutionWithItsFigure)
     EXPECT_TRUE(hasRow("x-2=length =9-2=7"));
 }
 
+// A length that is a percentage of the width: x is the width, the length follows from it, and the
+// answer is written length first.
+TEST_F(GeometryProblemTest, PercentRectangleSolutionEndsLengthFirst)
+{
+    buildQueued(2, 2, opening(9, 2, 1, {d(5, 3, 9), d(6, 1, 6)}));
+    ASSERT_EQ(CPT, "30,50");
+    play(howtoa806);
+    std::string rows;
+    for (const std::string& row : boxRows()) rows += "[" + row + "]";
+    for (const char* line : {"x=50 width", "length=.6(50)=30", "30,50 is the length and width"})
+        EXPECT_TRUE(hasRow(line)) << line << ": " << rows;
+    EXPECT_EQ(messages().back(), "Write the length first, then the width, as the problem asks.");
+}
+
 TEST_F(GeometryProblemTest, ChangedRectangleNamesBothChanges)
 {
     buildQueued(3, 3, opening(9, 2, 1, {d(2, 1, 4), up, d(1, 1, 4), down}));
@@ -385,7 +407,8 @@ TEST_F(GeometryProblemTest, Screenshots)
                  {4, 3, opening(9, 2, 1, {d(14, 10, 29)}), "s806_sides"},
                  {5, 2, opening(9, 3, 1, {d(42, 10, 179)}), "s806_angles"},
                  {3, 3, opening(9, 2, 1, {d(2, 1, 4), up, d(1, 1, 4), down}), "s806_changed"},
-                 {2, 1, opening(9, 2, 1, {d(3, 3, 6), d(5, 3, 6), d(6, 5, 12)}), "s806_ratio"}};
+                 {2, 1, opening(9, 2, 1, {d(3, 3, 6), d(5, 3, 6), d(6, 5, 12)}), "s806_ratio"},
+                 {2, 2, opening(9, 2, 1, {d(5, 3, 9), d(6, 1, 6)}), "s806_percent"}};
     for (const auto& shot : shots) {
         buildQueued(shot.level, shot.type, shot.draws);
         play(howtoa806);

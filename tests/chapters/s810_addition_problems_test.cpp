@@ -46,11 +46,11 @@ TEST_F(AdditionProblemTest, TheExamplesAndTheirGridHeadings)
         {2, 1, fortyAndTen,
          "How many mL of a   5%   acid solution and a  10%   acid solution must be mixed to get  50 mL of a   6%   "
          "solution ",
-         "40,10", "10,40", "x+y= 50", ".05x+.10y= 3", "|percent|amount| acid/|||/|||/totals|||"},
+         "40,10", "", "x+y= 50", ".05x+.10y= 3", "|percent|amount| acid/|||/|||/totals|||"},
         {3, 2, {d(20, 0, 49), d(3, 2, 6), d(4, 2, 6)},
          "A  plane flying with the  wind goes  405 miles in 3 hours and against the  wind  420 miles in  4 hours.Find "
          "the rate of the  plane flying in calm  air  and find the rate of the  wind .",
-         "120,15", "15,120", " 3(x+y)= 405", " 4(x-y)= 420", "|rate|time|distance/|||/|||/totals|||"},
+         "120,15", "", " 3(x+y)= 405", " 4(x-y)= 420", "|rate|time|distance/|||/|||/totals|||"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "level " << c.level << " type " << c.type);
@@ -111,14 +111,16 @@ TEST_F(AdditionProblemTest, TheAnswerSolvesTheProblemOverManySeeds)
             ASSERT_GT(n[3], std::min(n[0], n[1]));
             ASSERT_LT(n[3], std::max(n[0], n[1]));
             ASSERT_NE(x, y);
-            ASSERT_EQ(altCPT, std::to_string(y) + "," + std::to_string(x));
         } else {
             ASSERT_EQ(n[1] * (x + y), n[0]);
             ASSERT_EQ(n[3] * (x - y), n[2]);
             ASSERT_NE(n[1], n[3]);
             ASSERT_GE(y, 2);
-            ASSERT_EQ(altCPT, std::to_string(y) + "," + std::to_string(x));
         }
+        // x,y in the order the problem names them: the other order is another answer.
+        ASSERT_EQ(altCPT, "");
+        ASSERT_EQ(verdictOn(ANS), "right");
+        ASSERT_EQ(verdictOn(std::to_string(y) + "," + std::to_string(x)), "wrong");
         const auto at = testing::twoLetterPoint(x, y);
         for (const std::string& equation : {EQuation1, EQuation2}) {
             const auto sides = testing::exactSides(equation, at);

@@ -108,7 +108,8 @@ TEST_F(LogarithmicFormsTest, EveryKeyIsRecomputedFromItsParts)
                     switch (type) {
                     case 1: ASSERT_TRUE(c >= 0 && c <= .99 && wholeHundredths); break;
                     case 2: ASSERT_TRUE(c > 1 && c < 2 && wholeTenths); break;
-                    case 3: ASSERT_TRUE(wholeTenths && (c >= -.9 || wholeC) && c <= 0 && c >= -4); break;
+                    // 10^-3 and 10^-4 round to .00, which answers nothing: they are drawn again.
+                    case 3: ASSERT_TRUE(wholeTenths && (c >= -.9 || wholeC) && c <= 0 && c >= -2); break;
                     case 4: ASSERT_TRUE(wholeC && c >= 1 && c <= 3); break;
                     case 5: ASSERT_TRUE(wholeTenths && c >= 0 && c <= .9); break;
                     default: ASSERT_EQ(c, 0); break;
@@ -123,6 +124,8 @@ TEST_F(LogarithmicFormsTest, EveryKeyIsRecomputedFromItsParts)
                     }
                 }
                 const double x = lvl == 5 ? std::pow(10.0, c) : std::exp(c);
+                // The answer to the nearest hundredth is a number other than 0.
+                ASSERT_GE(std::llround(x * 100), 1);
                 ASSERT_EQ(CPT, hundredths(x));
                 ASSERT_EQ(ANS, CPT);
             }

@@ -101,7 +101,7 @@ Decay decayOf(std::int32_t lvl, std::int32_t type)
 
 TEST_F(CompoundInterestTest, EveryKeyAndAlternativeFollowsFromTheProblem)
 {
-    const std::uint64_t seeds = seedCount("VOVEVEZ_A908_SEEDS", 150);
+    const std::uint64_t seeds = seedCount("VOVEVEZ_A908_SEEDS", 300);
     const std::int32_t types[] = {3, 3, 3, 2, 3};
     int alternatives = 0;
     for (std::int32_t lvl = 1; lvl <= 5; ++lvl) {
@@ -125,10 +125,19 @@ TEST_F(CompoundInterestTest, EveryKeyAndAlternativeFollowsFromTheProblem)
                         key = whole(std::pow(10, lg(in.value) - n * lgG));
                         exact = whole(in.value / std::pow(1 + i, n));
                     } else {
+                        // The exact year is the key and nothing else is accepted: the year from
+                        // logarithms to four places can be another (15.4995 years worked as 15.5469).
                         key = whole(std::log(in.value / in.deposit) / std::log(1 + i) / in.periodsPerYear);
-                        const double diff = fixedValue(fixedValue(lg(in.value), 4) + fixedValue(-lg(in.deposit), 4), 4);
-                        const double found = fixedValue(diff / fixedValue(lg(1 + i), 4), 4);
-                        exact = whole(fixedValue(found / in.periodsPerYear, 4));
+                        exact = key;
+                        const auto working = [&](int places) {
+                            const double diff = fixedValue(fixedValue(lg(in.value), places) +
+                                                               fixedValue(-lg(in.deposit), places), places);
+                            const double found = fixedValue(diff / fixedValue(lg(1 + i), places), places);
+                            return whole(fixedValue(found / in.periodsPerYear, places));
+                        };
+                        // The worked solution's six-place working reaches the key.
+                        ASSERT_EQ(working(6), key);
+                        if (working(4) != key) { ASSERT_EQ(verdictOn(working(4)), "wrong"); }
                     }
                     ASSERT_NE(key, "0");
                 } else {
@@ -139,6 +148,9 @@ TEST_F(CompoundInterestTest, EveryKeyAndAlternativeFollowsFromTheProblem)
                     if (lvl == 4) {
                         key = whole(d.halfLife * r / h);
                         exact = whole(d.halfLife * halvings);
+                        // Less than half an hour rounds to 0 hours, which answers nothing.
+                        ASSERT_NE(key, "0");
+                        ASSERT_NE(exact, "0");
                     } else {
                         key = fixed(d.years * h / r, 2);
                         exact = fixed(d.years / halvings, 2);
@@ -248,6 +260,20 @@ TEST_F(CompoundInterestTest, WorkedSolutions)
         EXPECT_EQ(messages().back().rfind("Find the antilog of ", 0), 0u) << lvl;
         if (Calculator.isLoaded()) Calculator->OFF_Click();
     }
+
+    // 15.4995 years: the working with six-place logarithms divides out to a number of years that
+    // rounds to the answer.
+    ASSERT_NE(seedWhere(a908, 2, 1, [] { return AMT0 == 2000 && AMT9 == 5000 && pct1 == 0.06; }, 40000), 0u);
+    EXPECT_EQ(ANS, "15");
+    play(howtoa908);
+    bool divided = false;
+    std::string rows;
+    for (const std::string& row : boxRows()) {
+        rows += "[" + row + "]";
+        divided = divided || (row.rfind("n=30.999455/", 0) == 0 && row.find("=15.499728") != std::string::npos &&
+                              row.size() >= 8 && row.substr(row.size() - 8) == "years=15");
+    }
+    EXPECT_TRUE(divided) << rows;
 
     // A carbon-14 age of one half-life, and the half-life of 3 years.
     ASSERT_NE(seedWhere(a908, 4, 1, [] { return AMT0 == 20 && AMT9 == 10; }, 40000), 0u);

@@ -12,6 +12,7 @@
 #include "boxes/box_renderers.h"
 #include "chapters/ch02/ch02.h"
 #include "chapters/ch02/common.h"
+#include "core/built_text.h"
 #include "core/comparison_form.h"
 #include "core/filter.h"
 #include "core/fractions.h"
@@ -32,6 +33,7 @@ using ch02::cleaned;
 using ch02::filtered;
 using ch02::negatedWithChance;
 using ch02::numText;
+using texts::signedCleanKeepingParentheses;
 using platform::Rnd;
 
 const std::string raiseOn = "\x1E";
@@ -223,16 +225,6 @@ void twoTermAnswer(const std::string& first, const std::string& second)
     }
 }
 
-// Text with KEEPparen set for its clean-up, so that a group after a "+" keeps its parentheses.
-std::string cleanedKeepingParentheses(const std::string& text)
-{
-    v = text;
-    blank2PLUS();
-    KEEPparen = "yes";
-    FILTER();
-    return v;
-}
-
 bool combineLevel()
 {
     maxTIPE = 7;
@@ -247,6 +239,8 @@ bool combineLevel()
     case 2:
     case 3:
         if (Rnd() < 0.4) X(1) = -1;
+        // A factor 1 leaves nothing to distribute: the clean-up would show the binomial alone.
+        if (X(1) == 1) return false;
         PROBLEM = cleaned(numText(X(1)) + "(" + numText(X(2)) + "x" + numText(X(3)) + (TIPE == 2 ? ")" : "y)"));
         k1 = X(1) * X(2);
         k2 = X(1) * X(3);
@@ -271,14 +265,14 @@ bool combineLevel()
         twoTermAnswer("x", "y");
         break;
     case 5:
-        PROBLEM = cleanedKeepingParentheses(numText(X(1)) + "x" + numText(X(2)) + "(" + numText(X(3)) + "x" +
+        PROBLEM = signedCleanKeepingParentheses(numText(X(1)) + "x" + numText(X(2)) + "(" + numText(X(3)) + "x" +
                                             numText(X(4)) + ")");
         k1 = X(1) + X(2) * X(3);
         k2 = X(2) * X(4);
         twoTermAnswer("x", "");
         break;
     case 6:
-        PROBLEM = cleanedKeepingParentheses(numText(X(1)) + numText(X(2)) + "(" + numText(X(3)) + numText(X(4)) + "x)");
+        PROBLEM = signedCleanKeepingParentheses(numText(X(1)) + numText(X(2)) + "(" + numText(X(3)) + numText(X(4)) + "x)");
         k1 = X(2) * X(4);
         k2 = X(1) + X(2) * X(3);
         twoTermAnswer("x", "");

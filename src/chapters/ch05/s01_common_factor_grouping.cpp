@@ -10,6 +10,7 @@
 
 #include "chapters/ch05/ch05.h"
 #include "chapters/ch05/common.h"
+#include "core/built_text.h"
 #include "core/filter.h"
 #include "core/fractions.h"
 #include "core/redraw.h"
@@ -115,7 +116,10 @@ bool commonFactorProblem()
         if (!second.empty()) t += second + sup(num(Y(0) + Y(k)));
         Term(k) = t;
     }
-    PROBLEM = signedClean(Term(1) + Term(2) + Term(3));
+    // At level 4 a term of the binomial to the power 1 with coefficient 1 keeps its parentheses
+    // ("+(m-1)", not "+m-1"): the binomial is the letter of the polynomial.
+    PROBLEM = level == 4 ? texts::signedCleanKeepingParentheses(Term(1) + Term(2) + Term(3))
+                         : signedClean(Term(1) + Term(2) + Term(3));
 
     if (level == 4) {
         v = Poly1;

@@ -92,9 +92,9 @@ std::string comparedFraction(const std::string& top, const std::string& bottom)
     return comparedRoots("\\" + top + "\\/\\" + bottom + "\\");
 }
 
-// The answer (a0 + b0[RADicand]) / c0 in lowest terms, with the forms a student may type for a
-// denominator 1 or negative: the numerator alone for 1, the negated numerator alone for -1, and
-// the sign moved into the numerator below -1.
+// The answer (a0 + b0[RADicand]) / c0 in lowest terms. A denominator 1 or -1 is no denominator:
+// the answer is the numerator alone, negated for -1. Below -1 the sign moved into the numerator
+// is accepted as well.
 void answerForms(bool simplifyRadical)
 {
     if (simplifyRadical) {
@@ -127,10 +127,10 @@ void answerForms(bool simplifyRadical)
     CPT = comparedFraction(N, D);
     if (c0 == 1) {
         ANS = N;
-        altCPT = comparedRoots(N);
+        CPT = comparedRoots(N);
     } else if (c0 == -1) {
         ANS = radicalSum(-a0, -b0, RADicand);
-        altCPT = comparedRoots(ANS);
+        CPT = comparedRoots(ANS);
     } else if (c0 < -1) {
         N = radicalSum(-a0, -b0, RADicand);
         D = signedTerms(num(-c0));

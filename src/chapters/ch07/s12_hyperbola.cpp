@@ -86,19 +86,17 @@ void a712()
     default: {
         PROBLEM = equation;
         INSTRUCTIONS = "What are the equations of the asymptotes?Use " + plusMinus + " and the /.";
-        // The answer editor stores a typed "/" as "\" unless CPT holds a "/": an unreduced slope
-        // is compared with "/", a reduced one (and its unreduced alternative) with "\".
-        const std::string unreduced = cleaned("y=" + plusMinus + num(b) + "x\\" + num(a));
+        // The slope b/a in lowest terms, with no denominator 1: an unreduced slope is not the
+        // answer. The answer editor stores a typed "/" as "\" unless CPT holds a "/": a slope
+        // drawn in lowest terms is compared with "/", one that had to be reduced with "\".
         CPT = cleaned("y=" + plusMinus + num(b) + "x/" + num(a));
+        ANS = cleaned("y=" + plusMinus + num(b) + "x\\" + num(a));
         N0 = b;
         D0 = a;
         REDUCEit();
         if (a == 1 || REDUCE == "YES") {
             CPT = cleaned("y=" + plusMinus + num(N0) + "x" + (D0 != 1 ? "\\" + num(D0) : std::string()));
-            altCPT = unreduced;
             ANS = CPT;
-        } else {
-            ANS = unreduced;
         }
         break;
     }

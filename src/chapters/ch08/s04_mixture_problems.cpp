@@ -88,8 +88,8 @@ void writeProblem()
         PROBLEM = "How many" + UNIT + "of a " + P1 + KIND + THING + "and a" + P2 + KIND + THING + "must be mixed to " +
                   "get " + n(X(0)) + UNIT + "of a " + P3 + THING;
         EQuation = signedOut(rate1 + "x+" + rate2 + "(" + n(X(0)) + "-x)=" + rate3 + "(" + n(X(0)) + ")");
+        // The amounts in the order the question names them; the other order is another answer.
         ANS = CPT = twoAmounts(X(1), X(2));
-        altANS = altCPT = twoAmounts(X(2), X(1));
         break;
     case 4:
         PROBLEM = "How many" + UNIT + "of a " + P1 + KIND + THING + "must be mixed with" + n(X(2)) + UNIT + "of a" + P2 +
@@ -121,8 +121,8 @@ void writeProblem()
         PROBLEM = "How many" + UNIT + "of pure " + KIND + " and how many" + UNIT + "of water must be mixed " + "to get" +
                   n(X(0)) + " of a" + P3 + KIND + THING + ".";
         EQuation = signedOut(signedOut("1.00x +.00(" + n(X(0)) + "-x)" + "=" + rate3 + "(" + n(X(0)) + ")"));
+        // The amounts in the order the question names them; the other order is another answer.
         ANS = CPT = twoAmounts(X(1), X(2));
-        altANS = altCPT = twoAmounts(X(2), X(1));
         break;
     }
 }

@@ -67,8 +67,8 @@ bool levelOneOrThree()
         lengthChange = R;
         widthChange = Q;
     }
+    // Width first, as the instruction asks; the other order is another rectangle.
     ANS = CPT = pairAnswer(X(1), X(2));
-    altCPT = pairAnswer(X(2), X(1));
     return true;
 }
 
@@ -104,8 +104,9 @@ bool levelTwo()
     PROBLEM = "The perimeter of a rectangle is " + p +
               (TIPE == 1 ? ". The ratio of its length to its width is " + num(N0) + " to" + num(D0) + "."
                          : ". The length is " + bare(D0) + "%" + " of the width.");
-    ANS = CPT = pairAnswer(X(1), X(2));
-    altCPT = pairAnswer(X(2), X(1));
+    // Length first, as the instruction asks: X(1) is the length in type 1 and the width in types
+    // 2 and 3.
+    ANS = CPT = TIPE == 1 ? pairAnswer(X(1), X(2)) : pairAnswer(X(2), X(1));
     INSTRUCTIONS = "Find the length and the width. Separate them with a comma.";
     return true;
 }
@@ -362,8 +363,12 @@ void rectangleByRatio()
     }
     printLine(ch08::n(2 * Q1 * D0 / 100.0 + 2 * Q1) + "x=" + num(d1 * Q1));
     explain("Combine.");
-    printLine("x=" + ANS + "`" + "length");
+    printLine("x=" + bare(X(1)) + "`" + "width");
     explain("Divide.");
+    printLine(texts::withoutBlanks("length=" + share + "(" + bare(X(1)) + ")=" + bare(X(2))));
+    explain("The length is " + bare(D0) + "% of the width.");
+    printLine(CPT + " is the length and width");
+    explain("Write the length first, then the width, as the problem asks.");
 }
 
 void changedRectangle()

@@ -69,6 +69,7 @@ void percentProblem()
     ch08::frame(P3);
     EQuation1 = "x+y=" + n(X(0));
     EQuation2 = rate1 + "x+" + rate2 + "y=" + n(AMT0);
+    // x,y in the order the problem names them (the other order is another answer).
     ANS = CPT = cleaned(n(X(1)) + "," + n(X(2)));
     if (level == 1) {
         cell(0, 1, "rate");
@@ -92,7 +93,6 @@ void percentProblem()
     cell(3, 0, "totals");
     PROBLEM = "How many" + UNIT + "of a " + P1 + KIND + THING + "and a" + P2 + KIND + THING + "must be mixed to " +
               "get " + n(X(0)) + UNIT + "of a " + P3 + THING;
-    altANS = altCPT = cleaned(n(X(2)) + "," + n(X(1)));
 }
 
 void travelProblem()
@@ -123,7 +123,6 @@ void travelProblem()
               "against the " + THING + n(distance2) + " miles in " + n(time2) + " hours." + "Find the rate of the " +
               UNIT + " in calm " + KIND + " and find the rate of the " + THING + ".";
     ANS = CPT = cleaned(n(AMT0) + "," + n(AMT8));
-    altANS = altCPT = cleaned(n(AMT8) + "," + n(AMT0));
 }
 
 // --- The worked solution ----------------------------------------------------------------------

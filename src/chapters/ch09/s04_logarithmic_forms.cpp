@@ -113,13 +113,15 @@ bool naturalLogExponent()
 }
 
 // x = 10^c or e^c rounded to hundredths into ANS and CPT; false when x is so small that its number
-// text takes the exponent form.
+// text takes the exponent form or that it rounds to .00 (no answer to the nearest hundredth).
 bool solvedForX(const std::string& letters)
 {
     AMT0 = level == 5 ? std::pow(10.0, EXP0) : std::pow(E, EXP0);
     PROBLEM = cleaned(letters + hardBlank + "x" + hardBlank + "=" + hardBlank + numberText(EXP0));
     if (needsENotation(AMT0)) return false;
-    ANS = cleaned(ch09::rounded(AMT0, hundredTH));
+    const std::string hundredths = ch09::rounded(AMT0, hundredTH);
+    if (platform::Val(hundredths) == 0) return false;
+    ANS = cleaned(hundredths);
     CPT = ANS;
     INSTRUCTIONS = "Solve for x. Round to the nearest hundredth.";
     return true;

@@ -2,7 +2,8 @@
 // exponential decay (level 4 the age of a bone from carbon-14 or the hours until an isotope falls
 // to a level) and the half-life of an element (level 5). The keys follow the taught method with
 // logarithms rounded as the worked solution rounds them; where the exact computation rounds to
-// another answer, that answer is accepted too (ALT(1)).
+// another answer, that answer is accepted too (ALT(1)). Level 2's key is the exact year, which
+// its worked solution reaches as well.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -62,19 +63,22 @@ std::int32_t periods() { return TIMES * YEARS; }
 // lg(1 + i) to six decimals, the taught value of levels 1 and 3.
 std::string periodLog() { return rounded(log10Of(1 + ratePerPeriod()), MILLIONth); }
 
-// The years of level 2 as the worked solution finds them with four-decimal common logarithms.
+// The years of level 2 as the worked solution finds them, with common logarithms to six decimals
+// as levels 1 and 3 take them. Four decimals are too few: log 1.03 = .0128 makes 15.4995 years
+// (31 periods less a little) come out 15.5469 and round to another year than the answer. With six,
+// every problem of the level rounds to the answer.
 struct YearsWorking {
     std::string logP, minusLogA, logG, difference, periodsFound, years;
 };
 YearsWorking yearsWorking()
 {
     YearsWorking w;
-    w.logP = rounded(log10Of(AMT9), TENthousandth);
-    w.minusLogA = rounded(-log10Of(AMT0), TENthousandth);
-    w.logG = rounded(log10Of(1 + ratePerPeriod()), TENthousandth);
-    w.difference = rounded(platform::Val(w.logP) + platform::Val(w.minusLogA), TENthousandth);
-    w.periodsFound = rounded(platform::Val(w.difference) / platform::Val(w.logG), TENthousandth);
-    w.years = rounded(platform::Val(w.periodsFound) / TIMES, TENthousandth);
+    w.logP = rounded(log10Of(AMT9), MILLIONth);
+    w.minusLogA = rounded(-log10Of(AMT0), MILLIONth);
+    w.logG = rounded(log10Of(1 + ratePerPeriod()), MILLIONth);
+    w.difference = rounded(platform::Val(w.logP) + platform::Val(w.minusLogA), MILLIONth);
+    w.periodsFound = rounded(platform::Val(w.difference) / platform::Val(w.logG), MILLIONth);
+    w.years = rounded(platform::Val(w.periodsFound) / TIMES, MILLIONth);
     return w;
 }
 
@@ -102,11 +106,11 @@ bool yearsNeeded()
     PROBLEM = "You deposit $" + numberText(AMT0) + " into an account that " + interestClause() +
               ". In how many years will the investment be worth $" + numberText(AMT9) + "?";
     // The key from unrounded logarithms: natural logarithms cut to four decimals miss the year
-    // in some settings ($1000 to $3000 at 4 % quarterly is 27.6 years, not 27).
+    // in some settings ($1000 to $3000 at 4 % quarterly is 27.6 years, not 27). A year found from
+    // coarser logarithms is another answer, so there is no alternative.
     YEARS = platform::CInt(std::log(AMT9 / AMT0) / std::log(1 + ratePerPeriod()) / TIMES);
     ANS = cleaned(num(YEARS));
     CPT = ANS;
-    alternativeIf(wholeText(platform::Val(yearsWorking().years)));
     INSTRUCTIONS = "Use the compound interest formula. Round answer to the nearest year.";
     return ANS != "0";
 }
@@ -151,7 +155,10 @@ bool decayTime()
     }
     ANS = bare(YEARS);
     CPT = ANS;
-    alternativeIf(platform::LTrim(num(platform::CLng(TIMES * exactPeriods))));
+    const std::int32_t exact = platform::CLng(TIMES * exactPeriods);
+    // Less than half an hour rounds to 0 hours, which answers nothing: draw again.
+    if (YEARS == 0 || exact == 0) return false;
+    alternativeIf(platform::LTrim(num(exact)));
     return true;
 }
 

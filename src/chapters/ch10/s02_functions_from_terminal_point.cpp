@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "boxes/box_renderers.h"
 #include "boxes/figure_box.h"
@@ -196,6 +198,57 @@ std::string withSides(const std::string& pattern)
     return out;
 }
 
+// root(r) as outside * root(inside) with the largest square taken out (root 32 = 4 root 2).
+void simplestRoot(std::int64_t r, std::int64_t& outside, std::int64_t& inside)
+{
+    outside = 1;
+    inside = r;
+    for (std::int64_t k = 2; k * k <= inside; ++k) {
+        while (inside % (k * k) == 0) {
+            inside /= k * k;
+            outside *= k;
+        }
+    }
+}
+
+// c sqr[s] over d in comparison notation, the coefficient 1 and the denominator 1 left out.
+std::string rootOver(std::int64_t c, std::int64_t radicand, std::int64_t d)
+{
+    return cleaned((c == 1 ? std::string() : bare(c)) + "sqr[" + bare(radicand) + "]" + (d == 1 ? "" : "/" + bare(d)));
+}
+
+// Levels 5 and 6: the other exact forms of a key with a square root, in lowest terms, accepted
+// besides it: the root simplified (sqr[32]/9 as 4sqr[2]/9, 7/sqr[32] as 7/(4sqr[2])) and a root in
+// the denominator rationalised (7/sqr[32] as 7sqr[2]/8, 5/sqr[11] as 5sqr[11]/11).
+void otherExactForms()
+{
+    std::vector<std::string> forms;
+    const auto bar = CPT.find('/');
+    if (bar == std::string::npos) return;
+    const std::string top = CPT.substr(0, bar), bottom = CPT.substr(bar + 1);
+    const auto radicandOf = [](const std::string& text) { return std::stoll(text.substr(4, text.size() - 5)); };
+    std::int64_t outside = 1, inside = 1;
+    if (top.rfind("sqr[", 0) == 0) {
+        const std::int64_t d = std::stoll(bottom);
+        simplestRoot(radicandOf(top), outside, inside);
+        const std::int64_t g = std::gcd(outside, d);
+        if (outside > 1) forms.push_back(rootOver(outside / g, inside, d / g));
+    } else if (bottom.rfind("sqr[", 0) == 0) {
+        const std::int64_t n = std::stoll(top);
+        simplestRoot(radicandOf(bottom), outside, inside);
+        if (outside > 1) {
+            // The denominator in parentheses when it is a product, as a student writes it; the
+            // clean-up gives the form that the typed answer is cleaned to.
+            const std::int64_t g = std::gcd(n, outside);
+            const std::string root = "sqr[" + bare(inside) + "]";
+            forms.push_back(cleaned(bare(n / g) + "/" + (outside / g == 1 ? root : "(" + bare(outside / g) + root + ")")));
+        }
+        const std::int64_t g = std::gcd(n, outside * inside);
+        forms.push_back(rootOver(n / g, inside, outside * inside / g));
+    }
+    for (std::size_t k = 0; k < forms.size(); ++k) ALT(static_cast<int>(k) + 1) = forms[k];
+}
+
 void givenValue()
 {
     static const char* const given[] = {"sin", "cos", "tan"};
@@ -232,6 +285,7 @@ void givenValue()
     if (asked.compared == nullptr) CPT = ANS;
     else if (asked.compared[0] == '!') CPT = withSides(asked.compared + 1);
     else CPT = cleaned(withSides(asked.compared));
+    if (level == 5 || level == 6) otherExactForms();
     v = std::string("For the given value of ") + given[row] + THETA + " find " + THING + THETA +
         " Give the answer in EXACT form.";
 }

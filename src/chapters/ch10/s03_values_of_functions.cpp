@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "boxes/box_renderers.h"
@@ -48,10 +49,12 @@ const char* const kSpecial[9] = {"sin 30*", "sin 45*", "sin 60*", "cos 30*", "co
 std::string angleFunction(std::int32_t type) { return platform::Mid("sincostan", 3 * (type - 1) + 1, 3); }
 std::string reciprocalFunction(std::int32_t type) { return platform::Mid("cscseccot", 3 * (type - 1) + 1, 3); }
 
-// sin, cos or tan (type 1, 2, 3) of the angle in degrees.
+// sin, cos or tan (type 1, 2, 3) of the angle in degrees. The degrees are turned into radians
+// with pi to full precision, as the calculator does: the shared PY (3.1415927) moves values near
+// 90 degrees (tan 87.98 = 28.352, not 28.353).
 double valueAt(std::int32_t type, double degrees)
 {
-    const double radians = PY * degrees / 180;
+    const double radians = std::numbers::pi * degrees / 180;
     return type == 1 ? std::sin(radians) : type == 2 ? std::cos(radians) : std::tan(radians);
 }
 
@@ -131,6 +134,15 @@ void randomAngle()
     tenTH();
     ANS = v + "*";
     CPT = v + DG;
+    // Level 6 takes the reciprocal to four places first, as its worked solution does; the angle
+    // from the exact reciprocal of the given value is right as well where it rounds to another
+    // tenth (csc = 1.0090: 82.4 from .9911, 82.3 exactly).
+    if (level == 6) {
+        const double ratio = 1 / Val(Q);
+        const double radians = TIPE == 1 ? std::asin(ratio) : TIPE == 2 ? std::acos(ratio) : std::atan(ratio);
+        const std::string exact = platform::LTrim(rounded(radians * 180 / std::numbers::pi, tenTH));
+        if (exact + DG != CPT) ALT(1) = exact + DG;
+    }
 }
 
 // --- the worked solution ---
@@ -324,7 +336,9 @@ void explainRandomAngle()
         line(Q + degrees + DG + "=" + p);
         steps::explain("The " + reciprocalFunction(TIPE) + " is the RECIPROCAL of the " + Q + ". Use the calculator. Enter" +
                        degrees + " then press " + Q + ".");
-        line(PROBLEM + "=" + rounded(1 / Val(p), TENthousandth));
+        // The calculator keeps every digit of the value it shows to four places: its reciprocal
+        // is that of the value itself (sec 89.93 = 818.5113, not 1/.0012 = 833.3333).
+        line(PROBLEM + "=" + rounded(1 / value, TENthousandth));
         steps::explain("Press the RECIPROCAL button: 1\\x");
     }
     line(PROBLEM + "=" + ANS);

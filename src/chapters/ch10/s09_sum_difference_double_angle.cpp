@@ -4,7 +4,9 @@
 // angles, substituted but not evaluated; level 4 finds sin (X+Y) from the sines of two acute
 // angles; level 5 completes a double-angle formula (a table of nine rows). The angles stay in
 // x1, y1, angX, angY and the sides of level 4 in X8, Y8, x9, y9 for the worked solution.
+#include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <string>
 
 #include "chapters/ch10/ch10.h"
@@ -136,6 +138,20 @@ void substitute()
     INSTRUCTIONS = v;
 }
 
+// sin (X+Y) = (Y8 x9 + X8 y9) / root(RADIUS RADIUS2) as whole numbers in lowest terms, when the
+// product of the squared hypotenuses is a perfect square; false otherwise.
+bool rationalSineOfTheSum(std::int64_t& numerator, std::int64_t& denominator)
+{
+    const auto product = static_cast<std::int64_t>(RADIUS * RADIUS2);
+    const auto root = static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<double>(product))));
+    if (root * root != product) return false;
+    const auto top = static_cast<std::int64_t>(Y8 * x9 + X8 * y9);
+    const std::int64_t common = std::gcd(top, root);
+    numerator = top / common;
+    denominator = root / common;
+    return true;
+}
+
 void sineOfTheSum()
 {
     maxTIPE = 1;
@@ -158,6 +174,16 @@ void sineOfTheSum()
     Q = texts::cleaned("[" + num(static_cast<std::int64_t>(RADIUS2 * RADIUS)) + "]");
     N = p;
     D = Q;
+    // The root of a perfect square is a whole number: the answer is then a fraction in lowest
+    // terms (sin (X+Y) = 52/52 = 1 when X+Y is a right angle).
+    std::int64_t numerator = 0, denominator = 0;
+    if (rationalSineOfTheSum(numerator, denominator)) {
+        ANS = denominator == 1 ? bare(numerator) : bare(numerator) + "/" + bare(denominator);
+        CPT = denominator == 1 ? ANS : "\\" + bare(numerator) + "\\/\\" + bare(denominator) + "\\";
+        v = "X and Y are acute angles. Give sin (X+Y) as one fraction in lowest terms.";
+        INSTRUCTIONS = v;
+        return;
+    }
     ANS = N + "/" + D;
     v = ANS;
     w = "[";
@@ -298,6 +324,16 @@ void showTheSine()
     p = texts::signedClean(whole(Y8 * x9 + X8 * y9));
     steps::printBeside(texts::cleaned("\\=\\" + p + "/[" + Q + "]\\"), 0.8);
     say("Simplify.");
+    std::int64_t numerator = 0, denominator = 0;
+    if (rationalSineOfTheSum(numerator, denominator)) {
+        const auto root = static_cast<std::int64_t>(std::llround(std::sqrt(RADIUS * RADIUS2)));
+        steps::printBeside("\\=\\" + p + "/" + bare(root) + "\\", 0.8);
+        say("The square root of " + Q + " is " + bare(root) + ", a whole number.");
+        if (denominator != 1 || numerator != static_cast<std::int64_t>(Y8 * x9 + X8 * y9)) {
+            steps::printBeside(denominator == 1 ? "=" + bare(numerator) : "\\=\\" + ANS + "\\", 0.8);
+            say("Reduce the fraction.");
+        }
+    }
 }
 
 void showTheDoubleAngles()

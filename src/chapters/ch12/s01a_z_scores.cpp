@@ -156,6 +156,15 @@ bool shadedArea()
     return true;
 }
 
+// The key of levels 3 to 5 is the table area of z rounded to hundredths, as the worked solution
+// looks it up. A z shown to the thousandth (2.384) has an area of its own, which the calculator's
+// Area key gives (.4914 where the table gives .4913 for 2.38): that four-place area is right too.
+void exactAreaToo(double area)
+{
+    const std::string exact = fourPlaces(area);
+    if (exact != CPT) altCPT = exact;
+}
+
 // Level 3: the area between z=0 and z.
 bool areaFromZero()
 {
@@ -169,6 +178,7 @@ bool areaFromZero()
     areaOf(n8);
     ANS = P0;
     CPT = ANS;
+    exactAreaToo(centralArea(n9));
     PROBLEM = "Find the area under the normal curve between z=0 and z=" + P9;
     ShowNormal = "yes";
     return true;
@@ -217,6 +227,7 @@ bool areaToOneSide()
     areaOf(n8);
     Area1 = valueOf(P0);
     setAreaAnswer(row.addsHalf ? Area1 + .5 : .5 - Area1);
+    exactAreaToo(row.addsHalf ? centralArea(n9) + .5 : .5 - centralArea(n9));
     ShowNormal = "yes";
     return true;
 }

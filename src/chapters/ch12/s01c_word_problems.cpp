@@ -281,7 +281,13 @@ bool levelProblem()
 {
     switch (level) {
     case 1: maxTIPE = 12; getTIPE(); return ch12::xTranslation();
-    case 2: maxTIPE = 13; getTIPE(); return ch12::xShadedArea(false);
+    case 2:
+        maxTIPE = 13;
+        getTIPE();
+        if (!ch12::xShadedArea(false)) return false;
+        // The question, and the mean and deviation that turn the sketch's x-values into z-scores.
+        PROBLEM = "Find the shaded area under the Normal Curve.\r" + meanAndDeviation();
+        return true;
     case 3: return wordProblem();
     case 4: case 5: return oneSide();
     case 6: return between();
