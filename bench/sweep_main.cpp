@@ -1,7 +1,10 @@
 // vovevez-sweep: every built section, level and problem type over many seeds, end to end.
 //
-//   vovevez-sweep [--seeds N] [--seed-base S] [--section C.S] [--synced] [--jsonl FILE]
+//   vovevez-sweep [--seeds N] [--seed-base S] [--section C.S] [--jobs N] [--synced] [--jsonl FILE]
 //
+// --jobs N runs the sections' levels, types and seed ranges in N worker processes (the program
+// itself, started with --worker) and merges their results: the same lines and totals as one
+// process; the peak memory is the largest of any one process.
 // Prints one line per section, one for all of them and the peak memory; exits non-zero on any
 // failure. The times are per problem: building and drawing it, typing its answer and the check,
 // and all phases with the worked solution, in milliseconds. The scratch class database writes
@@ -10,6 +13,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -23,6 +27,7 @@ int main(int argc, char* argv[])
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     vovevez::sweep::Options options;
+    bool worker = false;
     for (int n = 1; n < argc; ++n) {
         const std::string arg = argv[n];
         const bool hasValue = n + 1 < argc;
@@ -35,12 +40,18 @@ int main(int argc, char* argv[])
             const auto dot = value.find('.');
             options.chapter = std::atoi(value.substr(0, dot).c_str());
             if (dot != std::string::npos) options.section = std::atoi(value.substr(dot + 1).c_str());
+        } else if (arg == "--jobs" && hasValue) {
+            options.jobs = std::max(1, std::atoi(argv[++n]));
+        } else if (arg == "--worker") {
+            worker = true;
+        } else if (arg == "--records") {
+            options.jsonlPath = "-";  // a worker sends its records to the parent
         } else if (arg == "--synced") {
             options.syncedWrites = true;
         } else if (arg == "--jsonl" && hasValue) {
             options.jsonlPath = QDir::current().absoluteFilePath(QString::fromStdString(argv[++n])).toStdString();
         } else {
-            std::cerr << "usage: vovevez-sweep [--seeds N] [--seed-base S] [--section C.S] [--synced] [--jsonl FILE]\n";
+            std::cerr << "usage: vovevez-sweep [--seeds N] [--seed-base S] [--section C.S] [--jobs N] [--synced] [--jsonl FILE]\n";
             return 2;
         }
     }
@@ -50,12 +61,19 @@ int main(int argc, char* argv[])
         std::cerr << "vovevez-sweep: no scratch folder\n";
         return 2;
     }
+    if (worker) {
+        const int status = vovevez::sweep::workerMain(options);
+        vovevez::releaseAllDatabaseObjects();
+        return status;
+    }
     const auto sections = vovevez::sweep::builtSections(options);
     if (sections.empty()) {
         std::cerr << "vovevez-sweep: no built section matches\n";
         return 2;
     }
-    const vovevez::sweep::Report report = vovevez::sweep::run(options, sections);
+    std::string workerFailure;
+    const vovevez::sweep::Report report = options.jobs > 1 ? vovevez::sweep::runInWorkers(options, sections, workerFailure)
+                                                           : vovevez::sweep::run(options, sections);
     std::cout << vovevez::sweep::summary(report)
               << "targets (8 cores): all phases <= 1.5 ms/problem, build+draw median <= 500 us, check median <= 500 us"
               << " (<= 2000 us with --synced), peak memory <= 60 MiB\n"

@@ -16,7 +16,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <tuple>
 #include <sstream>
 #include <thread>
 
@@ -241,12 +243,6 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     return outcome;
 }
 
-void writeRecord(QFile& file, const QJsonObject& record)
-{
-    file.write(QJsonDocument(record).toJson(QJsonDocument::Compact));
-    file.write("\n");
-}
-
 }  // namespace
 
 bool Report::ok() const
@@ -280,87 +276,312 @@ std::string problemRecordJson(const LessonEntry& entry, std::int32_t level, std:
     return QJsonDocument(recordObject(entry, level, seed)).toJson(QJsonDocument::Indented).toStdString();
 }
 
-Report run(const Options& options, const std::vector<const LessonEntry*>& sections)
-{
-    Report report;
-    signInHere(options.syncedWrites);
-    QFile jsonl(QString::fromStdString(options.jsonlPath));
-    if (!options.jsonlPath.empty()) jsonl.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    Watchdog watchdog(options.hangSeconds);
-    // Message boxes (a passed level, a finished lesson, an entry hint) are answered at once.
-    const bool scripted = platform::DialogScript::running();
-    auto previousDialogHandler = platform::DialogScript::start([](const platform::ShownDialog&) {});
-    // A failure inside a handler abandons that handler; the sweep records it like a thrown one.
+struct Session::State {
+    explicit State(const Options& o) : options(o), watchdog(o.hangSeconds) {}
+    Options options;
+    Watchdog watchdog;
+    bool scripted = false;
+    std::function<void(const platform::ShownDialog&)> previousDialogHandler;
+    platform::FailureAction previousAction;
     std::string handlerFailure;
-    auto previousAction = platform::setFailureAction(
-        [&handlerFailure](const platform::FailureReport& failure) { handlerFailure = failure.text(); });
+};
 
-    for (const LessonEntry* entry : sections) {
-        SectionResult result;
-        result.name = sectionName(*entry);
-        // The section's levels come from a first build at level 1. A level's types come from a
-        // first build at that level and grow with every later build that names more (a
-        // generator may ask its chooser only on some draws).
-        std::int32_t levels = 1;
-        for (std::int32_t lvl = 1; lvl <= levels; ++lvl) {
-            int types = 1;
-            try {
-                selectLesson(*entry, lvl);
-                buildAt(options.seedBase, 0);
-                if (lvl == 1) levels = std::max<std::int32_t>(TOPlevel, 1);
-                types = typesOfThisLevel();
-            } catch (const platform::RuntimeFailure& failure) {
-                ++result.failures;
-                result.messages.push_back(result.name + " level " + std::to_string(lvl) + ": run-time error " +
-                                          std::to_string(failure.number()) + ": " + failure.description());
-                continue;
-            }
-            for (int type = 1; type <= types; ++type) {
-                for (int n = 0; n < options.seeds; ++n) {
-                    const std::uint64_t seed = options.seedBase + static_cast<std::uint64_t>(n);
-                    std::ostringstream what;
-                    what << result.name << " level " << lvl << " type " << type << " seed " << seed;
-                    watchdog.start(what.str());
-                    handlerFailure.clear();
-                    ProblemOutcome outcome;
-                    try {
-                        outcome = sweepOne(options, *entry, lvl, type, seed);
-                    } catch (const platform::RuntimeFailure& failure) {
-                        outcome.failure = "run-time error " + std::to_string(failure.number()) + ": " + failure.description();
-                    } catch (const platform::WaitCancelled&) {
-                        outcome.failure = "a wait was cancelled";
-                    } catch (const std::exception& e) {
-                        outcome.failure = std::string("exception: ") + e.what();
-                    }
-                    watchdog.finish();
-                    types = std::max(types, outcome.types);
-                    if (outcome.failure.empty() && !handlerFailure.empty()) outcome.failure = "handler failed: " + handlerFailure;
-                    ++result.problems;
-                    if (jsonl.isOpen() && !outcome.record.isEmpty()) writeRecord(jsonl, outcome.record);
-                    if (!outcome.failure.empty()) {
-                        ++result.failures;
-                        if (result.messages.size() < 20) result.messages.push_back(what.str() + ": " + outcome.failure);
-                        continue;
-                    }
-                    result.solutionSteps += outcome.steps;
-                    result.allMicros += outcome.buildMicros + outcome.checkMicros + outcome.solutionMicros;
-                    result.buildMicros.push_back(outcome.buildMicros);
-                    result.checkMicros.push_back(outcome.checkMicros);
-                }
-            }
+Session::Session(const Options& options) : state_(std::make_unique<State>(options))
+{
+    signInHere(options.syncedWrites);
+    // Message boxes (a passed level, a finished lesson, an entry hint) are answered at once.
+    state_->scripted = platform::DialogScript::running();
+    state_->previousDialogHandler = platform::DialogScript::start([](const platform::ShownDialog&) {});
+    // A failure inside a handler abandons that handler; the sweep records it like a thrown one.
+    state_->previousAction = platform::setFailureAction(
+        [state = state_.get()](const platform::FailureReport& failure) { state->handlerFailure = failure.text(); });
+    // The first worked solution of a process answers one pause more than any later one (the
+    // window settles on its first show); one uncounted problem takes it, so that no section's
+    // step count depends on whether it ran first in its process.
+    const auto& table = lessonTable();
+    const auto first = std::find_if(table.begin(), table.end(), [](const LessonEntry& e) { return e.generator != nullptr; });
+    if (first != table.end()) playUncounted(*first, 1, 1, options.seedBase);
+}
+
+void Session::playUncounted(const LessonEntry& entry, std::int32_t lvl, int type, std::uint64_t seed)
+{
+    state_->watchdog.start(sectionName(entry) + " level " + std::to_string(lvl) + " played uncounted");
+    try {
+        if (type == 0) {
+            selectLesson(entry, lvl);
+            buildAt(state_->options.seedBase, 0);
+        } else {
+            sweepOne(state_->options, entry, lvl, type, seed);
         }
-        report.sections.push_back(std::move(result));
+    } catch (...) {
     }
-    platform::setFailureAction(previousAction);
-    if (scripted)
-        platform::DialogScript::start(previousDialogHandler);
+    platform::setWaitAutoAdvance(nullptr);
+    state_->watchdog.finish();
+}
+
+Session::~Session()
+{
+    platform::setFailureAction(state_->previousAction);
+    if (state_->scripted)
+        platform::DialogScript::start(state_->previousDialogHandler);
     else
         platform::DialogScript::stop();
     forceTIPE(0);
     platform::forceSeed(std::nullopt);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    report.peakKilobytes = usage.ru_maxrss;
+}
+
+UnitResult Session::run(const Unit& unit)
+{
+    const Options& options = state_->options;
+    const LessonEntry& entry = lessonTable()[unit.tableIndex];
+    UnitResult out;
+    SectionResult& result = out.figures;
+    result.name = sectionName(entry);
+    const std::int32_t lvl = unit.level;
+    if (unit.type == Unit::wholeSection) {
+        // A whole section, in this process, unit by unit as one run makes them.
+        Plan plan(options, {&entry}, options.seeds);
+        while (plan.hasWork()) {
+            const Unit part = plan.take();
+            plan.finish(part, run(part));
+        }
+        return plan.merged();
+    }
+    // A section starts as a lesson opened afresh, whichever section ran before it in this
+    // process: no previous answer to avoid repeating.
+    if (unit.type == 0 && lvl == 1) {
+        PREV.clear();
+        PREVv.clear();
+    }
+    if (unit.type == 0) {
+        // The section's levels come from a first build at level 1. A level's types come from a
+        // first build at that level and grow with every later build that names more (a
+        // generator may ask its chooser only on some draws).
+        try {
+            selectLesson(entry, lvl);
+            buildAt(options.seedBase, 0);
+            if (lvl == 1) out.levels = std::max<std::int32_t>(TOPlevel, 1);
+            out.types = typesOfThisLevel();
+        } catch (const platform::RuntimeFailure& failure) {
+            ++result.failures;
+            out.messages.push_back({lvl, 0, 0,
+                                    result.name + " level " + std::to_string(lvl) + ": run-time error " +
+                                        std::to_string(failure.number()) + ": " + failure.description()});
+        }
+        return out;
+    }
+    for (int n = 0; n < unit.seedCount; ++n) {
+        const std::uint64_t seed = unit.firstSeed + static_cast<std::uint64_t>(n);
+        std::ostringstream what;
+        what << result.name << " level " << lvl << " type " << unit.type << " seed " << seed;
+        state_->watchdog.start(what.str());
+        state_->handlerFailure.clear();
+        ProblemOutcome outcome;
+        try {
+            outcome = sweepOne(options, entry, lvl, unit.type, seed);
+        } catch (const platform::RuntimeFailure& failure) {
+            outcome.failure = "run-time error " + std::to_string(failure.number()) + ": " + failure.description();
+        } catch (const platform::WaitCancelled&) {
+            outcome.failure = "a wait was cancelled";
+        } catch (const std::exception& e) {
+            outcome.failure = std::string("exception: ") + e.what();
+        }
+        state_->watchdog.finish();
+        out.types = std::max(out.types, outcome.types);
+        if (outcome.failure.empty() && !state_->handlerFailure.empty())
+            outcome.failure = "handler failed: " + state_->handlerFailure;
+        ++result.problems;
+        if (!options.jsonlPath.empty() && !outcome.record.isEmpty())
+            out.records.push_back(
+                {lvl, unit.type, seed, QJsonDocument(outcome.record).toJson(QJsonDocument::Compact).toStdString()});
+        if (!outcome.failure.empty()) {
+            ++result.failures;
+            // A section reports its first twenty failures; no piece needs more than that.
+            if (out.messages.size() < 20) out.messages.push_back({lvl, unit.type, seed, what.str() + ": " + outcome.failure});
+            continue;
+        }
+        result.solutionSteps += outcome.steps;
+        result.allMicros += outcome.buildMicros + outcome.checkMicros + outcome.solutionMicros;
+        result.buildMicros.push_back(outcome.buildMicros);
+        result.checkMicros.push_back(outcome.checkMicros);
+    }
+    return out;
+}
+
+namespace {
+
+auto unitKey(const Unit& u) { return std::make_tuple(u.tableIndex, u.level, u.type, u.firstSeed); }
+template <class T>
+auto problemKey(const T& t) { return std::make_tuple(t.level, t.type, t.seed); }
+
+}  // namespace
+
+struct Plan::State {
+    struct Section {
+        const LessonEntry* entry = nullptr;
+        std::int32_t levels = 1;
+        std::map<std::int32_t, int> pendingOfLevel;  // units of a level handed out or waiting
+        std::map<std::int32_t, int> typesPlanned;  // per level
+        SectionResult figures;
+        std::vector<UnitResult> parts;
+    };
+    Options options;
+    int chunkSeeds = 1;
+    std::vector<Section> sections;
+    std::map<std::size_t, std::size_t> sectionOfTableIndex;
+    // Waiting units, smallest key first.
+    std::map<std::tuple<std::size_t, std::int32_t, int, std::uint64_t>, Unit> waiting;
+    int outstanding = 0;
+
+    void add(const Unit& unit)
+    {
+        waiting.emplace(unitKey(unit), unit);
+        Section& section = sections[sectionOfTableIndex.at(unit.tableIndex)];
+        ++section.pendingOfLevel[unit.level];
+    }
+    void addTypes(Section& section, const Unit& like, int fromType, int toType)
+    {
+        for (int type = fromType; type <= toType; ++type) {
+            for (int n = 0; n < options.seeds; n += chunkSeeds) {
+                Unit unit = like;
+                unit.type = type;
+                unit.firstSeed = options.seedBase + static_cast<std::uint64_t>(n);
+                unit.seedCount = std::min(chunkSeeds, options.seeds - n);
+                add(unit);
+            }
+        }
+        section.typesPlanned[like.level] = std::max(section.typesPlanned[like.level], toType);
+    }
+};
+
+Plan::Plan(const Options& options, const std::vector<const LessonEntry*>& sections, int chunkSeeds)
+    : state_(std::make_unique<State>())
+{
+    state_->options = options;
+    state_->chunkSeeds = std::max(chunkSeeds, 0);
+    const LessonEntry* table = lessonTable().data();
+    for (const LessonEntry* entry : sections) {
+        const auto tableIndex = static_cast<std::size_t>(entry - table);
+        state_->sectionOfTableIndex[tableIndex] = state_->sections.size();
+        State::Section section;
+        section.entry = entry;
+        section.figures.name = sectionName(*entry);
+        state_->sections.push_back(std::move(section));
+        state_->add(chunkSeeds == 0 ? Unit{tableIndex, 1, Unit::wholeSection, options.seedBase, options.seeds}
+                                    : Unit{tableIndex, 1, 0, options.seedBase, 0});
+    }
+}
+
+Plan::~Plan() = default;
+
+bool Plan::hasWork() const { return !state_->waiting.empty(); }
+
+bool Plan::done() const { return state_->waiting.empty() && state_->outstanding == 0; }
+
+Unit Plan::take()
+{
+    auto first = state_->waiting.begin();
+    const Unit unit = first->second;
+    state_->waiting.erase(first);
+    ++state_->outstanding;
+    return unit;
+}
+
+void Plan::finish(const Unit& unit, UnitResult result)
+{
+    State& s = *state_;
+    --s.outstanding;
+    State::Section& section = s.sections[s.sectionOfTableIndex.at(unit.tableIndex)];
+    if (unit.type == 0) {
+        // A first build that failed leaves its level out (and at level 1, the levels above it).
+        // The next level's first build is handed out once this level's types are known.
+        if (unit.level == 1) section.levels = result.messages.empty() ? result.levels : 1;
+        if (result.messages.empty()) s.addTypes(section, unit, 1, std::max(result.types, 1));
+    } else if (unit.type != Unit::wholeSection && result.types > section.typesPlanned[unit.level]) {
+        s.addTypes(section, unit, section.typesPlanned[unit.level] + 1, result.types);
+    }
+    section.parts.push_back(std::move(result));
+    // The next level's first build follows the last problem of this level, so it waits until
+    // this level's types are all known.
+    if (--section.pendingOfLevel[unit.level] == 0 && unit.level < section.levels)
+        s.add(Unit{unit.tableIndex, unit.level + 1, 0, s.options.seedBase, 0});
+}
+
+UnitResult Plan::merged()
+{
+    UnitResult out;
+    for (State::Section& section : state_->sections) {
+        for (UnitResult& part : section.parts) {
+            SectionResult& f = out.figures;
+            f.problems += part.figures.problems;
+            f.failures += part.figures.failures;
+            f.solutionSteps += part.figures.solutionSteps;
+            f.allMicros += part.figures.allMicros;
+            f.buildMicros.insert(f.buildMicros.end(), part.figures.buildMicros.begin(), part.figures.buildMicros.end());
+            f.checkMicros.insert(f.checkMicros.end(), part.figures.checkMicros.begin(), part.figures.checkMicros.end());
+            std::move(part.messages.begin(), part.messages.end(), std::back_inserter(out.messages));
+            std::move(part.records.begin(), part.records.end(), std::back_inserter(out.records));
+        }
+        section.parts.clear();
+    }
+    return out;
+}
+
+Report Plan::report()
+{
+    Report report;
+    QFile jsonl(QString::fromStdString(state_->options.jsonlPath));
+    if (!state_->options.jsonlPath.empty()) jsonl.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (State::Section& section : state_->sections) {
+        std::vector<Message> messages;
+        std::vector<Record> records;
+        SectionResult& figures = section.figures;
+        for (UnitResult& part : section.parts) {
+            figures.problems += part.figures.problems;
+            figures.failures += part.figures.failures;
+            figures.solutionSteps += part.figures.solutionSteps;
+            figures.allMicros += part.figures.allMicros;
+            figures.buildMicros.insert(figures.buildMicros.end(), part.figures.buildMicros.begin(), part.figures.buildMicros.end());
+            figures.checkMicros.insert(figures.checkMicros.end(), part.figures.checkMicros.begin(), part.figures.checkMicros.end());
+            std::move(part.messages.begin(), part.messages.end(), std::back_inserter(messages));
+            std::move(part.records.begin(), part.records.end(), std::back_inserter(records));
+        }
+        std::stable_sort(messages.begin(), messages.end(), [](const Message& a, const Message& b) { return problemKey(a) < problemKey(b); });
+        // A first build's failure is always named; a problem's only among the section's first twenty.
+        for (Message& message : messages)
+            if (message.type == 0 || figures.messages.size() < 20) figures.messages.push_back(std::move(message.text));
+        std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return problemKey(a) < problemKey(b); });
+        if (jsonl.isOpen())
+            for (const Record& record : records) {
+                jsonl.write(record.json.data(), static_cast<qint64>(record.json.size()));
+                jsonl.write("\n");
+            }
+        report.sections.push_back(std::move(figures));
+    }
+    return report;
+}
+
+long peakKilobytes()
+{
+    rusage self{};
+    rusage children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return std::max(self.ru_maxrss, children.ru_maxrss);
+}
+
+Report run(const Options& options, const std::vector<const LessonEntry*>& sections)
+{
+    Plan plan(options, sections, options.seeds);
+    {
+        Session session(options);
+        while (plan.hasWork()) {
+            const Unit unit = plan.take();
+            plan.finish(unit, session.run(unit));
+        }
+    }
+    Report report = plan.report();
+    report.peakKilobytes = peakKilobytes();
     return report;
 }
 

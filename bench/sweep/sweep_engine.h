@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct Options {
     int stepCap = 500;           // pauses answered before a worked solution counts as endless
     double hangSeconds = 20;     // one problem using more processor time is a hang
     bool syncedWrites = false;   // grade writes wait for the disk, as in the tutor
+    int jobs = 1;                // worker processes; 1 runs in this process
 };
 
 struct SectionResult {
@@ -34,6 +36,43 @@ struct SectionResult {
     std::vector<double> checkMicros;
     double allMicros = 0;  // every phase of every problem: build and draw, typing and check, solution
     std::vector<std::string> messages;  // one per failure, naming section, level, type and seed
+};
+
+// One piece of a sweep that one process runs: a level's first build (type 0), which finds the
+// section's levels (at level 1) and the level's types, a run of seeds of one level and type, or
+// a whole section (its units run in order in one process).
+struct Unit {
+    static constexpr int wholeSection = -1;
+    std::size_t tableIndex = 0;  // the section's place in lessonTable()
+    std::int32_t level = 1;
+    int type = 0;
+    std::uint64_t firstSeed = 1;
+    int seedCount = 0;
+};
+
+// A failure message with the problem it names, so that pieces run apart sort back into the
+// order of one run (a first build's failure has type 0).
+struct Message {
+    std::int32_t level = 0;
+    int type = 0;
+    std::uint64_t seed = 0;
+    std::string text;
+};
+
+// A problem record (one JSON line) with the problem it belongs to.
+struct Record {
+    std::int32_t level = 0;
+    int type = 0;
+    std::uint64_t seed = 0;
+    std::string json;
+};
+
+struct UnitResult {
+    SectionResult figures;  // its messages stay empty: they are in `messages`
+    std::int32_t levels = 0;  // a first build at level 1: the section's level count
+    int types = 0;            // the level's type count as the builds gave it (0: not built)
+    std::vector<Message> messages;
+    std::vector<Record> records;  // only when the options ask for records
 };
 
 struct Report {
@@ -48,6 +87,57 @@ std::vector<const LessonEntry*> builtSections(const Options& options);
 // Runs the sweep over the given sections. Needs the application object; works in the current
 // folder, where it creates the class database it signs in to.
 Report run(const Options& options, const std::vector<const LessonEntry*>& sections);
+
+// What one process needs to run units: signed in, message boxes answered, failures caught, a
+// watchdog for hangs. Restores the dialog and failure handlers when it ends.
+class Session {
+public:
+    explicit Session(const Options& options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    UnitResult run(const Unit& unit);
+
+private:
+    void playUncounted(const LessonEntry& entry, std::int32_t level, int type, std::uint64_t seed);
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The units of a sweep and their results. Hands out the units in the order one process runs
+// them (section, level, type, seed); a finished first build adds the units it finds, and a run
+// that finds more types adds the new types' runs, so the pieces cover what one run covers
+// whatever order they finish in. Pieces of `chunkSeeds` seeds at most; 0 makes each section one
+// unit.
+class Plan {
+public:
+    Plan(const Options& options, const std::vector<const LessonEntry*>& sections, int chunkSeeds);
+    ~Plan();
+    bool hasWork() const;
+    Unit take();
+    void finish(const Unit& unit, UnitResult result);
+    bool done() const;
+    // The sections' figures and messages merged in table order; the records go to `jsonl`
+    // (when open) in the order one run writes them.
+    Report report();
+    // Every finished unit's figures, messages and records together (a whole section's answer).
+    UnitResult merged();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// Runs the sweep in options.jobs worker processes (this program started with --worker), a whole
+// section at a time, and merges the results into the report one process makes. A section's
+// problems may look at what the problem before them left (the last answer, not to repeat it), so
+// a section is not cut into pieces: its problems meet what they meet in one run.
+// A worker that ends before answering (a hang, a crash) fails the sweep; `message` names it.
+Report runInWorkers(const Options& options, const std::vector<const LessonEntry*>& sections, std::string& message);
+// The largest resident memory of this process and of any worker it waited for.
+long peakKilobytes();
+// The worker's side: reads units from standard input, answers each on standard output.
+int workerMain(const Options& options);
 
 // Building blocks, also used by the probe.
 // Signs in to a class database in the current folder (created when missing) as the default

@@ -94,7 +94,8 @@ std::string registeredStudentTable()
 void signInStandalone()
 {
     FailureScope scope("signInStandalone", {{"StudentPW", StudentPW}});
-    LOGIN->Hide();
+    // The sign-in window is built only when one of its pages is shown.
+    if (LOGIN.isLoaded()) LOGIN->Hide();
     cnn = std::make_shared<platform::Connection>();
     cnn->Open(strCNN);
     StudentPW = registeredStudentTable();

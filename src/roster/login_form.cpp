@@ -38,6 +38,8 @@ void labelLook(Label& label, const char* caption, platform::Color back, double p
 
 }  // namespace
 
+void hideAllIfAsked(LoginForm& login);
+
 LoginForm::LoginForm() : Form("LOGIN")
 {
     setCaption("Login");
@@ -66,6 +68,7 @@ LoginForm::LoginForm() : Form("LOGIN")
     PrintFlexGrades.setCaption("Print");
     wireSignIn();
     wireTeacherPage();
+    hideAllIfAsked(*this);
 }
 
 LoginForm::~LoginForm()
@@ -275,9 +278,14 @@ std::string LoginForm::text(NameBox which) const { return box(which).text(); }
 
 void LoginForm::setText(NameBox which, const std::string& text) { box(which).setText(text); }
 
-void HIDEALL()
+namespace {
+
+// HIDEALL before the sign-in window exists: the window hides its pages when it is created, which
+// is the same and spares building a window that the first one shown may not be.
+bool hideAllWhenCreated = false;
+
+void hideAllPages(LoginForm& login)
 {
-    LoginForm& login = *LOGIN;
     for (platform::Control* control : std::initializer_list<platform::Control*>{
              &login.frameTeacher, &login.FrameSTUDENT, &login.FrameMENU, &login.FrameHASnoPW, &login.FrameStandalone,
              &login.FrameHasPW, &login.txtPassWord, &login.txtHASnoPWfirst, &login.txtHASnoPWlast,
@@ -289,6 +297,24 @@ void HIDEALL()
              &login.lblTeacherFirst, &login.lblTeacherLast})
         control->setVisible(false);
     // The password button keeps no pressed state between clicks, so there is none to clear.
+}
+
+}  // namespace
+
+void HIDEALL()
+{
+    if (!LOGIN.isLoaded()) {
+        hideAllWhenCreated = true;
+        return;
+    }
+    hideAllPages(*LOGIN);
+}
+
+void hideAllIfAsked(LoginForm& login)
+{
+    if (!hideAllWhenCreated) return;
+    hideAllWhenCreated = false;
+    hideAllPages(login);
 }
 
 }  // namespace vovevez

@@ -209,8 +209,8 @@ TEST_F(Startup, StandaloneWithARegisteredStudentOpensTheMenuSignedInAsHim)
     ASSERT_TRUE(MENUFORM.isLoaded());
     EXPECT_TRUE(MENUFORM->isVisible());
     EXPECT_EQ(MENUFORM->NameLabel.caption(), "Jane O'Brien");
-    EXPECT_TRUE(LOGIN.isLoaded());
-    EXPECT_FALSE(LOGIN->isVisible());
+    // The sign-in window, which this start never shows, is not even built.
+    EXPECT_FALSE(LOGIN.isLoaded());
     // The shared database objects are closed and released before the menu opens.
     EXPECT_FALSE(cnn);
     EXPECT_FALSE(rs);

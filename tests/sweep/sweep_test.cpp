@@ -159,6 +159,49 @@ TEST_F(SweepTest, TypesAreReadAfterEveryBuild)
     EXPECT_EQ(text.find("type 1 seed"), std::string::npos) << text;
 }
 
+// Whole sections run apart, in the reverse of the order handed out (as workers finishing out of
+// order would), merge into the report of one run: the same problems, failures, steps and
+// messages per section, a type found late included.
+TEST_F(SweepTest, SectionsRunApartMergeIntoTheReportOfOneRun)
+{
+    platform::Randomize(41);
+    chooserSeedDraw = platform::Rnd();
+    for (void (*generator)() : {lateTypesGenerator, wrongKeyGenerator, markedAnswersGenerator}) {
+        setLessonHook([generator](const LessonEntry&, bool solution) {
+            if (!solution) generator();
+        });
+        sweep::Options options;
+        options.seeds = 2;
+        options.seedBase = 40;
+        options.chapter = 1;
+        const auto sections = sweep::builtSections(options);
+        ASSERT_GT(sections.size(), 2u);
+        const sweep::Report whole = sweep::run(options, sections);
+
+        sweep::Plan plan(options, sections, 0);
+        {
+            sweep::Session session(options);
+            std::vector<sweep::Unit> handedOut;
+            while (plan.hasWork()) handedOut.push_back(plan.take());
+            for (auto unit = handedOut.rbegin(); unit != handedOut.rend(); ++unit) plan.finish(*unit, session.run(*unit));
+        }
+        ASSERT_TRUE(plan.done());
+        const sweep::Report apart = plan.report();
+        ASSERT_EQ(apart.sections.size(), whole.sections.size());
+        for (std::size_t n = 0; n < whole.sections.size(); ++n) {
+            const sweep::SectionResult& a = whole.sections[n];
+            const sweep::SectionResult& b = apart.sections[n];
+            EXPECT_EQ(b.name, a.name);
+            EXPECT_GT(a.problems, 2);
+            EXPECT_EQ(b.problems, a.problems) << a.name;
+            EXPECT_EQ(b.failures, a.failures) << a.name;
+            EXPECT_EQ(b.solutionSteps, a.solutionSteps) << a.name;
+            EXPECT_EQ(b.messages, a.messages) << a.name;
+            EXPECT_EQ(b.buildMicros.size(), a.buildMicros.size()) << a.name;
+        }
+    }
+}
+
 TEST_F(SweepTest, ASoundSectionPasses)
 {
     const sweep::Report report = sweepWith(soundGenerator);
