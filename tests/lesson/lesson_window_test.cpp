@@ -13,6 +13,7 @@
 #include "platform/waits.h"
 #include "roster/class_database.h"
 #include "support/temporary_folder.h"
+#include "sweep/real_pointer.h"
 #include "lesson_fixture.h"
 #include "test_lesson.h"
 
@@ -166,6 +167,37 @@ TEST_F(LessonWindowTest, NewProblemFocusFromWindowActivationBuildsNothing)
     QFocusEvent tabbed(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(LF->NewPROBLEM.widget(), &tabbed);
     EXPECT_EQ(testLessonLog().generatorCalls, before + 1);
+}
+
+// Every click of the pointer on an enabled New Problem builds one new problem: after Ctrl+N, a
+// level chosen on the level bar and a right answer, whether the button holds the focus already
+// or not.
+TEST_F(LessonWindowTest, EveryClickOnNewProblemBuildsOneProblem)
+{
+    openLesson();
+    std::int16_t ctrlN = 14;
+    LF->Form_KeyPress(ctrlN);
+    platform::DoEvents();
+    ASSERT_EQ(sweep::pointerClickOn(LF->PicLEVEL(2)), "");
+    platform::DoEvents();
+    ASSERT_EQ(level, 2);
+    STU = CPT;
+    LF->OK_Click();
+    platform::DoEvents();
+    ASSERT_EQ(LF->verdictOfLastCheck(), "right");
+    for (const bool focusOnTheButton : {false, true, true, false}) {
+        SCOPED_TRACE(focusOnTheButton ? "the button holds the focus" : "the focus is elsewhere");
+        if (focusOnTheButton)
+            LF->NewPROBLEM.setFocus();
+        else
+            LF->HiddenBox.setFocus();
+        platform::DoEvents();
+        const int before = testLessonLog().generatorCalls;
+        ASSERT_TRUE(LF->NewPROBLEM.isEnabled() && LF->NewPROBLEM.isVisible());
+        ASSERT_EQ(sweep::pointerClickOn(LF->NewPROBLEM), "");
+        platform::DoEvents();
+        EXPECT_EQ(testLessonLog().generatorCalls, before + 1);
+    }
 }
 
 TEST_F(LessonWindowTest, ClearShowsLevelPicturesUpToTheTopAndKeepsEntryZero)
