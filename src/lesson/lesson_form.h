@@ -315,9 +315,7 @@ private:
     // How many times the New Problem action has run: New Problem's click sees whether the focus
     // it gives the button ran it.
     int newProblemsBuilt_ = 0;
-    // The answer boxes' design sizes and the REDO button's place are kept at the first activation:
-    // a later one would keep the sizes that a long answer had stretched them to.
-    bool designSizesKept_ = false;
+    // The design tops of the answer frame and the Big button, kept when the window loads.
     double answerFrameTop_ = 0, bigButtonTop_ = 0;
     // Where the number line is shown, the answer frame and the Big button stand above it; else at
     // their design places.

@@ -61,6 +61,25 @@ void LessonForm::Form_Load()
     ClearAllSpecialKeys();
     ReDo.move(SboxFrame.left() + SboxFrame.width() - ReDo.width(), SboxFrame.top());
     TypesFrame.move(pbox.left() + pbox.width() - TypesFrame.width(), Mbox.top());
+    // The answer boxes' design sizes and places, which each new problem restores. They are kept
+    // once, here: kept again at a later activation, they would keep what a long answer had
+    // stretched the boxes to.
+    sboxT = platform::CInt(SBOX.top());
+    sboxL = platform::CInt(SBOX.left());
+    sboxH = platform::CInt(SBOX.height());
+    sboxW = platform::CInt(SBOX.width());
+    sboxfT = platform::CInt(SboxFrame.top());
+    sboxfL = platform::CInt(SboxFrame.left());
+    sboxfH = platform::CInt(SboxFrame.height());
+    sboxfW = platform::CInt(SboxFrame.width());
+    sboxFONTsize = platform::CInt(SBOX.FontSize);
+    sboxFONTNAME = SBOX.FontName;
+    ansboxW = platform::CInt(ANSBOX.width());
+    ansboxFONTsize = platform::CInt(ANSBOX.FontSize);
+    ansboxfW = platform::CInt(ANSBOXFrame.width());
+    REDOw = platform::CInt(ReDo.left());
+    answerFrameTop_ = ANSBOXFrame.top();
+    bigButtonTop_ = ShowBigPbox.top();
     LTbut.setCaption("<");
     GTbut.setCaption(">");
     setSymbolCaption(LTEbut, 163);
@@ -143,25 +162,6 @@ void LessonForm::Form_Activate()
     BigFrame.setZOrder(1);
     BigFrame.move(picCHAPless.left() - 100, picCHAPless.top() - 100, pbox.width() + 200,
                   pbox.height() + picCHAPless.height() + Mbox.height() + 400);
-    if (!designSizesKept_) {
-        designSizesKept_ = true;
-        sboxT = platform::CInt(SBOX.top());
-        sboxL = platform::CInt(SBOX.left());
-        sboxH = platform::CInt(SBOX.height());
-        sboxW = platform::CInt(SBOX.width());
-        sboxfT = platform::CInt(SboxFrame.top());
-        sboxfL = platform::CInt(SboxFrame.left());
-        sboxfH = platform::CInt(SboxFrame.height());
-        sboxfW = platform::CInt(SboxFrame.width());
-        sboxFONTsize = platform::CInt(SBOX.FontSize);
-        sboxFONTNAME = SBOX.FontName;
-        ansboxW = platform::CInt(ANSBOX.width());
-        ansboxFONTsize = platform::CInt(ANSBOX.FontSize);
-        ansboxfW = platform::CInt(ANSBOXFrame.width());
-        REDOw = platform::CInt(ReDo.left());
-        answerFrameTop_ = ANSBOXFrame.top();
-        bigButtonTop_ = ShowBigPbox.top();
-    }
     TypesFrame.setZOrder(1);
     ThisLEVELgrade.setTop(TopicBOX.top() - 100);
     AllLEVELSframe.setTop(ThisLEVELgrade.height() + TopicBOX.top());

@@ -105,7 +105,6 @@ void LessonForm::SetUpLessonForm()
 
 void LessonForm::keepClearOfTheNumberLine()
 {
-    if (!designSizesKept_) return;
     if (!numberline.isVisible()) {
         ANSBOXFrame.setTop(answerFrameTop_);
         ShowBigPbox.setTop(bigButtonTop_);

@@ -147,7 +147,9 @@ TEST_F(Typing, TheFractionHintsKeepEveryKey)
         EXPECT_EQ(STU, c.stu);
         EXPECT_EQ(stuDEN, c.stuDen);
         EXPECT_TRUE(hinted(c.hint));
-        if (std::string(c.hint).starts_with("Use the UP")) EXPECT_EQ(MESSAGE, c.hint);
+        if (std::string(c.hint).starts_with("Use the UP")) {
+            EXPECT_EQ(MESSAGE, c.hint);
+        }
     }
 
     // A radical is refused inside an exponent.

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/shared_state.h"
+#include "entry/type_answer.h"
 #include "lesson/big_pbox_form.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
@@ -198,6 +199,24 @@ TEST_F(LessonWindowTest, EveryClickOnNewProblemBuildsOneProblem)
         platform::DoEvents();
         EXPECT_EQ(testLessonLog().generatorCalls, before + 1);
     }
+}
+
+// A long answer stretches the answer box and moves REDO along for its own problem only: the next
+// problem has them at their design places again, also after the window was activated anew.
+TEST_F(LessonWindowTest, ALongAnswerStretchesTheAnswerBoxForItsOwnProblemOnly)
+{
+    openLesson();
+    const double redoLeft = LF->ReDo.left(), frameWidth = LF->SboxFrame.width();
+    ASSERT_GT(frameWidth, 0);
+    ASSERT_EQ(redoLeft, LF->SboxFrame.left() + frameWidth - LF->ReDo.width());
+    typeAnswerKeys(std::string(60, '7'));
+    ASSERT_GT(LF->SboxFrame.width(), frameWidth);
+    ASSERT_GT(LF->ReDo.left(), redoLeft);
+    returnToLessonWindow();
+    platform::DoEvents();
+    ASSERT_TRUE(nextProblem());
+    EXPECT_EQ(LF->SboxFrame.width(), frameWidth);
+    EXPECT_EQ(LF->ReDo.left(), redoLeft);
 }
 
 TEST_F(LessonWindowTest, ClearShowsLevelPicturesUpToTheTopAndKeepsEntryZero)
