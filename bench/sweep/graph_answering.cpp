@@ -9,6 +9,7 @@
 #include "core/shared_state.h"
 #include "lesson/lesson_form.h"
 #include "platform/runtime.h"
+#include "sweep/real_pointer.h"
 
 namespace vovevez::sweep {
 
@@ -58,14 +59,22 @@ bool onThePaper(const Point& point)
     return point.x >= minx && point.x <= maxx && point.y >= miny && point.y <= maxy;
 }
 
-// A click at a point: the pointer moves there (scale position 12x, 12y), then the paper is
-// clicked. False when the paper takes no click.
-bool clickAt(const Point& point, std::vector<std::string>& clicked)
+// The pointer moves over a control to a position in the units of its mouse handlers and clicks
+// there, as a student's mouse does; what covers the place, or a control that takes no input,
+// makes the answer one no student can give.
+void clickOver(platform::Control& control, double x, double y)
+{
+    const std::string missed = pointerMoveTo(control, x, y);
+    if (!missed.empty()) throw Unanswerable{missed};
+    pointerClick();
+}
+
+// A click at a point of the paper (scale position 12x, 12y).
+void clickAt(const Point& point, std::vector<std::string>& clicked)
 {
     if (!onThePaper(point)) throw Unanswerable{"the point " + pointName(point) + " lies off the paper"};
-    LF->graph.mouseMove(0, 0, 12 * point.x, 12 * point.y);
+    clickOver(LF->graph, 12 * point.x, 12 * point.y);
     clicked.push_back(pointName(point));
-    return LF->graph.click();
 }
 
 // The line a*x + b*y = c of a line text in comparison form ("2x-y=0", "x=2", "x+y=2").
@@ -130,7 +139,8 @@ std::vector<Point> twoPointsOf(const std::string& text)
 void press(platform::CommandButton& key, int times, std::vector<std::string>& clicked)
 {
     for (int n = 0; n < times; ++n) {
-        if (!key.click()) throw Unanswerable{"the key " + key.name() + " is not shown"};
+        const std::string missed = pointerClickOn(key);
+        if (!missed.empty()) throw Unanswerable{"the key " + key.name() + " takes no click: " + missed};
         clicked.push_back(key.name());
     }
 }
@@ -185,16 +195,14 @@ void answerOnTheNumberLine(std::vector<std::string>& clicked)
         if (!key) throw Unanswerable{std::string("the number-line code holds \"") + code + "\""};
         press(*key, 1, clicked);
         const double x = 8.0 * (static_cast<double>(k) - 15);
-        lf.numberline.mouseMove(0, 0, x, 0);
-        lf.numberline.mouseDown(1, 0, x, 0);
-        if (!lf.numberline.click()) throw Unanswerable{"the number line takes no click"};
+        clickOver(lf.numberline, x, 0);
         clicked.push_back(platform::CStr(x / 8));
     }
 }
 
 void checkMyGraph(std::vector<std::string>& clicked)
 {
-    if (LF->CheckMYgraph.click()) clicked.push_back("CHECK MY GRAPH");
+    if (pointerClickOn(LF->CheckMYgraph).empty()) clicked.push_back("CHECK MY GRAPH");
 }
 
 void giveTheAnswer(std::vector<std::string>& clicked)
@@ -238,8 +246,7 @@ void giveTheAnswer(std::vector<std::string>& clicked)
             const Point point = pointOf(points[static_cast<std::size_t>(n)]);
             if (std::fabs(point.x) > maxx || std::fabs(point.y) > maxy)
                 throw Unanswerable{"the point " + pointName(point) + " lies off the paper"};
-            LF->TRIGgraph.mouseMove(0, 0, 15 * point.x, 12 * point.y);
-            if (!LF->TRIGgraph.click()) throw Unanswerable{"the trigonometric paper takes no click"};
+            clickOver(LF->TRIGgraph, 15 * point.x, 12 * point.y);
             clicked.push_back(pointName(point));
         }
         checkMyGraph(clicked);

@@ -1,6 +1,7 @@
-// How the sweep answers a problem that is given on the graph paper, as a student would: through
-// the lesson window's real controls (the paper's mouse move and click, the shift keys, CHECK MY
-// GRAPH), each of which ignores the action while it is hidden or disabled.
+// How the sweep answers a problem that is given on the graph paper, as a student would: with the
+// window system's own pointer events on the lesson window (a move without a button over the
+// paper, then a press and a release there; clicks on the shift keys, the bracket keys and CHECK
+// MY GRAPH), so that a hidden, disabled or covered control takes nothing.
 #pragma once
 
 #include "sweep/answer_typing.h"

@@ -106,7 +106,7 @@ void numeratorKey(LessonForm& lf, std::int16_t key)
         } else if (contains(CPT, "\\/\\")) {
             moveToDenominator(lf);
         } else if (contains(CPT, "\\")) {
-            platform::MsgBox("Use a slash: / \r\nfor a fraction.");
+            lf.showTypingHint("Use a slash: / \r\nfor a fraction.");
         }
     }
 }

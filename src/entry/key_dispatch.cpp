@@ -93,7 +93,8 @@ void LessonForm::Form_KeyPress(std::int16_t& KeyAscii)
             stuCHR = entry::chr(k);
             if (stuCHR == "/" && contains(CPT, twoLineMark)) {
                 MESSAGE = "Use the UP/DOWN arrows to switch between the NUMERATOR and the DENOMINATOR. ";
-                platform::MsgBox(MESSAGE, platform::MsgStyle::OKOnly);
+                // A message box here would take the keys typed after the slash.
+                showTypingHint(MESSAGE);
             }
             numPRINTCHR();
         }

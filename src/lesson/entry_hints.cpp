@@ -1,5 +1,7 @@
 // The entry hint of a new problem: which keys and buttons its answer needs, read off the
 // comparison answer CPT and the entry mode, and the key frames that those answers use.
+#include <algorithm>
+
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
@@ -15,6 +17,8 @@ struct Hint {
     const char* text;
     platform::Frame LessonForm::*frame;
 };
+
+constexpr platform::Color kHintColor = 16711680;  // blue
 
 const char* const kLogHint = "This answer involves a log. Press the DOWN arrow, type the base then press the UP arrow. ";
 const char* const kInequalityHint = "This answer has an inequality symbol. Use one of the INEQUALITY buttons. ";
@@ -63,6 +67,29 @@ void setMESSAGE()
     }
     if (!has(MESSAGE, "point")) MESSAGE += "Use the BACKSPACE to make corrections. Press ENTER when done to check your answer.";
     lf.HELP.setZOrder(0);
+}
+
+void LessonForm::showTypingHint(const std::string& hint)
+{
+    // Under the instructions, once per problem, in blue; the pen is left as it was.
+    double below = 0;
+    for (const platform::DrawOp& op : Mbox.drawRecord()) {
+        if (op.kind != platform::DrawKind::Text) continue;
+        if (op.color == kHintColor && !op.text.empty() && hint.compare(0, op.text.size(), op.text) == 0) return;
+        below = std::max(below, op.y + op.height);
+    }
+    const double x = Mbox.CurrentX, y = Mbox.CurrentY, size = Mbox.FontSize;
+    const platform::Color color = Mbox.ForeColor;
+    Mbox.setVisible(true);
+    Mbox.FontSize = 10;
+    Mbox.ForeColor = kHintColor;
+    Mbox.CurrentX = 0;
+    Mbox.CurrentY = below;
+    Mbox.Print(hint, platform::PrintEnd::Stay);
+    Mbox.FontSize = size;
+    Mbox.ForeColor = color;
+    Mbox.CurrentX = x;
+    Mbox.CurrentY = y;
 }
 
 }  // namespace vovevez

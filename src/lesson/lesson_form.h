@@ -195,6 +195,9 @@ public:
     void LFSearch_Click();
     void ShowTaskBar_Click();
     void ShowDebugBox();
+    // A hint about the keys while the student types, with no box to close: the keys typed after
+    // it reach the answer.
+    void showTypingHint(const std::string& hint);
     void DEBUGBOX_Click();
     void ansbox_Click();
     void sbox_Click();
@@ -215,6 +218,11 @@ public:
     // lastVerdict they outlast the next problem that a passed level builds at once.
     const std::string& verdictOfLastCheck() const { return verdictOfLastCheck_; }
     int checksJudged() const { return checksJudged_; }
+
+    // The grade sheet of the lesson's chapter (the Grade Report button, also Ctrl+G) and the
+    // grade bar's click, which does nothing.
+    void cmdGRADES_Click();
+    void CumulativeGrade_Click();
 
     // The level bar.
     void picLEVEL_Click(int index);
@@ -304,6 +312,14 @@ private:
     void drawFigure();
 
     std::unique_ptr<GradePicture> gradeBar_;
+    // How many times the New Problem action has run: New Problem's click sees whether the focus
+    // it gives the button ran it.
+    int newProblemsBuilt_ = 0;
+    // The design tops of the answer frame and the Big button, kept when the window loads.
+    double answerFrameTop_ = 0, bigButtonTop_ = 0;
+    // Where the number line is shown, the answer frame and the Big button stand above it; else at
+    // their design places.
+    void keepClearOfTheNumberLine();
     // Set once the problem on screen has been judged (or can no longer be: a level was picked);
     // the set-up of the next problem clears it, so one problem counts one verdict.
     bool answerJudged_ = false;

@@ -29,9 +29,11 @@ void LessonForm::bindHandlers()
 {
     NewPROBLEM.onClick("NewPROBLEM_Click", [this] { NewPROBLEM_Click(); });
     // The New Problem action runs when the button takes the focus from inside the window, not
-    // when the window merely gets its focus back from another window.
+    // when the window merely gets its focus back from another window, nor when a mouse button
+    // pressed on it brings the focus: the click of its release builds the problem then, after
+    // clearing the previous one's pictures.
     NewPROBLEM.onGotFocus("NEWproblem_GotFocus", [this] {
-        if (!NewPROBLEM.focusReturnedWithWindow()) NEWproblem_GotFocus();
+        if (!NewPROBLEM.focusReturnedWithWindow() && !NewPROBLEM.focusCameWithPress()) NEWproblem_GotFocus();
     });
     ShowBigPbox.onClick("ShowBigPbox_Click", [this] { ShowBigPbox_Click(); });
     ReDo.onClick("ReDo_Click", [this] { ReDo_Click(); });
@@ -59,6 +61,25 @@ void LessonForm::Form_Load()
     ClearAllSpecialKeys();
     ReDo.move(SboxFrame.left() + SboxFrame.width() - ReDo.width(), SboxFrame.top());
     TypesFrame.move(pbox.left() + pbox.width() - TypesFrame.width(), Mbox.top());
+    // The answer boxes' design sizes and places, which each new problem restores. They are kept
+    // once, here: kept again at a later activation, they would keep what a long answer had
+    // stretched the boxes to.
+    sboxT = platform::CInt(SBOX.top());
+    sboxL = platform::CInt(SBOX.left());
+    sboxH = platform::CInt(SBOX.height());
+    sboxW = platform::CInt(SBOX.width());
+    sboxfT = platform::CInt(SboxFrame.top());
+    sboxfL = platform::CInt(SboxFrame.left());
+    sboxfH = platform::CInt(SboxFrame.height());
+    sboxfW = platform::CInt(SboxFrame.width());
+    sboxFONTsize = platform::CInt(SBOX.FontSize);
+    sboxFONTNAME = SBOX.FontName;
+    ansboxW = platform::CInt(ANSBOX.width());
+    ansboxFONTsize = platform::CInt(ANSBOX.FontSize);
+    ansboxfW = platform::CInt(ANSBOXFrame.width());
+    REDOw = platform::CInt(ReDo.left());
+    answerFrameTop_ = ANSBOXFrame.top();
+    bigButtonTop_ = ShowBigPbox.top();
     LTbut.setCaption("<");
     GTbut.setCaption(">");
     setSymbolCaption(LTEbut, 163);
@@ -141,20 +162,6 @@ void LessonForm::Form_Activate()
     BigFrame.setZOrder(1);
     BigFrame.move(picCHAPless.left() - 100, picCHAPless.top() - 100, pbox.width() + 200,
                   pbox.height() + picCHAPless.height() + Mbox.height() + 400);
-    sboxT = platform::CInt(SBOX.top());
-    sboxL = platform::CInt(SBOX.left());
-    sboxH = platform::CInt(SBOX.height());
-    sboxW = platform::CInt(SBOX.width());
-    sboxfT = platform::CInt(SboxFrame.top());
-    sboxfL = platform::CInt(SboxFrame.left());
-    sboxfH = platform::CInt(SboxFrame.height());
-    sboxfW = platform::CInt(SboxFrame.width());
-    sboxFONTsize = platform::CInt(SBOX.FontSize);
-    sboxFONTNAME = SBOX.FontName;
-    ansboxW = platform::CInt(ANSBOX.width());
-    ansboxFONTsize = platform::CInt(ANSBOX.FontSize);
-    ansboxfW = platform::CInt(ANSBOXFrame.width());
-    REDOw = platform::CInt(ReDo.left());
     TypesFrame.setZOrder(1);
     ThisLEVELgrade.setTop(TopicBOX.top() - 100);
     AllLEVELSframe.setTop(ThisLEVELgrade.height() + TopicBOX.top());
@@ -210,11 +217,17 @@ void LessonForm::NewPROBLEM_Click()
     }
     QuickGraphpic.Cls();
     QuickGraphpic.setVisible(false);
+    // The focus that comes to the button builds the problem. A button that holds the focus
+    // already (the press of this click gave it, or the window gave it back to the button when a
+    // message closed) receives none, so then the click builds the problem itself.
+    const int built = newProblemsBuilt_;
     NewPROBLEM.setFocus();
+    if (newProblemsBuilt_ == built) NEWproblem_GotFocus();
 }
 
 void LessonForm::NEWproblem_GotFocus()
 {
+    ++newProblemsBuilt_;
     HELP.setEnabled(true);
     ShowBigPbox.setVisible(true);
     buttonsINVISIBLE();

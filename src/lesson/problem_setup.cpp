@@ -1,5 +1,6 @@
 // SetUpLessonForm: asks the section's generator for a problem and draws everything that belongs
 // to it: instructions, header labels, grades, the type display and the problem text.
+#include <algorithm>
 #include <cctype>
 
 #include "boxes/instruction_box.h"
@@ -97,8 +98,22 @@ void LessonForm::SetUpLessonForm()
         moveAnswerFramesBesideThePaper();
     }
     drawFigure();
+    keepClearOfTheNumberLine();
     if (!ShowNormal.empty()) showNormalSketch();
     B = "";
+}
+
+void LessonForm::keepClearOfTheNumberLine()
+{
+    if (!numberline.isVisible()) {
+        ANSBOXFrame.setTop(answerFrameTop_);
+        ShowBigPbox.setTop(bigButtonTop_);
+        return;
+    }
+    // The line's left third and its right end would lie under them.
+    const double gap = 60;
+    ANSBOXFrame.setTop(std::min(answerFrameTop_, numberline.top() - ANSBOXFrame.height() - gap));
+    ShowBigPbox.setTop(std::min(bigButtonTop_, numberline.top() - ShowBigPbox.height() - gap));
 }
 
 void LessonForm::moveAnswerFramesBesideThePaper()

@@ -1,11 +1,12 @@
-// The lesson window's side features: help, the lesson search, the task-bar switch, the debug
-// box's click, the clicks on the boxes that bring the lesson buttons back, and the binding of
-// the side windows' and side features' handlers.
+// The lesson window's side features: help, the lesson search, the grade report, the task-bar
+// switch, the debug box's click, the clicks on the boxes that bring the lesson buttons back, and
+// the binding of the side windows' and side features' handlers.
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "menu/menu_form.h"
 #include "platform/dialogs.h"
+#include "roster/grade_summaries.h"
 
 namespace vovevez {
 
@@ -20,6 +21,8 @@ void LessonForm::bindSideHandlers()
         if (!CALC.focusReturnedWithWindow()) CALC_GotFocus();
     });
     HELP.onClick("HELP_Click", [this] { HELP_Click(); });
+    cmdGRADES.onClick("cmdGRADES_Click", [this] { cmdGRADES_Click(); });
+    CumulativeGRADE.onClick("CumulativeGrade_Click", [this] { CumulativeGrade_Click(); });
     LFSearch.onClick("LFSearch_Click", [this] { LFSearch_Click(); });
     ShowTaskBar.onClick("ShowTaskBar_Click", [this] { ShowTaskBar_Click(); });
     DEBUGBOX.onClick("DEBUGBOX_Click", [this] { DEBUGBOX_Click(); });
@@ -29,14 +32,23 @@ void LessonForm::bindSideHandlers()
 }
 
 // The entry hint of the problem, in a box with the program's title; the answer box gets the
-// focus back only while it takes answers.
+// focus back only while it takes answers. Once the answer is taken the hint is gone, and an
+// empty box would tell the student nothing, so none is shown.
 void LessonForm::HELP_Click()
 {
-    platform::MsgBox(MESSAGE);
+    if (!MESSAGE.empty()) platform::MsgBox(MESSAGE);
     if (SBOX.isEnabled()) SBOX.setFocus();
 }
 
 void LessonForm::LFSearch_Click() { MENUFORM->cmdSearch_Click(); }
+
+void LessonForm::cmdGRADES_Click()
+{
+    CHapLIST = static_cast<std::int16_t>(CHAPter);
+    showGRADES();
+}
+
+void LessonForm::CumulativeGrade_Click() {}
 
 void LessonForm::ShowTaskBar_Click() { switchTaskBarCaption(ShowTaskBar); }
 

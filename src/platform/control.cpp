@@ -38,6 +38,8 @@ Control::Control(Container& parent, std::string name, int index, QWidget* widget
     : parent_(parent), form_(parent.form()), name_(std::move(name)), index_(index), widget_(std::make_unique<WidgetRef>(widget))
 {
     if (widget->parentWidget() != parent.hostWidget()) widget->setParent(parent.hostWidget());
+    // The widget carries the control's name, for whatever reports what lies under a pointer.
+    widget->setObjectName(QString::fromStdString(fullName()));
     events_ = new ControlEvents(*this, widget);
     widget->installEventFilter(events_);
     widget->setFocusPolicy(Qt::StrongFocus);
@@ -273,7 +275,13 @@ void Control::onDblClick(std::string operation, ClickHandler handler) { dblClick
 void Control::onGotFocus(std::string operation, ClickHandler handler) { gotFocus_ = {std::move(operation), std::move(handler)}; }
 void Control::onLostFocus(std::string operation, ClickHandler handler) { lostFocus_ = {std::move(operation), std::move(handler)}; }
 void Control::onMouseDown(std::string operation, MouseHandler handler) { mouseDown_ = {std::move(operation), std::move(handler)}; }
-void Control::onMouseMove(std::string operation, MouseHandler handler) { mouseMove_ = {std::move(operation), std::move(handler)}; }
+void Control::onMouseMove(std::string operation, MouseHandler handler)
+{
+    mouseMove_ = {std::move(operation), std::move(handler)};
+    // A control that follows the pointer hears of every move over it, with or without a button
+    // held: the window system reports moves without a button only to widgets that ask for them.
+    if (widget()) widget()->setMouseTracking(static_cast<bool>(mouseMove_));
+}
 void Control::onMouseUp(std::string operation, MouseHandler handler) { mouseUp_ = {std::move(operation), std::move(handler)}; }
 void Control::onKeyPress(std::string operation, KeyPressHandler handler) { keyPress_ = {std::move(operation), std::move(handler)}; }
 void Control::onKeyDown(std::string operation, KeyHandler handler) { keyDown_ = {std::move(operation), std::move(handler)}; }
@@ -331,6 +339,23 @@ bool Control::mouseUp(int button, int shift, double x, double y)
 
 QPointF Control::mousePosition(QPointF pixel) const { return pixel * twipsPerPixel; }
 
+void Control::pixelAt(double x, double y, double& pixelX, double& pixelY) const
+{
+    pixelX = x / twipsPerPixel;
+    pixelY = y / twipsPerPixel;
+}
+
+void Control::followPointerTo(double pixelX, double pixelY)
+{
+    if (!mouseMove_) return;
+    if (pointerKnown_ && pointerX_ == pixelX && pointerY_ == pixelY) return;
+    pointerKnown_ = true;
+    pointerX_ = pixelX;
+    pointerY_ = pixelY;
+    const QPointF at = mousePosition(QPointF(pixelX, pixelY));
+    fireMouse(mouseMove_, 0, 0, at.x(), at.y());
+}
+
 bool Control::keyPressed(std::int16_t& keyAscii)
 {
     if (keyPress_) dispatch(keyPress_.operation, [&] { keyPress_.call(keyAscii); });
@@ -343,12 +368,19 @@ bool Control::handleEvent(QEvent* event)
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         pressedInside_ = true;
+        // The handlers that track the pointer know where the press happens before it is
+        // reported, as a pointer's move there would have told them: a window system reports no
+        // move to a control that appeared or changed under a resting pointer.
+        followPointerTo(mouse->position().x(), mouse->position().y());
         const QPointF at = mousePosition(mouse->position());
         fireMouse(mouseDown_, mouseButtonsOf(*mouse), shiftStateOf(*mouse), at.x(), at.y());
         return false;
     }
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        pointerKnown_ = true;
+        pointerX_ = mouse->position().x();
+        pointerY_ = mouse->position().y();
         const QPointF at = mousePosition(mouse->position());
         fireMouse(mouseMove_, mouseButtonsOf(*mouse), shiftStateOf(*mouse), at.x(), at.y());
         return false;
@@ -358,16 +390,24 @@ bool Control::handleEvent(QEvent* event)
         const QPointF at = mousePosition(mouse->position());
         fireMouse(mouseUp_, mouseButtonsOf(*mouse), shiftStateOf(*mouse), at.x(), at.y());
         const bool inside = widget() && widget()->rect().contains(mouse->position().toPoint());
-        const bool clicked = !clicksByItself() && pressedInside_ && inside && mouse->button() == Qt::LeftButton;
+        // Buttons click by the left button alone; every other control by the left or the right
+        // one (the number line's right click erases an end).
+        const bool clickingButton = mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton;
+        const bool clicked = !clicksByItself() && pressedInside_ && inside && clickingButton;
         pressedInside_ = false;
         if (clicked) fireClick();
         return false;
     }
+    case QEvent::Leave:
+    case QEvent::Hide:
+        pointerKnown_ = false;
+        return false;
     case QEvent::MouseButtonDblClick:
         if (dblClick_) dispatch(dblClick_.operation, dblClick_.call);
         return false;
     case QEvent::FocusIn:
         focusWithWindow_ = static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
+        focusWithPress_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
         if (gotFocus_) dispatch(gotFocus_.operation, gotFocus_.call);
         return false;
     case QEvent::FocusOut:

@@ -91,6 +91,9 @@ public:
     // True while the focus the control last received came back with its window becoming active
     // again (not from a click, a key or the code): focus actions use it to run only once.
     bool focusReturnedWithWindow() const { return focusWithWindow_; }
+    // True while the focus the control last received came with a mouse button pressed on it: the
+    // click that the release makes follows.
+    bool focusCameWithPress() const { return focusWithPress_; }
     bool tabStop() const { return tabStop_; }
     void setTabStop(bool tabStop);
 
@@ -134,6 +137,9 @@ public:
     bool mouseMove(int button, int shift, double x, double y);
     bool mouseUp(int button, int shift, double x, double y);
     bool canTakeInput() const;
+    // The widget pixel at a position in the units the mouse handlers receive: where a pointer
+    // stands over the control for them to receive that position.
+    virtual void pixelAt(double x, double y, double& pixelX, double& pixelY) const;
     // Runs the click handler as a call from the code does: whatever the control's state, and
     // without changing it.
     void runClickHandler() { fireClick(); }
@@ -171,6 +177,9 @@ protected:
 private:
     friend class ControlEvents;
     bool handleEvent(QEvent* event);
+    // Before a press: the pointer's move to the press's place, unless the move handler last heard
+    // of the pointer there.
+    void followPointerTo(double pixelX, double pixelY);
     void applyGeometry();
     void releaseFocusToWindow();
 
@@ -188,6 +197,11 @@ private:
     bool tabStop_ = true;
     bool pressedInside_ = false;
     bool focusWithWindow_ = false;
+    bool focusWithPress_ = false;
+    // Where the move handler last heard the pointer was, in widget pixels; forgotten when the
+    // pointer leaves the control or the control hides.
+    bool pointerKnown_ = false;
+    double pointerX_ = 0, pointerY_ = 0;
 
     NamedHandler<ClickHandler> click_, dblClick_, gotFocus_, lostFocus_;
     NamedHandler<MouseHandler> mouseDown_, mouseMove_, mouseUp_;

@@ -491,8 +491,30 @@ void CheckBox::setValue(int value)
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// A list that leaves its current entry as it is when it takes the focus. The window system's
+// list makes its first entry current then, which the list box would report as a click on that
+// entry: a list shown with the focus would choose its first entry by itself, and a click on
+// that entry would then change nothing and choose nothing.
+class ListWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const int before = currentRow();
+        const QSignalBlocker quiet(this);
+        QListWidget::focusInEvent(event);
+        if (currentRow() != before) setCurrentRow(before);
+    }
+};
+
+}  // namespace
+
 ListBox::ListBox(Container& parent, std::string name, int index)
-    : Control(parent, std::move(name), index, new QListWidget(parent.hostWidget()))
+    : Control(parent, std::move(name), index, new ListWidget(parent.hostWidget()))
 {
     font_ = designFont();
     backColor_ = sysWindow;

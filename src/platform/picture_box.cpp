@@ -104,4 +104,11 @@ QPointF PictureBox::mousePosition(QPointF pixel) const
     return {scaleXFromPixel(pixel.x() - inset), scaleYFromPixel(pixel.y() - inset)};
 }
 
+void PictureBox::pixelAt(double x, double y, double& pixelX, double& pixelY) const
+{
+    const double inset = borderTwips() / twipsPerPixel;
+    pixelX = pixelFromScaleX(x) + inset;
+    pixelY = pixelFromScaleY(y) + inset;
+}
+
 }  // namespace vovevez::platform

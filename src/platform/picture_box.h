@@ -21,6 +21,9 @@ public:
     BorderStyle borderStyle() const { return border_; }
     void setBorderStyle(BorderStyle border);
 
+    // The widget pixel at a position of the picture's scale.
+    void pixelAt(double x, double y, double& pixelX, double& pixelY) const override;
+
     // The control's colours and font are the pen's.
     Color backColor() const override { return BackColor; }
     void setBackColor(Color color) override { BackColor = color; }

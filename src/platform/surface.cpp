@@ -291,6 +291,10 @@ double DrawingSurface::scaleXFromPixel(double pixel) const { return scaleLeft_ +
 
 double DrawingSurface::scaleYFromPixel(double pixel) const { return scaleTop_ + pixel * twipsPerPixel / ky(); }
 
+double DrawingSurface::pixelFromScaleX(double x) const { return (x - scaleLeft_) * kx() / twipsPerPixel; }
+
+double DrawingSurface::pixelFromScaleY(double y) const { return (y - scaleTop_) * ky() / twipsPerPixel; }
+
 QPointF DrawingSurface::toPixel(double x, double y) const
 {
     return {(x - scaleLeft_) * kx() / twipsPerPixel, (y - scaleTop_) * ky() / twipsPerPixel};

@@ -142,6 +142,8 @@ public:
     double twipsFromScaleY(double height) const;
     double scaleXFromPixel(double pixel) const;
     double scaleYFromPixel(double pixel) const;
+    double pixelFromScaleX(double x) const;
+    double pixelFromScaleY(double y) const;
 
     // The picture shown under the drawing (empty for none); Cls shows it again.
     void setPicture(const QImage& picture);

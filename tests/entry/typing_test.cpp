@@ -2,6 +2,8 @@
 // strings; the check judges the typed answers.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "entry_fixture.h"
 #include "lesson/answer_judge.h"
 #include "platform/dialogs.h"
@@ -110,31 +112,45 @@ TEST_F(Typing, PenModeAfterKeys)
     }
 }
 
-TEST_F(Typing, MessagesOfTheSlashAndTheFractionArrow)
+// The hints of the slash and of the fraction arrow appear under the instructions with no box to
+// close, so every key typed after them reaches the answer.
+TEST_F(Typing, TheFractionHintsKeepEveryKey)
 {
-    expect("\\3\\/\\4\\");
-    platform::DialogScript::clear();
-    platform::DialogScript::queueReply(platform::MsgReply::OK);
-    typeAnswerKeys("3/");
-    ASSERT_EQ(platform::DialogScript::shown().size(), 1u);
-    EXPECT_EQ(platform::DialogScript::shown()[0].prompt,
-              "Use the UP/DOWN arrows to switch between the NUMERATOR and the DENOMINATOR. ");
-    EXPECT_EQ(STU, "3/");
-
-    // On the denominator line a slash shows nothing.
-    expect("\\3\\/\\4\\");
-    typeAnswerKeys("3{down}/");
-    EXPECT_EQ(stuDEN, "/");
-
-    // Down asks for a slash when the answer is a one-line fraction; the pen stays.
-    expect("3\\4");
-    platform::DialogScript::clear();
-    platform::DialogScript::queueReply(platform::MsgReply::OK);
-    typeAnswerKeys("3{down}4");
-    ASSERT_EQ(platform::DialogScript::shown().size(), 1u);
-    EXPECT_EQ(platform::DialogScript::shown()[0].prompt, "Use a slash: / \r\nfor a fraction.");
-    EXPECT_EQ(TOPP, 1);
-    EXPECT_EQ(STU, "34");
+    const auto hinted = [](const std::string& hint) {
+        std::string shown;
+        for (const platform::DrawOp& op : LF->Mbox.drawRecord())
+            if (op.kind == platform::DrawKind::Text && op.color == 16711680) shown += op.text;
+        std::erase_if(shown, [](char c) { return c == '\r' || c == '\n'; });
+        return shown == hint;
+    };
+    struct Case {
+        const char* cpt;
+        const char* keys;
+        const char* stu;
+        const char* stuDen;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"\\2\\/\\3\\", "2/3", "2/3", "", "Use the UP/DOWN arrows to switch between the NUMERATOR and the DENOMINATOR. "},
+        // On the denominator line a slash shows nothing.
+        {"\\3\\/\\4\\", "3{down}/", "3", "/", ""},
+        // Down asks for a slash when the answer is a one-line fraction; the pen stays.
+        {"3\\4", "3{down}4", "34", "", "Use a slash: / for a fraction."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        expect(c.cpt);
+        LF->Mbox.Cls();
+        platform::DialogScript::clear();
+        typeAnswerKeys(c.keys);
+        EXPECT_TRUE(platform::DialogScript::shown().empty());
+        EXPECT_EQ(STU, c.stu);
+        EXPECT_EQ(stuDEN, c.stuDen);
+        EXPECT_TRUE(hinted(c.hint));
+        if (std::string(c.hint).starts_with("Use the UP")) {
+            EXPECT_EQ(MESSAGE, c.hint);
+        }
+    }
 
     // A radical is refused inside an exponent.
     expect("x");

@@ -167,6 +167,27 @@ TEST_F(NumberLineTest, ACodeWithAnOpenEndAtMinusFourteenIsJudgedRight)
     EXPECT_EQ(STU, key);
 }
 
+// Nothing stands over the number line: the answer frame and the Big button move above it, and
+// back to their places for a problem without it.
+TEST_F(NumberLineTest, TheAnswerFrameAndTheBigButtonStandAboveTheLine)
+{
+    openLine(withCode(-2, '3'));
+    auto& lf = *LF;
+    ASSERT_TRUE(lf.numberline.isVisible());
+    EXPECT_LE(lf.ANSBOXFrame.top() + lf.ANSBOXFrame.height(), lf.numberline.top());
+    EXPECT_LE(lf.ShowBigPbox.top() + lf.ShowBigPbox.height(), lf.numberline.top());
+    // The clearing before a new problem hides the line, as New Problem does; this one has none.
+    lf.Hide();
+    lf.numberline.setVisible(false);
+    openWith([] {
+        CPTgraph = STUans = "";
+        CPT = "5";
+    });
+    EXPECT_FALSE(lf.numberline.isVisible());
+    EXPECT_EQ(lf.ANSBOXFrame.top(), 5400);
+    EXPECT_EQ(lf.ShowBigPbox.top(), 6720);
+}
+
 TEST_F(NumberLineTest, Screenshot)
 {
     const QByteArray folder = qgetenv("VOVEVEZ_SCREENSHOTS");

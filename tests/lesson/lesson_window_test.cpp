@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/shared_state.h"
+#include "entry/type_answer.h"
 #include "lesson/big_pbox_form.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
@@ -13,6 +14,7 @@
 #include "platform/waits.h"
 #include "roster/class_database.h"
 #include "support/temporary_folder.h"
+#include "sweep/real_pointer.h"
 #include "lesson_fixture.h"
 #include "test_lesson.h"
 
@@ -166,6 +168,55 @@ TEST_F(LessonWindowTest, NewProblemFocusFromWindowActivationBuildsNothing)
     QFocusEvent tabbed(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(LF->NewPROBLEM.widget(), &tabbed);
     EXPECT_EQ(testLessonLog().generatorCalls, before + 1);
+}
+
+// Every click of the pointer on an enabled New Problem builds one new problem: after Ctrl+N, a
+// level chosen on the level bar and a right answer, whether the button holds the focus already
+// or not.
+TEST_F(LessonWindowTest, EveryClickOnNewProblemBuildsOneProblem)
+{
+    openLesson();
+    std::int16_t ctrlN = 14;
+    LF->Form_KeyPress(ctrlN);
+    platform::DoEvents();
+    ASSERT_EQ(sweep::pointerClickOn(LF->PicLEVEL(2)), "");
+    platform::DoEvents();
+    ASSERT_EQ(level, 2);
+    STU = CPT;
+    LF->OK_Click();
+    platform::DoEvents();
+    ASSERT_EQ(LF->verdictOfLastCheck(), "right");
+    for (const bool focusOnTheButton : {false, true, true, false}) {
+        SCOPED_TRACE(focusOnTheButton ? "the button holds the focus" : "the focus is elsewhere");
+        if (focusOnTheButton)
+            LF->NewPROBLEM.setFocus();
+        else
+            LF->HiddenBox.setFocus();
+        platform::DoEvents();
+        const int before = testLessonLog().generatorCalls;
+        ASSERT_TRUE(LF->NewPROBLEM.isEnabled() && LF->NewPROBLEM.isVisible());
+        ASSERT_EQ(sweep::pointerClickOn(LF->NewPROBLEM), "");
+        platform::DoEvents();
+        EXPECT_EQ(testLessonLog().generatorCalls, before + 1);
+    }
+}
+
+// A long answer stretches the answer box and moves REDO along for its own problem only: the next
+// problem has them at their design places again, also after the window was activated anew.
+TEST_F(LessonWindowTest, ALongAnswerStretchesTheAnswerBoxForItsOwnProblemOnly)
+{
+    openLesson();
+    const double redoLeft = LF->ReDo.left(), frameWidth = LF->SboxFrame.width();
+    ASSERT_GT(frameWidth, 0);
+    ASSERT_EQ(redoLeft, LF->SboxFrame.left() + frameWidth - LF->ReDo.width());
+    typeAnswerKeys(std::string(60, '7'));
+    ASSERT_GT(LF->SboxFrame.width(), frameWidth);
+    ASSERT_GT(LF->ReDo.left(), redoLeft);
+    returnToLessonWindow();
+    platform::DoEvents();
+    ASSERT_TRUE(nextProblem());
+    EXPECT_EQ(LF->SboxFrame.width(), frameWidth);
+    EXPECT_EQ(LF->ReDo.left(), redoLeft);
 }
 
 TEST_F(LessonWindowTest, ClearShowsLevelPicturesUpToTheTopAndKeepsEntryZero)

@@ -1,10 +1,16 @@
 // The lesson window's side features through its real buttons: help, the lesson search, the
 // task-bar switch, the development-mode debug box and the clicks that bring the buttons back.
+#include <QListWidget>
+#include <QTest>
 #include <QWidget>
 
 #include "core/shared_state.h"
 #include "lesson/lesson_form.h"
+#include "menu/lesson_search.h"
 #include "platform/dialogs.h"
+#include "platform/form.h"
+#include "roster/grades_form.h"
+#include "sweep/real_pointer.h"
 #include "lesson_fixture.h"
 
 namespace vovevez::testing {
@@ -24,8 +30,9 @@ protected:
     }
 };
 
-// Help shows the entry hint as it is, an empty one as an empty box, with the program's title;
-// the answer box gets the focus back only while it takes answers.
+// Help shows the entry hint as it is, with the program's title, and no box at all for an empty
+// one (the hint is cleared once the answer is taken); the answer box gets the focus back only
+// while it takes answers.
 TEST_F(SideFeaturesTest, HelpShowsTheHintAndGivesTheFocusOnlyToAnEnabledAnswerBox)
 {
     struct Case {
@@ -48,11 +55,16 @@ TEST_F(SideFeaturesTest, HelpShowsTheHintAndGivesTheFocusOnlyToAnEnabledAnswerBo
         } else {
             ASSERT_TRUE(LF->HELP.click());
         }
-        ASSERT_EQ(DialogScript::shown().size(), 1u);
-        const platform::ShownDialog& box = DialogScript::shown()[0];
-        EXPECT_EQ(box.prompt, c.hint);
-        EXPECT_EQ(box.title, "");
-        EXPECT_EQ(box.style, platform::MsgStyle::OKOnly);
+        if (*c.hint == 0) {
+            EXPECT_TRUE(DialogScript::shown().empty());
+            DialogScript::clear();
+        } else {
+            ASSERT_EQ(DialogScript::shown().size(), 1u);
+            const platform::ShownDialog& box = DialogScript::shown()[0];
+            EXPECT_EQ(box.prompt, c.hint);
+            EXPECT_EQ(box.title, "");
+            EXPECT_EQ(box.style, platform::MsgStyle::OKOnly);
+        }
         const QWidget* focused = LF->window()->focusWidget();
         EXPECT_EQ(focused, c.answerBoxEnabled ? LF->SBOX.widget() : LF->HiddenBox.widget());
     }
@@ -74,6 +86,68 @@ TEST_F(SideFeaturesTest, SearchRunsTheMenusLessonSearch)
     EXPECT_EQ(shown[0].prompt, "Type a word.");
     EXPECT_EQ(shown[1].prompt, "Sorry, No lesson found for:zzzz");
     EXPECT_EQ(shown[3].prompt, "Sorry, No lesson found for:qqqq");
+}
+
+// The search shows its matches in front of the lesson and opens nothing until the student
+// chooses one; a click on a match opens that lesson.
+TEST_F(SideFeaturesTest, SearchShowsTheMatchesInFrontAndOpensTheOneChosen)
+{
+    openLesson();
+    DialogScript::queueInput("graph");
+    ASSERT_EQ(sweep::pointerClickOn(LF->LFSearch), "");
+    platform::DoEvents();
+    SearchForm& results = *SEARCHform;
+    ASSERT_TRUE(results.isVisible());
+    ASSERT_GT(results.SearchList.listCount(), 1);
+    EXPECT_EQ(results.SearchList.listIndex(), -1);
+    EXPECT_EQ(platform::shownFormsBackToFront().back(), &results);
+    EXPECT_EQ(CHAPter, 1);
+    EXPECT_EQ(SECT, 1);
+
+    // The second match, as the pointer clicks it.
+    const std::string chosen = results.SearchList.list(1);
+    auto* list = static_cast<QListWidget*>(results.SearchList.widget());
+    const QRect row = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    platform::DoEvents();
+    // "title,chapter,section,part": the chapter and section from the end.
+    const auto partComma = chosen.rfind(',');
+    const auto sectionComma = chosen.rfind(',', partComma - 1);
+    const auto chapterComma = chosen.rfind(',', sectionComma - 1);
+    EXPECT_EQ(std::to_string(CHAPter), chosen.substr(chapterComma + 1, sectionComma - chapterComma - 1));
+    EXPECT_EQ(std::to_string(SECT), chosen.substr(sectionComma + 1, partComma - sectionComma - 1));
+    EXPECT_EQ(lessonNAME, chosen.substr(0, chapterComma));
+    EXPECT_TRUE(LF->isVisible());
+}
+
+// Grade Report and Ctrl+G show the grade sheet of the lesson's own chapter; a click on the grade
+// bar does nothing.
+TEST_F(SideFeaturesTest, GradeReportAndCtrlGShowTheLessonsChapter)
+{
+    installGradeSheetWindow();
+    CHAPter = 4;
+    openLesson();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Ctrl+G" : "Grade Report");
+        if (grades.isLoaded()) grades->Hide();
+        CHapLIST = 9;
+        if (byKey) {
+            std::int16_t ctrlG = 7;
+            LF->Form_KeyPress(ctrlG);
+        } else {
+            ASSERT_EQ(sweep::pointerClickOn(LF->cmdGRADES), "");
+        }
+        platform::DoEvents();
+        EXPECT_EQ(CHapLIST, 4);
+        ASSERT_TRUE(grades.isLoaded());
+        EXPECT_TRUE(grades->isVisible());
+        EXPECT_EQ(grades->FlexGRADES.textMatrix(1, 0), "Chapter 4");
+    }
+    grades->Hide();
+    CHapLIST = 9;
+    ASSERT_EQ(sweep::pointerClickOn(LF->CumulativeGRADE), "");
+    EXPECT_EQ(CHapLIST, 9);
+    EXPECT_FALSE(grades->isVisible());
 }
 
 // Two clicks from the design state show, then hide the task bar: the caption names the next.

@@ -319,7 +319,7 @@ TEST_F(GraphSweepTest, ARecordThatNoClicksAnswerFailsItsSectionByName)
              graphProblem("exp", "shift", 0, 0);
              CPT = "1,0,1";
          },
-         "the key ShiftLeft is not shown"},
+         "the key ShiftLeft takes no click"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
