@@ -111,12 +111,23 @@ void signsAfterBackslash()
     }
 }
 
-// A leading group followed by "+", "-" or "/" loses its parentheses.
+// True when the text from position p to q holds a "+" or "-" after its first character: a sum
+// or difference, which a fraction bar next to it would split.
+bool holdsInnerSign(std::int32_t p, std::int32_t q)
+{
+    for (std::int32_t n = p + 1; n <= q; ++n)
+        if (isOneOf(at(n), "+-")) return true;
+    return false;
+}
+
+// A leading group followed by "+" or "-" loses its parentheses, and so does one followed by "/"
+// unless it is a sum: (x+1)-3 gives x+1-3, but (x+1)/3 keeps its numerator whole.
 void leadingGroup()
 {
     if (at(1) != '(') return;
     const std::int32_t q = find(")");
-    if (q >= 3 && isOneOf(at(q + 1), "+-/")) {
+    if (q < 3) return;
+    if (isOneOf(at(q + 1), "+-") || (at(q + 1) == '/' && !holdsInnerSign(2, q - 1))) {
         blank(1);
         blank(q);
     }
@@ -182,8 +193,31 @@ void groupsAfterMinus()
     }
 }
 
-// After the first "/(", a group that runs to the end of the text is the whole denominator
-// and needs no parentheses: a/(b+c) gives a/b+c.
+// True when the text between positions p and q (exclusive) is one number or one letter, signed
+// or not, with at most one exponent: a factor that a fraction bar cannot split.
+bool singleFactorBetween(std::int32_t p, std::int32_t q)
+{
+    std::int32_t n = p + 1;
+    if (isOneOf(at(n), "+-")) ++n;
+    if (isLetter(at(n))) {
+        ++n;
+    } else {
+        const std::int32_t start = n;
+        while (n < q && (isDigit(at(n)) || at(n) == '.')) ++n;
+        if (n == start) return false;
+    }
+    if (n < q && Mid(v, n, 2) == "^{") {
+        const std::int32_t close = find("}", n);
+        if (close == 0 || close + 1 != q || Mid(v, n + 2, close - n - 2).find_first_of("{}()") != std::string::npos)
+            return false;
+        n = close + 1;
+    }
+    return n == q;
+}
+
+// After the first "/(", a group that runs to the end of the text is the whole denominator; its
+// parentheses go only when it is a single factor: a/(b) gives a/b, but a/(b+c) and a/(2x) keep
+// them, since a/b+c and a/2x would read as something else.
 void groupAfterSlash()
 {
     const std::int32_t p = find("/(");
@@ -191,7 +225,7 @@ void groupAfterSlash()
     v9 = platform::Left(v, p - 1);
     v = Mid(v, p + 1);
     closeUp();
-    if (find(")") == Len(v)) {
+    if (find(")") == Len(v) && singleFactorBetween(1, Len(v))) {
         blank(1);
         blank(Len(v));
     }

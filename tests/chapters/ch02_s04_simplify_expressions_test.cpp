@@ -279,7 +279,7 @@ TEST_F(SimplifyExpressionsTest, OtherOrdersOfTheTermsAccepted)
     buildFresh(a204, 4, 4, 404);
     EXPECT_EQ(verdictKeepingTheRecord("-3x^{2}-40"), "right");
     EXPECT_EQ(verdictKeepingTheRecord("-40-3x^{2}"), "right");
-    EXPECT_EQ(verdictKeepingTheRecord("-40-3x\x1E" "2\x1F"), "wrong");  // display notation is never typed
+    EXPECT_EQ(verdictKeepingTheRecord("-40+3x^{2}"), "wrong");
 
     // Level 4, type 5: any order of all three terms; two of them alone are wrong.
     buildFresh(a204, 4, 5, 405);

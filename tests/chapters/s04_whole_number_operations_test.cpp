@@ -113,7 +113,7 @@ TEST_F(WholeNumberOperationsTest, WholeNumberAnswersAreRightWithOrWithoutSeparat
         {8, 1, 801, {{"429", "right"}, {"429r0", "wrong"}, {"42", "wrong"}}},
         // A remainder keeps the text comparison: the quotient alone is not the answer.
         {8, 2, 802, {{"312r19", "right"}, {"312", "wrong"}, {"312r1", "wrong"}}},
-        {5, 4, 504, {{"0", "right"}, {"00", "wrong"}}},
+        {5, 4, 504, {{"0", "right"}, {"00", "right"}, {"O", "wrong"}}},
         {7, 6, 706, {{"11\xB7" "17", "right"}, {"11", "wrong"}}},
     };
     for (auto generator : generators) {

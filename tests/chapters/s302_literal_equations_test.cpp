@@ -169,10 +169,12 @@ TEST_F(LiteralEquationsTest, AcceptedFormsTypedByAStudent)
     } cases[] = {
         {1, 4, 104, "fe", "right"},
         {1, 4, 104, "ef", "right"},
-        {1, 4, 104, "f{dot}e", "wrong"},
+        {1, 4, 104, "f{dot}e", "right"},  // the times key between the factors
+        {1, 4, 104, "f+e", "wrong"},
         {1, 5, 105, "np{down}r", "right"},
         {3, 7, 307, "c{up}2{down}-b{up}2{down}", "right"},  // c squared, minus, b squared
-        {3, 7, 307, "-b{up}2{down}+c{up}2{down}", "wrong"},
+        {3, 7, 307, "-b{up}2{down}+c{up}2{down}", "right"},
+        {3, 7, 307, "b{up}2{down}-c{up}2{down}", "wrong"},
         {3, 4, 304, "E{down}m", "right"},
         {3, 8, 308, "A{down}{pi}", "right"},
         {5, 5, 505, "3V{down}4{pi}", "right"},

@@ -221,7 +221,7 @@ TEST_F(InequalityTest, TheFractionFormNeverRepeatsItsAnswer)
 
 TEST_F(InequalityTest, JoinedInequalitiesTyped)
 {
-    // "or" of two simple inequalities: either order; with linear sides only the problem's order.
+    // "or" of two inequalities: either order, the x written once or twice.
     const std::uint64_t four = seedWhere(a309, 4, 2, [] { return true; });
     const std::string first = p, second = Q;
     EXPECT_EQ(verdictOn(first + "or" + second), "right");
@@ -229,8 +229,9 @@ TEST_F(InequalityTest, JoinedInequalitiesTyped)
     EXPECT_EQ(verdictOn(first + "and" + second), "wrong");
     build(a309, 6, 2, four);
     EXPECT_EQ(verdictOn(CPT), "right");
+    // The two halves in the other order.
     const std::string swapped = CPT.substr(CPT.find("or") + 2) + "or" + CPT.substr(0, CPT.find("or"));
-    EXPECT_EQ(verdictOn(swapped), "wrong");
+    EXPECT_EQ(verdictOn(swapped), "right");
     build(a309, 4, 1, four);
     EXPECT_EQ(verdictOn("R"), "right");
     build(a309, 5, 2, four);

@@ -118,16 +118,17 @@ TEST_F(CubesTest, TypedAnswers)
     for (const char* keys : {"(x+y)(x{up}2{down}-xy+y{up}2{down})(x-y)(x{up}2{down}+xy+y{up}2{down})",
                              "(x-y)(x+y)(x{up}2{down}+xy+y{up}2{down})(x{up}2{down}-xy+y{up}2{down})"})
         EXPECT_EQ(testing::typedVerdict(keys), "right") << keys;
-    // The trinomials first is not among the orders.
-    EXPECT_EQ(testing::typedVerdict("(x{up}2{down}-xy+y{up}2{down})(x{up}2{down}+xy+y{up}2{down})(x+y)(x-y)"), "wrong");
+    // The factors in any order, the trinomials first as well.
+    EXPECT_EQ(testing::typedVerdict("(x{up}2{down}-xy+y{up}2{down})(x{up}2{down}+xy+y{up}2{down})(x+y)(x-y)"), "right");
+    EXPECT_EQ(testing::typedVerdict("(x{up}2{down}-xy+y{up}2{down})(x{up}2{down}+xy+y{up}2{down})(x+y)"), "wrong");
     build(a503, 8, 6, 94);
     EXPECT_EQ(testing::typedVerdict("(x+1/3)(x{up}2{down}-x/3+1/9)"), "right");
     build(a503, 8, 3, 97);
     EXPECT_EQ(testing::typedVerdict("(x+.2)(x{up}2{down}-.2x+.04)"), "right");
-    // Levels 1 to 7 accept only the order built.
     build(a503, 1, 1, 215);
     EXPECT_EQ(testing::typedVerdict("(x+3)(x{up}2{down}-3x+9)"), "right");
-    EXPECT_EQ(testing::typedVerdict("(x{up}2{down}-3x+9)(x+3)"), "wrong");
+    EXPECT_EQ(testing::typedVerdict("(x{up}2{down}-3x+9)(x+3)"), "right");
+    EXPECT_EQ(testing::typedVerdict("(x{up}2{down}+3x+9)(x+3)"), "wrong");
 }
 
 TEST_F(CubesTest, SolutionFillsTheTemplate)

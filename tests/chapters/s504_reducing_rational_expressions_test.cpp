@@ -132,7 +132,8 @@ TEST_F(ReducingTest, TypedAnswers)
 {
     build(a504, 2, 1, 7851);
     EXPECT_EQ(testing::typedVerdict("2x+3{down}x-4"), "right");
-    EXPECT_EQ(testing::typedVerdict("3+2x{down}x-4"), "wrong");
+    EXPECT_EQ(testing::typedVerdict("3+2x{down}x-4"), "right");
+    EXPECT_EQ(testing::typedVerdict("2x+3{down}4-x"), "wrong");
     build(a504, 3, 1, 1444);
     EXPECT_EQ(testing::typedVerdict("2(x-3){down}3(x+2)"), "right");
     // Only the factored form is accepted at level 3.

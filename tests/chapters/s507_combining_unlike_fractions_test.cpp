@@ -125,7 +125,8 @@ TEST_F(CombiningTest, TypedAnswers)
 {
     build(a507, 4, 0, 7035);
     EXPECT_EQ(testing::typedVerdict("8+3x{down}12x{up}2"), "right");
-    EXPECT_EQ(testing::typedVerdict("3x+8{down}12x{up}2"), "wrong");
+    EXPECT_EQ(testing::typedVerdict("3x+8{down}12x{up}2"), "right");
+    EXPECT_EQ(testing::typedVerdict("3x+8{down}12x"), "wrong");
     build(a507, 6, 0, 216338);
     EXPECT_EQ(testing::typedVerdict("8x+1{down}(x+2)(2x-1)"), "right");
     EXPECT_EQ(testing::typedVerdict("8x+1{down}(2x-1)(x+2)"), "right");

@@ -189,9 +189,27 @@ TEST_F(FilterTest, SidePassParentheses)
         {"3+(x-2)", "3+x-2"},
         {"a+(-3)+b", "a-3+b"},
         {"3+(x-2)y", "3+(x-2)y"},
-        {"a/(b+c)", "a/b+c"},
         {"a/(b+c)(d)", "a/(b+c)(d)"},
         {"x^{(a+b)}", "x^{a+b}"},
+    });
+}
+
+// Brackets next to a fraction bar stay wherever dropping them would change what the text says:
+// (2a+3)/(a) is never 2a+3/a (2a plus 3/a), nor a/(b+c) a/b+c. A single factor needs none.
+TEST_F(FilterTest, BracketsAtAFractionBarStayWhereTheyCarryMeaning)
+{
+    expectCleaned({
+        {"(2a+3)/(a)", "(2a+3)/a"},
+        {"a/(b+c)", "a/(b+c)"},
+        {"a/(2x)", "a/(2x)"},
+        {"(x+1)/3", "(x+1)/3"},
+        {"(x+1)/(x-1)", "(x+1)/(x-1)"},
+        {"(2x)/3", "2x/3"},
+        {"(-3)/4", "-3/4"},
+        {"a/(-3)", "a/-3"},
+        {"a/(12)", "a/12"},
+        {"a/(x^{2})", "a/x^{2}"},
+        {"(x+1)-3", "x+1-3"},
     });
 }
 
