@@ -4,6 +4,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "generator_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -363,6 +364,22 @@ TEST_F(WholeNumberOperationsTest, AnswerKeyIsRightOverManySeeds)
             }
         }
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(WholeNumberOperationsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "22832", "right"},
+        {1, 1, 1, "+22,832", "right"},
+        {1, 1, 1, "22,823", "wrong"},
+        {5, 1, 1, "12", "right"},
+        {5, 1, 1, "21", "wrong"},
+        {8, 2, 1, "319 r 20", "right"},
+        {8, 2, 1, "20r319", "wrong"},  // quotient and remainder swapped
+        {8, 2, 1, "319r2", "wrong"},
+    };
+    testing::expectNotationVerdicts(a104, cases);
 }
 
 }  // namespace

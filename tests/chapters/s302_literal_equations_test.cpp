@@ -415,5 +415,31 @@ TEST_F(LiteralEquationsTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s302_level4_type6_end_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(LiteralEquationsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "j/h", "right"},
+        {1, 1, 1, "h/j", "wrong"},
+        {1, 3, 1, "(k-j)/h", "right"},
+        {1, 3, 1, "(-j+k)/h", "right"},
+        {1, 3, 1, "k-j/h", "wrong"},  // k minus j/h
+        {1, 6, 1, "j/(k+h)", "right"},
+        {1, 6, 1, "j/k+h", "wrong"},
+        {3, 3, 1, "i/(rt)", "right"},
+        {3, 3, 1, "i/(tr)", "right"},
+        {3, 3, 1, "i/rt", "wrong"},  // i/r times t, or i over rt: no telling
+        {3, 7, 1, "-b{up}2{down}+c{up}2", "right"},
+        {3, 7, 1, "b{up}2{down}-c{up}2", "wrong"},
+        {5, 3, 1, "(160+9C)/5", "right"},
+        {5, 3, 1, "9C+160{down}5", "right"},
+        {5, 3, 1, "9C/5+160", "wrong"},
+        {6, 1, 1, "2jh{down}h+j", "right"},
+        {6, 2, 1, "(2j-5h)/3", "right"},
+        {6, 2, 1, "(5h-2j)/3", "wrong"},  // a sign slip
+    };
+    testing::expectNotationVerdicts(a302, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

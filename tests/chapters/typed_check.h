@@ -48,6 +48,19 @@ void expectTypedVerdicts(void (*generator)(), const TypedCase (&cases)[N])
     }
 }
 
+// A section's table of answers in the notations a student writes, right ones and classic wrong
+// ones: each case's problem is built afresh (from the shared state's starting values) at its
+// level, type and seed, and the keys are typed against it.
+template <std::size_t N>
+void expectNotationVerdicts(void (*generator)(), const TypedCase (&cases)[N])
+{
+    for (const TypedCase& c : cases) {
+        GeneratorTest::buildFresh(generator, c.level, c.type, c.seed);
+        EXPECT_EQ(typedVerdict(c.keys), c.verdict)
+            << "level " << c.level << " type " << c.type << " seed " << c.seed << ": " << c.keys << " against " << CPT;
+    }
+}
+
 // Answers `problems` problems of the lesson window's current level right, key by key, a new
 // problem asked for between them; the last answer is expected to pass the level, so its message is
 // acknowledged. Returns the types the problems had. The verdict of each answer is read from the
