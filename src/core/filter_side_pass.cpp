@@ -24,8 +24,8 @@ bool raisesGroup(std::int32_t q) { return at(q + 1) == kSuperscriptOn || at(q + 
 
 // A group "(" ... ")" that holds no sign, digit or capital letter (codes 42 to 90) is taken
 // out of its parentheses, (x)(y) giving xy. The rule always looks at the first "(" and stops at
-// the first group that does not qualify; function names f(x), g(x), h(x) and a group raised to
-// the power 0 keep their parentheses.
+// the first group that does not qualify; function names f(x), g(x), h(x), a group raised to
+// the power 0 and a denominator of several letters keep their parentheses.
 void letterGroups()
 {
     for (;;) {
@@ -37,6 +37,8 @@ void letterGroups()
         }
         const std::int32_t q = find(")", p + 1);
         if (q == 0 || q == p + 1) return;
+        // A denominator of several letters keeps its parentheses: a/(bc) is not a/bc.
+        if (isOneOf(at(p - 1), "/\\") && q > p + 2) return;
         if (at(q + 1) == kSuperscriptOn && at(q + 2) == '0') return;
         if (at(q + 1) == '^' && at(q + 2) == '{' && at(q + 3) == '0') return;
         if (q > p + 2 && raisesGroup(q)) return;

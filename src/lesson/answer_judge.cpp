@@ -223,10 +223,14 @@ AnswerRules answerRulesOfProblem()
 void judgeAnswer()
 {
     v = "wrong";
+    const bool typed = STUans.empty();
+    AnswerRules rules;
+    if (typed) rules = answerRulesOfProblem();
     // A numeric match needs both the key and the answer to be wholly a number, not just to
     // begin with one: "12x" is not 12, "1,999" is not 1,234, and a key "12x" is compared as text
-    // only, so that a typed 12 never matches it.
-    if (CPTval == "yes") {
+    // only, so that a typed 12 never matches it. Separators count only where the problem allows
+    // them.
+    if (CPTval == "yes" && (rules.thousandsSeparators || STU.find(',') == std::string::npos)) {
         const std::optional<double> key = wholeNumberValue(CPT);
         const std::optional<double> answer = wholeNumberValue(STU);
         if (key && *key != 0 && answer && *answer == *key) v = "right";
@@ -234,9 +238,6 @@ void judgeAnswer()
     if (STU == CPT || STU == altCPT) v = "right";
     // A typed answer is compared by its canonical form; a plotted one by its text, a list of
     // numbers by their values.
-    const bool typed = STUans.empty();
-    AnswerRules rules;
-    if (typed) rules = answerRulesOfProblem();
     const auto sameAnswer = [&](const std::string& key) {
         if (key.empty()) return false;
         return typed ? sameAnswerForm(STU, key, rules) : sameNumberList(STU, key);

@@ -202,6 +202,8 @@ TEST_F(FilterTest, BracketsAtAFractionBarStayWhereTheyCarryMeaning)
         {"(2a+3)/(a)", "(2a+3)/a"},
         {"a/(b+c)", "a/(b+c)"},
         {"a/(2x)", "a/(2x)"},
+        {"i/(rt)", "i/(rt)"},
+        {"a/(b)", "a/b"},
         {"(x+1)/3", "(x+1)/3"},
         {"(x+1)/(x-1)", "(x+1)/(x-1)"},
         {"(2x)/3", "2x/3"},
