@@ -196,5 +196,22 @@ TEST_F(ProductQuotientTest, Screenshots)
     }
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ProductQuotientTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "y{up}15", "right"},
+        {1, 1, 1, "15y", "wrong"},
+        {2, 1, 1, "(14y){up}15", "right"},
+        {2, 1, 1, "(y{dot}14){up}15", "right"},
+        {2, 1, 1, "14y{up}15", "wrong"},  // only y raised
+        {4, 1, 1, "y{up}b+a", "right"},
+        {4, 1, 1, "y{up}ab", "wrong"},
+        {8, 1, 1, "y{up}-b+a", "right"},
+        {8, 1, 1, "y{up}b-a", "wrong"},
+    };
+    testing::expectNotationVerdicts(a401, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

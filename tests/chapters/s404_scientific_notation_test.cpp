@@ -206,5 +206,25 @@ TEST_F(ScientificNotationTest, Screenshots)
     }
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ScientificNotationTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, ".0000000007", "right"},
+        {1, 0, 1, "0.00000000070", "right"},
+        {1, 0, 1, "0.000000007", "wrong"},
+        {2, 0, 1, "70000000000", "right"},
+        {2, 0, 1, "70,000,000,000", "wrong"},  // the instructions forbid commas
+        {3, 0, 1, "7{dot}10{up}-10", "right"},
+        {3, 0, 1, "7x10{up}-10", "right"},
+        {3, 0, 1, "7{dot}10{up}10", "wrong"},
+        {3, 0, 1, "70{dot}10{up}-11", "wrong"},
+        {4, 0, 1, "7{dot}10{up}10", "right"},
+        {4, 0, 1, "7.0{dot}10{up}10", "right"},
+        {4, 0, 1, "10{up}10", "wrong"},
+    };
+    testing::expectNotationVerdicts(a404, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

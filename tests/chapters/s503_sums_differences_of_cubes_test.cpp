@@ -185,5 +185,21 @@ TEST_F(CubesTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s503_template_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(CubesTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "(n{up}2{down}-5n+25)(n+5)", "right"},
+        {1, 1, 1, "(5+n)(25-5n+n{up}2{down})", "right"},
+        {1, 1, 1, "(n+5)(n{up}2{down}+5n+25)", "wrong"},
+        {1, 1, 1, "(n+5)(n{up}2{down}-10n+25)", "wrong"},
+        {5, 1, 1, "3(n+5)(n{up}2{down}-5n+25)", "right"},
+        {5, 1, 1, "(3n+15)(n{up}2{down}-5n+25)", "wrong"},  // the common factor left in
+        {8, 1, 1, "(n-p)(n+p)(n{up}2{down}+np+p{up}2{down})(n{up}2{down}-np+p{up}2{down})", "right"},
+        {8, 1, 1, "(n{up}3{down}+p{up}3{down})(n{up}3{down}-p{up}3{down})", "wrong"},  // not factored all the way
+    };
+    testing::expectNotationVerdicts(a503, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -202,5 +202,20 @@ TEST_F(ReducingTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s504_struck_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ReducingTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "(x+4)/(x-3)", "right"},
+        {1, 1, 1, "(4+x)/(-3+x)", "right"},
+        {1, 1, 1, "x+4{down}x-3", "right"},
+        {1, 1, 1, "x+4/x-3", "wrong"},  // x plus 4/x minus 3
+        {1, 1, 1, "(x+3)/(x-4)", "wrong"},
+        {3, 1, 1, "5(2+x){down}2(5+x)", "right"},
+        {3, 1, 1, "5x+10{down}2x+10", "wrong"},  // multiplied out where the factored form is asked for
+    };
+    testing::expectNotationVerdicts(a504, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -183,5 +183,22 @@ TEST_F(CombiningTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s507_level6_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(CombiningTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, "x+3y{down}yx", "right"},
+        {1, 0, 1, "(x+3y)/(xy)", "right"},
+        {1, 0, 1, "(x+3y)/xy", "wrong"},  // (x+3y)/x times y, or over xy: no telling
+        {1, 0, 1, "3y+x{down}x+y", "wrong"},
+        {3, 0, 1, "17{down}8x", "right"},
+        {3, 0, 1, "17/(8x)", "right"},
+        {3, 0, 1, "34{down}16x", "wrong"},  // not reduced
+        {6, 0, 1, "15+19x{down}(4x+3)(x+1)", "right"},
+        {6, 0, 1, "19x+15{down}4x{up}2{down}+7x+3", "wrong"},  // the denominator multiplied out
+    };
+    testing::expectNotationVerdicts(a507, cases);
+}
+
 }  // namespace
 }  // namespace vovevez
