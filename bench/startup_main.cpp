@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "platform/dialogs.h"
 #include "roster/login_form.h"
 

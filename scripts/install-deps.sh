@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libqt6sql6-sqlite libgl-dev
+  qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev
   libgtest-dev
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   xvfb xauth

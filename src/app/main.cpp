@@ -1,4 +1,4 @@
 // The tutor's executable: the application object, then Main, which shows the first window.
-#include "core/startup.h"
+#include "app/startup.h"
 
 int main(int argc, char* argv[]) { return vovevez::runTutor(argc, argv); }

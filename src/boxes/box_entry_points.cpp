@@ -1,19 +1,19 @@
 // The box renderers over the lesson window's own controls.
 #include "boxes/box_renderers.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 
 namespace vovevez {
 
-void MBOXprint() { MBOXprintOn(LF->Mbox); }
+void MBOXprint() { MBOXprintOn(LFface->Mbox); }
 
 void ansboxprint()
 {
-    LessonForm& form = *LF;
+    LessonFace& form = *LFface;
     ansboxprintOn(form.ANSBOX, form.ANSBOXFrame,
                   {form.SboxFrame, form.SBOX, form.graph, form.CheckMYgraph, form.HELP, form.pbox,
                    [&form] { form.ClearAllSpecialKeys(); }});
 }
 
-void pixboxprint() { pixboxprintOn(LF->pixBOX); }
+void pixboxprint() { pixboxprintOn(LFface->pixBOX); }
 
 }  // namespace vovevez

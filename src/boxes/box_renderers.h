@@ -43,9 +43,9 @@ void ansboxprintOn(platform::PictureBox& ansbox, platform::Frame& frame, const A
 // `RADical` = 0 and `w` empty. The box is neither shown, moved nor sized.
 void pixboxprintOn(platform::PictureBox& box);
 
-// The system-named entry points over the lesson window: MBOXprint draws into LF->Mbox,
-// ansboxprint into LF->ANSBOX inside LF->ANSBOXFrame, with the window's other controls, and
-// pixboxprint into the scratch picture LF->pixBOX, which the caller shows where it wants it.
+// The system-named entry points over the lesson window: MBOXprint draws into LFface->Mbox,
+// ansboxprint into LFface->ANSBOX inside LFface->ANSBOXFrame, with the window's other controls, and
+// pixboxprint into the scratch picture LFface->pixBOX, which the caller shows where it wants it.
 void MBOXprint();
 void ansboxprint();
 void pixboxprint();

@@ -2,7 +2,7 @@
 #include "boxes/figure_box.h"
 
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/side_windows.h"
 #include "platform/handlers.h"
 
@@ -44,10 +44,10 @@ void ShowFigureBox()
 {
     platform::FailureScope scope("ShowFigureBox");
     auto& window = *FigureBox;
-    const auto& pbox = LF->pbox;
+    const auto& pbox = LFface->pbox;
     const double height = 0.5 * pbox.height();
-    const double right = LF->clientScreenLeft() + pbox.formLeft() + pbox.width();
-    const double bottom = LF->clientScreenTop() + pbox.formTop() + pbox.height();
+    const double right = LFface->window.clientScreenLeft() + pbox.formLeft() + pbox.width();
+    const double bottom = LFface->window.clientScreenTop() + pbox.formTop() + pbox.height();
     window.move(right - height, bottom - height, height, height);
     window.Show();
 }

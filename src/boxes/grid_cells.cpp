@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
 #include "boxes/box_codes.h"
 #include "boxes/solution_grid.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 #include "render/math_text_printer.h"
@@ -177,7 +179,7 @@ void printCellFraction(MathTextPrinter& p, const std::string& text)
 void wordGRIDp(std::int32_t row, std::int32_t column, std::string& text)
 {
     platform::FailureScope scope("wordGRIDp", {{"row", row}, {"column", column}, {"text", text}});
-    auto& grid = LF->pixgrid;
+    auto& grid = LFface->pixgrid;
     cutTrailingBlanks(text);
     grid.setRow(row);
     grid.setCol(column);
@@ -196,7 +198,7 @@ void wordGRIDpic(std::int32_t row, std::int32_t column, std::string& text)
 {
     platform::FailureScope scope("wordGRIDpic", {{"row", row}, {"column", column}, {"text", text},
                                                  {"Color", Color}});
-    LessonForm& form = *LF;
+    LessonFace& form = *LFface;
     auto& scratch = form.pixBOX;
     auto& grid = form.pixgrid;
 

@@ -1,7 +1,7 @@
 #include "boxes/instruction_box.h"
 
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 
@@ -46,7 +46,7 @@ void wrapAtBlank(platform::PictureBox& box, std::int32_t position)
     where = platform::InStr(position + 1, v, " ");
     WORD = platform::Mid(v, position, where - position);
     NEEDED = platform::CLng(box.TextWidth(WORD));
-    Amt = LF->TypesFrame.isVisible() ? LF->TypesFrame.width() : 0;
+    Amt = LFface->TypesFrame.isVisible() ? LFface->TypesFrame.width() : 0;
     if (box.CurrentX + NEEDED <= box.width() - Amt) {
         put(box, " ");
     } else {
@@ -132,7 +132,7 @@ void drawCharacter(platform::PictureBox& box, std::int32_t position)
 void iboxprint()
 {
     platform::FailureScope scope("iboxprint", {{"INSTRUCTIONS", INSTRUCTIONS}});
-    auto& box = LF->Mbox;
+    auto& box = LFface->Mbox;
     box.FontSize = 16;
     v = INSTRUCTIONS + " ";
     const auto length = static_cast<std::int32_t>(INSTRUCTIONS.size());

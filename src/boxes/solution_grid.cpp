@@ -2,11 +2,12 @@
 // handed to their cells, border lines over the grid, and the column fitter of the text cells.
 #include "boxes/solution_grid.h"
 
+#include <QImage>
 #include <array>
 #include <string>
 
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 
@@ -41,9 +42,9 @@ CellRect currentCell(const platform::FlexGrid& grid)
 // long as the cell is wide plus the grid-line width value.
 void placeLine(const std::string& side, std::int32_t row, std::int32_t column, const CellRect& cell)
 {
-    LessonForm& form = *LF;
+    LessonFace& form = *LFface;
     const std::string name = gridLineName(side, row, column);
-    if (form.findControl(name)) form.removeControl(name);
+    if (form.window.findControl(name)) form.window.removeControl(name);
     const double gridLeft = form.pixgrid.left();
     const double gridTop = form.pixgrid.top();
     const double lineWidth = form.pixgrid.gridLineWidth();
@@ -59,7 +60,7 @@ void placeLine(const std::string& side, std::int32_t row, std::int32_t column, c
         top += cell.height;
         width = cell.width + lineWidth;
     }
-    platform::PictureBox& line = form.addPictureBox(name);
+    platform::PictureBox& line = form.window.addPictureBox(name);
     line.setZOrder(0);
     line.setBorderStyle(platform::BorderStyle::None);
     line.BackColor = black;
@@ -76,7 +77,7 @@ void placeLine(const std::string& side, std::int32_t row, std::int32_t column, c
 // cell current.
 void placeEntry(std::int32_t row, std::int32_t column, const std::string& text)
 {
-    LessonForm& form = *LF;
+    LessonFace& form = *LFface;
     auto& scratch = form.pixBOX;
     auto& grid = form.pixgrid;
 
@@ -136,7 +137,7 @@ std::string gridLineName(const std::string& side, std::int32_t row, std::int32_t
 void setupGRIDpixENTRY()
 {
     platform::FailureScope scope("setupGRIDpixENTRY");
-    LessonForm& form = *LF;
+    LessonFace& form = *LFface;
     auto& grid = form.pixgrid;
     grid.setVisible(true);
     for (int c = 0; c < grid.cols(); ++c) grid.setColWidth(c, newColumnWidth);
@@ -153,7 +154,7 @@ void GRIDpixENTRY(std::int32_t row, std::int32_t column, const std::string& text
 {
     platform::FailureScope scope("GRIDpixENTRY", {{"row", row}, {"column", column}, {"text", text},
                                                   {"LOKATEline", LOKATEline}});
-    LessonForm& form = *LF;
+    LessonFace& form = *LFface;
     auto& scratch = form.pixBOX;
     scratch.Cls();
     if (entryColourSet()) scratch.ForeColor = platform::CLng(pixboxFCOLOR.num());
@@ -177,7 +178,7 @@ void GRIDpixENTRY(std::int32_t row, std::int32_t column, const std::string& text
 void adjustLINES()
 {
     platform::FailureScope scope("adjustLINES");
-    LessonForm& form = *LF;
+    LessonFace& form = *LFface;
     auto& grid = form.pixgrid;
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
@@ -185,7 +186,7 @@ void adjustLINES()
             grid.setCol(c);
             const CellRect cell = currentCell(grid);
             for (const std::string& side : sides) {
-                if (form.findControl(gridLineName(side, r, c))) placeLine(side, r, c, cell);
+                if (form.window.findControl(gridLineName(side, r, c))) placeLine(side, r, c, cell);
             }
         }
     }
@@ -195,16 +196,16 @@ void adjustLINES()
 void ClearALLgridLINES()
 {
     // Only the window's own border lines carry the prefix; each is removed once.
-    LessonForm& form = *LF;
-    for (const std::string& name : form.controlNames()) {
-        if (name.rfind(linePrefix, 0) == 0) form.removeControl(name);
+    LessonFace& form = *LFface;
+    for (const std::string& name : form.window.controlNames()) {
+        if (name.rfind(linePrefix, 0) == 0) form.window.removeControl(name);
     }
 }
 
 void AutoSizePixGrid()
 {
     platform::FailureScope scope("AutoSizePixGrid");
-    LessonForm& form = *LF;
+    LessonFace& form = *LFface;
     auto& grid = form.pixgrid;
     double gridWidth = 100;
     for (nCol = 0; nCol < grid.cols(); ++nCol) {
@@ -222,7 +223,7 @@ void AutoSizePixGrid()
 void polygridCELLp()
 {
     platform::FailureScope scope("polygridCELLp", {{"x1", x1}, {"y1", y1}, {"v", v}});
-    LessonForm& form = *LF;
+    LessonFace& form = *LFface;
     auto& scratch = form.pixBOX;
     if (!form.pixgrid.isVisible()) {
         scratch.FontSize = entrySize;

@@ -1,5 +1,5 @@
-// The worked-solution grid of the lesson window, LF->pixgrid: tables that worked solutions lay
-// their steps out in, cell by cell. An entry is drawn in the scratch picture LF->pixBOX and a
+// The worked-solution grid of the lesson window, LFface->pixgrid: tables that worked solutions lay
+// their steps out in, cell by cell. An entry is drawn in the scratch picture LFface->pixBOX and a
 // copy of that picture is handed to its cell in memory; nothing goes through a file. Border lines
 // are small black picture boxes added to the lesson window over the grid, one per cell side.
 //

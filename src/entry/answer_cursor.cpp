@@ -4,6 +4,7 @@
 // second off and half a second on, while the hidden key box has the focus.
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include "core/shared_state.h"
 #include "entry/answer_editor.h"

@@ -26,7 +26,7 @@ void quickPOINT();
 // The line a0*x + b0*y = c0: two of its points into CPTxy(1) and CPTxy(2), then CPTline.
 void a0b0c0LINE();
 
-// A small graph beside a worked solution in LF->QuickGraphpic (-10..10 on both axes), in the
+// A small graph beside a worked solution in LFface->QuickGraphpic (-10..10 on both axes), in the
 // colour GraphColor, by CPTgraph: "line" y = m9*x + b9; "vertical" x = b9; "point" a dot at
 // (m9, b9); "polynomial" y = X(3)x^3 + X(2)x^2 + X(1)x + X(0); "vparabola" y = a1*x^2 + b1*x + c1
 // around its vertex VERTEX, on its own axes. While the picture is shown, each call draws onto it.

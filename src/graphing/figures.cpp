@@ -7,7 +7,8 @@
 #include "boxes/figure_box.h"
 #include "core/shared_state.h"
 #include "graphing/inverse_trig.h"
-#include "lesson/lesson_form.h"
+#include "graphing/rotated_labels.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -66,7 +67,7 @@ void LABEL3sides()
     box.CurrentX = X0;
     box.CurrentY = Y0;
     v = "opp=" + Q;
-    LF->FigureBoxRotate();
+    FigureBoxRotate();
 }
 
 void labelTRIANGLE()

@@ -8,7 +8,7 @@
 #include "core/points_lines.h"
 #include "core/shared_state.h"
 #include "graphing/paper_tools.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -59,7 +59,7 @@ void drawLattice(platform::PictureBox& g)
 
 void showgraph()
 {
-    auto& lf = *LF;
+    auto& lf = *LFface;
     auto& g = lf.graph;
     minx = -8;
     maxx = 8;

@@ -1,4 +1,4 @@
-// The coordinate graph paper of the lesson window, LF->graph. A point of graph value (x, y) is
+// The coordinate graph paper of the lesson window, LFface->graph. A point of graph value (x, y) is
 // drawn at the paper's scale position (12x, 12y); y grows upward. The window is held in grid cells
 // by minx, maxx, miny, maxy, and xunit, yunit give the graph value of one cell, so the paper shows
 // x from xunit*minx to xunit*maxx and y from yunit*miny to yunit*maxy.

@@ -1,10 +1,10 @@
-// The inverse trigonometric paper on LF->TRIGgraph and its three plotters.
+// The inverse trigonometric paper on LFface->TRIGgraph and its three plotters.
 #include <cmath>
 
 #include "core/shared_state.h"
 #include "graphing/paper_tools.h"
 #include "graphing/trig_paper.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -15,7 +15,7 @@ namespace {
 
 void printAt(double x, double y, const std::string& text)
 {
-    auto& t = LF->TRIGgraph;
+    auto& t = LFface->TRIGgraph;
     t.CurrentX = x;
     t.CurrentY = y;
     t.Print(text, platform::PrintEnd::Stay);
@@ -24,7 +24,7 @@ void printAt(double x, double y, const std::string& text)
 // One dot a degree for the angles first..last at (12 f(angle), angle); the end dots red.
 void plotInverse(double (*f)(double), int first, int last, bool redEnds)
 {
-    auto& t = LF->TRIGgraph;
+    auto& t = LFface->TRIGgraph;
     t.DrawWidth = 1;
     t.ForeColor = blue;
     for (int angle = first; angle <= last; ++angle) {
@@ -49,7 +49,7 @@ double tangent(double a) { return std::tan(a); }
 
 void showINVtrigGRAPH()
 {
-    auto& lf = *LF;
+    auto& lf = *LFface;
     auto& t = lf.TRIGgraph;
     t.setVisible(true);
     t.BackColor = white;
@@ -77,7 +77,7 @@ void showINVtrigGRAPH()
 
 void drawtheINVtrigAXES()
 {
-    auto& t = LF->TRIGgraph;
+    auto& t = LFface->TRIGgraph;
     t.DrawWidth = 2;
     t.ForeColor = red;
     t.Line(-48, 0, 48, 0);

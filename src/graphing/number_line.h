@@ -1,4 +1,4 @@
-// The number line under the problem box, LF->numberline, for inequalities in one variable. The
+// The number line under the problem box, LFface->numberline, for inequalities in one variable. The
 // picture's scale runs from -160 at the left to 172 at the right and from 10 at the top to -20
 // at the bottom; the number n sits at x = 8n on the line y = 0.
 //
@@ -27,5 +27,13 @@ void drawnumberline();
 // over it otherwise. The line must be drawn already.
 void NLmoreTHAN();
 void NLlessTHAN();
+
+// The colour of a bracket key at rest, and all four keys put back to it.
+inline constexpr int numberLineKeyColor = 8454143;
+void restNumberLineKeys();
+// The code character of a bracket ("(" gives '1' ... "]" gives '4', anything else 0), and the
+// bracket of a code character ("" for any other).
+char numberLineCode(const std::string& bracket);
+const char* numberLineBracket(char code);
 
 }  // namespace vovevez

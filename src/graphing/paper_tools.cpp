@@ -4,7 +4,7 @@
 #include "core/points_lines.h"
 #include "core/shared_state.h"
 #include "graphing/answer_lines.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 
 namespace vovevez::graphing {
@@ -13,7 +13,7 @@ using platform::InStr;
 using platform::Mid;
 using platform::Val;
 
-platform::PictureBox& paper() { return LF->graph; }
+platform::PictureBox& paper() { return LFface->graph; }
 
 double pointTextX(const std::string& point)
 {
@@ -78,8 +78,8 @@ void enableTrigPaperForPoints(platform::PictureBox& t)
     t.setEnabled(false);
     t.ForeColor = black;
     if (TOTALstuPOINTS >= 1) {
-        LF->SBOX.setEnabled(false);
-        LF->ReDo.setEnabled(false);
+        LFface->SBOX.setEnabled(false);
+        LFface->ReDo.setEnabled(false);
         t.setEnabled(true);
     }
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/units.h"
 
 namespace vovevez::graphing {

@@ -8,7 +8,7 @@
 #include "core/shared_state.h"
 #include "graphing/graph_paper.h"
 #include "graphing/paper_tools.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
 
@@ -54,7 +54,7 @@ void quickAxes(platform::PictureBox& box, double left, double right, double bott
 
 void layQuickGraph(platform::PictureBox& box)
 {
-    const auto& pbox = LF->pbox;
+    const auto& pbox = LFface->pbox;
     box.setVisible(true);
     box.ForeColor = black;
     const double side = pbox.width() / 3;
@@ -103,13 +103,13 @@ LessonButtonsOff::~LessonButtonsOff() { set(true); }
 
 void LessonButtonsOff::set(bool enabled)
 {
-    for (platform::CommandButton* b : {&LF->NewPROBLEM, &LF->SeeSOLUTION, &LF->GoToMenu, &LF->SeeVideo})
+    for (platform::CommandButton* b : {&LFface->NewPROBLEM, &LFface->SeeSOLUTION, &LFface->GoToMenu, &LFface->SeeVideo})
         b->setEnabled(enabled);
 }
 
 void QuickGraph()
 {
-    auto& box = LF->QuickGraphpic;
+    auto& box = LFface->QuickGraphpic;
     if (!box.isVisible()) layQuickGraph(box);
     box.ForeColor = GraphColor;
     const std::string& mode = CPTgraph;

@@ -3,7 +3,8 @@
 // ends the label (the lesson goes on without it).
 #include "boxes/figure_box.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "graphing/rotated_labels.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -64,16 +65,17 @@ void quietly(F&& label)
 
 }  // namespace
 
-void LessonForm::RotateNormalPic()
+void RotateNormalPic()
 {
-    quietly([this] {
-        Normalpic.CurrentX = z2 <= 0 ? Normalpic.TextHeight(v) : 0;
-        Normalpic.CurrentY = 0;
-        printTurned(Normalpic, v, 90, "Arial Black", After::NewLine);
+    quietly([] {
+        auto& picture = LFface->Normalpic;
+        picture.CurrentX = z2 <= 0 ? picture.TextHeight(v) : 0;
+        picture.CurrentY = 0;
+        printTurned(picture, v, 90, "Arial Black", After::NewLine);
     });
 }
 
-void LessonForm::RotateFbox()
+void RotateFbox()
 {
     quietly([] {
         auto& box = *FigureBox;
@@ -83,7 +85,7 @@ void LessonForm::RotateFbox()
     });
 }
 
-void LessonForm::RotateVarFbox()
+void RotateVarFbox()
 {
     quietly([] {
         auto& box = *FigureBox;
@@ -96,7 +98,7 @@ void LessonForm::RotateVarFbox()
     });
 }
 
-void LessonForm::FigureBoxRotate()
+void FigureBoxRotate()
 {
     quietly([] { printTurned(*FigureBox, v, 90, "Arial", After::Stay); });
 }

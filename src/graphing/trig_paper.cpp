@@ -4,7 +4,7 @@
 #include "core/text_edit.h"
 #include "graphing/graph_paper.h"
 #include "graphing/paper_tools.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -13,7 +13,7 @@ using namespace graphing;
 
 namespace {
 
-platform::PictureBox& trigPaper() { return LF->TRIGgraph; }
+platform::PictureBox& trigPaper() { return LFface->TRIGgraph; }
 
 // Text at a position of the paper, staying on its row.
 void printAt(double x, double y, const std::string& text)
@@ -28,7 +28,7 @@ void printAt(double x, double y, const std::string& text)
 
 void showTRIGgraph()
 {
-    auto& lf = *LF;
+    auto& lf = *LFface;
     auto& t = trigPaper();
     if (TOTALstuPOINTS > 0) {
         v = "Use the MOUSE to graph. Click to graph a point. To erase a RED point click on it. "

@@ -1,4 +1,4 @@
-// The trigonometric graph paper of the lesson window, LF->TRIGgraph, and the inverse paper drawn
+// The trigonometric graph paper of the lesson window, LFface->TRIGgraph, and the inverse paper drawn
 // on the same picture.
 //
 // Trigonometric paper: x in degrees from -90 to 450 (one scale unit a degree), a function value y

@@ -5,7 +5,7 @@
 #include "core/shared_state.h"
 #include "graphing/paper_tools.h"
 #include "graphing/trig_paper.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 
 namespace vovevez {
 
@@ -33,7 +33,7 @@ bool among(double x, std::initializer_list<int> degrees)
 // One dot a degree from -90 to 450, as the curve's row of the table says.
 void plot(const TrigCurve& curve)
 {
-    auto& t = LF->TRIGgraph;
+    auto& t = LFface->TRIGgraph;
     t.DrawWidth = curve.lineWidth;
     const bool erasing = v == "erase";
     bool plain = false;

@@ -1,6 +1,7 @@
 // Right and wrong answers: the counts in the signed-in member's grade row of the current lesson,
 // the type marks of the level, and the move to the next level or back to the menu.
 #include <algorithm>
+#include <functional>
 
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
@@ -39,6 +40,39 @@ void closeGradeRow()
     if (rs->isOpen()) rs->Close();
 }
 
+// True once the student has been told that his grades cannot be saved, until a grade write
+// succeeds again: a disk that stays full is told once, not at every answer.
+bool toldGradesUnsaved = false;
+
+// One grade write: the row is opened, `change` sets its fields, and the row is written in one
+// statement, so the answer is counted whole or not at all. A class database that cannot take
+// the write (read-only, a full or failing disk, busy for longer than the wait) leaves the row as
+// it was: the student is told once, in plain words, why his grades cannot be saved, and the
+// lesson goes on; the next answer tries again. Any other failure goes on as a failure.
+void writeGradeRow(const std::function<void()>& change)
+{
+    try {
+        openGradeRow();
+        change();
+        closeGradeRow();
+    } catch (const platform::RuntimeFailure& failure) {
+        const std::string words = storageProblemInWords(failure);
+        if (words.empty()) throw;
+        if (rs && rs->isOpen()) {
+            rs->CancelUpdate();
+            rs->Close();
+        }
+        if (!toldGradesUnsaved) {
+            toldGradesUnsaved = true;
+            platform::MsgBox("Your grades cannot be saved.\r\n" + words + "\r\n" +
+                                 "The lesson goes on, but answers are not counted until the grades can be saved again.",
+                             platform::MsgStyle::Exclamation);
+        }
+        return;
+    }
+    toldGradesUnsaved = false;
+}
+
 // Adds 1 to a counter column of the current row.
 void raise(const std::string& column)
 {
@@ -68,16 +102,16 @@ void LessonForm::righton()
     platform::FailureScope scope("righton", {{"level", level}, {"TIPE", TIPE}, {"TIPES", TIPES}});
     // The counts and the last level go into the row together: an answer is counted whole or not
     // at all.
-    openGradeRow();
-    if (levelHasColumns()) {
-        raise(levelColumn(level, "R"));
-        raise(levelColumn(level, "T"));
-        // The answer that completes the level marks it done in the same write as its counts,
-        // so the grade table tells a teacher which levels were passed.
-        if (marksComplete(marksWithCurrentType())) rs->setField(levelColumn(level, "done"), platform::Variant(-1));
-    }
-    UPDATElastLEVEL();
-    closeGradeRow();
+    writeGradeRow([this] {
+        if (levelHasColumns()) {
+            raise(levelColumn(level, "R"));
+            raise(levelColumn(level, "T"));
+            // The answer that completes the level marks it done in the same write as its counts,
+            // so the grade table tells a teacher which levels were passed.
+            if (marksComplete(marksWithCurrentType())) rs->setField(levelColumn(level, "done"), platform::Variant(-1));
+        }
+        UPDATElastLEVEL();
+    });
     ++correct;
     TIPES = marksWithCurrentType();
     if (!levelComplete()) return;
@@ -104,10 +138,10 @@ void LessonForm::righton()
 void LessonForm::wrong()
 {
     platform::FailureScope scope("wrong", {{"level", level}});
-    openGradeRow();
-    if (levelHasColumns()) raise(levelColumn(level, "T"));
-    UPDATElastLEVEL();
-    closeGradeRow();
+    writeGradeRow([this] {
+        if (levelHasColumns()) raise(levelColumn(level, "T"));
+        UPDATElastLEVEL();
+    });
 }
 
 void LessonForm::UPDATElastLEVEL()

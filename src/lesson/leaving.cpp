@@ -29,7 +29,7 @@ void LessonForm::GoToMenu_Click()
     unselectSectionButtons();
     CLEAR();
     clearLFform();
-    MENUFORM->refreshLevelBars();
+    MENUFORM->showLessonChapter();
     MENUFORM->Show();
 }
 
@@ -38,13 +38,9 @@ void LessonForm::ChangeChapter_Click()
     unselectSectionButtons();
     CLEAR();
     clearLFform();
+    // The table of contents in front, with no chapter's heading left above it.
     auto& menu = *MENUFORM;
-    for (int i = 1; i <= 20; ++i) menu.tocbox(i).setZOrder(0);
-    menu.ContentS.setVisible(true);
-    for (int i = 1; i <= 15; ++i) {
-        menu.sec(i).setVisible(false);
-        menu.grades(i).setVisible(false);
-    }
+    menu.TOC_Click();
     menu.refreshLevelBars();
     menu.Show();
 }

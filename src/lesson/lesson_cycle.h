@@ -23,6 +23,12 @@ struct LessonEntry {
 
 // The whole table, in chapter and section order.
 const std::vector<LessonEntry>& lessonTable();
+
+// The two pictures of the normal-curve lessons that the lesson window shows, supplied by those
+// lessons: the sketch of the curve that ShowNormal describes, and the window with the table of
+// areas under the curve.
+void showNormalSketch();
+void showNormalAreaTable();
 // The entry of (chapter, section) and, in chapter 12, part `lessonX`; nullptr outside the table.
 const LessonEntry* findLesson(int chapter, int section, int lessonX);
 // Test seam: when set, GETlesson and the solution button call this with the entry instead of the

@@ -52,6 +52,12 @@ void makeKey(platform::CommandButton& button) { button.setTabStop(false); }
 
 }  // namespace
 
+LessonFace* LessonFaceHandle::operator->() const { return &LF->face; }
+LessonFace& LessonFaceHandle::operator*() const { return LF->face; }
+
+void LessonFace::ClearAllSpecialKeys() { LF->ClearAllSpecialKeys(); }
+void LessonFace::ShowAreaTable_Click() { LF->ShowAreaTable_Click(); }
+
 LessonForm::LessonForm() : Form("LF")
 {
     setCaption("Professor Devuzudo's Vovevez");

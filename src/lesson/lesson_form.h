@@ -7,12 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "lesson/lesson_face.h"
 #include "platform/controls.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
 #include "platform/printer.h"
 #include "platform/timer.h"
+
+class QImage;
 
 namespace vovevez {
 
@@ -150,6 +153,14 @@ public:
     Button INCx{*this, "INCx"};
     Button INCy{*this, "INCy"};
 
+    // The window as the sections and drawing modules see it (lesson_face.h).
+    LessonFace face{*this,     pbox,         Mbox,       TypesFrame, pixgrid,      QuickGraphpic, Normalpic,
+                    ShowAreaTable, SboxFrame, SBOX,       ANSBOXFrame, ANSBOX,      ReDo,          SeeSOLUTION,
+                    NewPROBLEM, GoToMenu,     HELP,       SeeVideo,   graph,        TRIGgraph,     numberline,
+                    SHOWpoint,  ShiftFrame,   ShiftUp,    ShiftDown,  ShiftLeft,    ShiftRight,    ReflectXaxis,
+                    Reset,      VertCap,      HorizCap,   CheckMYgraph, LeftBrak,   RightBrak,     LeftParen,
+                    RightParen, pixBOX};
+
     // Public operations of the lesson cycle.
     void SetUpLessonForm();
     void NewPROBLEM_Click();
@@ -159,13 +170,6 @@ public:
     void ClearAllSpecialKeys();
     void clearLFform();
     void RotateTypesPic();
-    // Texts turned by a rotated font (src/graphing/rotated_labels.cpp): v upward on the
-    // normal-curve picture; v upward at (X0, Y0) of the figure window; v at (X0, Y0) turned ANG
-    // degrees, the pen then at (0, 0); v upward at the figure window's pen.
-    void RotateNormalPic();
-    void RotateFbox();
-    void RotateVarFbox();
-    void FigureBoxRotate();
     void Timer1_Timer();
 
     // The screen print (also Ctrl+P): the lesson window as the student sees it, with the tutor's

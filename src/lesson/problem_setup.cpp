@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "boxes/instruction_box.h"
-#include "chapters/ch12/normal_curve.h"
 #include "core/shared_state.h"
 #include "graphing/graphing.h"
 #include "lesson/lesson_cycle.h"
@@ -98,10 +97,7 @@ void LessonForm::SetUpLessonForm()
         moveAnswerFramesBesideThePaper();
     }
     drawFigure();
-    if (!ShowNormal.empty()) {
-        drawNORMAL();
-        sketchNORMAL();
-    }
+    if (!ShowNormal.empty()) showNormalSketch();
     B = "";
 }
 

@@ -2,13 +2,15 @@
 // windows in front of it (the figure window, the big-problem window) and nothing of any other
 // program, printed as large as the page allows. The student is told that the print is on its
 // way only once the page has been handed over; without a printer the page is a PDF file, which
-// the message names; a refused print is told and the lesson goes on.
+// the message names; a refused print is told, with the folder and the reason, and the lesson goes
+// on.
 #include <QDir>
 #include <QString>
 
 #include "lesson/lesson_form.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/printer.h"
 #include "platform/runtime.h"
 #include "platform/screenshot.h"
 
@@ -62,16 +64,13 @@ void LessonForm::PRTSCR_Click()
     pixBOX.setPicture(CaptureScreen());
 
     platform::Printer& out = platform::printer();
-    std::string refusal;
-    try {
+    // A printer or a folder that refuses the page is told, with the folder and the reason; the
+    // lesson goes on.
+    const std::string refusal = platform::printOrGiveReason([&] {
         out.DocumentName = "Screen print";
         PrintPictureToFitPage(out, pixBOX.picture());
         out.EndDoc(false);
-    } catch (const platform::RuntimeFailure& failure) {
-        // A printer or a folder that refuses the page is told; the lesson goes on.
-        out.KillDoc();
-        refusal = failure.description();
-    }
+    });
 
     pixBOX.setPicture(QImage());
     pixBOX.Cls();
@@ -79,7 +78,7 @@ void LessonForm::PRTSCR_Click()
 
     using platform::MsgStyle;
     if (!refusal.empty()) {
-        platform::MsgBox("Your screen print could not be printed (" + refusal + ").", MsgStyle::Critical, kTitle);
+        platform::MsgBox("Your screen print could not be printed.\r\n" + refusal, MsgStyle::Critical, kTitle);
     } else if (out.lastOutputIsOwnFile()) {
         const QString file = QString::fromStdString(out.lastOutput());
         platform::MsgBox("There is no printer, so your screen print was saved as a PDF file:\r\n" +

@@ -2,10 +2,10 @@
 // and the routine that keeps a window on top.
 #include "lesson/side_windows.h"
 
-#include "chapters/ch12/areas_form.h"
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 #include "lesson/big_pbox_form.h"
+#include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "render/pbox_print.h"
 #include "tools/calculator.h"
@@ -42,7 +42,7 @@ void LessonForm::ShowAreaTable_Click()
 {
     ShowAreaTable.setVisible(false);
     setEnabled(false);
-    AreasForm->Show();
+    showNormalAreaTable();
 }
 
 // The calculator opens when its button takes the focus (a click or the tab key); the click

@@ -28,6 +28,19 @@ int timeoutSettingMilliseconds(const char* key)
     return static_cast<int>(std::max(0.0, platform::Val(platform::setting(key))) * 1000);
 }
 
+std::string updateHost()
+{
+    const QUrl page(QString::fromStdString(platform::setting(platform::kUpgradePage)));
+    return page.isValid() ? page.host().toStdString() : std::string();
+}
+
+std::string updateHostDidNotAnswer()
+{
+    const std::string host = updateHost();
+    if (host.empty()) return "No update host is set up for this installation (setting " + std::string(platform::kUpgradePage) + ").";
+    return "The update host " + host + " did not answer. It may be down, or this computer may not be connected to the internet; try again later.";
+}
+
 bool forcedConnectionTest()
 {
     const QUrl page(QString::fromStdString(platform::setting(platform::kUpgradePage)));

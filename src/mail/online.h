@@ -10,6 +10,11 @@ namespace vovevez {
 // The forced-connection test: a connection to the host of the upgrade page can be made within
 // the web time-out.
 bool forcedConnectionTest();
+// The host that test asks, as the installation names it.
+std::string updateHost();
+// What to tell when that host did not answer: it names the host, and does not claim that the
+// computer has no connection, which the test cannot tell.
+std::string updateHostDidNotAnswer();
 
 // The date of an HTTP date in its one standard form, "Wed, 15 Jan 2003 10:00:00 GMT", as
 // "mm-dd-yyyy"; nothing for any other text, or a date that does not exist or names the wrong

@@ -1,5 +1,7 @@
 #include "mail/send_mail.h"
 
+#include <QWidget>
+
 #include "core/shared_state.h"
 #include "mail/mail_text.h"
 #include "platform/dialogs.h"

@@ -39,7 +39,7 @@ void MenuForm::Check4Update_Click()
 {
     const DisabledWhile checking(Check4Update);
     if (!forcedConnectionTest()) {
-        MsgBox("Not connected To the internet.");
+        MsgBox(updateHostDidNotAnswer());
         return;
     }
     Check4NewVersion();
@@ -91,8 +91,11 @@ void MenuForm::URLLINK_MouseDown(int button, int, double, double)
 
 void MenuForm::EmailProf_Click()
 {
-    if (!forcedConnectionTest()) {
-        MsgBox("Not connected To the internet.");
+    // A mail server of its own does not depend on the update host: the mail window opens, and
+    // sending tells whether that server answers. Without one, the update host is the test of
+    // the connection.
+    if (platform::setting(platform::kMailSmtpHost).empty() && !forcedConnectionTest()) {
+        MsgBox(updateHostDidNotAnswer());
         return;
     }
     v = "comments";

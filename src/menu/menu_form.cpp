@@ -307,8 +307,11 @@ void MenuForm::seeCONTENTS()
 void MenuForm::TOC_Click()
 {
     gradesLABEL.setVisible(false);
-    for (int i = 1; i <= 20; ++i) tocbox(i).setZOrder(0);
+    // The table of contents covers the section list and its chapter heading; the chapter
+    // buttons stand in front of it.
     ContentS.setVisible(true);
+    ContentS.setZOrder(0);
+    for (int i = 1; i <= 20; ++i) tocbox(i).setZOrder(0);
     for (int i = 1; i <= 15; ++i) {
         sec(i).setVisible(false);
         grades(i).setVisible(false);

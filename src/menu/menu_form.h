@@ -90,6 +90,9 @@ public:
     // While a chapter's section list is shown, its level bars are read again from the grade
     // table, so that the menu shows the grades a lesson has just written.
     void refreshLevelBars();
+    // Back from a lesson: the section list of the lesson's chapter `CHAPter` (laid out anew when
+    // another chapter, or the table of contents, is shown), with its level bars read again.
+    void showLessonChapter();
 
     // Handlers.
     void TOC_Click();

@@ -97,6 +97,14 @@ void MenuForm::refreshLevelBars()
     MINIgrade();
 }
 
+void MenuForm::showLessonChapter()
+{
+    // A lesson found by the search may belong to another chapter than the one browsed last.
+    const bool lessonChapterShown = shownChapter_ == CHAPter && !ContentS.isVisible();
+    if (!lessonChapterShown && CHAPter >= 1 && CHAPter <= 12) TOCbox_Click(static_cast<int>(CHAPter));
+    else refreshLevelBars();
+}
+
 void MenuForm::RESETsecCOLORS()
 {
     for (int section = 1; section <= 15; ++section)

@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/handlers.h"
 
@@ -27,26 +29,33 @@ private:
     Control& control_;
 };
 
+struct Control::WidgetRef {
+    explicit WidgetRef(QWidget* widget) : pointer(widget) {}
+    QPointer<QWidget> pointer;
+};
+
 Control::Control(Container& parent, std::string name, int index, QWidget* widget)
-    : parent_(parent), form_(parent.form()), name_(std::move(name)), index_(index), widget_(widget)
+    : parent_(parent), form_(parent.form()), name_(std::move(name)), index_(index), widget_(std::make_unique<WidgetRef>(widget))
 {
-    if (widget_->parentWidget() != parent.hostWidget()) widget_->setParent(parent.hostWidget());
-    events_ = new ControlEvents(*this, widget_);
-    widget_->installEventFilter(events_);
-    widget_->setFocusPolicy(Qt::StrongFocus);
+    if (widget->parentWidget() != parent.hostWidget()) widget->setParent(parent.hostWidget());
+    events_ = new ControlEvents(*this, widget);
+    widget->installEventFilter(events_);
+    widget->setFocusPolicy(Qt::StrongFocus);
     applyGeometry();
-    widget_->setVisible(true);
+    widget->setVisible(true);
     form_.registerControl(this);
 }
 
 Control::~Control()
 {
     form_.unregisterControl(this);
-    if (widget_) {
-        widget_->removeEventFilter(events_);
-        delete widget_.data();
+    if (widget()) {
+        widget()->removeEventFilter(events_);
+        delete widget_->pointer.data();
     }
 }
+
+QWidget* Control::widget() const { return widget_->pointer.data(); }
 
 std::string Control::fullName() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
 
@@ -73,12 +82,12 @@ void clipToFrame(QWidget& child)
 
 void Control::applyGeometry()
 {
-    if (!widget_) return;
-    widget_->setGeometry(pixelsFromTwips(left_), pixelsFromTwips(top_), std::max(0, pixelsFromTwips(width_)),
+    if (!widget()) return;
+    widget()->setGeometry(pixelsFromTwips(left_), pixelsFromTwips(top_), std::max(0, pixelsFromTwips(width_)),
                          std::max(0, pixelsFromTwips(height_)));
-    clipToFrame(*widget_);
-    if (qobject_cast<QGroupBox*>(widget_.data())) {
-        for (QWidget* child : widget_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) clipToFrame(*child);
+    clipToFrame(*widget());
+    if (qobject_cast<QGroupBox*>(widget())) {
+        for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) clipToFrame(*child);
     }
 }
 
@@ -119,34 +128,34 @@ double Control::formTop() const
 // moved there (the lesson window's New Problem builds a problem when it receives the focus).
 void Control::releaseFocusToWindow()
 {
-    if (!widget_) return;
-    QWidget* focused = widget_->window()->focusWidget();
-    if (focused && (focused == widget_ || widget_->isAncestorOf(focused))) widget_->window()->setFocus(Qt::OtherFocusReason);
+    if (!widget()) return;
+    QWidget* focused = widget()->window()->focusWidget();
+    if (focused && (focused == widget() || widget()->isAncestorOf(focused))) widget()->window()->setFocus(Qt::OtherFocusReason);
 }
 
 void Control::setVisible(bool visible)
 {
     visible_ = visible;
-    if (!widget_) return;
+    if (!widget()) return;
     if (!visible) releaseFocusToWindow();
-    widget_->setVisible(visible);
+    widget()->setVisible(visible);
 }
 
 void Control::setEnabled(bool enabled)
 {
     enabled_ = enabled;
-    if (!widget_) return;
+    if (!widget()) return;
     if (!enabled) releaseFocusToWindow();
-    widget_->setEnabled(enabled);
+    widget()->setEnabled(enabled);
 }
 
 void Control::setZOrder(int position)
 {
-    if (!widget_) return;
+    if (!widget()) return;
     // A control already in front of (or behind) every sibling control stays where it is: moving
     // it would repaint it and what lies under it for nothing. Other objects among the parent's
     // children have no place in the stacking order.
-    if (const QWidget* parent = widget_->parentWidget()) {
+    if (const QWidget* parent = widget()->parentWidget()) {
         const QWidget* front = nullptr;
         const QWidget* back = nullptr;
         for (const QObject* child : parent->children()) {
@@ -154,23 +163,23 @@ void Control::setZOrder(int position)
             if (!back) back = static_cast<const QWidget*>(child);
             front = static_cast<const QWidget*>(child);
         }
-        if ((position == 0 ? front : back) == widget_) return;
+        if ((position == 0 ? front : back) == widget()) return;
     }
-    if (position == 0) widget_->raise();
-    else widget_->lower();
+    if (position == 0) widget()->raise();
+    else widget()->lower();
 }
 
 void Control::setFocus()
 {
-    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+    if (widget()) widget()->setFocus(Qt::OtherFocusReason);
 }
 
-bool Control::hasFocus() const { return widget_ && widget_->hasFocus(); }
+bool Control::hasFocus() const { return widget() && widget()->hasFocus(); }
 
 void Control::setTabStop(bool tabStop)
 {
     tabStop_ = tabStop;
-    if (widget_) widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (widget()) widget()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool Control::canTakeInput() const
@@ -185,15 +194,15 @@ bool Control::canTakeInput() const
 
 void Control::applyLook()
 {
-    if (!widget_) return;
-    QPalette palette = widget_->palette();
+    if (!widget()) return;
+    QPalette palette = widget()->palette();
     const QColor back = toQColor(backColor_);
     const QColor fore = toQColor(foreColor_);
     for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, fore);
-    widget_->setPalette(palette);
-    widget_->setAutoFillBackground(true);
-    widget_->setFont(widgetFont(font_));
+    widget()->setPalette(palette);
+    widget()->setAutoFillBackground(true);
+    widget()->setFont(widgetFont(font_));
 }
 
 void Control::setBackColor(Color color)
@@ -295,8 +304,8 @@ bool Control::click()
 
 void Control::postClick()
 {
-    if (!widget_) return;
-    QMetaObject::invokeMethod(widget_, [this] { click(); }, Qt::QueuedConnection);
+    if (!widget()) return;
+    QMetaObject::invokeMethod(widget(), [this] { click(); }, Qt::QueuedConnection);
 }
 
 bool Control::mouseDown(int button, int shift, double x, double y)
@@ -348,7 +357,7 @@ bool Control::handleEvent(QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPointF at = mousePosition(mouse->position());
         fireMouse(mouseUp_, mouseButtonsOf(*mouse), shiftStateOf(*mouse), at.x(), at.y());
-        const bool inside = widget_ && widget_->rect().contains(mouse->position().toPoint());
+        const bool inside = widget() && widget()->rect().contains(mouse->position().toPoint());
         const bool clicked = !clicksByItself() && pressedInside_ && inside && mouse->button() == Qt::LeftButton;
         pressedInside_ = false;
         if (clicked) fireClick();

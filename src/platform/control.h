@@ -5,9 +5,6 @@
 // LF->SeeSOLUTION.setCaption("&See Next Step"), LF->pbox.setLeft(600).
 #pragma once
 
-#include <QPointF>
-#include <QPointer>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,12 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "platform/font_setting.h"
 #include "platform/keys.h"
 #include "platform/runtime.h"
 #include "platform/units.h"
 
 class QEvent;
+class QPointF;
+class QWidget;
 
 namespace vovevez::platform {
 
@@ -139,7 +138,8 @@ public:
     // without changing it.
     void runClickHandler() { fireClick(); }
 
-    QWidget* widget() const { return widget_; }
+    // The control's window-system widget; null once the window system destroyed it.
+    QWidget* widget() const;
 
 protected:
     // `widget` becomes the control's window-system widget; the control deletes it.
@@ -178,7 +178,9 @@ private:
     Form& form_;
     std::string name_;
     int index_;
-    QPointer<QWidget> widget_;
+    // The widget, watched so that a widget destroyed with its window reads as null.
+    struct WidgetRef;
+    std::unique_ptr<WidgetRef> widget_;
     ControlEvents* events_ = nullptr;
     double left_ = 0, top_ = 0, width_ = 1215, height_ = 495;
     bool visible_ = true;

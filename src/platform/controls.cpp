@@ -12,7 +12,9 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "platform/caption_fit.h"
 #include "platform/encoding.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/frame_widget.h"
 #include "platform/glyphs.h"
@@ -43,6 +45,30 @@ FontSetting designFont()
 
 // ---------------------------------------------------------------------------------------------
 
+struct CaptionedControl::Fitting {
+    struct FittedFor {
+        QFont design;
+        QString text;
+        QRect area;
+        bool wrap = false;
+        bool mnemonic = false;
+        bool operator==(const FittedFor&) const = default;
+    };
+    QFont font;
+    std::optional<FittedFor> fittedFor;
+};
+
+CaptionedControl::CaptionedControl(Container& parent, std::string name, int index, QWidget* widget)
+    : Control(parent, std::move(name), index, widget), fitting_(std::make_unique<Fitting>())
+{
+}
+
+CaptionedControl::~CaptionedControl() = default;
+
+QFont CaptionedControl::captionFont() const { return fitting_->font; }
+
+const QFont& CaptionedControl::fittedFont() const { return fitting_->font; }
+
 void CaptionedControl::setCaption(const std::string& caption)
 {
     caption_ = caption;
@@ -61,12 +87,12 @@ void CaptionedControl::fitCaption()
 {
     if (!widget()) return;
     const CaptionLayout layout = captionLayout();
-    FittedFor wanted{widgetFont(font_), shownCaption(), layout.area, layout.wrap, layout.mnemonic};
+    Fitting::FittedFor wanted{widgetFont(font_), shownCaption(), layout.area, layout.wrap, layout.mnemonic};
     // Moved, or given the caption it has: the fitted font stays (and goes to the widget again,
     // whose font a new look may have reset).
-    if (!fittedFor_ || !(*fittedFor_ == wanted)) {
-        captionFont_ = fittedCaptionFont(wanted.design, wanted.text, layout, widget());
-        fittedFor_ = std::move(wanted);
+    if (!fitting_->fittedFor || !(*fitting_->fittedFor == wanted)) {
+        fitting_->font = fittedCaptionFont(wanted.design, wanted.text, layout, widget());
+        fitting_->fittedFor = std::move(wanted);
     }
     useCaptionFont();
 }
@@ -99,7 +125,7 @@ void Label::showCaption()
 
 CaptionLayout Label::captionLayout() const { return {label()->contentsRect(), label()->wordWrap(), false}; }
 
-void Label::useCaptionFont() { label()->setFont(captionFont_); }
+void Label::useCaptionFont() { label()->setFont(fittedFont()); }
 
 void Label::setAlignment(Alignment alignment)
 {
@@ -162,8 +188,8 @@ CaptionLayout CommandButton::captionLayout() const
 void CommandButton::useCaptionFont()
 {
     auto* button = static_cast<CaptionPushButton*>(widget());
-    if (button->captionFont == captionFont_) return;
-    button->captionFont = captionFont_;
+    if (button->captionFont == fittedFont()) return;
+    button->captionFont = fittedFont();
     button->update();
 }
 
@@ -371,7 +397,7 @@ CaptionLayout Frame::captionLayout() const
     return {QRect(0, 0, std::max(0, widget()->width() - 2 * room), 1 << 16), false, false};
 }
 
-void Frame::useCaptionFont() { widget()->setFont(captionFont_); }
+void Frame::useCaptionFont() { widget()->setFont(fittedFont()); }
 
 // ---------------------------------------------------------------------------------------------
 
@@ -397,7 +423,7 @@ CaptionLayout OptionButton::captionLayout() const
 
 void OptionButton::useCaptionFont()
 {
-    static_cast<CaptionRadioButton*>(widget())->captionFont = captionFont_;
+    static_cast<CaptionRadioButton*>(widget())->captionFont = fittedFont();
     widget()->update();
 }
 
@@ -442,7 +468,7 @@ CaptionLayout CheckBox::captionLayout() const
 
 void CheckBox::useCaptionFont()
 {
-    static_cast<CaptionCheckBox*>(widget())->captionFont = captionFont_;
+    static_cast<CaptionCheckBox*>(widget())->captionFont = fittedFont();
     widget()->update();
 }
 

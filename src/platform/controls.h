@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/caption_fit.h"
 #include "platform/control.h"
 
+class QFont;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,22 +21,26 @@ class QListWidget;
 class QComboBox;
 class QSlider;
 class QAbstractButton;
+class QString;
 
 namespace vovevez::platform {
+
+struct CaptionLayout;
 
 // A control that shows a caption. A caption that does not fit the control at the design font is
 // drawn at the largest smaller size that fits (caption_fit.h); the control keeps its design font.
 class CaptionedControl : public Control {
 public:
+    ~CaptionedControl() override;
     std::string caption() const { return caption_; }
     void setCaption(const std::string& caption);
     // The caption as shown, its text area and layout, and the font it is drawn in.
     QString shownCaption() const;
     virtual CaptionLayout captionLayout() const = 0;
-    QFont captionFont() const { return captionFont_; }
+    QFont captionFont() const;
 
 protected:
-    using Control::Control;
+    CaptionedControl(Container& parent, std::string name, int index, QWidget* widget);
     void applyLook() override;
     void geometryChanged() override { fitCaption(); }
     virtual void showCaption() = 0;
@@ -44,19 +48,14 @@ protected:
     // text, font and area it was last fitted for, it keeps the font it has.
     void fitCaption();
     virtual void useCaptionFont() = 0;
+    // The font the caption is drawn in.
+    const QFont& fittedFont() const;
     std::string caption_;
-    QFont captionFont_;
 
 private:
-    struct FittedFor {
-        QFont design;
-        QString text;
-        QRect area;
-        bool wrap = false;
-        bool mnemonic = false;
-        bool operator==(const FittedFor&) const = default;
-    };
-    std::optional<FittedFor> fittedFor_;
+    // The fitted font and what it was fitted for.
+    struct Fitting;
+    std::unique_ptr<Fitting> fitting_;
 };
 
 class Label : public CaptionedControl {

@@ -70,6 +70,9 @@ void DataGrid::setCurrentRow(int row)
     if (row < 0 || row >= dataRowCount()) raiseError(errSubscript);
     current_ = row;
     setRow(row + 1);
+    chosen_ = row;
+    chosenTexts_ = data_[static_cast<std::size_t>(row)];
+    setHighlightedRow(row + 1);
 }
 
 void DataGrid::setCurrentCol(int col)
@@ -133,6 +136,19 @@ void DataGrid::show()
     for (int c = 0; c < cols && c < static_cast<int>(widths.size()); ++c) setColWidth(c, widths[static_cast<std::size_t>(c)]);
     current_ = 0;
     currentCol_ = 0;
+    // The chosen record, wherever it stands now; a record that is gone is no longer chosen.
+    chosen_ = -1;
+    if (!chosenTexts_.empty()) {
+        const auto found = std::find(data_.begin(), data_.end(), chosenTexts_);
+        if (found != data_.end()) {
+            chosen_ = static_cast<int>(found - data_.begin());
+            current_ = chosen_;
+            setRow(chosen_ + 1);
+        } else {
+            chosenTexts_.clear();
+        }
+    }
+    setHighlightedRow(chosen_ < 0 ? -1 : chosen_ + 1);
 }
 
 }  // namespace vovevez::platform

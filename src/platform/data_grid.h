@@ -19,7 +19,7 @@ public:
     DataGrid(Container& parent, std::string name, int index = -1);
 
     // Reads the recordset's rows (from the first, the recordset's position restored) and shows
-    // them; any sort is forgotten.
+    // them; any sort is forgotten. The chosen row stays chosen where the new rows hold it.
     void bind(std::shared_ptr<Recordset> rows);
     const std::shared_ptr<Recordset>& dataSource() const { return source_; }
     // Reads the bound recordset again, keeping the sort.
@@ -31,9 +31,13 @@ public:
     // The text shown in a data cell.
     std::string cellText(int row, int col) const;
 
-    // The current data cell.
+    // The current data cell. Making a row current chooses it: the chosen row is highlighted,
+    // and it stays chosen (moving with its record) when the rows are read again, sorted or bound
+    // anew, as long as a row with the same texts is there (otherwise no row is chosen).
     int currentRow() const { return current_; }
     void setCurrentRow(int row);
+    // The chosen data row, -1 when none is.
+    int chosenRow() const { return chosen_; }
     int currentCol() const { return currentCol_; }
     void setCurrentCol(int col);
     std::string currentText() const { return cellText(current_, currentCol_); }
@@ -56,6 +60,9 @@ private:
     bool sortDescending_ = false;
     int current_ = 0;
     int currentCol_ = 0;
+    int chosen_ = -1;
+    // The texts of the chosen row as last shown, to find it again.
+    std::vector<std::string> chosenTexts_;
 };
 
 }  // namespace vovevez::platform

@@ -86,11 +86,13 @@ private:
         // Both edges from the cell's own twips, so neighbouring cells meet without a seam.
         const QRect box(QPoint(pixelsFromTwips(twips.left()), pixelsFromTwips(twips.top())),
                         QPoint(pixelsFromTwips(twips.right()) - 1, pixelsFromTwips(twips.bottom()) - 1));
-        const Color back = cell.back.value_or(fixed ? grid->backColorFixed() : grid->backColor());
+        // The highlighted row shows in the system's colours for a chosen item.
+        const bool highlighted = !fixed && r == grid->highlightedRow();
+        const Color back = highlighted ? sysHighlight : cell.back.value_or(fixed ? grid->backColorFixed() : grid->backColor());
         painter.fillRect(box, toQColor(back));
-        if (!cell.picture.isNull()) {
+        if (cell.picture && !cell.picture->isNull()) {
             const Qt::Alignment at = qtCellAlignment(cell.pictureAlignment, false);
-            QRect place(QPoint(0, 0), cell.picture.size());
+            QRect place(QPoint(0, 0), cell.picture->size());
             place.moveLeft(at & Qt::AlignRight ? box.right() - place.width() + 1
                            : at & Qt::AlignHCenter ? box.center().x() - place.width() / 2
                                                    : box.left());
@@ -99,12 +101,12 @@ private:
                                                   : box.top());
             painter.save();
             painter.setClipRect(box);
-            painter.drawImage(place.topLeft(), cell.picture);
+            painter.drawImage(place.topLeft(), *cell.picture);
             painter.restore();
         }
         if (cell.text.empty()) return;
         painter.setFont(grid->cellFont(r, c));
-        painter.setPen(toQColor(cell.fore.value_or(grid->foreColor())));
+        painter.setPen(toQColor(highlighted ? sysHighlightText : cell.fore.value_or(grid->foreColor())));
         const int alignment = cell.alignment.value_or(grid->colAlignment(c));
         painter.drawText(box.adjusted(2, 0, -2, 0), static_cast<int>(qtCellAlignment(alignment, IsNumeric(cell.text))),
                          displayText(cell.text, grid->font().name));
@@ -170,6 +172,7 @@ void FlexGrid::setRows(int rows)
     rowHeights_.resize(static_cast<std::size_t>(rows), fontRowHeight);
     cells_.resize(static_cast<std::size_t>(rows), std::vector<Cell>(colWidths_.size()));
     if (row_ >= rows) row_ = std::max(0, rows - 1);
+    if (highlightedRow_ >= rows) highlightedRow_ = -1;
     refresh();
 }
 
@@ -201,6 +204,13 @@ void FlexGrid::setRow(int row)
 {
     checkRow(row);
     row_ = row;
+}
+
+void FlexGrid::setHighlightedRow(int row)
+{
+    if (row >= 0) checkRow(row);
+    highlightedRow_ = row < 0 ? -1 : row;
+    refresh();
 }
 
 void FlexGrid::setCol(int col)
@@ -250,18 +260,22 @@ void FlexGrid::setCellFontBold(bool bold)
     refresh();
 }
 
-const QImage& FlexGrid::cellPicture() const { return current().picture; }
+const QImage& FlexGrid::cellPicture() const
+{
+    static const QImage none;
+    return current().picture ? *current().picture : none;
+}
 
 void FlexGrid::setCellPicture(const QImage& picture)
 {
-    current().picture = picture;
+    current().picture = std::make_shared<const QImage>(picture);
     current().drawn.clear();
     refresh();
 }
 
 void FlexGrid::setCellPicture(const QImage& picture, const DrawRecord& drawn)
 {
-    current().picture = picture;
+    current().picture = std::make_shared<const QImage>(picture);
     current().drawn = drawn;
     refresh();
 }
@@ -378,7 +392,7 @@ void FlexGrid::clear()
     for (auto& line : cells_) {
         for (Cell& c : line) {
             c.text.clear();
-            c.picture = QImage();
+            c.picture.reset();
             c.drawn.clear();
         }
     }

@@ -3,15 +3,16 @@
 // cell" act on the cell at row() and col(). Sizes are in twips.
 #pragma once
 
-#include <QFont>
-
-#include <QImage>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/control.h"
 #include "platform/draw_record.h"
+
+class QFont;
+class QImage;
 
 namespace vovevez::platform {
 
@@ -93,6 +94,10 @@ public:
     Color backColorFixed() const { return backColorFixed_; }
     void setBackColorFixed(Color color);
 
+    // A row drawn in the system's highlight colours, as a chosen row shows; -1 for none.
+    int highlightedRow() const { return highlightedRow_; }
+    void setHighlightedRow(int row);
+
     // Empties every cell's text and picture; counts and sizes stay.
     void clear();
 
@@ -108,7 +113,7 @@ private:
         std::optional<Color> back;
         std::optional<Color> fore;
         bool bold = false;
-        QImage picture;
+        std::shared_ptr<const QImage> picture;  // null for none
         DrawRecord drawn;
         int pictureAlignment = flexAlignLeftTop;
     };
@@ -129,6 +134,7 @@ private:
     int fixedCols_ = 1;
     int row_ = 1;
     int col_ = 1;
+    int highlightedRow_ = -1;
     bool gridLines_ = true;
     int gridLineWidth_ = 1;
     Color backColorFixed_ = sysButtonFace;

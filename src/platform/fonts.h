@@ -13,18 +13,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/font_setting.h"
 #include "platform/glyphs.h"
 
 namespace vovevez::platform {
-
-struct FontSetting {
-    std::string name = "MS Sans Serif";
-    double size = 8.25;  // points, fractions allowed
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikethru = false;
-};
 
 // The installed family that draws a named font (case-insensitive name).
 QString resolveFontFamily(const std::string& name);

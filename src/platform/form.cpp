@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QBitmap>
 #include <QPixmap>
 #include <QGuiApplication>

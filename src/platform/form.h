@@ -6,7 +6,6 @@
 // picture box.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +15,8 @@
 
 #include "platform/control.h"
 #include "platform/surface.h"
+
+class QWidget;
 
 namespace vovevez::platform {
 

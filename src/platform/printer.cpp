@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,6 +36,9 @@ bool& systemPrinterUsed()
     return used;
 }
 
+// A PDF printout keeps half an inch clear on every side, which any printer can print within.
+const QMarginsF kPdfMargins(12.7, 12.7, 12.7, 12.7);
+
 QString twoDigits(int n) { return QString::number(n).rightJustified(2, '0'); }
 
 // The file name of a printout without a printer: what was printed and when, in characters that
@@ -52,6 +56,19 @@ QString printoutBaseName(const std::string& documentName)
     return "Vovevez " + (what.isEmpty() ? QString("printout") : what) + " " + when;
 }
 
+// The current folder as a person reads it; a folder removed meanwhile has no path left.
+QString currentFolderText()
+{
+    const QString path = QDir::currentPath();
+    return path.isEmpty() ? QString("(the current folder, which no longer exists)") : QDir::toNativeSeparators(path);
+}
+
+[[noreturn]] void folderRefused(const QString& reason)
+{
+    raiseError(errPathFileAccess, "There is no printer, and the PDF file could not be saved in the folder " +
+                                      toCp1252(currentFolderText()) + ": " + toCp1252(reason) + ".");
+}
+
 // Creates a new printout file in the current folder, never overwriting or following a link: the
 // name is taken only when no file of that name exists; otherwise " (2)", " (3)" ... are tried.
 // `path` receives the file's full path.
@@ -63,17 +80,27 @@ std::unique_ptr<QFile> createPrintoutFile(const std::string& documentName, QStri
         const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            raiseError(75, "Path/File access error");
+            folderRefused(QString::fromLocal8Bit(std::strerror(errno)));
         }
         path = QDir::current().absoluteFilePath(name);
         auto file = std::make_unique<QFile>();
         if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
             ::close(fd);
-            raiseError(75, "Path/File access error");
+            folderRefused(file->errorString());
         }
         return file;
     }
-    raiseError(58, "File already exists");
+    raiseError(errFileExists, "There is no printer, and the folder " + toCp1252(currentFolderText()) +
+                                  " already holds 999 printouts of this name made in the same second.");
+}
+
+// A PDF file that a test named, made ready for writing; the reason when it cannot be.
+void checkNamedFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        raiseError(errPathFileAccess, "The PDF file " + toCp1252(QDir::toNativeSeparators(path)) +
+                                          " could not be written: " + toCp1252(file.errorString()) + ".");
 }
 
 }  // namespace
@@ -124,7 +151,7 @@ void Printer::begin()
         document->file = createPrintoutFile(DocumentName, document->ownFile);
         document->pdf = std::make_unique<QPdfWriter>(document->file.get());
         document->pdf->setResolution(1200);
-        document->pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF()));
+        document->pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, kPdfMargins, QPageLayout::Millimeter));
         document->pdf->setCreator("Vovevez");
         document->device = document->pdf.get();
         lastOutput_ = document->ownFile.toStdString();
@@ -133,12 +160,16 @@ void Printer::begin()
         document->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         QPrinter& device = *document->printer;
         if (!named.empty()) {
+            checkNamedFile(QString::fromStdString(named));
             device.setOutputFormat(QPrinter::PdfFormat);
             device.setOutputFileName(QString::fromStdString(named));
             device.setPageSize(QPageSize(QPageSize::A4));
+            device.setPageMargins(kPdfMargins, QPageLayout::Millimeter);
         }
         device.setPageOrientation(orientation);
-        device.setFullPage(true);
+        // The page's origin is the corner of what the printer can print, as a printer object's
+        // always was: nothing printed at (0, 0) is cut off by the printer.
+        device.setFullPage(false);
         document->device = &device;
         lastOutput_ = named;
         lastOutputIsOwnFile_ = false;
@@ -148,7 +179,13 @@ void Printer::begin()
         document->pdf.reset();
         document->file.reset();
         if (!document->ownFile.isEmpty()) QFile::remove(document->ownFile);
-        raiseError(482, "Printer error");
+        if (!named.empty())
+            raiseError(errPathFileAccess, "The PDF file " + toCp1252(QDir::toNativeSeparators(QString::fromStdString(named))) +
+                                              " could not be written.");
+        if (document->printer)
+            raiseError(errPrinter, "The printer " + toCp1252(document->printer->printerName()) + " refused the printout.");
+        raiseError(errPathFileAccess, "There is no printer, and the PDF file could not be started in the folder " +
+                                          toCp1252(currentFolderText()) + ".");
     }
     document->unitsPerTwip = document->device->logicalDpiX() / 1440.0;
     document_ = std::move(document);
@@ -213,8 +250,10 @@ void Printer::EndDoc(bool tellWhereSaved)
     const QString ownFile = document_->ownFile;
     document_->pdf.reset();
     bool written = true;
+    QString fileProblem;
     if (document_->file) {
         written = document_->file->flush() && document_->file->error() == QFileDevice::NoError;
+        if (!written) fileProblem = document_->file->errorString();
         document_->file->close();
     }
     document_.reset();
@@ -225,7 +264,11 @@ void Printer::EndDoc(bool tellWhereSaved)
     if (!ended || !written) {
         // A file cut short is no printout.
         if (!ownFile.isEmpty()) QFile::remove(ownFile);
-        raiseError(482, "Printer error");
+        if (!ownFile.isEmpty())
+            raiseError(errPathFileAccess, "There is no printer, and the PDF file could not be written whole in the folder " +
+                                              toCp1252(QDir::toNativeSeparators(QFileInfo(ownFile).absolutePath())) + ": " +
+                                              toCp1252(fileProblem.isEmpty() ? QString("the file was cut short") : fileProblem) + ".");
+        raiseError(errPrinter, "The printer did not take the whole printout.");
     }
     // Without a printer the user is told where the printout went.
     if (!ownFile.isEmpty() && tellWhereSaved)
@@ -247,6 +290,22 @@ void Printer::KillDoc()
     CurrentX = 0;
     CurrentY = 0;
     DocumentName.clear();
+}
+
+std::string printOrGiveReason(const std::function<void()>& print)
+{
+    try {
+        print();
+    } catch (const RuntimeFailure& failure) {
+        printer().KillDoc();
+        if (failure.number() == errPrinter || failure.number() == errPathFileAccess || failure.number() == errFileExists)
+            return failure.description();
+        throw;
+    } catch (...) {
+        printer().KillDoc();
+        throw;
+    }
+    return {};
 }
 
 }  // namespace vovevez::platform

@@ -1,19 +1,26 @@
 // The printer: the system's default printer through Qt, or a PDF file. Without a printer every
 // document becomes a new PDF file in the current folder, named by what was printed and when,
 // never overwriting another; the user is told where it went. Text is printed line by line at the
-// pen (CurrentX, CurrentY in twips from the top left corner of the page); pictures are drawn at a
-// place in twips. Every document also keeps a record of its printed lines by page, which tests
-// read. A printer or file that refuses the document is the run-time failure 482 "Printer error"
-// (a file of its own that cannot be made: 75 "Path/File access error"), raised by the operation
-// that met it.
+// pen (CurrentX, CurrentY in twips from the top left corner of the printable area: half an inch
+// in from the paper's edges on a PDF page, the printer's own area on paper); pictures are drawn
+// at a place in twips. Every document also keeps a record of its printed lines by page, which
+// tests read. A printer or file that refuses the document is a run-time failure, raised by the
+// operation that met it, whose text says in plain words what refused it and why, naming the
+// folder or file.
 #pragma once
 
-#include <QImage>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace vovevez::platform {
+
+inline constexpr int errPrinter = 482;         // the printer refused the document
+inline constexpr int errPathFileAccess = 75;   // the PDF file or its folder cannot be written
+inline constexpr int errFileExists = 58;       // no free name is left for a printout of its own
 
 inline constexpr int printerPortrait = 1;
 inline constexpr int printerLandscape = 2;
@@ -86,6 +93,12 @@ Printer& printer();
 void setPrinterOutputFile(const std::string& path);
 // false: prints as on a machine without a printer, whatever printer there is (tests).
 void useSystemPrinter(bool used);
+
+// Runs `print`, which prints one document and ends it. When the printer, or the folder or file of
+// a PDF printout, refuses the document, it is abandoned (nothing reaches the printer, no file is
+// left) and the reason is returned in plain words, naming the folder or file; "" when the
+// document went out. Any other failure abandons the document and goes on as a failure.
+std::string printOrGiveReason(const std::function<void()>& print);
 
 // The picture of a control as it shows on the screen.
 QImage controlPicture(const class Control& control);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/fonts.h"
 #include "platform/glyphs.h"
 
 namespace vovevez::platform {
@@ -69,7 +70,25 @@ BackColorField& BackColorField::operator=(Color color)
     return *this;
 }
 
-DrawingSurface::DrawingSurface() : BackColor(*this, sysButtonFace) { resizeSurface(15, 15); }
+struct DrawingSurface::Pixels {
+    QImage image;
+    QImage picture;
+    QColor textPainterColor;
+    QRect changed;
+};
+
+DrawingSurface::DrawingSurface() : BackColor(*this, sysButtonFace), px_(std::make_unique<Pixels>())
+{
+    resizeSurface(15, 15);
+}
+
+const QImage& DrawingSurface::picture() const { return px_->picture; }
+
+const QImage& DrawingSurface::image() const
+{
+    endTextPainting();
+    return px_->image;
+}
 
 namespace {
 
@@ -97,9 +116,9 @@ void DrawingSurface::tellChanges()
 {
     if (!changesPending_) return;
     changesPending_ = false;
-    const QRect dirty = wholeChanged_ ? QRect() : changed_;
+    const QRect dirty = wholeChanged_ ? QRect() : px_->changed;
     wholeChanged_ = false;
-    changed_ = QRect();
+    px_->changed = QRect();
     surfaceChanged(dirty);
 }
 
@@ -115,17 +134,17 @@ void DrawingSurface::tellAllChanges()
 QPainter& DrawingSurface::textPainter(Color color)
 {
     if (!textPainter_) {
-        textPainter_ = std::make_unique<QPainter>(&image_);
+        textPainter_ = std::make_unique<QPainter>(&px_->image);
         preparePainter(*textPainter_);
-        textPainterColor_ = QColor();
+        px_->textPainterColor = QColor();
         // The font is sized in twips; one twip is a fifteenth of a pixel. Texts are placed in
         // twips too, so the transform stays as it is from one text to the next.
         textPainter_->setTransform(QTransform::fromScale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel));
     }
     const QColor wanted = toQColor(color);
-    if (wanted != textPainterColor_) {
+    if (wanted != px_->textPainterColor) {
         textPainter_->setPen(wanted);
-        textPainterColor_ = wanted;
+        px_->textPainterColor = wanted;
     }
     return *textPainter_;
 }
@@ -143,12 +162,14 @@ unsigned long long nextGeneration()
 
 }  // namespace
 
+void DrawingSurface::imageChanged(bool blank) { imageChanged(blank, QRect()); }
+
 void DrawingSurface::imageChanged(bool blank, const QRect& dirty)
 {
     blank_ = blank;
     generation_ = nextGeneration();
     if (dirty.isNull()) wholeChanged_ = true;
-    else changed_ |= dirty;
+    else px_->changed |= dirty;
     if (changesPending_) return;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) {
@@ -184,21 +205,21 @@ void DrawingSurface::resizeSurface(double widthTwips, double heightTwips)
     const int w = std::max(1, pixelsFromTwips(widthTwips_));
     const int h = std::max(1, pixelsFromTwips(heightTwips_));
     // The image changes only when its size in pixels does.
-    const bool resized = image_.isNull() || image_.width() != w || image_.height() != h;
+    const bool resized = px_->image.isNull() || px_->image.width() != w || px_->image.height() != h;
     if (resized) {
         endTextPainting();
         QImage grown(w, h, QImage::Format_RGB32);
         grown.fill(toQColor(BackColor));
-        if (!picture_.isNull()) {
+        if (!px_->picture.isNull()) {
             QPainter painter(&grown);
-            painter.drawImage(0, 0, picture_);
+            painter.drawImage(0, 0, px_->picture);
         }
-        const bool first = image_.isNull();
+        const bool first = px_->image.isNull();
         if (!first) {
             QPainter painter(&grown);
-            painter.drawImage(0, 0, image_);
+            painter.drawImage(0, 0, px_->image);
         }
-        image_ = grown;
+        px_->image = grown;
         // A blank image stays blank grown or cut: the new part is background too.
         if (first) blank_ = true;
     }
@@ -349,7 +370,7 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
         for (const QGlyphRun& run : glyphs->runs) painter.drawGlyphRun(at, run);
     } else {
         endTextPainting();
-        QPainter painter(&image_);
+        QPainter painter(&px_->image);
         preparePainter(painter);
         painter.translate(origin);
         if (degrees != 0) painter.rotate(-degrees);
@@ -374,7 +395,7 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
     op.height = face.lineHeight() / std::fabs(ky());
     op.angle = degrees;
     if (degrees != 0) {
-        dirty = image_.rect();
+        dirty = px_->image.rect();
     } else {
         // The text's cell, and a line's height around it for glyphs that reach out of it.
         const double reach = face.lineHeight() / twipsPerPixel;
@@ -464,7 +485,7 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Color colo
     const QRect box = QRect(a, b).normalized();
     endTextPainting();
     {
-        QPainter painter(&image_);
+        QPainter painter(&px_->image);
         preparePainter(painter);
         switch (style) {
         case LineStyle::Line:
@@ -511,7 +532,7 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     const bool isArc = start.has_value() || end.has_value();
     endTextPainting();
     {
-        QPainter painter(&image_);
+        QPainter painter(&px_->image);
         preparePainter(painter);
         painter.setPen(penFor(ink, DrawWidth));
         const QBrush fill = FillStyle == fillTransparent ? QBrush(Qt::NoBrush)
@@ -570,7 +591,7 @@ void DrawingSurface::PSet(double x, double y, Color color)
     const int size = std::max(1, DrawWidth);
     endTextPainting();
     {
-        QPainter painter(&image_);
+        QPainter painter(&px_->image);
         preparePainter(painter);
         painter.fillRect(QRect(p.x() - (size - 1) / 2, p.y() - (size - 1) / 2, size, size), toQColor(color));
     }
@@ -584,8 +605,8 @@ Color DrawingSurface::Point(double x, double y) const
 {
     const QPoint p = toPixelPoint(x, y);
     endTextPainting();
-    if (!image_.valid(p)) return -1;
-    return fromQColor(QColor(image_.pixel(p)));
+    if (!px_->image.valid(p)) return -1;
+    return fromQColor(QColor(px_->image.pixel(p)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -594,10 +615,10 @@ Color DrawingSurface::Point(double x, double y) const
 void DrawingSurface::fillBackground()
 {
     endTextPainting();
-    image_.fill(toQColor(BackColor));
-    if (!picture_.isNull()) {
-        QPainter painter(&image_);
-        painter.drawImage(0, 0, picture_);
+    px_->image.fill(toQColor(BackColor));
+    if (!px_->picture.isNull()) {
+        QPainter painter(&px_->image);
+        painter.drawImage(0, 0, px_->picture);
     }
 }
 
@@ -613,11 +634,11 @@ void DrawingSurface::Cls()
 
 void DrawingSurface::setPicture(const QImage& picture)
 {
-    picture_ = picture;
+    px_->picture = picture;
     endTextPainting();
-    if (!picture_.isNull()) {
-        QPainter painter(&image_);
-        painter.drawImage(0, 0, picture_);
+    if (!px_->picture.isNull()) {
+        QPainter painter(&px_->image);
+        painter.drawImage(0, 0, px_->picture);
     }
     // The picture shows over what was there; only a Cls makes the surface blank again.
     imageChanged(false);
@@ -634,7 +655,7 @@ bool DrawingSurface::LoadPicture(const std::string& path)
 bool DrawingSurface::SavePicture(const std::string& path) const
 {
     endTextPainting();
-    return image_.save(QString::fromStdString(path), "BMP");
+    return px_->image.save(QString::fromStdString(path), "BMP");
 }
 
 DrawRecord DrawingSurface::textRuns() const

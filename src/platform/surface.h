@@ -6,22 +6,24 @@
 // leaves no trace of it. Every operation is also kept in a record since the last Cls.
 #pragma once
 
-#include <QColor>
-#include <QImage>
-#include <QRect>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/draw_record.h"
-#include "platform/fonts.h"
+#include "platform/font_setting.h"
 #include "platform/units.h"
 
+class QImage;
 class QPainter;
+class QPoint;
+class QPointF;
+class QRect;
 
 namespace vovevez::platform {
 
 class DrawingSurface;
+class FontFace;
 
 // How Print ends an item: a new line (the bare form), staying on the row (";") or moving to the
 // next print zone (",").
@@ -144,15 +146,11 @@ public:
     // The picture shown under the drawing (empty for none); Cls shows it again.
     void setPicture(const QImage& picture);
     bool LoadPicture(const std::string& path);
-    const QImage& picture() const { return picture_; }
+    const QImage& picture() const;
     // Saves the drawing as a bitmap file (BMP, whatever the file name says).
     bool SavePicture(const std::string& path) const;
 
-    const QImage& image() const
-    {
-        endTextPainting();
-        return image_;
-    }
+    const QImage& image() const;
     const DrawRecord& drawRecord() const { return record_; }
     // The text runs of the record, in the order drawn.
     DrawRecord textRuns() const;
@@ -193,7 +191,8 @@ private:
     void recordShape(DrawKind kind, double x1, double y1, double x2, double y2, Color color);
     // Every change of the image goes through here: the blank flag, the generation, the window
     // (told which pixels changed; null: all).
-    void imageChanged(bool blank, const QRect& dirty = {});
+    void imageChanged(bool blank, const QRect& dirty);
+    void imageChanged(bool blank);
     // Tells the window of the changes gathered since it was last told.
     void tellChanges();
     static void tellAllChanges();
@@ -206,13 +205,13 @@ private:
     void endTextPainting() const;
 
     bool textPainted_ = true;
-    QImage image_;
-    QImage picture_;
+    // The image, the picture shown under it, the text painter's colour and the pixels changed
+    // since the window was last told.
+    struct Pixels;
+    std::unique_ptr<Pixels> px_;
     mutable std::unique_ptr<QPainter> textPainter_;
-    QColor textPainterColor_;
     bool changesPending_ = false;
     bool wholeChanged_ = false;
-    QRect changed_;
     bool blank_ = false;
     unsigned long long generation_ = 0;
     mutable const FontFace* penFace_ = nullptr;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "render/math_text_printer.h"
 #include "render/pbox_print.h"
 
@@ -54,7 +54,7 @@ double PBOXtextWidth()
 {
     const SharedScalars kept;
     static ScratchSurface scratch;
-    const auto& box = LF->pbox;
+    const auto& box = LFface->pbox;
     // What the scratch surface shows is never looked at; it is cleared only now and then, to keep
     // its record short.
     if (scratch.drawRecord().size() > 4000) scratch.Cls();

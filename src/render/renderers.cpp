@@ -2,7 +2,7 @@
 // window, with each surface's sizes and print position.
 #include "core/shared_state.h"
 #include "lesson/big_pbox_form.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/handlers.h"
 #include "render/math_text_printer.h"
 #include "render/pbox_print.h"
@@ -16,7 +16,7 @@ using render::RenderProfile;
 void PBOXprint()
 {
     platform::FailureScope scope("PBOXprint", {{"v", v}, {"CENTER", CENTER}, {"pbX", pbX}, {"pbY", pbY}});
-    auto& box = LF->pbox;
+    auto& box = LFface->pbox;
     RenderProfile profile;
     profile.outerWidth = box.width();
     PrintPositions at;
@@ -46,7 +46,7 @@ void PBOXprint()
 double problemBoxColumnX(const std::string& code)
 {
     const double fraction = render::columnFraction(code);
-    return fraction < 0 ? -1 : LF->pbox.ScaleWidth() * fraction;
+    return fraction < 0 ? -1 : LFface->pbox.ScaleWidth() * fraction;
 }
 
 namespace {

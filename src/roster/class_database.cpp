@@ -292,7 +292,9 @@ std::string storageProblemInWords(const platform::RuntimeFailure& failure)
     case platform::StorageProblem::NotADatabase: return file + " is not a database file.";
     case platform::StorageProblem::Damaged: return file + " is damaged.";
     case platform::StorageProblem::CannotOpen:
-        return file + " cannot be opened: check that it is a file that can be read and written.";
+        // A journal that cannot be made beside the file fails the same way as the file itself.
+        return file + " cannot be opened or written: check that it is a file that can be read and written, in a "
+                      "folder that can be written.";
     }
     return {};
 }

@@ -113,26 +113,31 @@ void currCUM()
 
 namespace {
 
-std::string& sheetMember()
+GradeSheetSubject& sheetSubject()
 {
-    static std::string member;
-    return member;
+    static GradeSheetSubject subject;
+    return subject;
 }
 
 }  // namespace
 
-const std::string& gradeSheetMember() { return sheetMember(); }
+const GradeSheetSubject& gradeSheetSubject() { return sheetSubject(); }
 
-void showGRADES() { showGradesOf(StudentPW, StudentFirstLast); }
+void showGRADES()
+{
+    showGradesOf({StudentPW, StudentFirstLast, TheClassName, TeacherFirstName + " " + TeacherLastName});
+}
 
-void showGradesOf(const std::string& member, const std::string& fullName)
+void showGradesOf(const GradeSheetSubject& subject)
 {
     GradeSheet* sheet = rosterViews().gradeSheet ? rosterViews().gradeSheet() : nullptr;
     if (!sheet) return;
     sheet->Show();
     sheet->clearCells();
-    sheetMember() = member;
-    TABLENAME = member;
+    // A copy: the subject may be the one kept here.
+    const GradeSheetSubject shown = subject;
+    sheetSubject() = shown;
+    TABLENAME = shown.member;
     checkFORtable(TABLENAME);
     if (!tableEXISTS) {
         if (rosterViews().message) rosterViews().message("table NOT found !!!");
@@ -164,8 +169,8 @@ void showGradesOf(const std::string& member, const std::string& fullName)
     double width = 0;
     for (int col = 0; col <= 8; ++col) width += sheet->ColWidth(col);
     sheet->setWidth(platform::Int(width) + 75);
-    sheet->setCaptions(fullName, "Class: " + TheClassName,
-                       "Teacher: " + TeacherFirstName + " " + TeacherLastName, platform::DateText(platform::Now()));
+    sheet->setCaptions(shown.fullName, "Class: " + shown.className, "Teacher: " + shown.teacher,
+                       platform::DateText(platform::Now()));
 }
 
 }  // namespace vovevez

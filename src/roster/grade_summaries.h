@@ -19,11 +19,20 @@ void GETlastLEVEL();
 void MINIgrade();
 // The lesson window's grade bar for (`CHAPter`, `lessonX`, `level`).
 void currCUM();
-// Shows and fills the grade sheet of `StudentPW` for chapter `CHapLIST`; `cnn` must be open.
+// Whose grades a grade sheet shows: the member (his grade table), his full name, and his class and
+// its teacher, which the sheet's captions and its printout name.
+struct GradeSheetSubject {
+    std::string member;
+    std::string fullName;
+    std::string className;
+    std::string teacher;
+};
+// Shows and fills the grade sheet of `StudentPW` for chapter `CHapLIST`, captioned with the
+// signed-in member's class and teacher; `cnn` must be open.
 void showGRADES();
-// The same for another member (the one a teacher chose), under his full name.
-void showGradesOf(const std::string& member, const std::string& fullName);
-// The member whose grades the sheet shows last.
-const std::string& gradeSheetMember();
+// The same for another member (the one a teacher chose), with his own class and teacher.
+void showGradesOf(const GradeSheetSubject& subject);
+// Whose grades the sheet shows last.
+const GradeSheetSubject& gradeSheetSubject();
 
 }  // namespace vovevez

@@ -1,5 +1,8 @@
 #include "roster/grades_form.h"
 
+#include <QImage>
+#include <algorithm>
+
 #include "core/shared_state.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
@@ -118,7 +121,7 @@ void GradesForm::cmdchapter_Click(int index)
     CHapLIST = static_cast<std::int16_t>(index);
     ChapGrades.setCaption("Grades for Chapter " + CStr(CHapLIST));
     if (!cnn || !cnn->isOpen()) openDBVovevez();
-    showGradesOf(gradeSheetMember(), StudentName.caption());
+    showGradesOf(gradeSheetSubject());
 }
 
 void GradesForm::FlexGRADES_Click()
@@ -133,36 +136,53 @@ void GradesForm::FlexGRADES_Click()
     const int levelShown = FlexGRADES.col();
     // A heading cell names no grade row and no level. The running lesson's selection stays.
     if (lesson < 1 || lesson > 15 || levelShown < 1 || levelShown > 8) return;
-    reopenCnn();
-    rs = std::make_shared<platform::Recordset>();
-    TABLENAME = gradeSheetMember();
-    rs->Open(cnn, TABLENAME, gradeRowKey(CHapLIST, lesson), platform::LockType::Pessimistic);
-    FlexGRADES.setText("");
-    if (!rs->isEOF()) {
-        rs->setField("L" + CStr(static_cast<std::int32_t>(levelShown)) + "R", 0);
-        rs->setField("L" + CStr(static_cast<std::int32_t>(levelShown)) + "T", 0);
-        rs->Update();
-    }
-    if (rs->isOpen()) rs->Close();
+    // A class database that cannot take the reset is told in plain words; the cell keeps its
+    // grade.
+    const bool written = withClassDatabase([&] {
+        rs = std::make_shared<platform::Recordset>();
+        TABLENAME = gradeSheetSubject().member;
+        rs->Open(cnn, TABLENAME, gradeRowKey(CHapLIST, lesson), platform::LockType::Pessimistic);
+        if (!rs->isEOF()) {
+            rs->setField("L" + CStr(static_cast<std::int32_t>(levelShown)) + "R", 0);
+            rs->setField("L" + CStr(static_cast<std::int32_t>(levelShown)) + "T", 0);
+            rs->Update();
+        }
+        if (rs->isOpen()) rs->Close();
+    });
+    if (written) FlexGRADES.setText("");
 }
 
+// The sheet on paper: its heading first (whose grades, the chapter, the class, the teacher and
+// the date), then the grid below it, all inside the printable area; a grid wider or taller than
+// the room left is printed smaller, never cut. A printer or folder that refuses the printout is
+// told, naming the folder and the reason.
 void GradesForm::cmdPrintGrades_Click()
 {
-    platform::Printer& out = platform::printer();
-    out.DocumentName = "Grades " + StudentName.caption() + " chapter " + CStr(CHapLIST);
-    out.PaintPicture(platform::controlPicture(FlexGRADES), 0, 0);
-    for (int i = 0; i < 20; ++i) out.Print();
-    prevFONTsize = platform::CInt(out.FontSize);
-    out.FontSize = 24;
-    for (int i = 0; i < 3; ++i) out.Print();
-    out.Print(StudentName.caption());
-    // A number in a printed list stands between blanks.
-    out.Print("Chapter #" + platform::Str(CHapLIST) + " " + "Grades");
-    out.Print(Class.caption());
-    out.Print(TeacherName.caption());
-    out.Print(Today.caption());
-    out.FontSize = prevFONTsize;
-    out.EndDoc();
+    const std::string refusal = platform::printOrGiveReason([this] {
+        platform::Printer& out = platform::printer();
+        out.DocumentName = "Grades " + StudentName.caption() + " chapter " + CStr(CHapLIST);
+        prevFONTsize = platform::CInt(out.FontSize);
+        out.FontSize = 24;
+        out.Print(StudentName.caption());
+        // A number in a printed list stands between blanks.
+        out.Print("Chapter #" + platform::Str(CHapLIST) + " " + "Grades");
+        out.Print(Class.caption());
+        out.Print(TeacherName.caption());
+        out.Print(Today.caption());
+        out.FontSize = prevFONTsize;
+        out.Print();
+        const QImage grid = platform::controlPicture(FlexGRADES);
+        // The picture keeps its size on the screen, 15 twips a pixel, where the page has room.
+        const double width = grid.width() * 15.0;
+        const double height = grid.height() * 15.0;
+        const double top = out.CurrentY;
+        const double room = std::min({1.0, out.ScaleWidth() / width, (out.ScaleHeight() - top) / height});
+        out.PaintPicture(grid, 0, top, width * room, height * room);
+        out.EndDoc();
+    });
+    if (!refusal.empty())
+        platform::MsgBox("The grades of " + StudentName.caption() + " could not be printed.\r\n" + refusal,
+                         platform::MsgStyle::Exclamation);
 }
 
 void GradesForm::GradesDone_Click() { grades.unload(); }

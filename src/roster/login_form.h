@@ -170,6 +170,13 @@ private:
     void sortGrid(platform::DataGrid& grid, RememberedSort& sort, int col);
     // Takes the class shown in a row of the classes grid as the chosen class.
     void chooseClass(int row);
+    // The class the teacher chose last on this page ("" before his first choice): it stays
+    // chosen when the page's other pages are left, and is what the member actions and the class
+    // list act on.
+    std::string chosenClass_;
+    // The chosen class's name as its prompts name it, and its teacher.
+    std::string chosenClassName() const;
+    std::string chosenClassTeacher() const;
     void changeName(bool first);
     void printList(platform::DataGrid& grid, const std::string& table);
     RememberedSort classesSort_, membersSort_;
@@ -188,5 +195,9 @@ private:
 };
 
 inline platform::FormHandle<LoginForm> LOGIN;
+
+// Hides every page of the sign-in window and the boxes on them, loading the window unseen when
+// it is not loaded yet.
+void HIDEALL();
 
 }  // namespace vovevez

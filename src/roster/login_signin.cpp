@@ -1,7 +1,6 @@
 // The sign-in window's password page, the sign-in that every password completes, the
 // no-password and stand-alone registrations, and the buttons that leave the window.
 #include "core/shared_state.h"
-#include "core/startup.h"
 #include "lesson/close_database.h"
 #include "menu/menu_form.h"
 #include "platform/database.h"

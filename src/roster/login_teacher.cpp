@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "core/shared_state.h"
-#include "core/startup.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
@@ -234,12 +233,22 @@ void LoginForm::showFIRSTclassLIST()
     rsCLASSES = std::make_shared<platform::Recordset>();
     rsCLASSES->Open(cnn, "Classes");
     DGclasses.bind(rsCLASSES);
-    chooseClass(0);
+    // The class the teacher chose stays chosen; the first class is chosen only when he has not
+    // chosen one yet, or his class is gone.
+    int row = 0;
+    for (int r = 0; r < DGclasses.dataRowCount(); ++r)
+        if (!chosenClass_.empty() && DGclasses.cellText(r, 0) == chosenClass_) row = r;
+    chooseClass(row);
 }
+
+std::string LoginForm::chosenClassName() const { return RTrim(txtteacherTHECLASS.text()); }
+
+std::string LoginForm::chosenClassTeacher() const { return txtTEACHERfirst.text() + " " + txtTeacherLast.text(); }
 
 void LoginForm::chooseClass(int row)
 {
     DGclasses.setCurrentRow(row);
+    chosenClass_ = DGclasses.cellText(row, 0);
     txtteacherTHECLASS.setText(DGclasses.cellText(row, 0));
     txtTEACHERfirst.setText(DGclasses.cellText(row, 1));
     txtTeacherLast.setText(DGclasses.cellText(row, 2));
@@ -514,7 +523,7 @@ void LoginForm::cmdDeleteStudent_Click()
         StudentDecision.setVisible(false);
         return;
     }
-    const MsgReply answer = MsgBox("Delete " + id + " " + first + " " + last + "\r" + " Press Yes or No!",
+    const MsgReply answer = MsgBox("Delete " + id + " " + first + " " + last + " of class " + TABLENAME + "\r" + " Press Yes or No!",
                                    MsgStyle::YesNoCancel | MsgStyle::Exclamation, "Delete this record?");
     if (answer != MsgReply::Yes) return;
     bool found = false, deleted = false;
@@ -546,7 +555,8 @@ void LoginForm::cmdSeeGrades_Click()
 {
     SignedInIdentity keep;
     if (!cnn || !cnn->isOpen()) openDBVovevez();
-    showGradesOf(SelectedPW, SelectedFirstLast);
+    // The sheet names the member's own class and its teacher, whoever is signed in.
+    showGradesOf({SelectedPW, SelectedFirstLast, chosenClassName(), chosenClassTeacher()});
 }
 
 void LoginForm::ChangeFirstName_Click() { changeName(true); }
@@ -557,7 +567,8 @@ void LoginForm::changeName(bool firstName)
 {
     SignedInIdentity keep;
     platform::TextBox& box = firstName ? txtSTUDENTfirst : txtSTUDENTlast;
-    const std::string answer = platform::InputBox("Change  " + std::string(" ") + box.text() + " to:", "");
+    const std::string answer =
+        platform::InputBox("Change  " + std::string(" ") + box.text() + " of class " + chosenClassName() + " to:", "");
     if (answer.empty()) return;
     if (isBlankName(answer)) return void(MsgBox("A name cannot be only blanks."));
     const std::string refused = refusedName(answer, firstName ? NameKind::FirstName : NameKind::LastName);
@@ -591,8 +602,8 @@ void LoginForm::ChangePW_Click()
     SignedInIdentity keep;
     const std::string first = txtSTUDENTfirst.text();
     const std::string last = txtSTUDENTlast.text();
-    const std::string prompt =
-        "Change  " + std::string(" ") + first + " " + last + "'s password" + "\r" + "from " + SelectedPW + " to:";
+    const std::string prompt = "Change  " + std::string(" ") + first + " " + last + "'s password (class " +
+                               chosenClassName() + ")" + "\r" + "from " + SelectedPW + " to:";
     NewPW = platform::InputBox(prompt, "");
     if (NewPW.empty()) return;
     // A password is also the name of the member's grade table: it keeps the member ID's shape

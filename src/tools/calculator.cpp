@@ -188,9 +188,17 @@ void CalculatorForm::Decimal_Click()
     LastInput = "NUMS";
 }
 
+bool CalculatorForm::refusesInfinity()
+{
+    if (Readout.caption() != "infinity") return false;
+    platform::MsgBox("Can't calculate with infinity. Press Clear, or key a new number.", platform::MsgStyle::Exclamation,
+                     "Calculator");
+    return true;
+}
+
 void CalculatorForm::Operator_Click(int index)
 {
-    if (Readout.caption() == "infinity") return;
+    if (refusesInfinity()) return;
     const std::string c = Operator(index).caption();
     TempReadout = Readout.caption();
     // A number keyed, or put in place of the number shown by a function key, is an operand.

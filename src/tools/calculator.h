@@ -5,7 +5,9 @@
 // The readout is the calculator's register: operands are taken from it as text and every result
 // is written back into it. Operator keys drive a pending-operation machine that applies each
 // operation, left to right, when the next operator arrives. A function key replaces only the
-// number shown (the current entry): a pending operation and its first operand stay.
+// number shown (the current entry): a pending operation and its first operand stay. The tangent
+// of an odd multiple of 90 degrees shows "infinity", on which every operation says that it cannot
+// be done.
 #pragma once
 
 #include <cstdint>
@@ -88,6 +90,9 @@ protected:
 
 private:
     void loadStep();
+    // True, after a message, when the readout shows "infinity": no operation can be done on it
+    // until it is cleared or a new number is keyed.
+    bool refusesInfinity();
     void giveLessonWindowBack();
     // A function key's result shown in place of the number shown; `eightCharacters` rounds it to
     // the eight characters the trigonometric keys show.

@@ -150,7 +150,7 @@ TEST_F(MessageBoxTest, ExponentsHaveFixedSizesAndSubscriptsFollowTheFontScale)
         EXPECT_NEAR(op.fontSize, c.size, 1e-9);
         // Subscript off moves up by half the height of "A" at the restored size.
         const double drop = c.droppedBy * heightIn(mbox(), "A", "Arial", 16);
-        if (std::string(c.probe) != "z" || c.fsf == 1) EXPECT_NEAR(op.y, drop, 1e-6);
+        if (std::string(c.probe) != "z" || c.fsf == 1) { EXPECT_NEAR(op.y, drop, 1e-6); }
     }
 }
 

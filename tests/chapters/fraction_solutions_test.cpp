@@ -29,12 +29,6 @@ std::string drawnText()
     return out;
 }
 
-bool hasRow(const std::string& row)
-{
-    const Strings rows = FractionSolutionTest::boxRows();
-    return std::find(rows.begin(), rows.end(), row) != rows.end();
-}
-
 // Builds problems of `generator` at this level and type until one's statement is `problem`, and
 // keeps that one.
 void buildProblem(void (*generator)(), std::int32_t lvl, std::int32_t type, const std::string& problem)

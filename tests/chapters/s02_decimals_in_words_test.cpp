@@ -213,7 +213,7 @@ TEST_F(DecimalsInWordsTest, AnswerKeyIsRightOverManySeeds)
             EXPECT_EQ(R, "`" + place);
 
             EXPECT_TRUE(literallyAccepted(typedAnswer(ANS))) << "CPT " << CPT;
-            if (numberToWords && lvl <= 4) EXPECT_TRUE(literallyAccepted(typedAnswer("zero and " + ANS)));
+            if (numberToWords && lvl <= 4) { EXPECT_TRUE(literallyAccepted(typedAnswer("zero and " + ANS))); }
         }
     }
 }

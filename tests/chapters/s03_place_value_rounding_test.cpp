@@ -260,7 +260,9 @@ void checkDecimalRounding(std::int32_t lvl)
     else
         EXPECT_EQ(digit, '9') << PROBLEM;
     EXPECT_EQ(ANS, roundedDecimal(PROBLEM, places)) << PROBLEM;
-    if (ANS[0] == '.') EXPECT_TRUE(PlaceValueTest::literallyAccepted(PlaceValueTest::typedAnswer("0" + ANS)));
+    if (ANS[0] == '.') {
+        EXPECT_TRUE(PlaceValueTest::literallyAccepted(PlaceValueTest::typedAnswer("0" + ANS)));
+    }
 }
 
 // Over many seeds and every level: the digit, the place, the expanded form and the rounded

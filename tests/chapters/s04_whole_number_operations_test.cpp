@@ -320,9 +320,9 @@ void checkDivision()
     EXPECT_EQ(dividend, divisor * std::stoll(quotient) + remainder) << PROBLEM << " " << ANS;
     EXPECT_LT(remainder, divisor);
     EXPECT_EQ(remainder > 0, TIPE % 2 == 0) << ANS;
-    if (TIPE <= 4) EXPECT_NE(quotient[1], '0') << ANS;
-    if (TIPE == 3 || TIPE == 4) EXPECT_EQ(quotient[2], '0') << ANS;
-    if (TIPE >= 5) EXPECT_TRUE(quotient[1] == '0' && quotient[2] != '0') << ANS;
+    if (TIPE <= 4) { EXPECT_NE(quotient[1], '0') << ANS; }
+    if (TIPE == 3 || TIPE == 4) { EXPECT_EQ(quotient[2], '0') << ANS; }
+    if (TIPE >= 5) { EXPECT_TRUE(quotient[1] == '0' && quotient[2] != '0') << ANS; }
     EXPECT_EQ(s(3), quotient);
     EXPECT_EQ(s(4), std::to_string(remainder));
 }

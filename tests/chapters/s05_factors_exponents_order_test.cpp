@@ -287,7 +287,7 @@ void checkProductOfPowers()
 {
     ASSERT_FALSE(Q.empty());
     EXPECT_EQ(std::to_string(valueOfPowers(powersOf(Q))), CPT) << Q;
-    if (level == 3) EXPECT_EQ(PROBLEM, Q);
+    if (level == 3) { EXPECT_EQ(PROBLEM, Q); }
     EXPECT_EQ(testing::ungrouped(ANS), CPT);
     EXPECT_EQ(altCPT, ANS);
 }
@@ -408,11 +408,6 @@ Strings lines(double fromX = -1, double toX = 1e9)
     return out;
 }
 
-bool hasLine(const Strings& all, const std::string& line)
-{
-    return std::find(all.begin(), all.end(), line) != all.end();
-}
-
 TEST_F(FactorsExponentsTest, FactorsSolutionPairsTheEvenDivisions)
 {
     build(a105, 1, 2, 102);
@@ -465,8 +460,9 @@ TEST_F(FactorsExponentsTest, FactorsSolutionOfManyNumbersStaysInsideTheBox)
         // The answer line stands under every other row.
         const auto answer = runOf("Factors of " + std::string(number) + " are: " + ANS);
         for (const platform::DrawOp& op : LF->pbox.drawRecord())
-            if (op.kind == platform::DrawKind::Text && op.y < answer.y)
+            if (op.kind == platform::DrawKind::Text && op.y < answer.y) {
                 EXPECT_LE(op.y + op.height, answer.y + 1) << op.text;
+            }
     }
 }
 

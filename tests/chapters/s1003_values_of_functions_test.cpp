@@ -130,7 +130,7 @@ TEST_F(ValuesTest, KeysOverManySeeds)
         // degree), the angle found back is the drawn one within 0.1 degree.
         const double a = angle * kPi / 180;
         const double slope = (type == 1 ? std::cos(a) : type == 2 ? std::sin(a) : 1 / (std::cos(a) * std::cos(a))) * kPi / 180;
-        if (lvl == 5 && slope > 0.001) ASSERT_NEAR(back, angle, 0.1);
+        if (lvl == 5 && slope > 0.001) { ASSERT_NEAR(back, angle, 0.1); }
     });
 }
 

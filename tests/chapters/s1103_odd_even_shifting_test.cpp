@@ -367,7 +367,7 @@ TEST_F(OddEvenLessonTest, TheShiftKeysFromTheStandardGraphReachTheKey)
         auto& lf = *LF;
         for (int n = 0; n < std::abs(cpthSHIFT); ++n) ASSERT_TRUE((cpthSHIFT > 0 ? lf.ShiftLeft : lf.ShiftRight).click());
         for (int n = 0; n < std::abs(cptvSHIFT); ++n) ASSERT_TRUE((cptvSHIFT > 0 ? lf.ShiftUp : lf.ShiftDown).click());
-        if (cptREFLECT == -1) ASSERT_TRUE(lf.ReflectXaxis.click());
+        if (cptREFLECT == -1) { ASSERT_TRUE(lf.ReflectXaxis.click()); }
         EXPECT_EQ(STU, CPT);
         ASSERT_TRUE(lf.CheckMYgraph.click());
         EXPECT_EQ(lf.verdictOfLastCheck(), "right");

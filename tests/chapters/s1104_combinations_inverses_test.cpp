@@ -99,7 +99,7 @@ TEST_F(CombinationTest, OneToOneAnswersAgreeWithMonotonicity)
         if (lvl != 4) return;
         EXPECT_EQ(CPT, monotoneOnGrid(type) ? "yes" : "no");
         EXPECT_EQ(ANS, CPT);
-        if (type == 4) EXPECT_EQ(c(1) % (2 * c(2)), 0);  // the vertex at a whole x
+        if (type == 4) { EXPECT_EQ(c(1) % (2 * c(2)), 0); }  // the vertex at a whole x
     });
 }
 
@@ -121,7 +121,7 @@ TEST_F(CombinationTest, InversesUndoTheFunction)
             EXPECT_NE(c(1) * c(5), c(0) * c(6));  // never a constant
             EXPECT_FALSE(altCPT.empty());
         }
-        if (type == 1) EXPECT_GE(c(1), 2);
+        if (type == 1) { EXPECT_GE(c(1), 2); }
         for (const double x : kPoints) {
             // The inverse's domain: the range of f.
             if ((type == 2 || type == 3) && x < c(0)) continue;
@@ -130,8 +130,8 @@ TEST_F(CombinationTest, InversesUndoTheFunction)
                 if (key.empty()) continue;
                 const double back = keyAt(key, x);
                 if (!std::isfinite(back)) continue;
-                if (type == 2) EXPECT_LE(back, 0);
-                if (type == 3) EXPECT_GE(back, 0);
+                if (type == 2) { EXPECT_LE(back, 0); }
+                if (type == 3) { EXPECT_GE(back, 0); }
                 EXPECT_TRUE(near(f(back), x)) << key << " at " << x;
             }
         }

@@ -67,7 +67,7 @@ TEST_F(ZScores, AreaAnswersAreTheAreasOfTheirRegions)
                 EXPECT_EQ(ANS.size(), 5u);
                 EXPECT_EQ(CPT, ANS);
                 EXPECT_EQ(CPTval, "yes");
-                if (lvl == 6) EXPECT_GE(std::fabs(n6 - n8), 1);
+                if (lvl == 6) { EXPECT_GE(std::fabs(n6 - n8), 1); }
             }
 }
 
@@ -83,8 +83,8 @@ TEST_F(ZScores, ShadedAreasAreTheAreasOfTheirRegions)
             EXPECT_EQ(platform::Val(ANS), fourPlaces(expected[type]));
             EXPECT_LT(n6, 0);
             EXPECT_GT(n8, 0);
-            if (type == 10 || type == 11) EXPECT_GE(-n6, n8 + 1 - 1e-9);
-            if (type == 13) EXPECT_GE(n8, -n6 + 1 - 1e-9);
+            if (type == 10 || type == 11) { EXPECT_GE(-n6, n8 + 1 - 1e-9); }
+            if (type == 13) { EXPECT_GE(n8, -n6 + 1 - 1e-9); }
         }
 }
 
@@ -170,14 +170,14 @@ TEST_F(ZScores, PercentCutoffsAreTheNearestTableZ)
             const std::vector<double> zs = nearestZ(fourPlaces(target));
             const double z = std::fabs(platform::Val(ANS.substr(0, ANS.find(','))));
             EXPECT_EQ(hundredth(z), zs.front());
-            if (group <= 3) EXPECT_NE(fourPlaces(area(z)), fourPlaces(target));  // never an exact area
+            if (group <= 3) { EXPECT_NE(fourPlaces(area(z)), fourPlaces(target)); }  // never an exact area
             const bool negative = group == 1 || group == 2;
-            if (group < 4) EXPECT_EQ(ANS[0] == '-', negative);
+            if (group < 4) { EXPECT_EQ(ANS[0] == '-', negative); }
             if (group == 4) {
                 EXPECT_EQ(ANS, "-" + ANS.substr(1, ANS.find(',') - 1) + "," + ANS.substr(1, ANS.find(',') - 1));
                 EXPECT_TRUE(CPTval.empty());
             }
-            if (type >= 6) EXPECT_EQ(ShowNormal, "yes");
+            if (type >= 6) { EXPECT_EQ(ShowNormal, "yes"); }
         }
 }
 

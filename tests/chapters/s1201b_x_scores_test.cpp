@@ -53,8 +53,9 @@ TEST_F(XScores, MeanAndDeviationLeaveThreeDeviationsAboveTen)
         EXPECT_GE(SIGMA, 5);
         EXPECT_LE(SIGMA, 24);
         EXPECT_GE(MU - 3 * SIGMA, 10);
-        if (lvl >= 2 && lvl <= 5)
+        if (lvl >= 2 && lvl <= 5) {
             EXPECT_NE(PROBLEM.find("`````;m=" + platform::CStr(MU) + "`;s=" + platform::CStr(SIGMA)), std::string::npos);
+        }
     });
 }
 
@@ -96,8 +97,8 @@ TEST_F(XScores, AreaAnswersAreTheAreasOfTheirRegions)
         const double z1 = zOf(XX1), z2 = zOf(XX2);
         const double a1 = area(z1), a2 = area(z2);
         // The x-values that were not moved across the mean come back from their z.
-        if (type != 11 && type != 13) EXPECT_EQ(std::floor(z1 * SIGMA + MU + 1e-9), XX1);
-        if (type != 10) EXPECT_EQ(std::floor(z2 * SIGMA + MU + 1e-9), XX2);
+        if (type != 11 && type != 13) { EXPECT_EQ(std::floor(z1 * SIGMA + MU + 1e-9), XX1); }
+        if (type != 10) { EXPECT_EQ(std::floor(z2 * SIGMA + MU + 1e-9), XX2); }
         double expected = 0;
         switch (type) {
         case 1: case 2: expected = .5; EXPECT_EQ(XX1, MU); break;
@@ -223,7 +224,7 @@ TEST_F(XScores, PercentCutoffsAskForTheNearestTableZ)
                 best = k / 100.0;
             }
         }
-        if (group <= 3) EXPECT_GT(bestGap, 1e-9) << "an exact table area";
+        if (group <= 3) { EXPECT_GT(bestGap, 1e-9) << "an exact table area"; }
         const bool negative = group == 1 || group == 2;
         if (group == 4) {
             EXPECT_EQ(verdictOn(platform::CStr(-best) + "," + platform::CStr(best)), "right");

@@ -249,8 +249,8 @@ TEST_F(LinearSystemsTest, KeysFollowFromTheSystemOnScreen)
                 for (char& ch : shown)
                     if (ch == '/') ch = '\\';
                 EXPECT_EQ(ANS, shown);
-                if (lvl == 4) EXPECT_TRUE(x.den > 1 && y.den > 1);
-                if (lvl == 2 || lvl == 5) EXPECT_TRUE(x.den == 1 && y.den == 1);
+                if (lvl == 4) { EXPECT_TRUE(x.den > 1 && y.den > 1); }
+                if (lvl == 2 || lvl == 5) { EXPECT_TRUE(x.den == 1 && y.den == 1); }
             }
         }
     }

@@ -64,7 +64,7 @@ TEST_F(FractionEquationsTest, EveryLevelAndTypeOnFixedSeeds)
         EXPECT_EQ(CPTval, "");
         for (int n = 1; n <= 9; ++n) EXPECT_EQ(ALT(n), "");
         // Levels 4 and 5 ask no chooser: the lesson counts them as one type.
-        if (c.level >= 4) EXPECT_EQ(maxTIPE, 0);
+        if (c.level >= 4) { EXPECT_EQ(maxTIPE, 0); }
         // Every numerator in use is handed over in parentheses.
         EXPECT_EQ(e.NUM(1).front(), '(');
         EXPECT_EQ(e.NUM(1).back(), ')');
@@ -184,13 +184,13 @@ TEST_F(FractionEquationsTest, AnswersSolveTheEquationOnScreen)
                     EXPECT_EQ(sides->first, sides->second) << sides->first.text() << " against " << sides->second.text();
                     // One solution only (two at level 5): the next number does not solve it.
                     const auto next = sidesAt(*x + Exact(1, 7));
-                    if (next) EXPECT_FALSE(next->first == next->second);
+                    if (next) { EXPECT_FALSE(next->first == next->second); }
                 }
                 std::string shown = CPT;
                 for (char& ch : shown)
                     if (ch == '/') ch = '\\';
                 EXPECT_EQ(ANS, shown);
-                if (lvl == 5) EXPECT_EQ(altCPT, roots[1] + "," + roots[0]);
+                if (lvl == 5) { EXPECT_EQ(altCPT, roots[1] + "," + roots[0]); }
             }
         }
     }

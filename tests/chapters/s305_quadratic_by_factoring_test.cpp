@@ -147,7 +147,7 @@ TEST_F(FactoringEquationTest, KeysAreTheRootsOfTheShownEquation)
                 default:
                     EXPECT_NE(b, 0);
                 }
-                if (type != 5 || lvl == 7) EXPECT_EQ(gcfk1, 1);
+                if (type != 5 || lvl == 7) { EXPECT_EQ(gcfk1, 1); }
                 if (lvl == 7) {
                     // The shifted factors keep the sum and never leave 0 on the right.
                     EXPECT_EQ(c(5) + c(6), c(2) + c(4));

@@ -100,10 +100,10 @@ TEST_F(QuadraticFormulaTest, KeysAreTheRootsOfTheShownEquation)
                     // The larger root first.
                     EXPECT_GE((*first - *second).num, 0);
                     EXPECT_EQ(altCPT, CPT.substr(comma + 1) + "," + CPT.substr(0, comma));
-                    if (lvl == 1) EXPECT_FALSE(*first == *second);
-                    if (lvl == 2) EXPECT_TRUE(*first == Exact(0) || *second == Exact(0));
-                    if (lvl == 3) EXPECT_EQ(q->b, Exact(0));
-                    if (lvl == 4) EXPECT_FALSE(q->b == Exact(0));
+                    if (lvl == 1) { EXPECT_FALSE(*first == *second); }
+                    if (lvl == 2) { EXPECT_TRUE(*first == Exact(0) || *second == Exact(0)); }
+                    if (lvl == 3) { EXPECT_EQ(q->b, Exact(0)); }
+                    if (lvl == 4) { EXPECT_FALSE(q->b == Exact(0)); }
                 } else {
                     const auto roots = testing::plusMinusRootsOf(CPT);
                     ASSERT_TRUE(roots.has_value());

@@ -201,8 +201,8 @@ TEST_F(InequalityTest, EveryKeyNamesTheSolutionsOfItsProblem)
                                                   << PROBLEM << " = " << CPT);
                 ASSERT_EQ(testing::firstDisagreement(PROBLEM, CPT), "");
                 ASSERT_EQ(testing::firstDisagreement(PROBLEM, ANS), "");
-                if (!altCPT.empty()) ASSERT_EQ(testing::firstDisagreement(PROBLEM, altCPT), "");
-                if (lvl == 1 && type == 5) ASSERT_TRUE(Y(2) != 0 && std::abs(Y(2)) <= 20);
+                if (!altCPT.empty()) { ASSERT_EQ(testing::firstDisagreement(PROBLEM, altCPT), ""); }
+                if (lvl == 1 && type == 5) { ASSERT_TRUE(Y(2) != 0 && std::abs(Y(2)) <= 20); }
             }
         }
     }
@@ -334,7 +334,7 @@ TEST_F(InequalityTest, NumberLineLevelsMarkTheEndsWithTheirBrackets)
         LF->numberline.FontSize = 12;
         play(howtoa309);
         EXPECT_EQ(bracketsOnTheLine(), want.brackets);
-        if (want.key) EXPECT_EQ(want.key->backColor(), 16777088);
+        if (want.key) { EXPECT_EQ(want.key->backColor(), 16777088); }
         EXPECT_EQ(messages().back().substr(messages().back().size() - std::string(want.closing).size()), want.closing);
         EXPECT_EQ(LF->numberline.FontSize, 12);
     }

@@ -130,16 +130,16 @@ TEST_F(AbsoluteEquationTest, EveryKeyNamesTheSolutionsOfItsEquation)
     const std::uint64_t seeds = seedCount("VOVEVEZ_KEY_SEEDS", 1000);
     forEveryProblem(a310, 5, 4, seeds, [](std::int32_t lvl, std::int32_t type) {
         ASSERT_EQ(testing::firstDisagreement(PROBLEM, CPT), "");
-        if (!altCPT.empty()) ASSERT_EQ(testing::firstDisagreement(PROBLEM, altCPT), "");
+        if (!altCPT.empty()) { ASSERT_EQ(testing::firstDisagreement(PROBLEM, altCPT), ""); }
         if (CPT != "no" && CPT.find(',') == std::string::npos) {
             const auto root = testing::exactValue(CPT);
             ASSERT_TRUE(root.has_value());
             EXPECT_EQ(testing::statementHolds(PROBLEM, *root), true);
         }
         EXPECT_EQ(ANS, CPT);
-        if (lvl >= 3) EXPECT_TRUE(std::abs(X(1)) == 2 || std::abs(X(1)) == 3);
-        if (lvl == 1 && type == 1) EXPECT_EQ(CPT, "0");
-        if (lvl == 1 && type == 2) EXPECT_EQ(CPT, "no");
+        if (lvl >= 3) { EXPECT_TRUE(std::abs(X(1)) == 2 || std::abs(X(1)) == 3); }
+        if (lvl == 1 && type == 1) { EXPECT_EQ(CPT, "0"); }
+        if (lvl == 1 && type == 2) { EXPECT_EQ(CPT, "no"); }
     });
 }
 

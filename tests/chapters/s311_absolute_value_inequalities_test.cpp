@@ -167,11 +167,11 @@ TEST_F(AbsoluteInequalityTest, EveryKeyNamesTheSolutionsOfItsInequality)
     forEveryProblem(a311, 8, 4, seeds, [](std::int32_t lvl, std::int32_t type) {
         ASSERT_EQ(testing::firstDisagreement(PROBLEM, CPT), "");
         ASSERT_EQ(testing::firstDisagreement(PROBLEM, ANS), "");
-        if (!altCPT.empty()) ASSERT_EQ(testing::firstDisagreement(PROBLEM, altCPT), "");
+        if (!altCPT.empty()) { ASSERT_EQ(testing::firstDisagreement(PROBLEM, altCPT), ""); }
         for (int n = 1; n <= 9; ++n)
-            if (!ALT(n).empty()) ASSERT_EQ(testing::firstDisagreement(PROBLEM, ALT(n)), "");
-        if (lvl == 1 && type == 2) EXPECT_EQ(CPT, "no");
-        if (lvl >= 2 && type == 1) EXPECT_EQ(X(0), 0);
+            if (!ALT(n).empty()) { ASSERT_EQ(testing::firstDisagreement(PROBLEM, ALT(n)), ""); }
+        if (lvl == 1 && type == 2) { EXPECT_EQ(CPT, "no"); }
+        if (lvl >= 2 && type == 1) { EXPECT_EQ(X(0), 0); }
     });
 }
 

@@ -79,15 +79,15 @@ TEST_F(ProductQuotientTest, AnswerKeysByValueOverManySeeds)
                 ASSERT_EQ(CPT == "no", !ruleApplies) << PROBLEM;
                 ASSERT_EQ(ANS == "no", !ruleApplies);
                 // Equal exponents only where the type asks for them.
-                if (type == 1 && lvl != 1 && lvl != 2 && lvl != 4 && lvl != 8) ASSERT_NE(X(1), X(2));
-                if (lvl >= 5 && lvl <= 7 && type != 3) ASSERT_GE(X(1), X(2));
+                if (type == 1 && lvl != 1 && lvl != 2 && lvl != 4 && lvl != 8) { ASSERT_NE(X(1), X(2)); }
+                if (lvl >= 5 && lvl <= 7 && type != 3) { ASSERT_GE(X(1), X(2)); }
                 if (!ruleApplies) continue;
                 const testing::LetterValues letters = testing::randomLetterValues(random);
                 const auto key = testing::comparisonValue(CPT, letters);
                 ASSERT_TRUE(testing::sameValue(testing::displayValue(PROBLEM, letters), key)) << PROBLEM << " " << CPT;
                 ASSERT_TRUE(testing::sameValue(testing::displayValue(ANS, letters), key)) << ANS << " " << CPT;
                 // A key of 1 (equal exponents) is offered as 1 as well.
-                if (lvl >= 5 && lvl <= 7 && X(1) == X(2)) ASSERT_EQ(altCPT, "1");
+                if (lvl >= 5 && lvl <= 7 && X(1) == X(2)) { ASSERT_EQ(altCPT, "1"); }
             }
         }
     }

@@ -134,7 +134,7 @@ TEST_F(AddSubtractTest, AnswerKeysOverManySeeds)
                     if (opposite[type] & (1 << n)) ASSERT_EQ(Y(n), -X(n));
                     else ASSERT_NE(X(n), Y(n));
                 }
-                if (type == 8) ASSERT_EQ(CPT, "0");
+                if (type == 8) { ASSERT_EQ(CPT, "0"); }
             }
         }
     }

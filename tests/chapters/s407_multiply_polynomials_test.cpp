@@ -126,13 +126,13 @@ TEST_F(MultiplyTest, AnswerKeysOverManySeeds)
                     last = power;
                 }
                 const bool squares = (lvl == 3 && (type == 3 || type == 4)) || (lvl == 4 && type == 3);
-                if (squares) ASSERT_EQ(terms.size(), 2u) << CPT;
+                if (squares) { ASSERT_EQ(terms.size(), 2u) << CPT; }
                 if (lvl == 2 && type == 3) {
                     ASSERT_EQ(terms.size(), 4u) << CPT;
                     ASSERT_EQ(testing::powerOf(terms[0], a), 3) << CPT;
                 }
-                if (lvl >= 3 && type == 5) ASSERT_EQ(PROBLEM.back(), '\x1F');
-                if (lvl >= 3) ASSERT_TRUE(c(1) > 0 && c(3) > 0);
+                if (lvl >= 3 && type == 5) { ASSERT_EQ(PROBLEM.back(), '\x1F'); }
+                if (lvl >= 3) { ASSERT_TRUE(c(1) > 0 && c(3) > 0); }
             }
         }
     }

@@ -148,14 +148,14 @@ TEST_F(DivideTest, AnswerKeysOverManySeeds)
                 for (const std::string& term : testing::termsOf(Poly3)) has[testing::powerOf(term, a)] = true;
                 ASSERT_EQ(Q.empty(), has[2]) << Poly3;
                 ASSERT_EQ(R.empty(), has[1]) << Poly3;
-                if (!Q.empty()) ASSERT_EQ(p3TERM(2), "+0" + G(1) + SQUARE);
-                if (!R.empty()) ASSERT_EQ(p3TERM(1), "+0" + G(1));
+                if (!Q.empty()) { ASSERT_EQ(p3TERM(2), "+0" + G(1) + SQUARE); }
+                if (!R.empty()) { ASSERT_EQ(p3TERM(1), "+0" + G(1)); }
                 if (lvl >= 3) {
                     ASSERT_TRUE(has[3] && has[0]) << Poly3;
                     ASSERT_EQ(has[2], type == 2) << Poly3;
                     ASSERT_EQ(has[1], type == 3) << Poly3;
                 }
-                if (lvl == 2 && (type == 3 || type == 4)) ASSERT_EQ(R, G(1));
+                if (lvl == 2 && (type == 3 || type == 4)) { ASSERT_EQ(R, G(1)); }
             }
         }
     }

@@ -146,7 +146,7 @@ TEST_F(CommonFactorTest, AnswerKeysOverManySeeds)
                         const std::string second = factors[1];
                         ASSERT_NE(testing::coefficientOf(testing::termsOf(second).back()), 1);
                     }
-                    if (lvl == 7 && type <= 4) ASSERT_EQ((std::set<std::string>{G(1), G(2), G(3), G(4)}).size(), 4u);
+                    if (lvl == 7 && type <= 4) { ASSERT_EQ((std::set<std::string>{G(1), G(2), G(3), G(4)}).size(), 4u); }
                 }
             }
         }

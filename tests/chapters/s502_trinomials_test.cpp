@@ -84,18 +84,18 @@ TEST_F(TrinomialTest, AnswerKeysOverManySeeds)
                     ++sums;
                     continue;
                 }
-                if (lvl == 3) ASSERT_EQ(terms[1][0], '-');
+                if (lvl == 3) { ASSERT_EQ(terms[1][0], '-'); }
                 ASSERT_TRUE(testing::sameValues(PROBLEM, {ANS, CPT, altCPT}, random));
                 const std::vector<std::string> factors = testing::parenthesised(CPT);
                 ASSERT_EQ(factors.size(), 2u);
                 for (const std::string& factor : factors) ASSERT_EQ(testing::contentOf(factor), 1) << factor;
-                if (lvl == 4) ASSERT_EQ(factors[0], factors[1]);
+                if (lvl == 4) { ASSERT_EQ(factors[0], factors[1]); }
                 ASSERT_LE(std::abs(c(3) * c(2) + c(4) * c(1)), 31);
                 ASSERT_LE(std::abs(c(1) * c(2) * c(3) * c(4)), 120);
                 const std::string front = CPT.substr(0, CPT.find('('));
                 ASSERT_EQ(front, lvl == 6 ? "-" : lvl == 7 ? std::to_string(gcfk1) : lvl == 8 ? std::to_string(gcfk1) + G(1) : "");
-                if (lvl == 6) ASSERT_EQ(terms.back().front(), '-');
-                if (lvl == 6) ASSERT_NE(terms.back().find(G(1) + "\x1E" "2"), std::string::npos);
+                if (lvl == 6) { ASSERT_EQ(terms.back().front(), '-'); }
+                if (lvl == 6) { ASSERT_NE(terms.back().find(G(1) + "\x1E" "2"), std::string::npos); }
             }
         }
     }

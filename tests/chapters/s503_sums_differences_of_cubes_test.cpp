@@ -106,7 +106,7 @@ TEST_F(CubesTest, AnswerKeysOverManySeeds)
                     ASSERT_TRUE(std::regex_match(PROBLEM, cube));
                     ASSERT_TRUE(std::regex_match(CPT, square)) << CPT;
                 }
-                if (lvl == 8 && type >= 3) ASSERT_TRUE(G(2).empty());
+                if (lvl == 8 && type >= 3) { ASSERT_TRUE(G(2).empty()); }
             }
         }
     }

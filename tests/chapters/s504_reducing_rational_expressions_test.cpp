@@ -104,8 +104,9 @@ TEST_F(ReducingTest, AnswerKeysInLowestTermsOverManySeeds)
                 const std::int64_t contentTop = std::gcd(coefficient[0][0], coefficient[0][1]);
                 const std::int64_t contentBottom = std::gcd(coefficient[1][0], coefficient[1][1]);
                 ASSERT_EQ(std::gcd(contentTop, contentBottom), 1);
-                if (coefficient[0][1] != 0 && coefficient[1][1] != 0)
+                if (coefficient[0][1] != 0 && coefficient[1][1] != 0) {
                     ASSERT_NE(coefficient[0][0] * coefficient[1][1], coefficient[1][0] * coefficient[0][1]);
+                }
                 // The x term first, the leading coefficient positive.
                 ASSERT_GE(coefficient[1][1], 0);
                 ASSERT_TRUE(altCPT.empty());

@@ -111,7 +111,7 @@ TEST_F(MultiplyingTest, AnswerKeysOverManySeeds)
         ASSERT_TRUE(testing::sameValues(PROBLEM, {CPT}, random));
         ASSERT_TRUE(testing::linearQuotientInLowestTerms(CPT));
         ASSERT_EQ(TIPE, 0);
-        if (lvl <= 3) ASSERT_TRUE((GCF1 + GCF2 + GCF3 + GCF4).empty() || lvl == 1);
+        if (lvl <= 3) { ASSERT_TRUE((GCF1 + GCF2 + GCF3 + GCF4).empty() || lvl == 1); }
     });
 }
 

@@ -112,12 +112,12 @@ TEST_F(CombiningTest, AnswerKeysOverManySeeds)
         ASSERT_TRUE(lowestTerms(random));
         ASSERT_EQ(TIPE, 0);
         const std::string bottom = testing::fractionParts(CPT).second;
-        if (lvl == 1) ASSERT_EQ(bottom, "xy");
-        if (lvl == 2) ASSERT_EQ(bottom, std::to_string(n1 * n2) + "xy");
+        if (lvl == 1) { ASSERT_EQ(bottom, "xy"); }
+        if (lvl == 2) { ASSERT_EQ(bottom, std::to_string(n1 * n2) + "xy"); }
         // Two different powers of each letter.
-        if (lvl >= 4 && lvl <= 5) ASSERT_NE(EXP1, EXP2);
-        if (lvl == 5) ASSERT_NE(EXP3, EXP4);
-        if (lvl >= 6) ASSERT_NE(FACTOR1, FACTOR2);
+        if (lvl >= 4 && lvl <= 5) { ASSERT_NE(EXP1, EXP2); }
+        if (lvl == 5) { ASSERT_NE(EXP3, EXP4); }
+        if (lvl >= 6) { ASSERT_NE(FACTOR1, FACTOR2); }
     });
 }
 

@@ -100,7 +100,7 @@ TEST_F(ComplexTest, AnswerKeysOverManySeeds)
         // Both parts carry x.
         ASSERT_NE(top.find('x'), std::string::npos);
         ASSERT_NE(bottom.find('x'), std::string::npos);
-        if (lvl == 4) ASSERT_TRUE(FACTOR1.rfind("(x", 0) == 0 && FACTOR3.rfind("(x", 0) == 0);
+        if (lvl == 4) { ASSERT_TRUE(FACTOR1.rfind("(x", 0) == 0 && FACTOR3.rfind("(x", 0) == 0); }
     });
 }
 

@@ -163,7 +163,7 @@ TEST_F(MultiplyingRadicalsTest, AnswerKeysRecomputedOverManySeeds)
                 double expected = 0;
                 if (lvl == 1) {
                     expected = type == 1 ? X(0) : X(0) * std::sqrt(static_cast<double>(X(1)));
-                    if (type == 2) ASSERT_NE(X(0), X(1));
+                    if (type == 2) { ASSERT_NE(X(0), X(1)); }
                 } else if (lvl <= 3) {
                     ASSERT_EQ(X(1) == 1, lvl == 2);
                     expected = X(0) * std::sqrt(X(1) * std::pow(x, EXP1 + EXP3) * std::pow(y, EXP2 + EXP4));

@@ -167,11 +167,11 @@ TEST_F(RadicalEquationsTest, KeysAreTheRealSolutionsOverManySeeds)
                                             [real](double s) { return std::fabs(s - real) < 1e-6; }));
                     texts.push_back(keyText(key));
                 }
-                if (keys.empty()) ASSERT_EQ(ANS, "no");
+                if (keys.empty()) { ASSERT_EQ(ANS, "no"); }
                 // The answers as the key writes them, in lowest terms, each once.
                 std::string joined;
                 for (const std::string& text : texts) joined += (joined.empty() ? "" : ",") + text;
-                if (!keys.empty()) ASSERT_EQ(CPT, joined);
+                if (!keys.empty()) { ASSERT_EQ(CPT, joined); }
                 ASSERT_TRUE(std::adjacent_find(texts.begin(), texts.end()) == texts.end());
                 if (lvl == 6) {
                     std::vector<std::string> reversed(texts.rbegin(), texts.rend());
@@ -181,10 +181,10 @@ TEST_F(RadicalEquationsTest, KeysAreTheRealSolutionsOverManySeeds)
                 } else {
                     ASSERT_EQ(altCPT, "");
                 }
-                if (lvl == 1) ASSERT_EQ(CPT == "no", type >= 5);
-                if (lvl == 4 || lvl == 5) ASSERT_NE(std::abs(X(5)), 5);
-                if (lvl == 4 && CPT != "no") ASSERT_EQ(keys[0].den, 1);
-                if (lvl == 5 && CPT != "no") ASSERT_NE(keys[0].den, 1);
+                if (lvl == 1) { ASSERT_EQ(CPT == "no", type >= 5); }
+                if (lvl == 4 || lvl == 5) { ASSERT_NE(std::abs(X(5)), 5); }
+                if (lvl == 4 && CPT != "no") { ASSERT_EQ(keys[0].den, 1); }
+                if (lvl == 5 && CPT != "no") { ASSERT_NE(keys[0].den, 1); }
                 ASSERT_EQ(TIPE, type);
             }
         }

@@ -193,7 +193,7 @@ TEST_F(RationalExponentsTest, KeysArePrincipalValuesOverManySeeds)
                     ASSERT_EQ(CPT.back() == 'i', imaginary);
                     ASSERT_EQ(*testing::exactComparisonValue(key.empty() ? "1" : key), real);
                     // A one-line fraction: its numerator and denominator, in lowest terms.
-                    if (real.den != 1) ASSERT_EQ(CPT, real.text());
+                    if (real.den != 1) { ASSERT_EQ(CPT, real.text()); }
                 } else if (lvl == 5) {
                     ASSERT_TRUE(std::regex_match(PROBLEM, m, fractionPower));
                     const std::int64_t top = std::stoll(m[1]), bottom = std::stoll(m[2]);
@@ -216,7 +216,7 @@ TEST_F(RationalExponentsTest, KeysArePrincipalValuesOverManySeeds)
                         ASSERT_EQ(std::gcd(p, q), 1);
                         ASSERT_GT(q, 1);
                     }
-                    if (lvl == 7) ASSERT_EQ(CPT.find('\\'), std::string::npos);
+                    if (lvl == 7) { ASSERT_EQ(CPT.find('\\'), std::string::npos); }
                 }
                 ASSERT_EQ(altCPT.empty(), !(lvl == 6 && type == 2 && X(1) == X(2)));
             }

@@ -68,7 +68,7 @@ TEST_F(GraphsTest, RecordsOnFixedSeeds)
     expectRecords(a701, cases, drawnNow, [&](const Case& c) {
         EXPECT_EQ(TOPlevel, 7);
         const auto found = instructions.find({c.level, c.type});
-        if (found != instructions.end()) EXPECT_EQ(INSTRUCTIONS, found->second);
+        if (found != instructions.end()) { EXPECT_EQ(INSTRUCTIONS, found->second); }
         const bool clicked = c.level <= 2;
         EXPECT_EQ(STUans, clicked ? "point" : "");
         EXPECT_EQ(CPTgraph, clicked ? "point" : "");
@@ -129,7 +129,7 @@ TEST_F(GraphsTest, PointsRegionsAndKeysOverManySeeds)
             const auto blanks = PROBLEM.find("   ");
             const Point shown = pointOf(PROBLEM.substr(blanks + 3));
             ASSERT_EQ(CPT, collinear(p, s, shown) ? "yes" : "no");
-            if (CPT == "no") ASSERT_TRUE(std::abs(shown.x) <= 3 && std::abs(shown.y) <= 3);
+            if (CPT == "no") { ASSERT_TRUE(std::abs(shown.x) <= 3 && std::abs(shown.y) <= 3); }
             // The equation shown holds exactly for the points of the line.
             const std::string equation = PROBLEM.substr(0, blanks);
             ASSERT_TRUE(testing::equationHolds(equation, {{'x', double(p.x)}, {'y', double(p.y)}}));
@@ -162,9 +162,9 @@ TEST_F(GraphsTest, FunctionValuesOverManySeeds)
             const long n = static_cast<long>(AMT0);
             ASSERT_LE(std::labs(n), 4);
             ASSERT_EQ(std::stol(CPT), COEF(2) * n * n + COEF(1) * n + COEF(0));
-            if (type == 2) ASSERT_EQ(COEF(0), 0);
-            if (type == 3 || type == 5) ASSERT_EQ(COEF(1), 0);
-            if (type == 4 || type == 5) ASSERT_EQ(COEF(2), 0);
+            if (type == 2) { ASSERT_EQ(COEF(0), 0); }
+            if (type == 3 || type == 5) { ASSERT_EQ(COEF(1), 0); }
+            if (type == 4 || type == 5) { ASSERT_EQ(COEF(2), 0); }
             ASSERT_EQ(PROBLEM.substr(0, 5), "f(" + Char + ")=");
             const auto value = testing::exactValue(POLY, {{Char[0], testing::Exact(n)}});
             ASSERT_TRUE(value && value->den == 1) << POLY;

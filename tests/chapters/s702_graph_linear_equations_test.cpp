@@ -119,16 +119,17 @@ TEST_F(LinesTest, PointsAndKeysOverManySeeds)
                 // y = (dy/dx) x + intercept, the intercept from the first point.
                 const bool wholeSlope = dy % dx == 0;
                 ASSERT_EQ(wholeSlope, lvl <= 2);
-                if (wholeSlope) ASSERT_TRUE(std::abs(dy / dx) == 2 || std::abs(dy / dx) == 3);
+                if (wholeSlope) { ASSERT_TRUE(std::abs(dy / dx) == 2 || std::abs(dy / dx) == 3); }
                 const int interceptTimesDx = first.y * dx - dy * first.x;
                 ASSERT_EQ(interceptTimesDx % dx, 0);
                 const int intercept = interceptTimesDx / dx;
-                if (lvl == 1 || lvl == 3 || lvl == 7) ASSERT_EQ(intercept, 0);
-                if (lvl == 2) ASSERT_TRUE(std::abs(intercept) >= 1 && std::abs(intercept) <= 5);
-                if (lvl == 4 || lvl == 8) ASSERT_TRUE(intercept >= 1 && intercept <= 5);
-                if (lvl <= 4)
+                if (lvl == 1 || lvl == 3 || lvl == 7) { ASSERT_EQ(intercept, 0); }
+                if (lvl == 2) { ASSERT_TRUE(std::abs(intercept) >= 1 && std::abs(intercept) <= 5); }
+                if (lvl == 4 || lvl == 8) { ASSERT_TRUE(intercept >= 1 && intercept <= 5); }
+                if (lvl <= 4) {
                     ASSERT_EQ(INSTRUCTIONS.substr(INSTRUCTIONS.find(':') + 1),
                               std::to_string(second.x) + " and " + std::to_string(first.x) + ". ");
+                }
             }
             // The graph entry on the first seeds' lines.
             for (std::uint64_t seed = 1; seed <= 5; ++seed) {

@@ -71,11 +71,11 @@ TEST_F(InterceptsTest, InterceptsAndSlopesOverManySeeds)
         for (const Point& pt : {xi, yi}) {
             const std::map<char, double> at = {{'x', double(pt.x)}, {'y', double(pt.y)}};
             ASSERT_TRUE(testing::equationHolds(EQaxby, at));
-            if (lvl <= 6) ASSERT_TRUE(testing::equationHolds(PROBLEM, at));
+            if (lvl <= 6) { ASSERT_TRUE(testing::equationHolds(PROBLEM, at)); }
         }
         const bool wholeSlope = yi.y % xi.x == 0;
-        if (lvl == 1 || lvl == 4) ASSERT_TRUE(wholeSlope);
-        if (lvl == 2 || lvl == 5) ASSERT_FALSE(wholeSlope);
+        if (lvl == 1 || lvl == 4) { ASSERT_TRUE(wholeSlope); }
+        if (lvl == 2 || lvl == 5) { ASSERT_FALSE(wholeSlope); }
         const Point asked = type == 1 ? xi : yi;
         if (lvl <= 3 || lvl == 7) {
             ASSERT_EQ(CPT, "(" + std::to_string(asked.x) + "," + std::to_string(asked.y) + ")");
@@ -83,7 +83,7 @@ TEST_F(InterceptsTest, InterceptsAndSlopesOverManySeeds)
         } else {
             ASSERT_EQ(CPT, EQaxby);
         }
-        if (lvl == 7) ASSERT_TRUE(std::abs(asked.x) <= 6 && std::abs(asked.y) <= 6);
+        if (lvl == 7) { ASSERT_TRUE(std::abs(asked.x) <= 6 && std::abs(asked.y) <= 6); }
     });
     // Negative seven times in ten.
     EXPECT_NEAR(double(negativeX) / all, 0.7, 0.05);

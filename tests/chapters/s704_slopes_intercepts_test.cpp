@@ -107,13 +107,13 @@ TEST_F(SlopesTest, SlopesAndInterceptsOverManySeeds)
         ASSERT_TRUE(testing::normalised(*line));
         if (lvl >= 2 && lvl <= 7) {
             for (const Point& pt : {p1, p2}) ASSERT_TRUE(testing::equationHolds(PROBLEM, {{'x', pt.x}, {'y', pt.y}}));
-            if (!vertical) ASSERT_TRUE(b.den == 1 && std::abs(b.num) <= 8);
+            if (!vertical) { ASSERT_TRUE(b.den == 1 && std::abs(b.num) <= 8); }
         }
         const bool slopeAsked = lvl <= 3 || (lvl == 8 && type >= 4);
         if (slopeAsked) {
             ASSERT_EQ(ANS, testing::slopeText(m));
             const auto key = testing::exactComparisonValue(CPT);
-            if (m.den > 0) ASSERT_TRUE(key && *key == testing::Exact(m.num, m.den)) << CPT;
+            if (m.den > 0) { ASSERT_TRUE(key && *key == testing::Exact(m.num, m.den)) << CPT; }
             if (m.num < 0 && m.den > 1) {
                 const auto second = testing::exactComparisonValue(altCPT);
                 ASSERT_TRUE(second && *second == testing::Exact(m.num, m.den)) << altCPT;
@@ -123,7 +123,7 @@ TEST_F(SlopesTest, SlopesAndInterceptsOverManySeeds)
             }
         }
         if (lvl <= 5) expectKindOfType(lvl, type, p1, p2);
-        if (lvl == 4 || lvl == 5) ASSERT_EQ(ANS, vertical ? "no" : "(0," + std::to_string(b.num) + ")");
+        if (lvl == 4 || lvl == 5) { ASSERT_EQ(ANS, vertical ? "no" : "(0," + std::to_string(b.num) + ")"); }
         if (lvl == 6 || lvl == 7) {
             ASSERT_TRUE(!vertical && !horizontal);
             ASSERT_EQ(m.den != 1, type <= 4);  // fractional for types 1 to 4, whole for 5 to 8
@@ -138,7 +138,7 @@ TEST_F(SlopesTest, SlopesAndInterceptsOverManySeeds)
             if (type <= 3) {
                 ASSERT_EQ(ANS, vertical ? "none" : "(0," + std::to_string(b.num) + ")");
                 ASSERT_EQ(CPT, ANS);
-                if (!vertical) ASSERT_TRUE(b.den == 1 && std::abs(b.num) <= 6);
+                if (!vertical) { ASSERT_TRUE(b.den == 1 && std::abs(b.num) <= 6); }
             }
         }
     };

@@ -108,11 +108,11 @@ TEST_F(EquationsTest, EveryKeyIsTheLineThroughBothPoints)
                 ASSERT_TRUE(line.has_value());
                 ASSERT_TRUE(testing::passesThrough(*line, p1) && testing::passesThrough(*line, p2));
                 const bool standard = testing::standardForm(CPT).has_value();
-                if (standard) ASSERT_TRUE(testing::normalised(*line));
+                if (standard) { ASSERT_TRUE(testing::normalised(*line)); }
                 ASSERT_EQ(standard, lvl >= 4 || (lvl == 1 && type >= 3) || (lvl >= 2 && type == 2));
                 const testing::Ratio m = testing::slopeThrough(p1, p2);
                 const testing::Ratio b = testing::interceptThrough(p1, p2);
-                if (lvl <= 3) ASSERT_TRUE(m.den != 0 && m.num != 0);
+                if (lvl <= 3) { ASSERT_TRUE(m.den != 0 && m.num != 0); }
                 if (lvl == 1) {
                     ASSERT_EQ(b.den, 1);
                     ASSERT_EQ(m.den != 1, type == 2 || type == 4);
@@ -124,12 +124,12 @@ TEST_F(EquationsTest, EveryKeyIsTheLineThroughBothPoints)
                     ASSERT_NE(pointOf(shown).x, 0);
                     ASSERT_EQ(pointOf(shown).x, cptX1);
                 }
-                if (lvl == 3 && type == 1) ASSERT_EQ(m.den, 1);
+                if (lvl == 3 && type == 1) { ASSERT_EQ(m.den, 1); }
                 if (lvl == 4) {
                     ASSERT_EQ(CPT, type == 1 ? "x=" + std::to_string(p1.x) : "y=" + std::to_string(p1.y));
                     ASSERT_NE(PROBLEM.find(Q), std::string::npos);
                 }
-                if (lvl == 5) ASSERT_EQ(m.den == 0 ? 1 : m.num == 0 ? 2 : 3, type);
+                if (lvl == 5) { ASSERT_EQ(m.den == 0 ? 1 : m.num == 0 ? 2 : 3, type); }
             }
         }
     }

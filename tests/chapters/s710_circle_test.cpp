@@ -38,7 +38,7 @@ TEST_F(CircleTest, RecordsOnFixedSeeds)
         EXPECT_EQ(TOPlevel, 5);
         EXPECT_EQ(maxTIPE, 4);
         const char* asked[] = {"What is the center of the circle?", "What is the radius of the circle?"};
-        if (c.level <= 4) EXPECT_EQ(INSTRUCTIONS, asked[(c.level - 1) % 2]);
+        if (c.level <= 4) { EXPECT_EQ(INSTRUCTIONS, asked[(c.level - 1) % 2]); }
         EXPECT_EQ(CPTplot, c.level == 5 ? 5 : 0);
         EXPECT_EQ(CENTER, c.level == 5 ? "tab3" : "");
     });

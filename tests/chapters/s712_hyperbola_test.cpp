@@ -123,7 +123,7 @@ TEST_F(HyperbolaTest, VerticesAndSlopesOverManySeeds)
             const auto slope = testing::exactComparisonValue(right, {{'x', Exact(1)}});
             ASSERT_TRUE(slope.has_value()) << CPT;
             ASSERT_EQ(*slope, Exact(b, a));
-            if (!stacked) ASSERT_EQ(altCPT.empty(), std::gcd(a, b) == 1 && a != 1);
+            if (!stacked) { ASSERT_EQ(altCPT.empty(), std::gcd(a, b) == 1 && a != 1); }
         }
     });
 }

@@ -200,7 +200,7 @@ TEST_F(MotionTest, AnswerKeysSolveTheProblemText)
             EXPECT_NEAR(k[0] * (hours + k[1]), k[2] * hours, 1e-9);
             EXPECT_EQ(distance1, distance2);
             expected = type == 1 ? hours : type == 2 ? k[2] * hours : 1 + k[1] + hours;
-            if (type == 3) EXPECT_NEAR(expected, 1 + time1, 1e-9);
+            if (type == 3) { EXPECT_NEAR(expected, 1 + time1, 1e-9); }
             break;
         }
         case 4: {

@@ -135,7 +135,7 @@ TEST_F(AreaProblemTest, TheWidthIsTheOnlyPositiveRootOverManySeeds)
         ASSERT_GE(width, 1);
         ASSERT_GE(length, 1);
         ASSERT_EQ(width * length, w.area);
-        if (lvl == 1) ASSERT_LE(W * (w.a0 * W + std::abs(w.b0)), 200);
+        if (lvl == 1) { ASSERT_LE(W * (w.a0 * W + std::abs(w.b0)), 200); }
         // a0·x² + K·x + C with roots W and r: a0·r = -K - a0·W.
         const std::int64_t K = w.a0 * w.a1 + w.b0 + w.b1;
         ASSERT_LT(-K - w.a0 * W, 0);

@@ -117,7 +117,7 @@ TEST_F(ExponentialValuesTest, EveryKeyIsTheFunctionsValue)
                     else if (positive) ASSERT_TRUE(x >= 1 && x <= 7);
                     else ASSERT_TRUE(x == -1 || x == -2);
                     const double value = std::exp(x) + (lvl == 8 ? c : 0);
-                    if (lvl == 8) ASSERT_TRUE(std::abs(c) >= 1 && std::abs(c) <= 3);
+                    if (lvl == 8) { ASSERT_TRUE(std::abs(c) >= 1 && std::abs(c) <= 3); }
                     const std::string expected = x == 0 ? std::to_string(static_cast<int>(value)) : thousandths(value);
                     ASSERT_EQ(ANS, expected);
                     ASSERT_EQ(CPT, expected);

@@ -70,7 +70,7 @@ TEST_F(ExponentialGraphsTest, EveryPointLiesOnTheFunctionRounded)
                 const bool growth = lvl == 1 || lvl == 4 || lvl == 6;
                 const double b = lvl >= 6 ? std::exp(1.0) : BASE;
                 if (lvl <= 3) ASSERT_EQ(BASE, type + 1);
-                else if (lvl <= 5) ASSERT_TRUE(BASE == 2 || BASE == 3);
+                else if (lvl <= 5) { ASSERT_TRUE(BASE == 2 || BASE == 3); }
                 int c = 0;
                 if (lvl == 4 || lvl >= 6) c = type <= 3 ? type : type == 6 ? -3 : -2;
                 if (lvl == 5) {

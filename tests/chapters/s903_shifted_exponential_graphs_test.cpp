@@ -77,8 +77,8 @@ TEST_F(ShiftedExponentialsTest, ShiftKeysOverManySeeds)
                 ASSERT_LE(std::abs(k), 5);
                 const bool hNegative = lvl == 2 ? type == 2 : lvl == 3 && type >= 3;
                 const bool kNegative = lvl == 3 ? type == 2 || type == 4 : lvl != 2 && type == 2;
-                if (h != 0) ASSERT_EQ(h < 0, hNegative);
-                if (k != 0) ASSERT_EQ(k < 0, kNegative);
+                if (h != 0) { ASSERT_EQ(h < 0, hNegative); }
+                if (k != 0) { ASSERT_EQ(k < 0, kNegative); }
                 ASSERT_EQ(CPT, shiftKey(h, k, reflection));
                 // The shown function: b^(x+h) + k in the display notation.
                 std::string shown = "f(x)=" + std::to_string(static_cast<int>(BASE)) + "\x1E" +

@@ -6,6 +6,7 @@
 #include "boxes/figure_box.h"
 #include "graph_fixture.h"
 #include "graphing/figures.h"
+#include "graphing/rotated_labels.h"
 #include "platform/screenshot.h"
 #include "platform/waits.h"
 
@@ -344,7 +345,7 @@ TEST_F(FiguresTest, RotatedLabelsTurnAboutTheirStartInAWholeSizeAndGiveTheFontBa
         Y0 = -30;
         ANG = t.ang;
         v = "5 N";
-        LF->RotateVarFbox();
+        RotateVarFbox();
         const DrawOp run = onFigure(DrawKind::Text).back();
         EXPECT_EQ(run.text, "5 N");
         EXPECT_NEAR(run.angle, t.degrees, 1e-9);
@@ -363,7 +364,7 @@ TEST_F(FiguresTest, RotatedLabelsTurnAboutTheirStartInAWholeSizeAndGiveTheFontBa
     X0 = -40;
     Y0 = 50;
     v = "width 7";
-    LF->RotateFbox();
+    RotateFbox();
     const DrawOp upward = onFigure(DrawKind::Text).back();
     EXPECT_EQ(upward.angle, 90);
     EXPECT_EQ(upward.x, -40);
@@ -376,7 +377,7 @@ TEST_F(FiguresTest, RotatedLabelsTurnAboutTheirStartInAWholeSizeAndGiveTheFontBa
     FigureBox->CurrentX = 10;
     FigureBox->CurrentY = 20;
     v = "opp";
-    LF->FigureBoxRotate();
+    FigureBoxRotate();
     const DrawOp atPen = onFigure(DrawKind::Text).back();
     EXPECT_EQ(atPen.fontName, "Arial");
     EXPECT_EQ(atPen.angle, 90);
@@ -397,7 +398,7 @@ TEST_F(FiguresTest, TheNormalPicturesLabelStartsAtTheTopAndStepsRightWhenTheRegi
         z2 = end;
         v = "P(z < 1.5)";
         const double lineHeight = picture.TextHeight(v);
-        LF->RotateNormalPic();
+        RotateNormalPic();
         const auto runs = drawn(picture, DrawKind::Text);
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].x, end <= 0 ? lineHeight : 0);
@@ -431,7 +432,7 @@ TEST_F(FiguresTest, Screenshot)
     Y0 = 20;
     ANG = "37";
     v = "100 N";
-    LF->RotateVarFbox();
+    RotateVarFbox();
     platform::windowAsShown(*LF).save(QString(folder) + "/vectors.png");
     MAG3 = 7;
     MAG2 = 5;
@@ -451,7 +452,7 @@ TEST_F(FiguresTest, Screenshot)
     X0 = -2;
     Y0 = 0;
     v = "5 cm";
-    LF->RotateFbox();
+    RotateFbox();
     platform::windowAsShown(*LF).save(QString(folder) + "/rectangle.png");
 }
 

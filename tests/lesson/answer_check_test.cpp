@@ -177,7 +177,7 @@ TEST_F(AnswerCheckTest, ComparisonCases)
         stuDEN = c.den;
         LF->OK_Click();
         EXPECT_EQ(LF->lastVerdict(), c.verdict) << "STU=" << STU;
-        if (!c.alt5.empty()) EXPECT_EQ(ALT(5), "");
+        if (!c.alt5.empty()) { EXPECT_EQ(ALT(5), ""); }
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(AnswerCheckTest, ALevelPassesWhenEveryTypeIsAnsweredRight)
         STU = CPT;
         LF->OK_Click();
         ++rights;
-        if (level == 1) ASSERT_TRUE(nextProblem());
+        if (level == 1) { ASSERT_TRUE(nextProblem()); }
     }
     ASSERT_EQ(level, 2);
     EXPECT_GE(rights, 4);

@@ -52,7 +52,7 @@ TEST_F(EntryHintsTest, HintsFollowTheComparisonAnswer)
         STUplot = c.stuplot;
         setMESSAGE();
         EXPECT_EQ(MESSAGE, c.message);
-        if (c.frame) EXPECT_TRUE(((*LF).*(c.frame)).isVisible());
+        if (c.frame) { EXPECT_TRUE(((*LF).*(c.frame)).isVisible()); }
     }
 }
 

@@ -2,7 +2,9 @@
 // picture's size on it (read back with pdfinfo and pdfimages), the messages with and without a
 // printer, a refused print that the lesson survives, and what the picture shows.
 #include <QDir>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <QFileInfo>
 #include <QProcess>
 #include <QWidget>
@@ -15,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "lesson_fixture.h"
+#include "support/read_only_folder.h"
 
 namespace vovevez::testing {
 namespace {
@@ -128,8 +131,9 @@ TEST_F(ScreenPrintTest, TheWindowPrintsAsLargeAsThePageAllows)
         const PrintedPage page = readPdf(pdf);
         EXPECT_EQ(page.width > page.height, c.landscape);
         EXPECT_NEAR(page.xPpi, page.yPpi, 1);
-        const double widthShare = page.imageWidth / page.width;
-        const double heightShare = page.imageHeight / page.height;
+        // The printable area keeps half an inch clear of every edge.
+        const double widthShare = page.imageWidth / (page.width - 72);
+        const double heightShare = page.imageHeight / (page.height - 72);
         EXPECT_NEAR(c.fillsWidth ? widthShare : heightShare, 1.0, 0.015);
         EXPECT_LT(c.fillsWidth ? heightShare : widthShare, 1.0);
     }
@@ -150,36 +154,57 @@ TEST_F(ScreenPrintTest, WithoutAPrinterTheMessageNamesThePdfFile)
     EXPECT_EQ(message.prompt.find("ready shortly"), std::string::npos);
 }
 
-// A printer or folder that refuses the page is told, and the lesson goes on: no print promised,
-// no file left behind, the answer box still takes keys.
+// A printer or folder that refuses the page is told, with the folder or file and the reason, and
+// the lesson goes on: no print promised, no file left behind, the answer box still takes keys.
 TEST_F(ScreenPrintTest, ARefusedPrintIsToldAndTheLessonGoesOn)
 {
     struct Case {
         const char* what;
-        std::function<void(const QTemporaryDir&)> refuse;
+        std::function<bool(const QTemporaryDir&)> refuse;  // false: this machine cannot
+        std::string said;  // the start of the reason
+        std::string why;
     };
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    const std::string here = QDir::toNativeSeparators(folder_.path()).toStdString();
     const Case cases[] = {
         {"a printout file that cannot be opened",
          [](const QTemporaryDir& folder) {
              platform::setPrinterOutputFile(folder.filePath("no such folder/print.pdf").toStdString());
-         }},
+             return true;
+         },
+         "The PDF file " + here + "/no such folder/print.pdf could not be written: ", "No such file or directory"},
+        {"no printer and a read-only folder",
+         [&](const QTemporaryDir& folder) {
+             platform::useSystemPrinter(false);
+             readOnly = std::make_unique<ReadOnlyFolder>(folder.path());
+             return readOnly->holds();
+         },
+         "There is no printer, and the PDF file could not be saved in the folder " + here + ": ", ""},
         {"no printer and a folder that is gone",
          [](const QTemporaryDir& folder) {
              platform::useSystemPrinter(false);
              QDir(folder.path()).mkdir("gone");
              QDir::setCurrent(folder.filePath("gone"));
              QDir(folder.path()).rmdir("gone");
-         }},
+             return true;
+         },
+         "There is no printer, and the PDF file could not be saved in the folder ", "No such file or directory"},
     };
     openLesson();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        c.refuse(folder_);
+        if (!c.refuse(folder_)) {
+            std::printf("This machine cannot make a folder read-only for this user: %s is not tried.\n", c.what);
+            continue;
+        }
+        const std::string why = c.why.empty() ? readOnly->reason() : c.why;
         const std::string problem = PROBLEM;
         const platform::ShownDialog message = printScreen();
+        readOnly.reset();
         EXPECT_EQ(message.title, "SCREEN PRINT");
         EXPECT_EQ(message.style, MsgStyle::Critical);
-        EXPECT_EQ(message.prompt.rfind("Your screen print could not be printed (", 0), 0u) << message.prompt;
+        EXPECT_EQ(message.prompt.rfind("Your screen print could not be printed.\r\n" + c.said, 0), 0u) << message.prompt;
+        EXPECT_NE(message.prompt.find(why), std::string::npos) << message.prompt;
         EXPECT_EQ(message.prompt.find("ready shortly"), std::string::npos);
         expectLessonUnchanged(problem);
         EXPECT_TRUE(QDir(folder_.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());

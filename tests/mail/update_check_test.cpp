@@ -153,18 +153,31 @@ TEST_F(UpdateCheck, ABadHeaderOrASilentServerIsAConnectionErrorInTime)
         EXPECT_LT(took.elapsed(), 2500);
         EXPECT_EQ(prompts(), std::vector<std::string>{"Error connecting to internet."});
         EXPECT_FALSE(red());
-        if (server == &silent) EXPECT_FALSE(enabledMeanwhile);
+        if (server == &silent) { EXPECT_FALSE(enabledMeanwhile); }
     }
 }
 
-TEST_F(UpdateCheck, WithoutAConnectionOnlyTheMessageIsShown)
+// An update host that does not answer is named as what did not answer, not taken for a missing
+// connection; the mail window opens all the same when mail goes to a server of its own.
+TEST_F(UpdateCheck, AnUpdateHostThatDoesNotAnswerIsNamed)
 {
     platform::setSetting(platform::kUpgradePage, "http://127.0.0.1:" + std::to_string(testing::freeTcpPort()) + "/upgrades.htm");
+    const std::string notAnswered =
+        "The update host 127.0.0.1 did not answer. It may be down, or this computer may not be connected to the "
+        "internet; try again later.";
     answer(2);
     MENUFORM->Check4Update.click();
     MENUFORM->EmailProf.click();
-    EXPECT_EQ(prompts(), (std::vector<std::string>{"Not connected To the internet.", "Not connected To the internet."}));
+    EXPECT_EQ(prompts(), (std::vector<std::string>{notAnswered, notAnswered}));
     EXPECT_FALSE(SendMail.isLoaded());
+
+    platform::setSetting(platform::kMailSmtpHost, "127.0.0.1");
+    platform::DialogScript::clear();
+    MENUFORM->EmailProf.click();
+    EXPECT_TRUE(prompts().empty());
+    ASSERT_TRUE(SendMail.isLoaded());
+    EXPECT_TRUE(SendMail->isVisible());
+    EXPECT_EQ(SendMail->txtSubject.text(), "Comments to the Prof about Vovevez");
 }
 
 TEST_F(UpdateCheck, TheLinkOpensTheHomePageOnTheLeftButtonOnlyAndTheMailButtonOpensTheMailWindow)

@@ -3,7 +3,9 @@
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 
+#include "platform/caption_fit.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "support/fixture.h"
 

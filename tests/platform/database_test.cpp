@@ -2,11 +2,14 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/database.h"
+#include "platform/storage_faults.h"
 #include "support/failures.h"
 #include "support/temporary_folder.h"
 
@@ -622,6 +625,104 @@ TEST_F(Database, FailuresOfTheFileAreToldApart)
     auto damaged = open();
     const int failure = failureOf([&] { EXPECT_NE(Catalog(damaged).damage(), ""); });
     EXPECT_TRUE(failure == 0 || failure == errDatabaseDamaged) << failure;
+}
+
+// The failing disk reaches the layer as the failures of a real one: a read-only file, a full
+// disk and a write that fails, each told apart, each leaving the rows as they were; a unit of
+// work that fails at any of its writes keeps all of its changes or none.
+TEST_F(Database, AFailingDiskGivesTheFailuresOfARealOne)
+{
+    {
+        auto connection = newDatabase();
+        Catalog(connection).Append(people());
+        for (int i = 0; i < 50; ++i) addPerson(connection, "p" + std::to_string(i), i);
+    }
+    const auto ages = [this] {
+        setStorageFaults({});
+        auto reader = open();
+        Recordset rows;
+        rows.Open(reader, "People");
+        double sum = 0;
+        for (; !rows.isEOF(); rows.MoveNext()) sum += rows.Fields("Age").num();
+        EXPECT_EQ(Catalog(reader).damage(), "");
+        return std::pair{rows.RecordCount(), sum};
+    };
+    const auto before = ages();
+    const struct {
+        StorageFaults faults;
+        StorageProblem problem;
+    } cases[] = {
+        {{StorageFault::ReadOnly}, StorageProblem::ReadOnly},
+        {{StorageFault::Full}, StorageProblem::DiskFull},
+        {{StorageFault::WriteFails, 1}, StorageProblem::DiskError},
+        {{StorageFault::WriteFails, 3, true}, StorageProblem::DiskError},
+    };
+    for (const auto& c : cases) {
+        setStorageFaults(c.faults);
+        auto connection = open();
+        int failure = 0;
+        try {
+            Recordset rows;
+            rows.Open(connection, "People", Where::equals("Name", "p7"), LockType::Pessimistic);
+            rows.setField("Age", 70);
+            rows.Update();
+        } catch (const RuntimeFailure& f) {
+            failure = f.number();
+            EXPECT_EQ(storageProblemOf(f), c.problem) << f.description();
+        }
+        EXPECT_NE(failure, 0);
+        EXPECT_TRUE(storageFaultStruck());
+        connection->Close();
+        EXPECT_EQ(ages(), before);
+    }
+
+    // What one change asks of the disk, in order: the journal written and synced, the database
+    // written and synced, the journal deleted, which is the moment the change is made.
+    std::vector<std::string> asked;
+    setStorageFaults({});
+    setStorageWriteHook([&](const StorageWrite& write) {
+        const bool journal = write.file.size() > 8 && write.file.substr(write.file.size() - 8) == "-journal";
+        const char* kinds[] = {"write", "sync", "truncate", "delete"};
+        asked.push_back(std::string(kinds[static_cast<int>(write.kind)]) + (journal ? " journal" : " database"));
+        EXPECT_EQ(write.number, static_cast<long>(asked.size()));
+    });
+    {
+        auto connection = open();
+        addPerson(connection, "r", 1);
+    }
+    setStorageWriteHook(nullptr);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), "write journal");
+    EXPECT_EQ(asked.back(), "delete journal");
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "sync journal"), asked.end());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "write database"), asked.end());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "sync database"), asked.end());
+    const auto withOneMore = ages();
+
+    // A unit of work of many rows, failed at each of its writes in turn.
+    long n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        setStorageFaults({StorageFault::WriteFails, n});
+        auto connection = open();
+        const int failure = failureOf([&] {
+            connection->inTransaction([&] {
+                for (int i = 0; i < 40; ++i) addPerson(connection, "q", 1000);
+            });
+        });
+        const bool struck = storageFaultStruck();
+        connection->Close();
+        const auto after = ages();
+        if (!struck) {
+            EXPECT_EQ(failure, 0);
+            EXPECT_EQ(after.first, withOneMore.first + 40);
+            break;
+        }
+        EXPECT_EQ(failure, errDiskWrite);
+        EXPECT_EQ(after, withOneMore);
+    }
+    EXPECT_GT(n, 4);
+    setStorageFaults({});
 }
 
 TEST_F(Database, FailureTextsNeverNameTheTable)

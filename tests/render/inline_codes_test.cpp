@@ -155,7 +155,7 @@ TEST_F(InlineCodesTest, OverlineWithASmallerScaleIsLowered)
     FSF = 0.9;
     print("[x]");
     for (const DrawOp& op : filledBoxes()) {
-        if (op.y == op.y2) EXPECT_EQ(op.y, 100 + 10 + platform::CInt(heightAt("x", 14.4) * 0.55));
+        if (op.y == op.y2) { EXPECT_EQ(op.y, 100 + 10 + platform::CInt(heightAt("x", 14.4) * 0.55)); }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "menu/menu_form.h"
 #include "menu/textbook_fixture.h"
 #include "menu/textbook_form.h"
+#include "platform/caption_fit.h"
 #include "platform/controls.h"
 #include "platform/flex_grid.h"
 #include "roster/grades_form.h"

@@ -1,4 +1,5 @@
 #include "roster/grade_summaries.h"
+#include "platform/fonts.h"
 #include "roster/grades_form.h"
 #include "sign_in_fixture.h"
 
@@ -108,7 +109,7 @@ TEST_F(GradeSheetWindow, TheDefaultTeacherResetsOneLevelOfOneLesson)
     CHAPter = 7;
     lessonX = 9;
     level = 5;
-    showGradesOf("JS01002", "Jane Smith");
+    showGradesOf({"JS01002", "Jane Smith", "vovevez", "Professor  Devuzudo"});
     clickCell(4, 2);
     EXPECT_EQ(counts(3, 4, 2), (std::pair<long, long>{0, 0}));
     auto row = rows("JS01002", gradeRowKey(3, 4));

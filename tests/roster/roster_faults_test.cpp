@@ -2,6 +2,7 @@
 // dialogs scripted: no input ends the program, nothing refused or failed leaves a row behind or
 // uses up a number, and no sign-in opens a page that is not the signer's.
 #include <csignal>
+#include <cstdio>
 #include <tuple>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include "menu/menu_form.h"
 #include "platform/database.h"
 #include "platform/settings.h"
+#include "platform/storage_faults.h"
 #include "roster/name_checks.h"
 #include "teacher_page_fixture.h"
 
@@ -29,6 +31,7 @@ class RosterFaults : public testing::TeacherPage {
 protected:
     void TearDown() override
     {
+        platform::setStorageFaults({});
         platform::setBusyWait(platform::kDefaultBusyWaitMs);
         TeacherPage::TearDown();
     }
@@ -236,6 +239,45 @@ TEST_F(RosterFaults, ClassesAndMembersAreWrittenWholeOrNotAtAll)
     signIn("BD02002");
     EXPECT_TRUE(MENUFORM->isVisible());
     EXPECT_EQ(studentCODE, "002");
+}
+
+// In the manner of the database engine's own tests: an I/O error at each write of one class's
+// creation in turn, from the first to the last. None ends the program; each is said in plain
+// words; every class is in the file whole (its row, its member table, its teacher and his grade
+// table of 300 rows) or not at all, and a class that is not there used up no class number.
+TEST_F(RosterFaults, AnIoErrorAtEachWriteOfAClassCreationLeavesTheClassWholeOrAbsent)
+{
+    long n = 1;
+    int created = 0;
+    for (;; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n));
+        const std::string name = "Class" + std::to_string(n);
+        platform::setStorageFaults({platform::StorageFault::WriteFails, n});
+        if (cnn && cnn->isOpen()) cnn->Close();
+        createClassOnPage(name, "Ann", "Lee");
+        const bool struck = platform::storageFaultStruck();
+        platform::setStorageFaults({});
+        if (cnn && cnn->isOpen()) cnn->Close();
+
+        const DatabaseFacts facts = databaseFacts();
+        EXPECT_EQ(facts.integrity, "ok");
+        EXPECT_TRUE(facts.broken.empty()) << facts.broken.front();
+        if (facts.rows.count(name)) {
+            ++created;
+            EXPECT_EQ(said(), "Class " + name + " created ! !");
+            EXPECT_EQ(facts.rows.at(name), 1);
+        } else {
+            EXPECT_NE(said().find("cannot be written: the disk reported an error."), std::string::npos) << said();
+            EXPECT_NE(said().find("Nothing was changed."), std::string::npos) << said();
+        }
+        EXPECT_EQ(facts.rows.at("Classes"), 1 + created);
+        EXPECT_EQ(facts.lastNumbers.at("Classes"), 1 + created);
+        if (!struck) break;
+    }
+    // The creation makes many writes, and the last one that fails still loses the class.
+    std::printf("A class creation made %ld writes; each failed in turn lost the class whole.\n", n - 1);
+    EXPECT_GT(n, 10);
+    EXPECT_EQ(created, 1);
 }
 
 // A file that another copy keeps locked is waited for; a lock held longer than the wait is said

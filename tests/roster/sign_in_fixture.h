@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "menu/lesson_window.h"
 #include "menu/menu_form.h"
 #include "platform/dialogs.h"

@@ -13,7 +13,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "database_facts.h"
 #include "platform/dialogs.h"
 #include "platform/handlers.h"

@@ -1,12 +1,17 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
 #include "platform/printer.h"
 #include "platform/screenshot.h"
 #include "roster/grades_form.h"
+#include "support/read_only_folder.h"
 #include "teacher_page_fixture.h"
 
 namespace vovevez {
@@ -193,7 +198,7 @@ TEST_F(TeacherPage, DeletingAsksAndRemovesOnlyTheMembersOwnGradeTable)
     clickMember(1);
     DialogScript::queueReply(MsgReply::No);
     login.cmdDeleteStudent.click();
-    EXPECT_EQ(DialogScript::shown().back().prompt, "Delete JS01002 Jane Smith\r Press Yes or No!");
+    EXPECT_EQ(DialogScript::shown().back().prompt, "Delete JS01002 Jane Smith of class vovevez\r Press Yes or No!");
     EXPECT_EQ(DialogScript::shown().back().title, "Delete this record?");
     EXPECT_EQ(rows("vovevez")->RecordCount(), 2);
 
@@ -231,7 +236,7 @@ TEST_F(TeacherPage, ChangingANameKeepsTheMemberID)
     clickMember(1);
     DialogScript::queueInput("");
     login.ChangeFirstName.click();
-    EXPECT_EQ(DialogScript::shown().back().prompt, "Change   Jane to:");
+    EXPECT_EQ(DialogScript::shown().back().prompt, "Change   Jane of class vovevez to:");
     EXPECT_TRUE(login.StudentDecision.isVisible());
 
     DialogScript::queueInput("Janet");
@@ -251,7 +256,7 @@ TEST_F(TeacherPage, ChangingAPasswordRenamesTheGradeTableInOneStep)
 {
     LoginForm& login = *LOGIN;
     clickMember(1);
-    const std::string prompt = "Change   Jane Smith's password\rfrom JS01002 to:";
+    const std::string prompt = "Change   Jane Smith's password (class vovevez)\rfrom JS01002 to:";
     // Texts that cannot be a password, or that another table or an earlier change holds.
     for (const char* refused : {"abc", "JS0100'", "JS 0100", "1234567", "PD01001", "pd01001"}) {
         DialogScript::queueInput(refused);
@@ -394,7 +399,8 @@ TEST_F(TeacherPage, AClassListPrints82RowsOnThePageOneAnd83After)
     const auto third = page(3);
     // Page 1: the three headings, bold, then rows 1 to 82.
     ASSERT_EQ(first.size(), 3u + 82u);
-    EXPECT_EQ(first[0].text, std::string(40, ' '));
+    // Headed by the class, its teacher and the date.
+    EXPECT_EQ(first[0].text, "          Class list: vovevez    Teacher: Professor Devuzudo    Date: 12-14-2026");
     EXPECT_EQ(first[1].text, " - Page:  1 ");
     EXPECT_EQ(first[2].text, "          Password          NUMber          First          Last          TextBook");
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(first[i].bold);
@@ -406,6 +412,7 @@ TEST_F(TeacherPage, AClassListPrints82RowsOnThePageOneAnd83After)
                                  "Professor " + std::string(5, ' ') + "Devuzudo" + std::string(6, ' ') + std::string(18, ' '));
     // Page 2: the headings in regular weight, then 83 rows.
     ASSERT_EQ(second.size(), 3u + 83u);
+    EXPECT_EQ(second[0].text, first[0].text);
     EXPECT_EQ(second[1].text, " - Page:  2 ");
     EXPECT_FALSE(second[0].bold);
     EXPECT_FALSE(second[2].bold);
@@ -424,6 +431,7 @@ TEST_F(TeacherPage, AListOfClassesPrintsItsHeadingsAndRows)
     EXPECT_EQ(TABLENAME, "Classes");
     const auto lines = page(1);
     ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].text, "          List of classes    Date: 12-14-2026");
     EXPECT_EQ(lines[2].text, "          ClassName          First          Last          NUMber");
     EXPECT_EQ(lines[3].text.substr(0, 17), "          vovevez");
     EXPECT_EQ(lines[4].text, " ");
@@ -431,18 +439,33 @@ TEST_F(TeacherPage, AListOfClassesPrintsItsHeadingsAndRows)
 
 TEST_F(TeacherPage, TheGradeSheetPrintsItsGridAndCaptions)
 {
+    {
+        auto row = rows("JS01002", gradeRowKey(3, 1), platform::LockType::Pessimistic);
+        row->setField("L1R", 5);
+        row->setField("L1T", 8);
+        row->setField("L2R", 7);
+        row->setField("L2T", 10);
+        row->Update();
+    }
     clickMember(1);
     CHapLIST = 3;
     LOGIN->cmdSeeGrades.click();
-    platform::setPrinterOutputFile(folder_.filePath("grades.pdf").toStdString());
+    const QByteArray kept = qgetenv("VOVEVEZ_SCREENSHOTS");
+    platform::setPrinterOutputFile(kept.isEmpty() ? folder_.filePath("grades.pdf").toStdString()
+                                                  : kept.toStdString() + "/grade_sheet.pdf");
     platform::printer().FontSize = 10;
     grades->cmdPrintGrades.click();
     platform::setPrinterOutputFile("");
+    // The heading first, then the grid below it.
     const auto lines = page(1);
-    ASSERT_EQ(lines.size(), 20u + 3u + 5u);
-    EXPECT_EQ(lines[23].text, "Jane Smith");
-    EXPECT_EQ(lines[24].text, "Chapter # 3 Grades");
-    EXPECT_DOUBLE_EQ(lines[24].fontSize, 24);
+    ASSERT_EQ(lines.size(), 5u + 1u);
+    const std::vector<std::string> heading = {"Jane Smith", "Chapter # 3 Grades", "Class: vovevez",
+                                              "Teacher: Professor  Devuzudo", "12-14-2026"};
+    for (std::size_t i = 0; i < heading.size(); ++i) {
+        EXPECT_EQ(lines[i].text, heading[i]);
+        EXPECT_DOUBLE_EQ(lines[i].fontSize, 24);
+    }
+    EXPECT_EQ(lines[5].text, "");
     EXPECT_DOUBLE_EQ(platform::printer().FontSize, 10);
 }
 
@@ -512,6 +535,150 @@ TEST_F(TeacherPage, PrintoutsWithoutAPrinterEachGetAFileOfTheirOwn)
     for (std::size_t n = 0; n < 3; ++n)
         EXPECT_NE(said(n).find(QDir::currentPath().toStdString()), std::string::npos) << said(n);
     EXPECT_NE(said(2).find(platform::printer().lastOutput()), std::string::npos) << said(2);
+}
+
+// The class a teacher chose stays chosen, and shown, whatever page he opens and leaves; the
+// printouts and the member actions name it. Before, Register A Student and Cancel chose the first
+// class again without a sign, and Print Class List printed it.
+TEST_F(TeacherPage, TheChosenClassStaysChosenAndIsNamedInPromptsAndPrintouts)
+{
+    LoginForm& login = *LOGIN;
+    createClassOnPage("Algebra", "Ann", "Lee");
+    login.cmdCCcancel.click();
+    // The first class, chosen at the first showing, is still the one chosen.
+    EXPECT_EQ(login.txtteacherTHECLASS.text(), "vovevez");
+    EXPECT_EQ(login.DGclasses.chosenRow(), 0);
+    EXPECT_EQ(login.DGclasses.highlightedRow(), 1);
+
+    clickClass(1);
+    const auto chosenIsAlgebra = [&] {
+        EXPECT_EQ(login.txtteacherTHECLASS.text(), "Algebra");
+        EXPECT_EQ(login.txtCLASSID.text(), "02");
+        ASSERT_GE(login.DGclasses.chosenRow(), 0);
+        EXPECT_EQ(login.DGclasses.cellText(login.DGclasses.chosenRow(), 0), "Algebra");
+        EXPECT_EQ(login.DGclasses.highlightedRow(), login.DGclasses.chosenRow() + 1);
+        EXPECT_EQ(column(login.dgCLASSLIST, 0), std::vector<std::string>{"AL02001"});
+    };
+    chosenIsAlgebra();
+    // Each page opened and cancelled, and a sort of the grid.
+    login.CmdRegisteraStudent.click();
+    EXPECT_EQ(login.DGclasses.cellText(login.DGclasses.chosenRow(), 0), "Algebra");
+    login.cmdRScancel.click();
+    chosenIsAlgebra();
+    login.cmdCreateaCLASS.click();
+    login.cmdCCcancel.click();
+    chosenIsAlgebra();
+    clickHeading(login.DGclasses, "ClassName");
+    clickHeading(login.DGclasses, "ClassName");
+    EXPECT_EQ(column(login.DGclasses, 0), (std::vector<std::string>{"vovevez", "Algebra"}));
+    chosenIsAlgebra();
+
+    // The printouts name it and its teacher.
+    platform::setPrinterOutputFile(folder_.filePath("algebra.pdf").toStdString());
+    login.cmdPrintdgClassList.click();
+    EXPECT_EQ(page(1).at(0).text, "          Class list: Algebra    Teacher: Ann Lee    Date: 12-14-2026");
+    EXPECT_EQ(page(1).at(3).text.substr(0, 17), "          AL02001");
+    platform::setPrinterOutputFile(folder_.filePath("classes.pdf").toStdString());
+    login.cmdPrintClasses.click();
+    chosenIsAlgebra();
+
+    // The member actions name it.
+    clickMember(0);
+    EXPECT_EQ(login.dgCLASSLIST.highlightedRow(), 1);
+    DialogScript::queueReply(MsgReply::No);
+    login.cmdDeleteStudent.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "Delete AL02001 Ann Lee of class Algebra\r Press Yes or No!");
+    clickMember(0);
+    DialogScript::queueInputCancel();
+    login.ChangeFirstName.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "Change   Ann of class Algebra to:");
+    clickMember(0);
+    DialogScript::queueInputCancel();
+    login.ChangePW.click();
+    EXPECT_EQ(DialogScript::shown().back().prompt, "Change   Ann Lee's password (class Algebra)\rfrom AL02001 to:");
+
+    // The grade sheet of a member of the chosen class names his class and teacher, on screen and
+    // on paper, whoever is signed in.
+    clickMember(0);
+    CHapLIST = 2;
+    login.cmdSeeGrades.click();
+    EXPECT_EQ(grades->Class.caption(), "Class: Algebra");
+    EXPECT_EQ(grades->TeacherName.caption(), "Teacher: Ann Lee");
+    grades->cmdPrintGrades.click();
+    platform::setPrinterOutputFile("");
+    EXPECT_EQ(page(1).at(2).text, "Class: Algebra");
+    EXPECT_EQ(page(1).at(3).text, "Teacher: Ann Lee");
+    grades->cmdchapter(4).click();
+    EXPECT_EQ(grades->Class.caption(), "Class: Algebra");
+    expectSignedInUnchanged();
+}
+
+// Every printout into a folder that refuses the PDF file says so, naming the folder and the
+// reason, leaves no file, and the program goes on. Before, the class lists ended the program with
+// error 75.
+TEST_F(TeacherPage, APrintoutThatItsFolderRefusesIsToldAndThePageGoesOn)
+{
+    LoginForm& login = *LOGIN;
+    clickMember(1);
+    CHapLIST = 3;
+    login.cmdSeeGrades.click();
+    platform::useSystemPrinter(false);
+    const struct {
+        const char* what;
+        platform::CommandButton& button;
+        std::string message;
+    } printouts[] = {
+        {"list of classes", login.cmdPrintClasses, "The list of classes could not be printed."},
+        {"class list", login.cmdPrintdgClassList, "The class list of vovevez could not be printed."},
+        {"grade sheet", grades->cmdPrintGrades, "The grades of Jane Smith could not be printed."},
+    };
+    const QString folder = QDir::currentPath();
+    const auto pdfs = [&] { return QDir(folder).entryList({"*.pdf"}, QDir::Files); };
+
+    // A read-only folder, where this machine can make one.
+    {
+        testing::ReadOnlyFolder readOnly(folder);
+        if (readOnly.holds()) {
+            for (const auto& p : printouts) {
+                SCOPED_TRACE(p.what);
+                DialogScript::queueReply(MsgReply::OK);
+                ASSERT_TRUE(p.button.click());
+                const std::string said = DialogScript::shown().back().prompt;
+                EXPECT_EQ(said.rfind(p.message + "\r\nThere is no printer, and the PDF file could not be saved in the folder " +
+                                         QDir::toNativeSeparators(folder).toStdString() + ": " + readOnly.reason() + ".",
+                                     0),
+                          0u)
+                    << said;
+            }
+        } else {
+            std::printf("This machine cannot make a folder read-only for this user; only the folder that is gone is tried.\n");
+        }
+    }
+    EXPECT_TRUE(pdfs().isEmpty());
+
+    // A folder that is gone.
+    ASSERT_TRUE(QDir(folder).mkdir("gone"));
+    ASSERT_TRUE(QDir::setCurrent(folder + "/gone"));
+    ASSERT_TRUE(QDir(folder).rmdir("gone"));
+    for (const auto& p : printouts) {
+        SCOPED_TRACE(p.what);
+        DialogScript::queueReply(MsgReply::OK);
+        ASSERT_TRUE(p.button.click());
+        const std::string said = DialogScript::shown().back().prompt;
+        EXPECT_EQ(said.rfind(p.message + "\r\nThere is no printer, and the PDF file could not be saved in the folder ", 0), 0u)
+            << said;
+        EXPECT_NE(said.find(std::strerror(ENOENT)), std::string::npos) << said;
+    }
+    QDir::setCurrent(folder);
+
+    // The page goes on: another class is chosen and listed, and a printout into a folder that
+    // takes it is made.
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdPrintClasses.click();
+    platform::useSystemPrinter(true);
+    EXPECT_EQ(pdfs().size(), 1);
+    clickClass(0);
+    EXPECT_EQ(column(login.dgCLASSLIST, 0), (std::vector<std::string>{"PD01001", "JS01002"}));
 }
 
 TEST_F(TeacherPage, Screenshots)

@@ -115,8 +115,7 @@ TEST_F(CalculatorTest, KeySequences)
         {"270 tan", "infinity", "", ""},
         {"- 90 tan", "infinity", "", ""},
         {"450 tan", "infinity", "", ""},
-        {"90 tan + =", "infinity", "", ""},
-        {"90 tan + 1 =", "1.", "", ""},
+        {"90 tan + 1 =", "1.", "Can't calculate with infinity. Press Clear, or key a new number.", "Calculator"},
         {"90 tan 2 + 1 =", "3", "", ""},
         {".5 asin", "30", "", ""},
         {"- .5 asin", "330", "", ""},
@@ -183,18 +182,60 @@ TEST_F(CalculatorTest, KeySequences)
     }
 }
 
-// After a negative area the calculator is cleared; "infinity" holds off every operator, which
-// does not even take its operation.
-TEST_F(CalculatorTest, ClearAfterANegativeAreaAndOperatorsIgnoredAtInfinity)
+// After a negative area the calculator is cleared.
+TEST_F(CalculatorTest, ClearAfterANegativeArea)
 {
     platform::DialogScript::queueReply(platform::MsgReply::OK);
     press("5 + - 1 area");
     EXPECT_EQ(Calculator->NumOps, 0);
     EXPECT_EQ(Calculator->OpFlag, " ");
     EXPECT_EQ(Calculator->Op1, "0");
-    press("C 90 tan X");
-    EXPECT_EQ(Calculator->OpFlag, " ");
-    EXPECT_EQ(readout(), "infinity");
+}
+
+// "infinity" is no number: every operation on it says that it cannot be done, as the other
+// faults do, and leaves the readout and the pending operation as they were, as often as it is
+// tried, until the entry is cleared or a new number is keyed. Before, "+ 1 =" after it showed 1
+// and "X 0 =" showed 0, as if infinity were 0, and the root, logarithm, reciprocal and inverse
+// keys left it without a word.
+TEST_F(CalculatorTest, EveryOperationOnInfinitySaysItCannotBeDone)
+{
+    const std::string refused = "Can't calculate with infinity. Press Clear, or key a new number.";
+    const char* operations[] = {"+", "-", "X", "/", "=", "sin", "cos", "tan", "asin", "acos", "atan",
+                                "10x", "ex", "log", "ln", "sqrt", "1/x", "area"};
+    // Alone, and with an operation pending on 5.
+    for (const char* before : {"90 tan", "5 + 90 tan"}) {
+        for (const char* operation : operations) {
+            SCOPED_TRACE(std::string(before) + " " + operation);
+            press("C");
+            press(before);
+            const std::string opFlag = Calculator->OpFlag;
+            const std::string op1 = Calculator->Op1;
+            const std::int16_t numOps = Calculator->NumOps;
+            platform::DialogScript::clear();
+            platform::DialogScript::queueReply(platform::MsgReply::OK);
+            platform::DialogScript::queueReply(platform::MsgReply::OK);
+            press(std::string(operation) + " " + operation);
+            const auto& shown = platform::DialogScript::shown();
+            ASSERT_EQ(shown.size(), 2u);
+            for (const auto& message : shown) {
+                EXPECT_EQ(message.prompt, refused);
+                EXPECT_EQ(message.title, "Calculator");
+                EXPECT_EQ(message.style, platform::MsgStyle::Exclamation);
+            }
+            EXPECT_EQ(readout(), "infinity");
+            EXPECT_EQ(Calculator->OpFlag, opFlag);
+            EXPECT_EQ(Calculator->Op1, op1);
+            EXPECT_EQ(Calculator->NumOps, numOps);
+        }
+    }
+    // A new number takes the place of "infinity" and the pending operation goes on with it;
+    // Clear starts afresh.
+    platform::DialogScript::clear();
+    press("C 5 + 90 tan 2 =");
+    EXPECT_EQ(readout(), "7");
+    press("C 90 tan C 2 + 3 =");
+    EXPECT_EQ(readout(), "5");
+    EXPECT_TRUE(platform::DialogScript::shown().empty());
 }
 
 // A number keyed beyond the double range or a lone minus taken as the first operand stops

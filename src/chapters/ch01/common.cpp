@@ -6,7 +6,7 @@
 #include "core/redraw.h"
 #include "platform/runtime.h"
 #include "boxes/box_renderers.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "render/pbox_print.h"
 
 namespace vovevez::ch01 {
@@ -33,7 +33,7 @@ void printAt(const char* column, const std::string& text, double size, bool colo
 
 void rowsDownWithin(std::int32_t wanted, double rowsBelow)
 {
-    const double room = (LF->pbox.ScaleHeight() - pbY) / std::max<std::int32_t>(PBOXTH, 1) - rowsBelow;
+    const double room = (LFface->pbox.ScaleHeight() - pbY) / std::max<std::int32_t>(PBOXTH, 1) - rowsBelow;
     BACKSKIP(std::clamp<double>(platform::Int(room), 0, wanted));
 }
 

@@ -4,7 +4,7 @@
 
 #include "chapters/ch01/common.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "render/pbox_print.h"
 
 namespace vovevez::ch01 {
@@ -14,8 +14,8 @@ namespace {
 // Measures the problem box's text at `size` times the normal size for as long as it lives.
 class MeasuredAtSize {
 public:
-    explicit MeasuredAtSize(double size) : normal_(LF->pbox.FontSize) { LF->pbox.FontSize = normal_ * size; }
-    ~MeasuredAtSize() { LF->pbox.FontSize = normal_; }
+    explicit MeasuredAtSize(double size) : normal_(LFface->pbox.FontSize) { LFface->pbox.FontSize = normal_ * size; }
+    ~MeasuredAtSize() { LFface->pbox.FontSize = normal_; }
     MeasuredAtSize(const MeasuredAtSize&) = delete;
     MeasuredAtSize& operator=(const MeasuredAtSize&) = delete;
 
@@ -25,12 +25,12 @@ private:
 
 }  // namespace
 
-double widthOf(const std::string& text) { return LF->pbox.TextWidth(text); }
+double widthOf(const std::string& text) { return LFface->pbox.TextWidth(text); }
 double columnX(const std::string& code) { return std::max(0.0, problemBoxColumnX(code)); }
 
 double fittingSize(const std::string& measured, double preferred)
 {
-    const double room = LF->pbox.ScaleWidth() - edgeMargin - columnX(CENTER);
+    const double room = LFface->pbox.ScaleWidth() - edgeMargin - columnX(CENTER);
     return std::min(preferred, room / std::max(1.0, widthOf(measured + "AAA")));
 }
 
@@ -43,7 +43,7 @@ void printFitting(const std::string& text, double preferred) { printFitting(text
 
 double drawnWidth(const std::string& text)
 {
-    auto& box = LF->pbox;
+    auto& box = LFface->pbox;
     double width = 0;
     for (char ch : text) {
         if (std::string(1, ch) != DIV) {
@@ -61,7 +61,7 @@ double drawnWidth(const std::string& text)
 double rowHeightAt(double size)
 {
     MeasuredAtSize measured(size);
-    return LF->pbox.TextHeight("A");
+    return LFface->pbox.TextHeight("A");
 }
 
 std::int32_t wrappedRows(const std::string& text, const std::string& code, double size)
@@ -78,7 +78,7 @@ std::int32_t wrappedRows(const std::string& text, const std::string& code, doubl
     };
     const std::string run = text + " ";
     const double left = columnX(code);
-    const double right = LF->pbox.ScaleWidth();
+    const double right = LFface->pbox.ScaleWidth();
     const double spare = widthOf("AAA");
     double x = left;
     std::int32_t rows = 1;

@@ -13,7 +13,7 @@
 #include "core/redraw.h"
 #include "core/text_edit.h"
 #include "boxes/box_renderers.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/stepping.h"
 #include "render/pbox_print.h"
 
@@ -175,7 +175,7 @@ void howtoa101()
     if (contains(ANS, "-") || contains(PROBLEM, "-")) noteStep(" Note the use of the HYPHEN between the words.");
     if (contains(ANS, ",") || contains(PROBLEM, ",")) noteStep(" Note the use of the COMMA in the number but not the words.");
     if (contains(STU, "and")) noteStep(" Note the word 'and' is used only for a decimal point.");
-    LF->SeeSOLUTION.setVisible(false);
+    LFface->SeeSOLUTION.setVisible(false);
 }
 
 }  // namespace vovevez

@@ -16,7 +16,7 @@
 #include "core/text_edit.h"
 #include "platform/runtime.h"
 #include "boxes/box_renderers.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "render/pbox_print.h"
 
 namespace vovevez {
@@ -274,7 +274,7 @@ void howtoa102()
             wordsOfPureDecimal();
         }
     }
-    LF->SeeSOLUTION.setVisible(false);
+    LFface->SeeSOLUTION.setVisible(false);
 }
 
 }  // namespace vovevez

@@ -17,7 +17,7 @@
 #include "platform/runtime.h"
 #include "boxes/box_renderers.h"
 #include "core/text_edit.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "render/pbox_print.h"
 
 namespace vovevez {
@@ -426,7 +426,7 @@ void howtoa103()
     case 8: roundDecimal(); break;
     default: break;
     }
-    LF->SeeSOLUTION.setVisible(false);
+    LFface->SeeSOLUTION.setVisible(false);
 }
 
 }  // namespace vovevez

@@ -16,7 +16,7 @@
 #include "core/redraw.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -487,7 +487,7 @@ void factorsSolution()
     CENTER = "tab1";
     const double answerSize = fittingSize(answerLine, 2);
     // The height left for the rows under "Evenly", the answer line kept free below them.
-    const double room = LF->pbox.ScaleHeight() - edgeMargin - FIRSTY - answerSize * lineHeight;
+    const double room = LFface->pbox.ScaleHeight() - edgeMargin - FIRSTY - answerSize * lineHeight;
     double widestDivision = 0, widestPair = 0;
     for (std::int32_t d : divisors) {
         widestDivision = std::max(widestDivision, drawnWidth(n + DIV + CStr(d) + "=" + CStr(number / d)));
@@ -524,10 +524,10 @@ void factorsSolution()
 
     // Three rows down under both columns, or fewer where the box ends.
     pbY = std::max(pbY, listEnd);
-    const double spare = LF->pbox.ScaleHeight() - edgeMargin - pbY - answerSize * lineHeight;
+    const double spare = LFface->pbox.ScaleHeight() - edgeMargin - pbY - answerSize * lineHeight;
     pbY += static_cast<std::int32_t>(std::clamp(platform::Int(spare / lineHeight), 0.0, 3.0) * lineHeight);
     CENTER = "tab1";
-    printLine(answerLine, std::clamp((LF->pbox.ScaleHeight() - pbY) / lineHeight, 0.5, answerSize));
+    printLine(answerLine, std::clamp((LFface->pbox.ScaleHeight() - pbY) / lineHeight, 0.5, answerSize));
     explain("List the factors in order from 1 separated by commas.");
 }
 
@@ -669,7 +669,7 @@ void orderOfOperationsSolution()
         pbY = rowTop;
         CENTER = "tab2.5";
         const double start = std::max(columnX("tab2.5"), lineEnd + columnGap);
-        const double size = std::min(1.0, (LF->pbox.ScaleWidth() - edgeMargin - start) / widthOf(s(label) + "AAA"));
+        const double size = std::min(1.0, (LFface->pbox.ScaleWidth() - edgeMargin - start) / widthOf(s(label) + "AAA"));
         RJustify = static_cast<float>(start - columnX("tab2.5"));
         printLine(s(label), size);
         pbY = next;
@@ -764,7 +764,7 @@ void howtoa105()
     case 8: orderOfOperationsSolution(); break;
     default: break;
     }
-    LF->SeeSOLUTION.setVisible(false);
+    LFface->SeeSOLUTION.setVisible(false);
 }
 
 }  // namespace vovevez

@@ -21,7 +21,7 @@
 #include "core/redraw.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -446,7 +446,7 @@ void printMultiples(std::int32_t n, std::int32_t count)
     text += "...";
     CENTER = "tab1";
     // Measured at the normal size of 16 points, whatever size the last line left in the box.
-    auto& box = LF->pbox;
+    auto& box = LFface->pbox;
     const double keptSize = box.FontSize;
     box.FontSize = 16;
     const double size = ch01::fittingSize(text, 1.5);
@@ -699,7 +699,7 @@ void howtoa106()
     case 8: compareSolution(); break;
     default: break;
     }
-    LF->SeeSOLUTION.setVisible(false);
+    LFface->SeeSOLUTION.setVisible(false);
 }
 
 }  // namespace vovevez

@@ -15,7 +15,7 @@
 #include "core/redraw.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -425,7 +425,7 @@ void howtoa107()
         combineFractions(r);
     else
         combineMixedNumbers(r);
-    LF->SeeSOLUTION.setVisible(false);
+    LFface->SeeSOLUTION.setVisible(false);
 }
 
 }  // namespace vovevez

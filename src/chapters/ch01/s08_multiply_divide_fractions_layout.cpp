@@ -13,7 +13,7 @@
 #include "chapters/ch01/fitted_rows.h"
 #include "chapters/ch01/s08_multiply_divide_fractions.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -46,9 +46,9 @@ struct Bar {
 
 Bar problemBar()
 {
-    for (const platform::DrawOp& op : LF->pbox.drawRecord()) {
+    for (const platform::DrawOp& op : LFface->pbox.drawRecord()) {
         if (op.kind != platform::DrawKind::FilledBox) continue;
-        if (std::abs(op.x2 - op.x) < LF->pbox.ScaleWidth() / 2) continue;
+        if (std::abs(op.x2 - op.x) < LFface->pbox.ScaleWidth() / 2) continue;
         return {true, std::min(op.y, op.y2), std::max(op.y, op.y2)};
     }
     return {};
@@ -72,7 +72,7 @@ double columnRight() { return currentRight > 0 ? currentRight : boxRightEdge(); 
 double lineStart(double from, double scale)
 {
     if (const double x = problemBoxColumnX(CENTER); x >= 0) return x + chrALIGN;
-    return from + chrALIGN + LF->pbox.TextWidth("X") * scale;
+    return from + chrALIGN + LFface->pbox.TextWidth("X") * scale;
 }
 
 // Puts `text` into `v` at the largest scale up to `scale` at which it ends left of the column's
@@ -95,12 +95,12 @@ void fitLine(const std::string& text, double scale, bool colour, double from)
 
 double beforeColumn(const std::string& code) { return problemBoxColumnX(code) - columnGap; }
 
-double boxRightEdge() { return LF->pbox.ScaleWidth() - ch01::edgeMargin; }
+double boxRightEdge() { return LFface->pbox.ScaleWidth() - ch01::edgeMargin; }
 
 double rightOfText(double above)
 {
     double right = 0;
-    for (const platform::DrawOp& op : LF->pbox.drawRecord())
+    for (const platform::DrawOp& op : LFface->pbox.drawRecord())
         if (op.kind == platform::DrawKind::Text && op.y < above && op.text.find_first_not_of(' ') != std::string::npos)
             right = std::max(right, op.x + op.width);
     return right;
@@ -120,10 +120,10 @@ void openColumn(double rightEdge, double rows, double top, const std::vector<std
     const Bar bar = problemBar();
     if (bar.found && top < bar.top && top + rows * normalRow() > bar.top)
         rows += 1 + (bar.bottom - bar.top + barGap) / normalRow();
-    const double room = LF->pbox.ScaleHeight() - bottomMargin - top;
+    const double room = LFface->pbox.ScaleHeight() - bottomMargin - top;
     currentScale = std::clamp(room / (rows * normalRow()), smallestScale, 1.0);
     currentRight = rightEdge;
-    const double start = column.empty() ? pbX + LF->pbox.TextWidth("X") : problemBoxColumnX(column);
+    const double start = column.empty() ? pbX + LFface->pbox.TextWidth("X") : problemBoxColumnX(column);
     for (const std::string& line : widest) {
         v = line;
         FSF = 1;
@@ -145,7 +145,7 @@ void fitRow(const std::vector<std::string>& texts, double size)
             Color = "";
             right += PBOXtextWidth();
             // A line beside another starts a blank and a letter X after it.
-            if (n + 1 < texts.size()) right += LF->pbox.TextWidth("X ") * scale;
+            if (n + 1 < texts.size()) right += LFface->pbox.TextWidth("X ") * scale;
         }
         if (right <= columnRight() || scale <= smallestScale) break;
         scale = std::max(smallestScale, scale * 0.95);

@@ -11,7 +11,7 @@
 #include "chapters/ch01/common.h"
 #include "chapters/ch01/s08_multiply_divide_fractions.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -152,7 +152,7 @@ void howtoa108()
     case 8: fraction_products::complexFractionPath(); break;
     default: break;
     }
-    LF->SeeSOLUTION.setVisible(false);
+    LFface->SeeSOLUTION.setVisible(false);
 }
 
 }  // namespace vovevez

@@ -14,7 +14,7 @@
 #include "core/fractions.h"
 #include "core/shared_state.h"
 #include "core/text_edit.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -274,7 +274,7 @@ void complexFractionPath()
         pbY = 0;
         skipHALFline();
         openColumn(beforeColumn("tab2.5"), 5, pbY);
-        placeColumnClearOf("tab1.5", rightOfText(LF->pbox.ScaleHeight()));
+        placeColumnClearOf("tab1.5", rightOfText(LFface->pbox.ScaleHeight()));
         columnLine(THING);
         explain("Change mixed numbers to fractions.");
     }

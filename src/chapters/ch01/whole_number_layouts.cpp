@@ -13,7 +13,7 @@
 #include "chapters/ch01/whole_numbers.h"
 #include "core/number_format.h"
 #include "core/text_edit.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -48,10 +48,10 @@ std::string partialProduct(std::int32_t digit) { return digit == 0 ? "000" : CSt
 void anchorOnWidestRow(const std::vector<LayoutColumn>& columns)
 {
     double widest = 0;
-    double limit = LF->pbox.ScaleWidth();
+    double limit = LFface->pbox.ScaleWidth();
     for (const LayoutColumn& column : columns) {
         for (const std::string& text : column.leftOfAnchor) widest = std::max(widest, widthOf(text));
-        limit = std::min(limit, LF->pbox.ScaleWidth() - edgeMargin - column.rightOfAnchor - columnX(column.code));
+        limit = std::min(limit, LFface->pbox.ScaleWidth() - edgeMargin - column.rightOfAnchor - columnX(column.code));
     }
     FIRSTX = static_cast<std::int16_t>(platform::CLng(std::min(widest, limit)));
 }
@@ -299,7 +299,7 @@ void wholeNumberSolution()
     case 8: longDivision(); break;
     default: break;
     }
-    LF->SeeSOLUTION.setVisible(false);
+    LFface->SeeSOLUTION.setVisible(false);
 }
 
 }  // namespace vovevez::ch01

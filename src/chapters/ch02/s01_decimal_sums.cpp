@@ -16,7 +16,7 @@
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
@@ -186,12 +186,12 @@ struct Columns {
 };
 
 // The width of `text` up to and including its decimal point, in the problem box.
-double widthToPoint(const std::string& text) { return LF->pbox.TextWidth(text.substr(0, text.find('.') + 1)); }
+double widthToPoint(const std::string& text) { return LFface->pbox.TextWidth(text.substr(0, text.find('.') + 1)); }
 
 // One row of a column: `text` with its decimal point at the column's point.
 void printInColumn(const std::string& text, double shift, std::int32_t& row, bool underline)
 {
-    chrALIGN = static_cast<float>(LF->pbox.CurrentX + shift);
+    chrALIGN = static_cast<float>(LFface->pbox.CurrentX + shift);
     pbY = row;
     if (underline) DoUnderLine = 1;
     steps::printLine(text, 1, text.find('R') != std::string::npos);
@@ -207,7 +207,7 @@ void printColumns(Columns& at, std::array<std::string, 7>& terms, std::string& n
         if (terms[n].find('.') == std::string::npos) terms[n] += ".";
         const std::size_t where = terms[n].find('.') + 1;
         at.mostDecimals = std::max(at.mostDecimals, terms[n].size() - where);
-        LF->pbox.CurrentX = at.pointX - widthToPoint(terms[n]);
+        LFface->pbox.CurrentX = at.pointX - widthToPoint(terms[n]);
         const bool positive = r.thousandths[n] > 0;
         std::string& sumText = positive ? positiveSum : negativeSum;
         std::int32_t& row = positive ? at.positiveRow : at.negativeRow;
@@ -216,8 +216,8 @@ void printColumns(Columns& at, std::array<std::string, 7>& terms, std::string& n
         printInColumn(terms[n], shift, row, last);
         if (last && withSums) {
             if (sumText.find('.') == std::string::npos) sumText += ".";
-            LF->pbox.CurrentX = at.pointX - widthToPoint(sumText);
-            chrALIGN = static_cast<float>(LF->pbox.CurrentX + shift);
+            LFface->pbox.CurrentX = at.pointX - widthToPoint(sumText);
+            chrALIGN = static_cast<float>(LFface->pbox.CurrentX + shift);
             pbY = row;
             steps::printLine(sumText, 1, true);
             row = pbY;
@@ -249,7 +249,7 @@ void unmark(std::string& text)
 void playDecimalSums()
 {
     const SignedNumbersRecord& r = signedNumbers;
-    platform::PictureBox& box = LF->pbox;
+    platform::PictureBox& box = LFface->pbox;
     Columns at;
     at.pointX = platform::CLng((box.left() + box.width()) / 2.0);
     at.positiveRow = at.negativeRow = static_cast<std::int32_t>(box.CurrentY);

@@ -15,7 +15,7 @@
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 #include "graphing/number_line.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "render/pbox_print.h"
 
@@ -56,7 +56,7 @@ void printFilteredInColour(const std::string& text)
 void numberLineDots()
 {
     drawnumberline();
-    platform::PictureBox& line = LF->numberline;
+    platform::PictureBox& line = LFface->numberline;
     const int keepFill = line.FillStyle;
     line.FillStyle = platform::fillSolid;
     line.FillColor = 255;
@@ -321,7 +321,7 @@ void fractionsSum()
     // The sum once more as a one-line fraction: on a row of its own when the box has room for
     // one more row below, else beside.
     const std::string oneLine = bare(total) + "\\" + bare(least) + (total == 0 ? "=0" : "");
-    if (pbY + 2.5 * PBOXTH <= LF->pbox.ScaleHeight()) {
+    if (pbY + 2.5 * PBOXTH <= LFface->pbox.ScaleHeight()) {
         skip1line();
         CENTER = "tab2";
         printLine(oneLine, 1.5);

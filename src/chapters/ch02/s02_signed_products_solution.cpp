@@ -13,7 +13,7 @@
 #include "core/filter.h"
 #include "core/shared_state.h"
 #include "core/text_edit.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "render/pbox_print.h"
 
@@ -307,7 +307,7 @@ void fractions()
         FSF = 1;
         const double width = PBOXtextWidth();
         CENTER = "yes";
-        if (pbX0 + LF->pbox.TextWidth("X") + width <= LF->pbox.ScaleWidth()) {
+        if (pbX0 + LFface->pbox.TextWidth("X") + width <= LFface->pbox.ScaleWidth()) {
             printBeside(text);
             return;
         }

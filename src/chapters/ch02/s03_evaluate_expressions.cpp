@@ -19,7 +19,7 @@
 #include "core/redraw.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -596,7 +596,7 @@ void quadraticFormulaSteps()
 
 void howtoa203()
 {
-    platform::PictureBox& box = LF->pbox;
+    platform::PictureBox& box = LFface->pbox;
     pbX = platform::CLng(box.CurrentX);
     pbY = platform::CLng(box.CurrentY);
     box.CurrentX = 0;
@@ -630,7 +630,7 @@ void howtoa203()
     case 8: quadraticFormulaSteps(); break;
     default: break;
     }
-    LF->SeeSOLUTION.setVisible(false);
+    LFface->SeeSOLUTION.setVisible(false);
 }
 
 }  // namespace vovevez

@@ -17,7 +17,7 @@
 #include "core/redraw.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -669,7 +669,7 @@ void howtoa205()
     else if (level == 7 && TIPE <= 6) partAndRestSteps();
     else if (level == 7) lessThanSteps();
     else if (level == 8) sentenceSteps();
-    LF->SeeSOLUTION.setVisible(false);
+    LFface->SeeSOLUTION.setVisible(false);
 }
 
 }  // namespace vovevez

@@ -13,7 +13,7 @@
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -186,7 +186,7 @@ void halfAndSquareSteps()
     explain(" Square the result.");
 }
 
-void endSolution() { LF->SeeSOLUTION.setVisible(false); }
+void endSolution() { LFface->SeeSOLUTION.setVisible(false); }
 
 void drawAbsoluteValueNumbers(bool zeroAtTypeOne)
 {

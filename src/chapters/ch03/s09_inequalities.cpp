@@ -17,7 +17,7 @@
 #include "core/text_edit.h"
 #include "graphing/number_line.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -321,12 +321,12 @@ void numberLineAnswer()
     STU = emptyNumberLine;
     INSTRUCTIONS = std::string("Graph the inequality. Click on a symbol, then click on the numberline.") +
                    "To erase a point, right click it. ";
-    LF->SboxFrame.setVisible(false);
-    LF->ReDo.setVisible(false);
+    LFface->SboxFrame.setVisible(false);
+    LFface->ReDo.setVisible(false);
     STUans = "xinequality";
     CPTgraph = "xinequality";
     drawnumberline();
-    LF->numberline.setEnabled(true);
+    LFface->numberline.setEnabled(true);
 }
 
 }  // namespace

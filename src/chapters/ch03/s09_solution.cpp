@@ -12,7 +12,7 @@
 #include "chapters/ch03/common.h"
 #include "core/shared_state.h"
 #include "graphing/number_line.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -180,23 +180,23 @@ void levelOne()
 // The number line's pen moved to `x` by an invisible circle.
 void penTo(double x, double y)
 {
-    LF->numberline.FillColor = white;
-    LF->numberline.Circle(x, y, 0, white);
+    LFface->numberline.FillColor = white;
+    LFface->numberline.Circle(x, y, 0, white);
 }
 
 // The bracket over the number `at`, printed large.
 void bracketAt(std::int32_t at, const char* bracket)
 {
     penTo(8.0 * at - 4, 12);
-    LF->numberline.Print(bracket, platform::PrintEnd::Stay);
+    LFface->numberline.Print(bracket, platform::PrintEnd::Stay);
 }
 
 // Saves the number line's font size and sets the size of the brackets.
 double enlargeNumberLine()
 {
-    prevFONTsize = platform::CInt(LF->numberline.FontSize);
-    const double saved = LF->numberline.FontSize;
-    LF->numberline.FontSize = 42;
+    prevFONTsize = platform::CInt(LFface->numberline.FontSize);
+    const double saved = LFface->numberline.FontSize;
+    LFface->numberline.FontSize = 42;
     return saved;
 }
 
@@ -208,7 +208,7 @@ std::optional<double> levelTwo()
                                           "less than or equal to (to the LEFT of) "};
     explain(" This inequality is read: All numbers " + std::string(reading[TIPE - 1]) + n(X(1)) + ".");
     penTo(8.0 * X(1), 0);
-    platform::CommandButton* keys[] = {&LF->LeftParen, &LF->RightParen, &LF->LeftBrak, &LF->RightBrak};
+    platform::CommandButton* keys[] = {&LFface->LeftParen, &LFface->RightParen, &LFface->LeftBrak, &LFface->RightBrak};
     static const char* const keyHints[] = {"Select the LEFT parenthesis symbol which opens to the right.",
                                            "Select the RIGHT parenthesis symbol which opens to the left.",
                                            "Select the LEFT bracket symbol which opens to the right.",
@@ -219,7 +219,7 @@ std::optional<double> levelTwo()
     const double saved = enlargeNumberLine();
     static const char* const brackets[] = {"(", ")", "[", "]"};
     bracketAt(X(1), brackets[TIPE - 1]);
-    LF->numberline.FontSize = saved;
+    LFface->numberline.FontSize = saved;
     if (TIPE <= 2)
         explain(" NOTE that there is NO line under the inequality symbol. This means that the end point" + n(X(1)) +
                 " is NOT included. We say the graph is OPEN at " + n(X(1)) + "." +
@@ -321,9 +321,9 @@ void plotAndConclude()
 
 void twoSimpleInequalities()
 {
-    LF->pbox.ForeColor = blueText;
+    LFface->pbox.ForeColor = blueText;
     line(p, "tab2 P");
-    LF->pbox.ForeColor = redText;
+    LFface->pbox.ForeColor = redText;
     prevLINE();
     line(Q, "tab3 P");
     plotAndConclude();
@@ -392,7 +392,7 @@ void howtoa309()
         break;
     }
     ch03::endSolution();
-    if (savedSize) LF->numberline.FontSize = *savedSize;
+    if (savedSize) LFface->numberline.FontSize = *savedSize;
 }
 
 }  // namespace vovevez

@@ -3,7 +3,7 @@
 #include "boxes/solution_grid.h"
 #include "core/redraw.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 
 namespace vovevez::ch04 {
@@ -34,8 +34,8 @@ std::int64_t power(std::int64_t base, std::int32_t exponent)
 
 void openGrid()
 {
-    LF->pixgrid.setVisible(true);
-    LF->pixgrid.setGridLines(false);
+    LFface->pixgrid.setVisible(true);
+    LFface->pixgrid.setGridLines(false);
     setupGRIDpixENTRY();
 }
 

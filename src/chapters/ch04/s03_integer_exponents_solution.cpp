@@ -9,7 +9,7 @@
 #include "chapters/ch04/ch04.h"
 #include "chapters/ch04/common.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -130,7 +130,7 @@ void powerOfQuotientSolution()
 {
     A = BASE1;
     B = BASE2;
-    const double lineHeight = LF->pbox.TextHeight("A");
+    const double lineHeight = LFface->pbox.TextHeight("A");
     const std::string outer = num(X(7));
     const std::string G = "``";
     const auto inParentheses = [&](const std::string& top, const std::string& bottom) {

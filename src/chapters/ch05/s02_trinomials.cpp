@@ -17,7 +17,7 @@
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -174,7 +174,7 @@ double acMethodSize(std::int32_t top, std::int32_t product)
     for (std::int32_t n = 1; n * n <= product; ++n)
         if (product % n == 0) pairRows += 2;
     const double rows = std::max(level >= 6 ? 16.6 : 15.3, pairRows + 0.3);
-    const double room = LF->pbox.ScaleHeight() - top;
+    const double room = LFface->pbox.ScaleHeight() - top;
     return std::min(1.0, room / (rows * std::max<std::int32_t>(PBOXTH, 1)));
 }
 

@@ -7,7 +7,7 @@
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "core/text_edit.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -144,9 +144,9 @@ void squaresTable(std::int32_t marked)
     for (const auto& [first, column] : {std::pair{1, "=tab3.5"}, std::pair{11, "=tab4.5"}}) {
         pbY = 0;
         for (k1 = first; k1 < first + 10; ++k1) {
-            if (k1 == marked) LF->pbox.ForeColor = red;
+            if (k1 == marked) LFface->pbox.ForeColor = red;
             printRow(column, num(k1) + SQUARE + "=" + num(k1 * k1));
-            LF->pbox.ForeColor = black;
+            LFface->pbox.ForeColor = black;
         }
     }
 }

@@ -19,7 +19,7 @@
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -446,7 +446,7 @@ void foilDenominator()
 // reduced, a common factor cancelled; the answer is shown last whenever the last line differs.
 void simplification()
 {
-    LF->pbox.Cls();
+    LFface->pbox.Cls();
     v.clear();
     printRow("tab1.5", "");
     pbX = 0;
@@ -501,7 +501,7 @@ void simplification()
 // Levels 4 to 6: numerator and denominator times the conjugate of the denominator.
 void conjugateSteps()
 {
-    LF->pbox.Cls();
+    LFface->pbox.Cls();
     pbX = 0;
     pbY = 0;
     FACTOR3 = "R(" + signedTerms(ch06::radicalTerm(X(5), X(6)) + ch06::radicalTerm(-X(7), X(8))) + ")D";

@@ -4,7 +4,7 @@
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "core/text_edit.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 
 namespace vovevez::ch07 {
@@ -70,7 +70,7 @@ void restoreTheLine()
 
 void drawMoveLegs(std::int32_t xHigh, std::int32_t yHigh, std::int32_t xLow, std::int32_t yLow)
 {
-    auto& g = LF->graph;
+    auto& g = LFface->graph;
     X(1) = 12 * xHigh - 1;
     Y(1) = 12 * yLow;
     X(2) = 12 * xHigh + 1;

@@ -20,7 +20,7 @@
 #include "core/text_edit.h"
 #include "graphing/graphing.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -240,10 +240,10 @@ void walkToThePoint()
     tempX1 = ABSCISSA;
     tempY1 = ORDINATE;
     const LessonButtonsOff buttonsOff;
-    auto& g = LF->graph;
+    auto& g = LFface->graph;
     g.setVisible(true);
-    LF->SboxFrame.setVisible(false);
-    LF->ReDo.setVisible(false);
+    LFface->SboxFrame.setVisible(false);
+    LFface->ReDo.setVisible(false);
     g.DrawWidth = 3;
     KOLOR = static_cast<std::int32_t>(g.BackColor);
     double fromX = 0, fromY = 0;
@@ -328,7 +328,7 @@ void readThePoint()
 
 void nameTheQuadrant()
 {
-    auto& g = LF->graph;
+    auto& g = LFface->graph;
     const struct {
         const char* label;
         double x, y;
@@ -457,7 +457,7 @@ void howtoa701()
     cptA0 = static_cast<std::int16_t>(a0);
     cptB0 = static_cast<std::int16_t>(b0);
     cptC0 = static_cast<std::int16_t>(c0);
-    LF->Mbox.Cls();
+    LFface->Mbox.Cls();
     v = Q;
     FILTER();
     GETxy();

@@ -19,7 +19,7 @@
 #include "core/text_edit.h"
 #include "graphing/graphing.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -352,9 +352,9 @@ void graphBySlope()
 {
     showgraph();
     if (level == 7) solveForY();
-    LF->graph.setVisible(true);
-    LF->SboxFrame.setVisible(false);
-    LF->ReDo.setVisible(false);
+    LFface->graph.setVisible(true);
+    LFface->SboxFrame.setVisible(false);
+    LFface->ReDo.setVisible(false);
     const std::int32_t A = a0, B = b0;
     const std::int32_t intercept = c0 / b0;
 
@@ -431,9 +431,9 @@ void readTheGraph()
         }
         x1 = 0;
         y1 = yOfPoint(Yint);
-        LF->graph.FillColor = 255;
-        LF->graph.Circle(12.0 * x1, 12.0 * y1, 4 * (xunit == 0 ? 1 : xunit), 255);
-        LF->graph.FillColor = 0;
+        LFface->graph.FillColor = 255;
+        LFface->graph.Circle(12.0 * x1, 12.0 * y1, 4 * (xunit == 0 ? 1 : xunit), 255);
+        LFface->graph.FillColor = 0;
         explain(" The y-intercept is the (red) point where the line crosses " + std::string("the y-axis."));
         printLine("y-int=" + Yint);
         explain(" The y-intercept's abscissa or x-value is always = 0.");

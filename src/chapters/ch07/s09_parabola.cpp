@@ -19,7 +19,7 @@
 #include "core/shared_state.h"
 #include "graphing/graphing.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -332,7 +332,7 @@ void drawTheAxis()
 {
     const double turn = -static_cast<double>(b1) / (2.0 * a1);
     const double other = a1 * turn * turn + b1 * turn + c1;
-    auto& g = LF->graph;
+    auto& g = LFface->graph;
     p = "";
     if (horizontalLevel()) {
         x9 = other;

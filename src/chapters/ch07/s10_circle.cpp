@@ -13,7 +13,7 @@
 #include "core/shared_state.h"
 #include "graphing/graphing.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "render/pbox_print.h"
 
 namespace vovevez {
@@ -94,7 +94,7 @@ void plot(const std::string& point)
 // The circle on the graph paper, unfilled, in the paper's pen colour.
 void drawTheCircle(std::int32_t h, std::int32_t k, std::int32_t r)
 {
-    auto& g = LF->graph;
+    auto& g = LFface->graph;
     g.DrawWidth = 3;
     g.FillStyle = platform::fillTransparent;
     g.Circle(12.0 * h, 12.0 * k, 12.0 * r);
@@ -169,7 +169,7 @@ void standardFormSteps(std::int32_t h, std::int32_t k, std::int32_t r)
     const std::string parts = plusSigned(squaredPart("x", h) + "+" + squaredPart("y", k));
     printLine(parts + "=r" + SQUARE);
     explain(" Simplify.");
-    auto& g = LF->graph;
+    auto& g = LFface->graph;
     g.DrawWidth = 4;
     g.Line(12.0 * h, 12.0 * k, 12.0 * (h + r), 12.0 * k);
     g.DrawWidth = 3;

@@ -13,7 +13,7 @@
 #include "core/shared_state.h"
 #include "graphing/graphing.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "render/pbox_print.h"
 
 namespace vovevez {
@@ -131,7 +131,7 @@ void drawTheHyperbola()
 // Blue dots at the origin and at (a, y), then the asymptote through them.
 void asymptoteThrough(std::int32_t a, std::int32_t y, const std::string& said)
 {
-    auto& g = LF->graph;
+    auto& g = LFface->graph;
     X(1) = a;
     Y(1) = y;
     if (xunit == 0) xunit = 1;
@@ -216,7 +216,7 @@ void howtoa712()
         asymptoteThrough(a, b, combine);
         asymptoteThrough(a, -b, combine);
         explain(" The asymptotes are the blue lines.");
-        LF->graph.ForeColor = 255;
+        LFface->graph.ForeColor = 255;
         drawTheHyperbola();
         explain(" The hyperbola is in red.");
     }

@@ -15,7 +15,7 @@
 #include "core/number_format.h"
 #include "core/redraw.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 
 namespace vovevez {
@@ -445,8 +445,8 @@ void a803()
 
 void howtoa803()
 {
-    LF->pixgrid.setVisible(true);
-    LF->pixgrid.setZOrder(0);
+    LFface->pixgrid.setVisible(true);
+    LFface->pixgrid.setZOrder(0);
     cell(0, 1, " rate");
     cell(0, 2, " principal");
     cell(0, 3, " interest");

@@ -16,7 +16,7 @@
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 
 namespace vovevez {
@@ -408,8 +408,8 @@ void a804()
 
 void howtoa804()
 {
-    LF->pixgrid.setVisible(true);
-    LF->pixgrid.setZOrder(0);
+    LFface->pixgrid.setVisible(true);
+    LFface->pixgrid.setZOrder(0);
     cell(0, 1, " percent");
     cell(0, 2, " amount");
     wordGRIDp(0, 3, KIND);

@@ -18,7 +18,7 @@
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "platform/runtime.h"
 
@@ -508,15 +508,15 @@ void a805()
 
 void howtoa805()
 {
-    LF->pixgrid.setVisible(true);
-    LF->pixgrid.setZOrder(0);
+    LFface->pixgrid.setVisible(true);
+    LFface->pixgrid.setZOrder(0);
     cell(0, 1, " RATE");
     cell(0, 2, " TIME");
     cell(0, 3, " DISTANCE");
     cell(3, 0, "TOTALS");
     CENTER = "tab1";
-    LF->pixgrid.setVisible(true);
-    LF->pixgrid.setZOrder(0);
+    LFface->pixgrid.setVisible(true);
+    LFface->pixgrid.setZOrder(0);
     cell(1, 0, "1st");
     cell(2, 0, "2nd");
     switch (level) {

@@ -20,7 +20,8 @@
 #include "core/shared_state.h"
 #include "graphing/figures.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "graphing/rotated_labels.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -247,7 +248,7 @@ void column(const char* at) { CENTER = at; }
 // it ends.
 void labelLine(const std::string& text)
 {
-    platform::PictureBox& box = LF->pbox;
+    platform::PictureBox& box = LFface->pbox;
     box.CurrentX = 100;
     box.CurrentY = pbY;
     box.Print(text);
@@ -299,7 +300,7 @@ void rectangleByWidth()
     X0 = -5;
     Y0 = -1;
     v = "width=x";
-    LF->RotateFbox();
+    RotateFbox();
     explain(" Since the length is described in terms of the " "width, let x=the width.");
     Q = lengthInX();
     printLine("2(" + Q + ")+2x=" + p);

@@ -16,7 +16,7 @@
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -313,8 +313,8 @@ void a808()
 
 void howtoa808()
 {
-    LF->pixgrid.setVisible(true);
-    LF->pixgrid.setZOrder(0);
+    LFface->pixgrid.setVisible(true);
+    LFface->pixgrid.setZOrder(0);
     cell(0, 1, " Rate");
     cell(0, 2, " Time");
     cell(0, 3, " Part Done");

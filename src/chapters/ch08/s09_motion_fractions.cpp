@@ -18,7 +18,7 @@
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -283,8 +283,8 @@ void a809()
 
 void howtoa809()
 {
-    LF->pixgrid.setVisible(true);
-    LF->pixgrid.setZOrder(0);
+    LFface->pixgrid.setVisible(true);
+    LFface->pixgrid.setZOrder(0);
     switch (level) {
     case 1: totalTimeSolution(); break;
     case 2: equalTimesSolution(); break;

@@ -15,7 +15,7 @@
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "render/pbox_print.h"
 
@@ -224,7 +224,7 @@ void percentSteps()
     printLine(EQuation1);
     printLine(EQuation2);
     explain(" Multiply the entire 1st equation by " + n(X0) + " to make the y-terms opposite.");
-    LF->pbox.Cls();
+    LFface->pbox.Cls();
     pbX = 0;
     pbY = 0;
     multipliedPair(X0, 1);
@@ -291,7 +291,7 @@ void travelSteps()
     X0 = N0;
     x1 = D0;
     explain(" Multiply the entire 1st equation by " + n(X0) + "\r Multiply the entire 2nd equation by " + n(x1));
-    LF->pbox.Cls();
+    LFface->pbox.Cls();
     pbX = 0;
     pbY = 0;
     printLine(n(X0) + "(" + EQuation3 + ")");
@@ -317,8 +317,8 @@ void a810()
 
 void howtoa810()
 {
-    LF->pixgrid.setVisible(true);
-    LF->pixgrid.setZOrder(0);
+    LFface->pixgrid.setVisible(true);
+    LFface->pixgrid.setZOrder(0);
     c(1) = 1;
     c(2) = 1;
     c(3) = X(0);

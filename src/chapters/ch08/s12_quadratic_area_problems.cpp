@@ -14,7 +14,7 @@
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "render/pbox_print.h"
 #include "platform/runtime.h"
@@ -245,7 +245,7 @@ void howtoa812()
         changedArea();
     steps::explain("Solve each EQUATION.");
     // Under the negative root; when the box has no row left there, beside it.
-    if (pbY + PBOXTH <= LF->pbox.ScaleHeight()) {
+    if (pbY + PBOXTH <= LFface->pbox.ScaleHeight()) {
         at("tab3.5", "reject !!");
     } else {
         besideAt("tab4", "reject !!");

@@ -14,7 +14,7 @@
 #include "core/shared_state.h"
 #include "graphing/graphing.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -120,7 +120,7 @@ void typedProblem()
 
 void a903()
 {
-    LF->ReflectXaxis.setEnabled(false);
+    LFface->ReflectXaxis.setEnabled(false);
     ch09::setLevels(5);
     BASE = randomWhole(2, 3);
     vSHIFT = static_cast<std::int16_t>(randomWhole(1, 5));

@@ -16,7 +16,7 @@
 #include "core/shared_state.h"
 #include "graphing/angles.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"

@@ -25,7 +25,8 @@
 #include "graphing/plotters.h"
 #include "graphing/figures.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "graphing/rotated_labels.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
@@ -350,7 +351,7 @@ void missingSide()
         FigureBox->CurrentX = X(1);
         FigureBox->CurrentY = Y(1);
         v = "opp=" + Q;
-        LF->FigureBoxRotate();
+        FigureBoxRotate();
         steps::explain("Put the value of the opposite side on the triangle.");
     } else {
         line(cleaned("r" + SQUARE + "=" + p + SQUARE + "+" + Q + SQUARE));
@@ -442,7 +443,7 @@ void a1002()
         PROBLEM = THING + "=?";
         CPTplot = 1;
         CPTxy(1) = POINT;
-        LF->graph.setVisible(true);
+        LFface->graph.setVisible(true);
     }
     INSTRUCTIONS = v;
     CPTval = "yes";

@@ -22,7 +22,8 @@
 #include "graphing/figures.h"
 #include "graphing/inverse_trig.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "graphing/rotated_labels.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
@@ -231,7 +232,7 @@ void missingSide(std::int32_t which)
         FigureBox->CurrentX = X(2);
         FigureBox->CurrentY = Y(2);
         v = "opp=" + Q;
-        LF->FigureBoxRotate();
+        FigureBoxRotate();
         steps::explain("Put the value of the opposite side on the triangle.");
     }
 }
@@ -288,11 +289,11 @@ void explainSpecialAngle()
     Amt = level == 1 ? 0 : 9;
     const auto marked = static_cast<std::int32_t>(TIPE + Amt);
     s(marked) = "R" + s(marked) + "D";
-    platform::FlexGrid& grid = LF->pixgrid;
+    platform::FlexGrid& grid = LFface->pixgrid;
     grid.setVisible(true);
     grid.setZOrder(0);
-    grid.setTop(LF->pbox.height() - grid.height());
-    grid.setLeft(LF->pbox.left());
+    grid.setTop(LFface->pbox.height() - grid.height());
+    grid.setLeft(LFface->pbox.left());
     for (std::int32_t c = 1; c <= 3; ++c) {
         Color = "yes";
         wordGRIDpic(0, c, kTriangles[c - 1].angle + DG);
@@ -305,7 +306,7 @@ void explainSpecialAngle()
             wordGRIDpic(r, c, s(static_cast<std::int32_t>(Amt) + 3 * (r - 1) + c));
         }
     }
-    grid.setTop(LF->pbox.height() - grid.height());
+    grid.setTop(LFface->pbox.height() - grid.height());
     steps::explain("Study all 9 trigonometric values in the table. They are used a lot and you should know them by heart.");
 }
 

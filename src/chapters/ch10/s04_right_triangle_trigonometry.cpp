@@ -20,7 +20,7 @@
 #include "graphing/figures.h"
 #include "graphing/inverse_trig.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"

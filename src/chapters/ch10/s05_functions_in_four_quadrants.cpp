@@ -23,7 +23,7 @@
 #include "graphing/graph_paper.h"
 #include "graphing/inverse_trig.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
@@ -258,7 +258,7 @@ void explainTheValue()
     // The y label ends at the point's x, beside the vertical leg: its width is measured in the
     // labels' 20-point type and turned into grid units (12 scale units each).
     v = withoutBlanks("y=" + Str(y9));
-    platform::PictureBox& paper = LF->graph;
+    platform::PictureBox& paper = LFface->graph;
     const double keptSize = paper.FontSize;
     paper.FontSize = 20;
     Amt = 12;
@@ -306,9 +306,9 @@ void explainTheValue()
 
 void graphPrintAt(double x, double y, const std::string& text)
 {
-    LF->graph.CurrentX = x;
-    LF->graph.CurrentY = y;
-    LF->graph.Print(text);
+    LFface->graph.CurrentX = x;
+    LFface->graph.CurrentY = y;
+    LFface->graph.Print(text);
 }
 
 void explainTheSign()

@@ -11,7 +11,7 @@
 #include "graphing/paper_tools.h"
 #include "graphing/trig_paper.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "lesson/stepping.h"
 #include "render/pbox_print.h"
@@ -124,7 +124,7 @@ using steps::printLine;
 // A marking line on the inverse paper: 4 pixels wide, then the pen width goes back to 1.
 void markingLine(double x1, double y1, double x2, double y2)
 {
-    auto& t = LF->TRIGgraph;
+    auto& t = LFface->TRIGgraph;
     t.DrawWidth = 4;
     t.Line(x1, y1, x2, y2);
     t.DrawWidth = 1;
@@ -234,7 +234,7 @@ void findTheAngle()
         printLine(f + kHard + angle + "=" + row.value);
         X8 = row.x;
         Y8 = row.y;
-        auto& t = LF->TRIGgraph;
+        auto& t = LFface->TRIGgraph;
         t.ForeColor = graphing::red;
         t.Circle(X8, Y8, 2);
         if (row.explained) explain("In the RANGE, the " + f + " = " + row.value + " at " + angle);

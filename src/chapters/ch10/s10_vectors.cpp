@@ -20,7 +20,8 @@
 #include "graphing/figures.h"
 #include "graphing/inverse_trig.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "graphing/rotated_labels.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
@@ -208,7 +209,7 @@ void label(double x, double y, double turn, const std::string& text)
     Y0 = static_cast<std::int32_t>(y);
     ANG = plain(turn);
     v = text;
-    LF->RotateVarFbox();
+    RotateVarFbox();
 }
 
 const std::string kNorthEast = "The angle in the problem is the NE angle. To get the angle "

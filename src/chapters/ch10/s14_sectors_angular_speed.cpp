@@ -14,7 +14,7 @@
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
@@ -175,17 +175,13 @@ void rotatingObject()
 
 // --- the worked solution ---
 
-platform::PictureBox& box() { return LF->pbox; }
+platform::PictureBox& box() { return LFface->pbox; }
 
 // The point of the circle at `degrees` (y grows downward).
 double pointX(double degrees) { return kCentreX + kRadius * std::cos(degrees * PY / 180); }
 double pointY(double degrees) { return kCentreY + kRadius * std::sin(degrees * PY / 180); }
 
 void radiusTo(double degrees) { box().Line(kCentreX, kCentreY, pointX(degrees), pointY(degrees)); }
-void radiusTo(double degrees, platform::Color colour)
-{
-    box().Line(kCentreX, kCentreY, pointX(degrees), pointY(degrees), colour);
-}
 void circle() { box().Circle(kCentreX, kCentreY, kRadius); }
 
 // The sector from angle 0 to `radians`, with both radii, in the pen colour.

@@ -14,7 +14,7 @@
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -664,7 +664,7 @@ void howtoa1101()
     if (level == 5) {
         // The difference quotient's problem stands in three tall rows, and its work below them
         // would run off the box: the work starts on a clean box under the function alone.
-        LF->pbox.Cls();
+        LFface->pbox.Cls();
         pbY = 0;
         CENTER = "tab1.5";
         for (int i = 0; i <= 3; ++i) k(i) = X(i);

@@ -20,7 +20,7 @@
 #include "graphing/graphing.h"
 #include "graphing/paper_tools.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -212,7 +212,7 @@ constexpr platform::Color kBlue = 16711680;
 template <typename G>
 void plotCurve(G&& y)
 {
-    platform::PictureBox& g = LF->graph;
+    platform::PictureBox& g = LFface->graph;
     graphing::forEachStep(minx, maxx, 0.01, [&](double x) {
         double value = 0;
         if (y(x, value)) g.PSet(12 * x, 12 * value);
@@ -222,8 +222,8 @@ void plotCurve(G&& y)
 void paperWithPen(bool blue)
 {
     showgraph();
-    LF->graph.DrawWidth = 3;
-    if (blue) LF->graph.ForeColor = kBlue;
+    LFface->graph.DrawWidth = 3;
+    if (blue) LFface->graph.ForeColor = kBlue;
 }
 
 // Two items on one row: the first at `col1`, the second at `col2`.

@@ -17,7 +17,7 @@
 #include "graphing/graphing.h"
 #include "graphing/paper_tools.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -233,7 +233,7 @@ void explainOddOrEven()
         "considered as EVEN because a constant term could be written with x to the zero (even) power."};
     explain(std::string("Note that if the function is ") + note[TIPE - 1]);
     CENTER = "tab3";
-    LF->pbox.Cls();
+    LFface->pbox.Cls();
     pbY = 0;
     printLine(PROBLEM);
     CPTgraph = "polynomial";
@@ -254,7 +254,7 @@ void explainOddOrEven()
 void describeTheStandardGraph()
 {
     CENTER = "tab3";
-    LF->pbox.Cls();
+    LFface->pbox.Cls();
     pbY = 0;
     printLine(ANS);
     switch (TIPE) {
@@ -300,7 +300,7 @@ bool standardValue(double u, double& y)
 // beside it.
 void drawTheStandardGraphInRed()
 {
-    platform::PictureBox& g = LF->graph;
+    platform::PictureBox& g = LFface->graph;
     g.DrawWidth = 4;
     g.ForeColor = graphing::red;
     graphing::forEachStep(minx, maxx, 0.01, [&g](double x) {
@@ -343,7 +343,7 @@ void buildTheFunction()
     hSHIFT = 0;
     drawTheStandardGraphInRed();
     explain("Start with the basic " + familyName() + " function.");
-    platform::PictureBox& box = LF->pixBOX;
+    platform::PictureBox& box = LFface->pixBOX;
     box.setTop(1600);
     box.setLeft(6000);
     box.setWidth(2500);

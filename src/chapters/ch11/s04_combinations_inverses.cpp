@@ -18,7 +18,7 @@
 #include "core/text_edit.h"
 #include "graphing/graphing.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -401,10 +401,10 @@ void solveDecomposition()
 void horizontalLine(double height)
 {
     KONSTANT = height;
-    LF->graph.ForeColor = 16711680;
+    LFface->graph.ForeColor = 16711680;
     drawHORIZONTAL();
 }
-void markPoint(double x, double y) { LF->graph.Circle(12 * x, 12 * y, 4); }
+void markPoint(double x, double y) { LFface->graph.Circle(12 * x, 12 * y, 4); }
 
 double polynomialAt(double x) { return ((X(3) * x + X(2)) * x + X(1)) * x + X(0); }
 
@@ -415,7 +415,7 @@ const char* const kNotOneToOneByLines = "The function is NOT 1-1 because some ho
 
 void solveOneToOne()
 {
-    LF->pbox.Cls();
+    LFface->pbox.Cls();
     pbY = 0;
     showgraph();
     CENTER = "tab3";

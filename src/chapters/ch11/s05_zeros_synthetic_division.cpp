@@ -23,7 +23,7 @@
 #include "graphing/answer_lines.h"
 #include "graphing/plotters.h"
 #include "lesson/lesson_cycle.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -744,21 +744,21 @@ double divisionRowsEnd = 0;
 
 void placeDivisionGrid()
 {
-    auto& grid = LF->pixgrid;
+    auto& grid = LFface->pixgrid;
     double width = 0;
     for (int column = 0; column < grid.cols(); ++column) width += grid.colWidth(column);
     double height = 0;
     for (int row = 0; row < std::min(grid.rows(), 3); ++row) height += grid.rowHeight(row) + 15;
     grid.setWidth(width);
     grid.setHeight(height);
-    const double left = std::min(problemBoxColumnX("tab3.5"), LF->pbox.ScaleWidth() - width - 60);
-    grid.setLeft(LF->pbox.left() + std::max(0.0, left));
-    grid.setTop(LF->pbox.top() + divisionRowsEnd - height - 15);
+    const double left = std::min(problemBoxColumnX("tab3.5"), LFface->pbox.ScaleWidth() - width - 60);
+    grid.setLeft(LFface->pbox.left() + std::max(0.0, left));
+    grid.setTop(LFface->pbox.top() + divisionRowsEnd - height - 15);
 }
 
 void cell(std::int32_t row, std::int32_t column, std::int32_t value, platform::Color colour)
 {
-    LF->pixBOX.ForeColor = colour;
+    LFface->pixBOX.ForeColor = colour;
     x1 = row;
     y1 = column;
     v = Str(value);
@@ -771,7 +771,7 @@ void explainDivision()
     constexpr platform::Color blue = 16711680, red = 255, black = 0;
     const bool evaluate = TIPE == 3 || TIPE == 4;
     if (TIPE >= 6) {
-        LF->pbox.Cls();
+        LFface->pbox.Cls();
         CENTER = "tab0";
         pbY = 0;
         line("(" + Poly1 + ")\xB8(" + Poly2 + ")");

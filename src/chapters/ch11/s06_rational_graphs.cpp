@@ -18,7 +18,7 @@
 #include "core/shared_state.h"
 #include "graphing/graph_paper.h"
 #include "graphing/plotters.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -363,7 +363,7 @@ void pointsAndCurve()
     for (std::int32_t x = -8; x <= 8; x += 2) {
         const double d = (c(2) * x + c(1)) * static_cast<double>(x) + c(0);
         if (d == 0) continue;
-        LF->graph.Circle(12.0 * x, 12 * valueAt(x), 4 * xunit, kBlue);
+        LFface->graph.Circle(12.0 * x, 12 * valueAt(x), 4 * xunit, kBlue);
     }
     explain("Graph a few additional points to get the graph.");
     drawRATIONAL();

@@ -8,7 +8,7 @@
 #include "chapters/ch12/normal_curve.h"
 #include "core/number_format.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -31,7 +31,7 @@ void lookUpInTable(const std::string& zText)
     X0 = std::round(platform::Val(row) * 10);
     Y0 = platform::Val(column);
     R = "on";
-    LF->ShowAreaTable_Click();
+    LFface->ShowAreaTable_Click();
 }
 
 void cutoffAt(double z)

@@ -4,7 +4,8 @@
 #include "core/filter.h"
 #include "core/number_format.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_cycle.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -85,9 +86,11 @@ void AreasTableForm::Form_Activate() { areasOFF = ""; }
 
 void AreasTableForm::Form_Unload(int&)
 {
-    LF->ShowAreaTable.setVisible(true);
-    LF->setEnabled(true);
+    LFface->ShowAreaTable.setVisible(true);
+    LFface->window.setEnabled(true);
     areasOFF = "off";
 }
+
+void showNormalAreaTable() { AreasForm->Show(); }
 
 }  // namespace vovevez

@@ -4,7 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
 
@@ -36,7 +36,7 @@ double rowScale() { return scale; }
 double scaleToFit(double rows)
 {
     // A little room at the bottom for the symbol font's taller cells.
-    const double room = LF->pbox.ScaleHeight() - pbY - 40;
+    const double room = LFface->pbox.ScaleHeight() - pbY - 40;
     const double needed = rows * PBOXTH;
     if (needed <= room || needed <= 0) return 1;
     return std::max(room, 0.0) / needed;

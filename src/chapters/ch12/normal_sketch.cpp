@@ -7,7 +7,8 @@
 
 #include "chapters/ch12/normal_curve.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_cycle.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -65,20 +66,20 @@ void doubleArrow(double xa, double xb, double y)
 
 void drawNORMAL()
 {
-    auto& pic = LF->Normalpic;
+    auto& pic = LFface->Normalpic;
     pic.setVisible(true);
-    LF->ShowAreaTable.setVisible(true);
+    LFface->ShowAreaTable.setVisible(true);
     // The picture stands right of the middle of the problem box, its lower edge the height of
     // the type frame above the box's lower edge, never past the box's right edge (the side
     // panel would hide its end and the x/z labels).
-    const auto& box = LF->pbox;
+    const auto& box = LFface->pbox;
     pic.setHeight(box.height() / 3);
     pic.setWidth(box.width() / 3);
     pic.setLeft(std::min((box.left() + box.width()) / 2 + 2250, box.left() + box.width() - pic.width()));
-    pic.setTop(box.top() + box.height() - LF->TypesFrame.height() - pic.height());
-    LF->ShowAreaTable.setWidth(pic.width());
-    LF->ShowAreaTable.setLeft(pic.left());
-    LF->ShowAreaTable.setTop(pic.top() + pic.height() + 100);
+    pic.setTop(box.top() + box.height() - LFface->TypesFrame.height() - pic.height());
+    LFface->ShowAreaTable.setWidth(pic.width());
+    LFface->ShowAreaTable.setLeft(pic.left());
+    LFface->ShowAreaTable.setTop(pic.top() + pic.height() + 100);
 
     pic.Scale(-4, 4, 4, -1);
     pic.Line(-4, 0, 4, 0);
@@ -107,7 +108,7 @@ void drawNORMAL()
     pic.Print("x");
 }
 
-void drawZcutoff() { LF->Normalpic.Line(z0, 0, z0, curveHeight(z0)); }
+void drawZcutoff() { LFface->Normalpic.Line(z0, 0, z0, curveHeight(z0)); }
 
 void shadeAREA()
 {
@@ -115,9 +116,15 @@ void shadeAREA()
     z9 = z2;
     if (z9 < z8) std::swap(z8, z9);
     for (z7 = z8 + 0.06; z7 <= z9 - 0.09; z7 += 0.06) {
-        LF->Normalpic.Line(z7, 0.05, z7, curveHeight(z7) - 0.05, hatchColor);
+        LFface->Normalpic.Line(z7, 0.05, z7, curveHeight(z7) - 0.05, hatchColor);
     }
     drawNORMAL();
+}
+
+void showNormalSketch()
+{
+    drawNORMAL();
+    sketchNORMAL();
 }
 
 void sketchNORMAL()

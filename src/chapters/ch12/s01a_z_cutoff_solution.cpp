@@ -13,7 +13,7 @@
 #include "chapters/ch12/z_texts.h"
 #include "core/number_format.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "platform/runtime.h"
 
@@ -28,18 +28,18 @@ void redAt(double z)
 // The solution grid shown with its heading row, then the cells given.
 void gridCells(std::initializer_list<std::tuple<int, int, std::string>> cells)
 {
-    if (LF->pixgrid.rows() < 4) LF->pixgrid.setRows(4);
-    if (LF->pixgrid.cols() < 4) LF->pixgrid.setCols(4);
-    LF->pixgrid.setVisible(true);
-    LF->pixgrid.setZOrder(0);
+    if (LFface->pixgrid.rows() < 4) LFface->pixgrid.setRows(4);
+    if (LFface->pixgrid.cols() < 4) LFface->pixgrid.setCols(4);
+    LFface->pixgrid.setVisible(true);
+    LFface->pixgrid.setZOrder(0);
     wordGRIDp(0, 1, " z");
     wordGRIDp(0, 2, " area");
     wordGRIDp(0, 3, std::string(1, static_cast<char>(177)));
     for (const auto& [row, column, text] : cells) wordGRIDp(row, column, text);
     // The grid widens as its cells fill; beside the sketch it stays clear of it on its right (a
     // grid placed under the sketch stays where it is).
-    auto& grid = LF->pixgrid;
-    const auto& sketch = LF->Normalpic;
+    auto& grid = LFface->pixgrid;
+    const auto& sketch = LFface->Normalpic;
     const auto gap = 120;
     const bool besideSketch = grid.top() < sketch.top() + sketch.height() && grid.top() + grid.height() > sketch.top();
     if (sketch.isVisible() && besideSketch && grid.left() + grid.width() + gap > sketch.left())

@@ -11,7 +11,7 @@
 #include "chapters/ch12/z_solution.h"
 #include "chapters/ch12/z_texts.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -26,11 +26,11 @@ using steps::printLine;
 // The grid under the sketch, and the mean under z=0.
 void opening()
 {
-    LF->pixgrid.setVisible(true);
+    LFface->pixgrid.setVisible(true);
     AutoSizePixGrid();
-    LF->pixgrid.setZOrder(0);
-    LF->pixgrid.setTop(LF->Normalpic.top() + LF->Normalpic.height());
-    LF->pixgrid.setLeft(LF->Normalpic.left());
+    LFface->pixgrid.setZOrder(0);
+    LFface->pixgrid.setTop(LFface->Normalpic.top() + LFface->Normalpic.height());
+    LFface->pixgrid.setLeft(LFface->Normalpic.left());
     z0 = 0;
     X0 = static_cast<std::int32_t>(MU);
     drawX();

@@ -7,7 +7,8 @@
 #include "core/filter.h"
 #include "core/number_format.h"
 #include "core/shared_state.h"
-#include "lesson/lesson_form.h"
+#include "graphing/rotated_labels.h"
+#include "lesson/lesson_face.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -19,7 +20,7 @@ constexpr double xRow = -0.1;
 constexpr platform::Color white = 16777215;
 constexpr platform::Color red = 255;
 
-platform::PictureBox& sketch() { return LF->Normalpic; }
+platform::PictureBox& sketch() { return LFface->Normalpic; }
 
 void printAt(double x, double y, const std::string& text)
 {
@@ -64,7 +65,7 @@ void areaText(double row, bool central)
     if (std::fabs(z2 - z1) > z9) {
         printAt((z1 + z2 - z9) / 2, row, v);
     } else {
-        LF->RotateNormalPic();
+        RotateNormalPic();
     }
 }
 

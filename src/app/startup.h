@@ -15,10 +15,6 @@ int runTutor(int argc, char* argv[], const std::function<void()>& ready = {});
 // file date and system version texts, the sign-in pages hidden, then doPRELIMS.
 void Main();
 
-// Hides every page of the sign-in window and the boxes on them, loading the window unseen when
-// it is not loaded yet.
-void HIDEALL();
-
 // Reads the sign-in mode, creates the class database with its default class when the file is
 // missing, and shows the first window: the password page ("network"), or for "standalone" the
 // main menu signed in as the registered student, or the names page when there is none yet. Any

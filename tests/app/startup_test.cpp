@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/shared_state.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "lesson/close_database.h"
 #include "platform/dialogs.h"
 #include "menu/menu_form.h"
@@ -308,7 +308,7 @@ TEST_F(Startup, MainRecordsTheProgramsModeDateAndSystem)
     EXPECT_EQ(ends, 0);
 
     EXPECT_EQ(exe, "yes");
-    EXPECT_EQ(thisFILE, "test_core");
+    EXPECT_EQ(thisFILE, "test_app");
     EXPECT_EQ(version, platform::fileDateText(platform::programPath()));
     EXPECT_TRUE(QRegularExpression("^\\d\\d-\\d\\d-\\d\\d\\d\\d$").match(QString::fromStdString(version)).hasMatch())
         << version;

@@ -1,4 +1,4 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -179,22 +179,6 @@ void Main()
         HIDEALL();
         doPRELIMS();
     });
-}
-
-void HIDEALL()
-{
-    LoginForm& login = *LOGIN;
-    for (platform::Control* control : std::initializer_list<platform::Control*>{
-             &login.frameTeacher, &login.FrameSTUDENT, &login.FrameMENU, &login.FrameHASnoPW, &login.FrameStandalone,
-             &login.FrameHasPW, &login.txtPassWord, &login.txtHASnoPWfirst, &login.txtHASnoPWlast,
-             &login.lblHASnoPWfirst, &login.lblHASnoPWlast, &login.Data1, &login.txtCLASSID, &login.cmdDELETE,
-             &login.cmdCREATEclass, &login.cmdFINISHreg, &login.nextSTUDENT, &login.prevSTUDENT,
-             &login.PrintFlexGrades, &login.DGclasses, &login.dgCLASSLIST, &login.lblstudentTHECLASS,
-             &login.txtStudentTHECLASS, &login.txtSTUDENTfirst, &login.txtSTUDENTlast, &login.lblSTUDENTfirst,
-             &login.LBLstudentLAST, &login.txtteacherTHECLASS, &login.txtTEACHERfirst, &login.txtTeacherLast,
-             &login.lblTeacherFirst, &login.lblTeacherLast})
-        control->setVisible(false);
-    // The password button keeps no pressed state between clicks, so there is none to clear.
 }
 
 void doPRELIMS()
