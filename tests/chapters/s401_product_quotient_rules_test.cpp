@@ -203,7 +203,7 @@ TEST_F(ProductQuotientTest, AnswersInTheNotationsStudentsWrite)
         {1, 1, 1, "y{up}15", "right"},
         {1, 1, 1, "15y", "wrong"},
         {2, 1, 1, "(14y){up}15", "right"},
-        {2, 1, 1, "(y{dot}14){up}15", "right"},
+        {2, 1, 1, "(14{dot}y){up}15", "right"},
         {2, 1, 1, "14y{up}15", "wrong"},  // only y raised
         {4, 1, 1, "y{up}b+a", "right"},
         {4, 1, 1, "y{up}ab", "wrong"},

@@ -307,7 +307,7 @@ TEST_F(SquareRootsTest, AnswersInTheNotationsStudentsWrite)
         {2, 1, 1, "4{sqrt}3{sqrt}", "right"},
         {2, 1, 1, "{sqrt}48{sqrt}", "wrong"},  // not simplified
         {5, 1, 1, "9{sqrt}x{sqrt}x{up}4", "right"},
-        {5, 1, 1, "x{up}4{down}9{sqrt}x{sqrt}", "right"},
+        {5, 1, 1, "9x{up}4{down}{dot}{sqrt}x{sqrt}", "right"},
         {5, 1, 1, "9x{up}4{down}{sqrt}x{up}2{down}{sqrt}", "wrong"},
         {7, 2, 1, "4(x+8)", "right"},
         {7, 2, 1, "32+4x", "right"},

@@ -28,9 +28,13 @@ inline std::string typedVerdict(const std::string& keys)
     PREVfractionbar = 0;
     LF->SBOX.setEnabled(true);
     if (CPT.find("\\/\\") != std::string::npos) {
-        const std::string numerator = keys.substr(0, keys.find("{down}"));
-        for (char ch : numerator)
-            if (ch == '/') platform::DialogScript::queueReply(platform::MsgReply::OK);
+        // The numerator line lasts until a {down} that is not the end of a raised part.
+        int raised = 0;
+        for (std::size_t p = 0; p < keys.size(); ++p) {
+            if (keys.compare(p, 4, "{up}") == 0) ++raised;
+            if (keys.compare(p, 6, "{down}") == 0 && --raised < 0) break;
+            if (keys[p] == '/') platform::DialogScript::queueReply(platform::MsgReply::OK);
+        }
     }
     typeAnswerKeys(keys);
     prepareTypedAnswer();
