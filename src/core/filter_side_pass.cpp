@@ -294,6 +294,13 @@ void lastDoubledPair()
     closeUp();
 }
 
+// True when the "x" at position p is the times sign of scientific notation (1x10^{-5}): the 1
+// before it is the number's own first factor, no coefficient 1.
+bool timesTen(std::int32_t p)
+{
+    return at(p) == 'x' && Mid(v, p + 1, 2) == "10" && (at(p + 3) == '^' || at(p + 3) == kSuperscriptOn);
+}
+
 bool noNumberBefore(std::int32_t p) { return !isDigit(at(p - 1)) && at(p - 1) != '.'; }
 
 void cutSecond(std::int32_t p) { cut(p + 1); }
@@ -320,10 +327,12 @@ void sidePass()
 
     closeUp();
 
-    // Exponents 1, unless the section keeps a raised 1.
-    every("^{1}", blankAndCloseUp(4));
-    every("^{+1}", blankAndCloseUp(5));
-    if (ONEexp != "yes") every(kRaisedOne, blankAndCloseUp(3));
+    // Exponents 1, unless the section keeps a raised 1 (b^{1}=b is the answer there).
+    if (ONEexp != "yes") {
+        every("^{1}", blankAndCloseUp(4));
+        every("^{+1}", blankAndCloseUp(5));
+        every(kRaisedOne, blankAndCloseUp(3));
+    }
 
     // A coefficient 1 before a leading group, then groups of letters.
     if (startsWith("1(") && Len(v) > 2) cut(1);
@@ -342,7 +351,7 @@ void sidePass()
     if (const std::int32_t p = find("\\+1"); p > 0 && letterExcept(at(p + 3), "RD")) blank(p + 1, 2);
     signsAfterBackslash();
     if (startsWith("+")) cut(1);
-    if (Len(v) > 1 && at(1) == '1' && letterExcept(at(2), "RDLG")) cut(1);
+    if (Len(v) > 1 && at(1) == '1' && letterExcept(at(2), "RDLG") && !timesTen(2)) cut(1);
 
     // No "+" after an opening bracket, a raise or lower mark, or a relation sign.
     every("{+", cutSecond);
