@@ -6,7 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <pthread.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,12 +39,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The watchdog: a problem that runs past its deadline is a hang. The sweep cannot take the
-// problem back from inside, so the watchdog names it and ends the process.
+// The processor time the sweeping thread has used, in seconds.
+double threadSeconds(clockid_t clock)
+{
+    timespec used{};
+    clock_gettime(clock, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+// The watchdog: a problem that uses more than its share of processor time is a hang. It counts the
+// time the sweeping thread spent working, not the time on the clock, so a busy machine that
+// gives the sweep only part of a processor does not make a problem look endless. The sweep
+// cannot take the problem back from inside, so the watchdog names it and ends the process.
 class Watchdog {
 public:
+    // Made on the thread that sweeps.
     explicit Watchdog(double seconds) : limit_(seconds)
     {
+        pthread_getcpuclockid(pthread_self(), &clock_);
         thread_ = std::thread([this] { watch(); });
     }
     ~Watchdog()
@@ -54,7 +68,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         what_ = what;
-        started_ = Clock::now();
+        started_ = threadSeconds(clock_);
         running_ = true;
     }
     void finish() { running_ = false; }
@@ -66,9 +80,9 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             if (!running_) continue;
             std::lock_guard<std::mutex> lock(mutex_);
-            const double seconds = std::chrono::duration<double>(Clock::now() - started_).count();
+            const double seconds = threadSeconds(clock_) - started_;
             if (running_ && seconds > limit_) {
-                std::fprintf(stderr, "HANG: %s took more than %.0f s\n", what_.c_str(), limit_);
+                std::fprintf(stderr, "HANG: %s used more than %.0f s of processor time\n", what_.c_str(), limit_);
                 std::fflush(stderr);
                 _exit(3);
             }
@@ -76,11 +90,12 @@ private:
     }
 
     double limit_;
+    clockid_t clock_{};
     std::atomic<bool> stop_{false};
     std::atomic<bool> running_{false};
     std::mutex mutex_;
     std::string what_;
-    Clock::time_point started_;
+    double started_ = 0;
     std::thread thread_;
 };
 

@@ -21,7 +21,7 @@ struct Options {
     std::optional<int> section;
     std::string jsonlPath;       // every problem record, one JSON object a line
     int stepCap = 500;           // pauses answered before a worked solution counts as endless
-    double hangSeconds = 20;     // one problem taking longer is a hang
+    double hangSeconds = 20;     // one problem using more processor time is a hang
     bool syncedWrites = false;   // grade writes wait for the disk, as in the tutor
 };
 

@@ -23,6 +23,7 @@ public:
     HttpRequest& operator=(const HttpRequest&) = delete;
 
     void setTimeoutMilliseconds(int milliseconds) { timeout_ = milliseconds; }
+    int timeoutMilliseconds() const { return timeout_; }
     // Starts a GET of `url` (an earlier request still running is aborted first).
     void start(const std::string& url);
     bool stillExecuting() const;

@@ -99,7 +99,13 @@ bool waitUntilOrTimeout(const std::function<bool()>& done, int milliseconds)
     for (;;) {
         throwIfCancelled(generation);
         if (done()) return true;
-        if (deadline.hasExpired()) return false;
+        if (deadline.hasExpired()) {
+            // What came while the program was held up (a busy machine) still counts: the events
+            // pending at the time-out are handled before the wait gives up.
+            DoEvents();
+            throwIfCancelled(generation);
+            return done();
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }

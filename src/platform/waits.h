@@ -23,9 +23,10 @@ void waitUntil(const std::function<bool()>& done);
 void waitMilliseconds(int milliseconds);
 
 // Handles window events until `done` is true or `milliseconds` have passed; true when `done`
-// ended it. It always waits in real time, also under auto-advance: what it waits for comes from
-// outside the program (a network peer), not from a click a test could post. Throws WaitCancelled
-// if the wait is cancelled.
+// ended it. The events pending when the time is up are still handled first, so an answer that came
+// while the program was held up is not missed. It always waits in real time, also under
+// auto-advance: what it waits for comes from outside the program (a network peer), not from a
+// click a test could post. Throws WaitCancelled if the wait is cancelled.
 bool waitUntilOrTimeout(const std::function<bool()>& done, int milliseconds);
 
 // Cancels every wait that is waiting now; waits started later are not affected.

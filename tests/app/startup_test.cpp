@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -151,17 +151,18 @@ TEST_F(Startup, ASecondStartCreatesNothing)
 {
     setMode("network");
     startUp();
-    QFileInfo before("dbVovevez.mdb");
-    const auto modified = before.lastModified();
-    const auto size = before.size();
+    // The file's bytes: any write would change them, if only the count of changes in its header.
+    const auto bytes = [] {
+        QFile file("dbVovevez.mdb");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_FALSE(before.isEmpty());
     unloadAllFormsAndState();
-    QThread::msleep(20);
 
     startUp();
     ASSERT_TRUE(failures.empty()) << failures.front().text();
-    QFileInfo after("dbVovevez.mdb");
-    EXPECT_EQ(after.lastModified(), modified);
-    EXPECT_EQ(after.size(), size);
+    EXPECT_EQ(bytes(), before);
     EXPECT_EQ(rows("Classes")->RecordCount(), 1);
     EXPECT_EQ(rows("vovevez")->RecordCount(), 1);
     EXPECT_TRUE(LOGIN->FrameHasPW.isVisible());
@@ -333,18 +334,20 @@ TEST(StartupProcess, ASecondRunningCopyEndsSilently)
     first.setProcessEnvironment(environment);
     first.setWorkingDirectory(firstFolder.path());
     first.start(program, {});
-    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(first.waitForStarted(-1));
+    // The first copy holds the lock once it has made its class database, which it does after
+    // taking the lock; it is waited for however long that takes, unless it ends meanwhile.
     const QString database = QDir(firstFolder.path()).filePath("dbVovevez.mdb");
-    for (int i = 0; i < 200 && !QFileInfo::exists(database); ++i) QThread::msleep(50);
-    ASSERT_TRUE(QFileInfo::exists(database));
-    QThread::msleep(200);
+    while (!QFileInfo::exists(database) && !first.waitForFinished(50)) {
+    }
+    ASSERT_TRUE(QFileInfo::exists(database)) << "the first copy ended: " << first.readAllStandardError().toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
 
     QProcess second;
     second.setProcessEnvironment(environment);
     second.setWorkingDirectory(secondFolder.path());
     second.start(program, {});
-    ASSERT_TRUE(second.waitForFinished(10000));
+    ASSERT_TRUE(second.waitForFinished(-1));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
@@ -353,7 +356,7 @@ TEST(StartupProcess, ASecondRunningCopyEndsSilently)
 
     EXPECT_EQ(first.state(), QProcess::Running);
     first.kill();
-    first.waitForFinished(10000);
+    first.waitForFinished(-1);
 }
 
 }  // namespace

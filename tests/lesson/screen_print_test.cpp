@@ -33,7 +33,7 @@ QString tool(const QString& program, const QString& pdf)
 {
     QProcess process;
     process.start(program, program == "pdfimages" ? QStringList{"-list", pdf} : QStringList{pdf});
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString() << " did not run (poppler-utils)";
+    EXPECT_TRUE(process.waitForFinished(-1)) << program.toStdString() << " did not run (poppler-utils)";
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

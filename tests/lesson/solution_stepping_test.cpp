@@ -1,7 +1,6 @@
 // The solution button's stages and a worked solution stepped through its pauses, through the real
 // lesson window; the timed wait; and a waiting solution abandoned by the student.
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include "boxes/box_renderers.h"
 #include "core/shared_state.h"
@@ -168,13 +167,18 @@ TEST_F(SolutionSteppingTest, DelayOutsideItsRangeReturnsAtOnce)
     openLesson();
     const int interval = LF->TIMER.interval();
     const bool armed = LF->TIMER.armed();
+    // Any wait would ask the auto-advance, which offers nothing and so fails the wait.
+    int waited = 0;
+    platform::setWaitAutoAdvance([&waited] {
+        ++waited;
+        return false;
+    });
     for (std::int32_t ms : {0, -5, 32767}) {
         SCOPED_TRACE(ms);
-        TimeExpired = platform::Variant(-1);
-        QElapsedTimer clock;
-        clock.start();
-        Delay(ms);
-        EXPECT_LT(clock.elapsed(), 200);
+        TimeExpired = platform::Variant(7);
+        EXPECT_NO_THROW(Delay(ms));
+        EXPECT_EQ(waited, 0);
+        EXPECT_EQ(TimeExpired.num(), 7);
         EXPECT_EQ(LF->TIMER.interval(), interval);
         EXPECT_EQ(LF->TIMER.armed(), armed);
     }
@@ -205,17 +209,28 @@ TEST_F(SolutionSteppingTest, DelayWaitsForTheTimerWhichFiresOnce)
 
 TEST_F(SolutionSteppingTest, OverlappingDelaysBothEndWhenTheLaterTimerFires)
 {
+    // While a long delay waits, a handler starts a short one: the short one takes over the one
+    // timer, and its single firing ends both waits, long before the first delay's own time.
     openLesson();
     bool innerDone = false;
-    QTimer::singleShot(20, [&] {
-        Delay(100);
-        innerDone = true;
+    int advances = 0;
+    std::vector<int> intervals;
+    platform::setWaitAutoAdvance([&] {
+        ++advances;
+        intervals.push_back(LF->TIMER.interval());
+        if (advances == 1) {
+            Delay(100);
+            innerDone = true;
+            return true;
+        }
+        LF->TIMER.fire();
+        return true;
     });
-    QElapsedTimer clock;
-    clock.start();
-    Delay(5000);
+    Delay(30000);
     EXPECT_TRUE(innerDone);
-    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_EQ(advances, 2);
+    EXPECT_EQ(intervals, (std::vector<int>{30000, 100}));
+    EXPECT_FALSE(LF->TIMER.isEnabled());
 }
 
 }  // namespace

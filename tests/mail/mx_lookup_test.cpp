@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "dns_reply_fixtures.h"
@@ -82,22 +81,39 @@ TEST_F(MxLookup, AReplyWithoutExchangersGivesNoneAndKeepsTheEarlierCount)
 
 TEST_F(MxLookup, AReplyWithAnotherIdentifierIsIgnoredUntilTheTimeOut)
 {
-    testing::FixtureDnsServer server([](std::uint16_t id) {
+    const auto forged = [](std::uint16_t id) {
         return ReplyFixture{.id = static_cast<std::uint16_t>(id + 1), .answerCount = 1,
                             .records = mxRecord(pointerTo(12), 1, dnsName("forged.example.org"))}
             .bytes();
-    });
+    };
+    // The forged reply comes first and is passed over; the lookup takes the reply to its query.
+    {
+        testing::FixtureDnsServer server(
+            [](std::uint16_t id) {
+                return ReplyFixture{.id = id, .answerCount = 1, .records = mxRecord(pointerTo(12), 5, dnsName("mail.example.org"))}
+                    .bytes();
+            },
+            forged);
+        useServer(server.port());
+        MXControl lookup;
+        lookup.setDomain("example.org");
+        EXPECT_EQ(lookup.GetMX(), "mail.example.org");
+        EXPECT_EQ(lookup.MXCount(), 0);
+        EXPECT_TRUE(prompts().empty());
+    }
+    // Nothing but forged replies: the lookup waits out its time-out and asks no second time. The
+    // small time-out only bounds the wait for an answer that never comes.
+    testing::FixtureDnsServer server(forged);
     useServer(server.port());
-    platform::setSetting(platform::kMailDnsTimeout, "0.4");
+    platform::setSetting(platform::kMailDnsTimeout, "0.2");
     MXControl lookup;
     lookup.setDomain("example.org");
     answer(1);
-    QElapsedTimer took;
-    took.start();
     EXPECT_EQ(lookup.GetMX(), "");
-    EXPECT_LT(took.elapsed(), 2000);
-    EXPECT_EQ(server.queries, 1);
     EXPECT_EQ(prompts(), std::vector<std::string>{"Problem receiving"});
+    platform::waitUntil([&] { return server.queries > 0; });
+    platform::DoEvents();
+    EXPECT_EQ(server.queries, 1);
 }
 
 TEST_F(MxLookup, TheQueryCarriesTheInjectedIdentifier)

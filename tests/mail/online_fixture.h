@@ -1,6 +1,8 @@
 // The online tests' fixture: the menu's fixture (a signed-in student, the end of the program
-// recorded), the web addresses the tutor asks the desktop to open recorded instead, and short
-// time-outs, so that a server that never answers costs a test little.
+// recorded), the web addresses the tutor asks the desktop to open recorded instead, and time-outs
+// far longer than any answer from 127.0.0.1 takes on a loaded machine: an exchange that is
+// answered ends when the answer comes. A test whose server must stay silent sets a small time-out
+// of its own, which then only bounds how long the silence lasts.
 #pragma once
 
 #include <QAbstractButton>
@@ -25,9 +27,9 @@ protected:
             opened.push_back(address);
             return true;
         });
-        platform::setSetting(platform::kHttpTimeout, "3");
-        platform::setSetting(platform::kMailDnsTimeout, "1");
-        platform::setSetting(platform::kMailSmtpTimeout, "3");
+        platform::setSetting(platform::kHttpTimeout, "600");
+        platform::setSetting(platform::kMailDnsTimeout, "600");
+        platform::setSetting(platform::kMailSmtpTimeout, "600");
     }
 
     void TearDown() override

@@ -1,8 +1,6 @@
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "local_servers.h"
 #include "mail/send_mail.h"
@@ -151,8 +149,9 @@ TEST_F(MailWindow, ARefusedRecipientEndsTheDialogueWithQuitAndNoSentMessage)
     EXPECT_EQ(prompts(), (std::vector<std::string>{
                              "SMTP service error, impromper response code. Code should have been: 250 Code recieved: 550 no such user",
                              "Your mail was not sent."}));
-    // The server reads what was sent once the test's events run.
-    platform::waitUntilOrTimeout([&] { return server.received.size() >= 4; }, 2000);
+    // The server reads what was sent once the test's events run, all of it by the time it sees
+    // the connection closed.
+    platform::waitUntil([&] { return server.closed; });
     ASSERT_EQ(server.received.size(), 4u);
     EXPECT_EQ(server.received[2], "rcpt to: prof@one.test");
     EXPECT_EQ(server.received[3], "quit");
@@ -161,7 +160,7 @@ TEST_F(MailWindow, ARefusedRecipientEndsTheDialogueWithQuitAndNoSentMessage)
     EXPECT_EQ(form.Winsock1.state(), platform::TcpLineConnection::State::Closed);
 }
 
-TEST_F(MailWindow, AMultiLineReplyIsReadWholeAndASilentServerTimesOut)
+TEST_F(MailWindow, AMultiLineReplyIsReadWholeAndAServerWithoutAWordIsNotSentTo)
 {
     testing::ScriptedSmtpServer server({"220-first\r\n220-second\r\n220 ready", "250-hello\r\n250 PIPELINING", "250 ok",
                                         "250 ok", "354 go on", "250 queued", "221 bye"});
@@ -172,20 +171,30 @@ TEST_F(MailWindow, AMultiLineReplyIsReadWholeAndASilentServerTimesOut)
     EXPECT_EQ(SendMail->Label3.caption(), "Done");
     EXPECT_EQ(server.received.back(), "quit");
 
+    // A server that hangs up without greeting; the button is looked at when the connection
+    // arrives, so it is seen while the window waits for the greeting.
+    const std::vector<std::string> failed = {"SMTP service error, timed out while waiting for response",
+                                             "Your mail was not sent."};
+    platform::DialogScript::clear();
+    bool enabledMeanwhile = true;
+    testing::ScriptedSmtpServer hangsUp({testing::kHangUp}, [&] { enabledMeanwhile = SendMail->Command1.isEnabled(); });
+    sendThrough(hangsUp.port());
+    answer(2);
+    SendMail->Command1.click();
+    EXPECT_FALSE(enabledMeanwhile);
+    EXPECT_TRUE(SendMail->Command1.isEnabled());
+    EXPECT_EQ(prompts(), failed);
+
+    // A server that never speaks: the wait for the greeting ends at the time-out. The small
+    // time-out only bounds how long the silence lasts; a slow machine gives the same outcome.
     platform::DialogScript::clear();
     testing::ScriptedSmtpServer silent({});
     sendThrough(silent.port());
-    platform::setSetting(platform::kMailSmtpTimeout, "0.5");
+    platform::setSetting(platform::kMailSmtpTimeout, "0.2");
     answer(2);
-    bool enabledMeanwhile = true;
-    QTimer::singleShot(100, [&] { enabledMeanwhile = SendMail->Command1.isEnabled(); });
-    QElapsedTimer took;
-    took.start();
     SendMail->Command1.click();
-    EXPECT_LT(took.elapsed(), 2500);
-    EXPECT_FALSE(enabledMeanwhile);
-    EXPECT_EQ(prompts(), (std::vector<std::string>{"SMTP service error, timed out while waiting for response",
-                                                   "Your mail was not sent."}));
+    EXPECT_EQ(prompts(), failed);
+    EXPECT_EQ(SendMail->Label3.caption(), "Not sent");
 }
 
 TEST_F(MailWindow, TheMailArrivesWithItsHeadersInOrderAndItsBodyIntact)

@@ -1,8 +1,6 @@
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "local_servers.h"
 #include "mail/online.h"
@@ -134,27 +132,43 @@ TEST_F(UpdateCheck, YesHandsTheUpgradeAddressToTheBrowserAndEndsTheTutor)
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(UpdateCheck, ABadHeaderOrASilentServerIsAConnectionErrorInTime)
+TEST_F(UpdateCheck, ABadHeaderOrAServerThatHangsUpIsAConnectionError)
 {
-    platform::setSetting(platform::kHttpTimeout, "0.5");
+    // The button is looked at while the request is at the server, so it is seen during the check.
+    bool enabledMeanwhile = true;
+    const auto lookAtTheButton = [&] { enabledMeanwhile = MENUFORM->Check4Update.isEnabled(); };
     testing::FixedWebServer badDate("HTTP/1.0 200 OK\r\nLast-Modified: 12/03/2026\r\nContent-Length: 0\r\n\r\n");
     testing::FixedWebServer noDate("HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n");
     testing::FixedWebServer missing("HTTP/1.0 404 Not Found\r\nLast-Modified: Thu, 03 Dec 2026 12:00:00 GMT\r\n\r\n");
-    testing::FixedWebServer silent("");
-    for (const testing::FixedWebServer* server : {&badDate, &noDate, &missing, &silent}) {
+    testing::FixedWebServer hangsUp(testing::kHangUp, lookAtTheButton);
+    platform::setSetting(platform::kHttpTimeout, "250");
+    for (const testing::FixedWebServer* server : {&badDate, &noDate, &missing, &hangsUp}) {
         platform::DialogScript::clear();
         platform::setSetting(platform::kUpgradePage, "http://127.0.0.1:" + std::to_string(server->port()) + "/upgrades.htm");
         answer(1);
-        bool enabledMeanwhile = true;
-        QTimer::singleShot(100, [&] { enabledMeanwhile = MENUFORM->Check4Update.isEnabled(); });
-        QElapsedTimer took;
-        took.start();
         MENUFORM->Check4Update.click();
-        EXPECT_LT(took.elapsed(), 2500);
         EXPECT_EQ(prompts(), std::vector<std::string>{"Error connecting to internet."});
         EXPECT_FALSE(red());
-        if (server == &silent) { EXPECT_FALSE(enabledMeanwhile); }
+        EXPECT_TRUE(MENUFORM->Check4Update.isEnabled());
+        // The request is bounded by the installation's time-out.
+        EXPECT_EQ(MENUFORM->Inet1.timeoutMilliseconds(), 250000);
     }
+    EXPECT_FALSE(enabledMeanwhile);
+}
+
+// A server that takes the request and never answers: the request ends unanswered when its
+// time-out runs out. The small time-out only bounds how long the silence lasts; on a slow machine
+// the outcome is the same.
+TEST(HttpRequestTimeOut, ASilentServerLeavesTheRequestUnanswered)
+{
+    testing::FixedWebServer silent("");
+    platform::HttpRequest request;
+    request.setTimeoutMilliseconds(200);
+    request.start("http://127.0.0.1:" + std::to_string(silent.port()) + "/upgrades.htm");
+    EXPECT_TRUE(request.stillExecuting());
+    platform::waitUntil([&] { return !request.stillExecuting(); });
+    EXPECT_FALSE(request.succeeded());
+    EXPECT_EQ(request.responseHeader("Last-Modified"), "");
 }
 
 // An update host that does not answer is named as what did not answer, not taken for a missing

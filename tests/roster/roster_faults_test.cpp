@@ -16,6 +16,7 @@
 #include "platform/settings.h"
 #include "platform/storage_faults.h"
 #include "roster/name_checks.h"
+#include "support/engine_file_events.h"
 #include "teacher_page_fixture.h"
 
 namespace vovevez {
@@ -284,7 +285,9 @@ TEST_F(RosterFaults, AnIoErrorAtEachWriteOfAClassCreationLeavesTheClassWholeOrAb
 // in words, and nothing is written.
 TEST_F(RosterFaults, ABusyDatabaseIsWaitedForThenSaidSo)
 {
-    // Another copy holds the write lock for a moment: the registration waits and goes through.
+    // Another copy holds the write lock and lets it go only once the registration is waiting for
+    // it: the registration waits and goes through, however slow the machine.
+    ASSERT_TRUE(testing::installEngineFileLayer());
     int held[2], release[2];
     ASSERT_EQ(pipe(held), 0);
     ASSERT_EQ(pipe(release), 0);
@@ -297,17 +300,23 @@ TEST_F(RosterFaults, ABusyDatabaseIsWaitedForThenSaidSo)
             char byte = 'x';
             if (write(held[1], &byte, 1) != 1) _exit(3);
             if (read(release[0], &byte, 1) != 1) _exit(3);
-            usleep(200000);
         });
         _exit(0);
     }
     char byte;
     ASSERT_EQ(read(held[0], &byte, 1), 1);
-    ASSERT_EQ(write(release[1], "x", 1), 1);
+    int waits = 0;
+    testing::setEngineLockWaitHook([&] {
+        if (++waits == 1) ASSERT_EQ(write(release[1], "x", 1), 1);
+    });
+    platform::setBusyWait(600000);
     registerOnPage("Bo", "Diddley");
+    testing::setEngineLockWaitHook(nullptr);
     EXPECT_EQ(said(), "Bo Diddley registered ! !");
+    EXPECT_GE(waits, 1);
     int status = 0;
     waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     // A lock held past the wait.
     platform::setBusyWait(100);
