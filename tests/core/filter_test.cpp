@@ -265,7 +265,23 @@ TEST_F(FilterTest, RaisedOneStaysWhenTheSectionKeepsIt)
 {
     ONEexp = "yes";
     EXPECT_EQ(filtered("x" + kUp + "1" + kDown), "x" + kUp + "1" + kDown);
-    EXPECT_EQ(filtered("x^{1}"), "x");  // the comparison form's exponent 1 goes all the same
+    EXPECT_EQ(filtered("x^{1}"), "x^{1}");  // in the comparison form as well: b^{1}=b is an answer
+    EXPECT_EQ(filtered("7^{1}=7"), "7^{1}=7");
+    ONEexp = "";
+    EXPECT_EQ(filtered("x^{1}"), "x");
+    EXPECT_EQ(filtered("7^{1}=7"), "7=7");
+}
+
+// The 1 before the times sign of scientific notation is the number's first factor, no
+// coefficient 1 of a letter x.
+TEST_F(FilterTest, ScientificNotationKeepsItsMantissaOne)
+{
+    expectCleaned({
+        {"1x10^{-5}", "1x10^{-5}"},
+        {"1x10" + kUp + "3" + kDown, "1x10" + kUp + "3" + kDown},
+        {"1x+10", "x+10"},
+        {"1x", "x"},
+    });
 }
 
 // Loops that search again after a change must end on marks they cannot use: a zero exponent
