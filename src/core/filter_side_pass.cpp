@@ -24,8 +24,8 @@ bool raisesGroup(std::int32_t q) { return at(q + 1) == kSuperscriptOn || at(q + 
 
 // A group "(" ... ")" that holds no sign, digit or capital letter (codes 42 to 90) is taken
 // out of its parentheses, (x)(y) giving xy. The rule always looks at the first "(" and stops at
-// the first group that does not qualify; function names f(x), g(x), h(x) and a group raised to
-// the power 0 keep their parentheses.
+// the first group that does not qualify; function names f(x), g(x), h(x), a group raised to
+// the power 0 and a denominator of several letters keep their parentheses.
 void letterGroups()
 {
     for (;;) {
@@ -37,6 +37,8 @@ void letterGroups()
         }
         const std::int32_t q = find(")", p + 1);
         if (q == 0 || q == p + 1) return;
+        // A denominator of several letters keeps its parentheses: a/(bc) is not a/bc.
+        if (isOneOf(at(p - 1), "/\\") && q > p + 2) return;
         if (at(q + 1) == kSuperscriptOn && at(q + 2) == '0') return;
         if (at(q + 1) == '^' && at(q + 2) == '{' && at(q + 3) == '0') return;
         if (q > p + 2 && raisesGroup(q)) return;
@@ -111,12 +113,23 @@ void signsAfterBackslash()
     }
 }
 
-// A leading group followed by "+", "-" or "/" loses its parentheses.
+// True when the text from position p to q holds a "+" or "-" after its first character: a sum
+// or difference, which a fraction bar next to it would split.
+bool holdsInnerSign(std::int32_t p, std::int32_t q)
+{
+    for (std::int32_t n = p + 1; n <= q; ++n)
+        if (isOneOf(at(n), "+-")) return true;
+    return false;
+}
+
+// A leading group followed by "+" or "-" loses its parentheses, and so does one followed by "/"
+// unless it is a sum: (x+1)-3 gives x+1-3, but (x+1)/3 keeps its numerator whole.
 void leadingGroup()
 {
     if (at(1) != '(') return;
     const std::int32_t q = find(")");
-    if (q >= 3 && isOneOf(at(q + 1), "+-/")) {
+    if (q < 3) return;
+    if (isOneOf(at(q + 1), "+-") || (at(q + 1) == '/' && !holdsInnerSign(2, q - 1))) {
         blank(1);
         blank(q);
     }
@@ -182,8 +195,31 @@ void groupsAfterMinus()
     }
 }
 
-// After the first "/(", a group that runs to the end of the text is the whole denominator
-// and needs no parentheses: a/(b+c) gives a/b+c.
+// True when the text between positions p and q (exclusive) is one number or one letter, signed
+// or not, with at most one exponent: a factor that a fraction bar cannot split.
+bool singleFactorBetween(std::int32_t p, std::int32_t q)
+{
+    std::int32_t n = p + 1;
+    if (isOneOf(at(n), "+-")) ++n;
+    if (isLetter(at(n))) {
+        ++n;
+    } else {
+        const std::int32_t start = n;
+        while (n < q && (isDigit(at(n)) || at(n) == '.')) ++n;
+        if (n == start) return false;
+    }
+    if (n < q && Mid(v, n, 2) == "^{") {
+        const std::int32_t close = find("}", n);
+        if (close == 0 || close + 1 != q || Mid(v, n + 2, close - n - 2).find_first_of("{}()") != std::string::npos)
+            return false;
+        n = close + 1;
+    }
+    return n == q;
+}
+
+// After the first "/(", a group that runs to the end of the text is the whole denominator; its
+// parentheses go only when it is a single factor: a/(b) gives a/b, but a/(b+c) and a/(2x) keep
+// them, since a/b+c and a/2x would read as something else.
 void groupAfterSlash()
 {
     const std::int32_t p = find("/(");
@@ -191,7 +227,7 @@ void groupAfterSlash()
     v9 = platform::Left(v, p - 1);
     v = Mid(v, p + 1);
     closeUp();
-    if (find(")") == Len(v)) {
+    if (find(")") == Len(v) && singleFactorBetween(1, Len(v))) {
         blank(1);
         blank(Len(v));
     }
@@ -258,6 +294,13 @@ void lastDoubledPair()
     closeUp();
 }
 
+// True when the "x" at position p is the times sign of scientific notation (1x10^{-5}): the 1
+// before it is the number's own first factor, no coefficient 1.
+bool timesTen(std::int32_t p)
+{
+    return at(p) == 'x' && Mid(v, p + 1, 2) == "10" && (at(p + 3) == '^' || at(p + 3) == kSuperscriptOn);
+}
+
 bool noNumberBefore(std::int32_t p) { return !isDigit(at(p - 1)) && at(p - 1) != '.'; }
 
 void cutSecond(std::int32_t p) { cut(p + 1); }
@@ -284,10 +327,12 @@ void sidePass()
 
     closeUp();
 
-    // Exponents 1, unless the section keeps a raised 1.
-    every("^{1}", blankAndCloseUp(4));
-    every("^{+1}", blankAndCloseUp(5));
-    if (ONEexp != "yes") every(kRaisedOne, blankAndCloseUp(3));
+    // Exponents 1, unless the section keeps a raised 1 (b^{1}=b is the answer there).
+    if (ONEexp != "yes") {
+        every("^{1}", blankAndCloseUp(4));
+        every("^{+1}", blankAndCloseUp(5));
+        every(kRaisedOne, blankAndCloseUp(3));
+    }
 
     // A coefficient 1 before a leading group, then groups of letters.
     if (startsWith("1(") && Len(v) > 2) cut(1);
@@ -306,7 +351,7 @@ void sidePass()
     if (const std::int32_t p = find("\\+1"); p > 0 && letterExcept(at(p + 3), "RD")) blank(p + 1, 2);
     signsAfterBackslash();
     if (startsWith("+")) cut(1);
-    if (Len(v) > 1 && at(1) == '1' && letterExcept(at(2), "RDLG")) cut(1);
+    if (Len(v) > 1 && at(1) == '1' && letterExcept(at(2), "RDLG") && !timesTen(2)) cut(1);
 
     // No "+" after an opening bracket, a raise or lower mark, or a relation sign.
     every("{+", cutSecond);

@@ -1,8 +1,7 @@
 #include "lesson/answer_judge.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <cctype>
 
 #include "core/filter.h"
 #include "platform/runtime.h"
@@ -95,6 +94,40 @@ std::optional<std::vector<std::string>> productFactors(const std::string& text)
     return factors;
 }
 
+std::string lowerCase(std::string text)
+{
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+bool has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The keys besides CPT that the check accepts.
+std::vector<std::string> otherKeys()
+{
+    std::vector<std::string> keys{altCPT};
+    if (!ALT[1].empty())
+        for (int n = 1; n <= 9; ++n) keys.push_back(ALT[n]);
+    return keys;
+}
+
+// True when another accepted answer lists the items of CPT in another order: the problem's own
+// sign that the order of its list does not matter.
+bool keysListItemsInAnotherOrder(const AnswerRules& rules)
+{
+    const auto items = canonicalAnswerItems(CPT, rules);
+    if (!items || items->size() < 2) return false;
+    std::vector<std::string> sorted = *items;
+    std::sort(sorted.begin(), sorted.end());
+    for (const std::string& key : otherKeys()) {
+        auto other = key.empty() ? std::nullopt : canonicalAnswerItems(key, rules);
+        if (!other || *other == *items) continue;
+        std::sort(other->begin(), other->end());
+        if (*other == sorted) return true;
+    }
+    return false;
+}
+
 bool sameItemsInAnyOrder(const std::string& answer, const std::string& key)
 {
     std::vector<std::string> a = anyOrderItems(answer);
@@ -123,49 +156,6 @@ bool sameNumberList(const std::string& answer, const std::string& key)
 }
 
 }  // namespace
-
-std::optional<double> wholeNumberValue(const std::string& text)
-{
-    std::string t = text;
-    std::size_t p = 0;
-    if (p < t.size() && (t[p] == '-' || t[p] == '+')) ++p;
-    const std::size_t digitsStart = p;
-    while (p < t.size() && (std::isdigit(static_cast<unsigned char>(t[p])) || t[p] == ',')) ++p;
-    std::string whole = t.substr(digitsStart, p - digitsStart);
-    if (whole.find(',') != std::string::npos) {
-        // Separators stand only between a first group of 1 to 3 digits and groups of exactly 3.
-        std::size_t groupStart = 0;
-        for (std::size_t group = 0;; ++group) {
-            const auto comma = whole.find(',', groupStart);
-            const std::size_t length = (comma == std::string::npos ? whole.size() : comma) - groupStart;
-            if (group == 0 ? (length < 1 || length > 3) : length != 3) return std::nullopt;
-            if (comma == std::string::npos) break;
-            groupStart = comma + 1;
-        }
-    }
-    bool anyDigit = whole.find_first_of("0123456789") != std::string::npos;
-    if (p < t.size() && t[p] == '.') {
-        ++p;
-        while (p < t.size() && std::isdigit(static_cast<unsigned char>(t[p]))) {
-            ++p;
-            anyDigit = true;
-        }
-    }
-    // The exponent part of a number text in E notation (1.5E-05), as the number text writes it.
-    if (anyDigit && p + 1 < t.size() && t[p] == 'E') {
-        std::size_t q = p + 1;
-        if (t[q] == '+' || t[q] == '-') ++q;
-        const std::size_t exponentDigits = q;
-        while (q < t.size() && std::isdigit(static_cast<unsigned char>(t[q]))) ++q;
-        if (q > exponentDigits) p = q;
-    }
-    if (!anyDigit || p != t.size()) return std::nullopt;
-    std::string plain = t;
-    plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());
-    // Digits past what a number can hold are no number to compare (rather than an overflow).
-    if (!std::isfinite(std::strtod(plain.c_str(), nullptr))) return std::nullopt;
-    return Val(plain);
-}
 
 std::vector<std::string> anyOrderItems(const std::string& text)
 {
@@ -218,32 +208,57 @@ void applyGraphAnswer()
     }
 }
 
+AnswerRules answerRulesOfProblem()
+{
+    AnswerRules rules;
+    const std::string asked = lowerCase(INSTRUCTIONS);
+    rules.termsInOrder = has(asked, "descending") || has(asked, "ascending");
+    rules.degreeMarkOptional = CPTval == "yes";
+    rules.thousandsSeparators = !has(asked, "comma") || has(asked, "separate groups");
+    const bool orderAsked = has(asked, "in order") || has(asked, "first") || has(asked, "then the");
+    rules.listsInAnyOrder = !orderAsked && (has(asked, "list ") || keysListItemsInAnotherOrder(rules));
+    return rules;
+}
+
 void judgeAnswer()
 {
     v = "wrong";
+    const bool typed = STUans.empty();
+    AnswerRules rules;
+    if (typed) rules = answerRulesOfProblem();
     // A numeric match needs both the key and the answer to be wholly a number, not just to
     // begin with one: "12x" is not 12, "1,999" is not 1,234, and a key "12x" is compared as text
-    // only, so that a typed 12 never matches it.
-    if (CPTval == "yes") {
+    // only, so that a typed 12 never matches it. Separators count only where the problem allows
+    // them.
+    if (CPTval == "yes" && (rules.thousandsSeparators || STU.find(',') == std::string::npos)) {
         const std::optional<double> key = wholeNumberValue(CPT);
         const std::optional<double> answer = wholeNumberValue(STU);
         if (key && *key != 0 && answer && *answer == *key) v = "right";
     }
     if (STU == CPT || STU == altCPT) v = "right";
-    // A list of numbers is taken by its values, however each number is written.
-    if (!STU.empty() && (sameNumberList(STU, CPT) || sameNumberList(STU, altCPT))) v = "right";
+    // A typed answer is compared by its canonical form; a plotted one by its text, a list of
+    // numbers by their values.
+    const auto sameAnswer = [&](const std::string& key) {
+        if (key.empty()) return false;
+        return typed ? sameAnswerForm(STU, key, rules) : sameNumberList(STU, key);
+    };
+    if (!STU.empty() && (sameAnswer(CPT) || sameAnswer(altCPT))) v = "right";
     if (STU.empty()) v = "wrong";
 
     // Any order: the answer's items (list entries or product factors) may come in any order.
     // It can only accept an answer that is otherwise judged wrong, never reject one.
     if (ANYorder == "yes") {
         ANYorder.clear();
-        if (v != "right" && !STU.empty() && sameItemsInAnyOrder(STU, CPT)) v = "right";
+        AnswerRules anyOrder = rules;
+        anyOrder.listsInAnyOrder = true;
+        if (v != "right" && !STU.empty() &&
+            (sameItemsInAnyOrder(STU, CPT) || (typed && sameAnswerForm(STU, CPT, anyOrder))))
+            v = "right";
     }
 
     if (!ALT[1].empty()) {
         for (j = 1; j <= 9; ++j) {
-            if (ALT[j].empty() || (ALT[j] != STU && !sameNumberList(STU, ALT[j]))) continue;
+            if (ALT[j].empty() || (ALT[j] != STU && (STU.empty() || !sameAnswer(ALT[j])))) continue;
             v = "right";
             for (int n = 1; n <= 9; ++n) ALT[n].clear();
             break;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/answer_form.h"
 #include "core/shared_state.h"
 
 namespace vovevez {
@@ -24,13 +25,19 @@ void prepareTypedAnswer();
 // Puts a plotted answer into STU by the entry mode STUans.
 void applyGraphAnswer();
 
-// The verdict on STU, in v: "right", or "wrong" (anything but "right" counts as wrong). Empties
-// ANYorder when it was set, and the ALT list after a match in it.
+// The verdict on STU, in v: "right", or "wrong" (anything but "right" counts as wrong). A typed
+// answer is right when it has the canonical form of CPT, altCPT or an entry of the ALT list
+// (answer_form.h), read with the rules of the problem's own record; a plotted answer is compared
+// as its text. Empties ANYorder when it was set, and the ALT list after a match in it.
 void judgeAnswer();
 
-// The value of a text that is wholly one number (sign, digits with or without correct thousands
-// separators, decimals, an E-notation exponent); nothing when the text holds anything else.
-std::optional<double> wholeNumberValue(const std::string& text);
+// What the problem record says about the form of its answer: terms kept in order where the
+// instructions ask for descending or ascending powers; list items in any order where another
+// accepted answer lists them in another order or the instructions ask to list things without an
+// order, never where they ask for one ("in order", "first"); a degree mark optional where the
+// numeric comparison is allowed (CPTval); thousands separators unless the instructions speak of
+// commas as the list separator or forbid them.
+AnswerRules answerRulesOfProblem();
 
 // The items of an answer whose parts may come in any order: the comma-separated entries of a list
 // (outside brackets), or else the factors of a product written as parenthesised groups with an

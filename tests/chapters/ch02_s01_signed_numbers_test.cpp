@@ -356,5 +356,26 @@ TEST_F(SignedNumbersTest, Screenshots)
     shootMidAndEnd(a201, howtoa201, 7, 2, 1, 2, "s201_level7");
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(SignedNumbersTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {2, 1, 1, "<", "right"},
+        {2, 1, 1, ">", "wrong"},
+        {6, 1, 1, "+21", "right"},
+        {6, 1, 1, "21", "right"},
+        {6, 1, 1, "-21", "wrong"},  // a sign slip
+        {7, 3, 1, "-37/8", "right"},
+        {7, 3, 1, "(-37)/8", "right"},
+        {7, 3, 1, "37/-8", "right"},
+        {7, 3, 1, "37/8", "wrong"},
+        {7, 2, 1, "122/60", "wrong"},  // not reduced
+        {8, 1, 1, "19.52", "right"},
+        {8, 1, 1, "19.520", "right"},
+        {8, 1, 1, "-19.52", "wrong"},
+    };
+    testing::expectNotationVerdicts(a201, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -284,5 +284,21 @@ TEST_F(SignedProductsTest, Screenshots)
     shootMidAndEnd(a202, howtoa202, 5, 2, 3, 1, "s202_level5");
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(SignedProductsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {4, 1, 1, "-27", "right"},
+        {4, 1, 1, "27", "wrong"},
+        {5, 2, 1, "-6.0", "right"},
+        {5, 2, 1, "6", "wrong"},
+        {7, 1, 1, "24/25", "right"},
+        {7, 1, 1, "24{down}25", "right"},
+        {7, 1, 1, "48/50", "wrong"},
+        {7, 1, 1, "25/24", "wrong"},
+    };
+    testing::expectNotationVerdicts(a202, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -11,6 +11,7 @@
 #include "chapters/ch02/ch02.h"
 #include "solution_support.h"
 #include "support/expression_value.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -430,6 +431,22 @@ TEST_F(EvaluateExpressionsTest, EverySolutionRunsToItsEndInsideTheBox)
 TEST_F(EvaluateExpressionsTest, Screenshots)
 {
     shootMidAndEnd(a203, howtoa203, 8, 2, 802, 4, "s203_level8");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(EvaluateExpressionsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "-62", "right"},
+        {1, 1, 1, "62", "wrong"},
+        {7, 0, 1, "10.60", "right"},
+        {7, 0, 1, "10.5", "wrong"},
+        {8, 1, 1, "-1/2", "right"},
+        {8, 1, 1, "1/-2", "right"},
+        {8, 1, 1, "-2/4", "wrong"},
+        {8, 1, 1, "-.5", "wrong"},  // a decimal where a fraction is asked for
+    };
+    testing::expectNotationVerdicts(a203, cases);
 }
 
 }  // namespace

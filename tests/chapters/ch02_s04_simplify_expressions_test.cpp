@@ -16,6 +16,7 @@
 #include "lesson/answer_judge.h"
 #include "solution_support.h"
 #include "support/expression_value.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -279,7 +280,7 @@ TEST_F(SimplifyExpressionsTest, OtherOrdersOfTheTermsAccepted)
     buildFresh(a204, 4, 4, 404);
     EXPECT_EQ(verdictKeepingTheRecord("-3x^{2}-40"), "right");
     EXPECT_EQ(verdictKeepingTheRecord("-40-3x^{2}"), "right");
-    EXPECT_EQ(verdictKeepingTheRecord("-40-3x\x1E" "2\x1F"), "wrong");  // display notation is never typed
+    EXPECT_EQ(verdictKeepingTheRecord("-40+3x^{2}"), "wrong");
 
     // Level 4, type 5: any order of all three terms; two of them alone are wrong.
     buildFresh(a204, 4, 5, 405);
@@ -508,6 +509,27 @@ TEST_F(SimplifyExpressionsTest, EverySolutionRunsToItsEndInsideTheBox)
 TEST_F(SimplifyExpressionsTest, Screenshots)
 {
     shootMidAndEnd(a204, howtoa204, 4, 1, 401, 2, "s204_level4_type1");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(SimplifyExpressionsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 2, 1, "-7x{up}4", "right"},
+        {1, 2, 1, "7x{up}4", "wrong"},
+        {1, 4, 1, "binomial", "right"},
+        {1, 4, 1, "monomial", "wrong"},
+        {2, 4, 1, "b{up}2{down}a{up}2", "right"},
+        {2, 4, 1, "(ab){up}2", "wrong"},
+        {2, 7, 1, "yx", "right"},
+        {3, 1, 1, "14y+x", "right"},
+        {3, 2, 1, "-16-12x", "right"},
+        {3, 2, 1, "-12x+16", "wrong"},
+        {4, 5, 1, "24+72x-5x{up}2", "right"},
+        {4, 5, 1, "-5x{up}2{down}+72x", "wrong"},
+        {4, 5, 1, "-5x{up}2{down}+72x+24x", "wrong"},
+    };
+    testing::expectNotationVerdicts(a204, cases);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "chapters/ch02/ch02.h"
 #include "solution_support.h"
 #include "support/expression_value.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -506,6 +507,33 @@ TEST_F(TranslateExpressionsTest, Screenshots)
 {
     shootMidAndEnd(a205, howtoa205, 7, 3, 703, 1, "s205_level7_type3");
     shootMidAndEnd(a205, howtoa205, 7, 7, 707, 2, "s205_level7_type7");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(TranslateExpressionsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "7+6", "right"},
+        {1, 1, 1, "13", "wrong"},  // computed, where the expression is asked for
+        {1, 2, 1, "6-7", "right"},
+        {1, 2, 1, "7-6", "wrong"},
+        {2, 4, 1, "-n+7", "right"},
+        {2, 4, 1, "n-7", "wrong"},
+        {2, 5, 1, "7{dot}n", "right"},
+        {2, 5, 1, "7n", "right"},
+        {2, 5, 1, "n+7", "wrong"},
+        {6, 1, 1, "-5=n+7", "right"},
+        {6, 1, 1, "n+7=5", "wrong"},
+        {8, 1, 1, "3n+3=18", "right"},
+        {8, 1, 1, "3+3n=18", "right"},
+        {8, 1, 1, "3n=15", "wrong"},
+        {8, 7, 1, "-45/n=9", "right"},
+        {8, 7, 1, "9=-45/n", "right"},
+        {8, 7, 1, "n/-45=9", "wrong"},
+        {8, 12, 1, "6(2n-7)=-102", "right"},
+        {8, 12, 1, "12n-42=-102", "wrong"},
+    };
+    testing::expectNotationVerdicts(a205, cases);
 }
 
 }  // namespace

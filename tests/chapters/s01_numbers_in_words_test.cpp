@@ -3,6 +3,7 @@
 #include "chapters/ch01/ch01.h"
 #include "core/text_edit.h"
 #include "generator_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -191,6 +192,28 @@ TEST_F(NumbersInWordsTest, AnswerKeyIsRightOverManySeeds)
             }
         }
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(NumbersInWordsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {3, 3, 1, "five hundred seven", "right"},
+        {3, 3, 1, "fifty-seven", "wrong"},
+        {3, 3, 1, "five hundred and seven", "wrong"},  // "and" stands for the decimal point
+        {5, 1, 1, "four thousand, five hundred twenty-two", "right"},
+        {5, 1, 1, "four thousand five hundred twenty-two", "right"},
+        {5, 1, 1, "four thousand five hundred twenty-three", "wrong"},
+        {6, 1, 1, "4522", "right"},
+        {6, 1, 1, "4,522", "right"},
+        {6, 1, 1, "45,22", "wrong"},
+        {6, 1, 1, "4,252", "wrong"},
+        {8, 1, 1, "four million, fifty-two thousand, eight hundred eighty-three", "right"},
+        {8, 1, 1, "four million fifty-two thousand eight hundred eighty", "wrong"},
+        {8, 2, 1, "4052883", "right"},
+        {8, 2, 1, "4,052,88", "wrong"},
+    };
+    testing::expectNotationVerdicts(a101, cases);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "generator_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -215,6 +216,27 @@ TEST_F(DecimalsInWordsTest, AnswerKeyIsRightOverManySeeds)
             if (numberToWords && lvl <= 4) { EXPECT_TRUE(literallyAccepted(typedAnswer("zero and " + ANS))); }
         }
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(DecimalsInWordsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "seven tenths", "right"},
+        {1, 1, 1, "zero and seven tenths", "right"},
+        {1, 1, 1, "seven tenth", "wrong"},
+        {1, 1, 1, "seventy hundredths", "wrong"},
+        {2, 1, 1, "0.7", "right"},
+        {2, 1, 1, ".7", "right"},
+        {2, 1, 1, "7", "wrong"},
+        {2, 1, 1, ".07", "wrong"},
+        {5, 1, 1, "fifty-seven and seven tenths", "right"},
+        {5, 1, 1, "fifty-seven seven tenths", "wrong"},
+        {6, 1, 1, "57.70", "right"},
+        {6, 1, 1, "057.7", "right"},
+        {6, 1, 1, "57.07", "wrong"},
+    };
+    testing::expectNotationVerdicts(a102, cases);
 }
 
 }  // namespace

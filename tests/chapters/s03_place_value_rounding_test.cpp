@@ -4,6 +4,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "generator_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -296,6 +297,29 @@ TEST_F(PlaceValueTest, AnswerKeyIsRightOverManySeeds)
             }
         }
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(PlaceValueTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 2, 1, "tens", "right"},
+        {1, 2, 1, "ten", "wrong"},
+        {2, 4, 1, "hundred-thousands", "right"},
+        {2, 4, 1, "ten-thousands", "wrong"},
+        {3, 1, 1, "8+70+500", "right"},
+        {3, 1, 1, "500+8+70", "right"},
+        {3, 1, 1, "578", "wrong"},
+        {3, 1, 1, "500+78", "wrong"},
+        {4, 2, 1, "2800", "right"},
+        {4, 2, 1, "2,800", "right"},
+        {4, 2, 1, "2,700", "wrong"},
+        {7, 2, 1, "0.75", "right"},
+        {7, 2, 1, ".74", "wrong"},
+        {8, 2, 1, "57.75", "right"},
+        {8, 2, 1, "57.7", "wrong"},
+    };
+    testing::expectNotationVerdicts(a103, cases);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "generator_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(WholeNumberOperationsTest, WholeNumberAnswersAreRightWithOrWithoutSeparat
         {8, 1, 801, {{"429", "right"}, {"429r0", "wrong"}, {"42", "wrong"}}},
         // A remainder keeps the text comparison: the quotient alone is not the answer.
         {8, 2, 802, {{"312r19", "right"}, {"312", "wrong"}, {"312r1", "wrong"}}},
-        {5, 4, 504, {{"0", "right"}, {"00", "wrong"}}},
+        {5, 4, 504, {{"0", "right"}, {"00", "right"}, {"O", "wrong"}}},
         {7, 6, 706, {{"11\xB7" "17", "right"}, {"11", "wrong"}}},
     };
     for (auto generator : generators) {
@@ -363,6 +364,22 @@ TEST_F(WholeNumberOperationsTest, AnswerKeyIsRightOverManySeeds)
             }
         }
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(WholeNumberOperationsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "22832", "right"},
+        {1, 1, 1, "+22,832", "right"},
+        {1, 1, 1, "22,823", "wrong"},
+        {5, 1, 1, "12", "right"},
+        {5, 1, 1, "21", "wrong"},
+        {8, 2, 1, "319 r 20", "right"},
+        {8, 2, 1, "20r319", "wrong"},  // quotient and remainder swapped
+        {8, 2, 1, "319r2", "wrong"},
+    };
+    testing::expectNotationVerdicts(a104, cases);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -641,6 +642,26 @@ TEST_F(FactorsExponentsTest, Screenshots)
         saveShots(std::string(shot.name) + "_end");
         EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_end_pbox.png"));
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(FactorsExponentsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 2, 1, "1, 2, 4, 8, 16", "right"},
+        {1, 2, 1, "16,8,4,2,1", "wrong"},  // the instructions ask for the factors in order
+        {1, 2, 1, "1,2,4,8", "wrong"},
+        {2, 2, 1, "19{up}4{down}{dot}11{up}3{down}{dot}13{up}3", "right"},
+        {2, 2, 1, "11{up}3{down}13{up}3{down}19{up}4", "right"},
+        {2, 2, 1, "11{up}3{down}{dot}13{up}3{down}{dot}19{up}3", "wrong"},
+        {6, 2, 1, "3{up}3{down}{dot}2{up}3", "right"},
+        {6, 2, 1, "6{up}3", "wrong"},  // not a prime factorization
+        {6, 2, 1, "2{up}3{down}{dot}3{up}2", "wrong"},
+        {7, 1, 1, "18", "right"},
+        {7, 1, 1, "18.0", "right"},
+        {7, 1, 1, "81", "wrong"},
+    };
+    testing::expectNotationVerdicts(a105, cases);
 }
 
 }  // namespace

@@ -347,5 +347,22 @@ TEST_F(MultiplesFactorsFractionsTest, MixedNumberIsRightOnlyWithItsWholePartApar
     EXPECT_EQ(testing::typedVerdict("3 3/4"), "wrong");
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(MultiplesFactorsFractionsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {5, 1, 1, "9 3/5", "right"},
+        {5, 1, 1, "93/5", "wrong"},
+        {5, 1, 1, "48/5", "wrong"},
+        {5, 2, 1, "11", "right"},
+        {5, 2, 1, "88/8", "wrong"},
+        {7, 1, 1, "13/16", "right"},
+        {7, 1, 1, "26/32", "wrong"},  // not in simplest form
+        {8, 1, 1, ">", "right"},
+        {8, 1, 1, "<", "wrong"},
+    };
+    testing::expectNotationVerdicts(a106, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -270,5 +270,19 @@ TEST_F(AddingSubtractingFractionsTest, LevelsPastTheFifthBuildALevelFiveProblem)
     }
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(AddingSubtractingFractionsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 2, 1, "1 14/33", "right"},
+        {1, 2, 1, "47/33", "wrong"},
+        {1, 3, 1, "-1 1/36", "right"},
+        {1, 3, 1, "1 1/36", "wrong"},
+        {3, 1, 1, "-1 1/2", "right"},
+        {3, 1, 1, "-1 2/4", "wrong"},
+    };
+    testing::expectNotationVerdicts(a107, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -14,6 +14,7 @@
 #include "core/redraw.h"
 #include "fraction_values.h"
 #include "generator_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -382,6 +383,20 @@ TEST_F(FractionProductsTest, ComplexFractionsHoldProperFractionsInLowestTerms)
             EXPECT_LE(std::lcm(Y(3), Y(4)), 200);
         }
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(FractionProductsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {3, 1, 1, "15/16", "right"},
+        {3, 1, 1, "30/32", "wrong"},
+        {2, 2, 1, "undefined", "right"},
+        {2, 2, 1, "0", "wrong"},
+        {4, 1, 1, "27 24/35", "right"},
+        {4, 1, 1, "2724/35", "wrong"},
+    };
+    testing::expectNotationVerdicts(a108, cases);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "chapters/ch01/ch01.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -149,6 +150,19 @@ TEST_F(WholeNumberReviewTest, Screenshots)
         saveShots(std::string(shot.name) + "_end");
         EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_end_pbox.png"));
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(WholeNumberReviewTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "22832", "right"},
+        {1, 1, 1, "22,832", "right"},
+        {1, 1, 1, "2,2832", "wrong"},
+        {8, 2, 1, "319 r 20", "right"},
+        {8, 2, 1, "20r319", "wrong"},
+    };
+    testing::expectNotationVerdicts(a109, cases);
 }
 
 }  // namespace

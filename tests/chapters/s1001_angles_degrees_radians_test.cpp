@@ -9,6 +9,7 @@
 #include "chapters/ch10/ch10.h"
 #include "platform/runtime.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -209,6 +210,23 @@ TEST_F(AnglesTest, WorkedConversions)
 TEST_F(AnglesTest, EveryWorkedSolutionPlaysToItsEnd)
 {
     sweep(a1001, howtoa1001, {3, 7, 7, 7, 7, 2}, solutionSeeds(15));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(AnglesTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {2, 1, 1, "1.6", "right"},
+        {2, 1, 1, "1.60", "right"},
+        {2, 1, 1, "1.5", "wrong"},
+        {3, 1, 1, "91.7{deg}", "right"},
+        {3, 1, 1, "91.7", "right"},  // the degree mark may be left out
+        {3, 1, 1, "91.6{deg}", "wrong"},
+        {4, 1, 1, "90{deg}45'", "right"},
+        {4, 1, 1, "90.75{deg}", "wrong"},  // degrees and minutes are asked
+        {4, 1, 1, "90{deg}75'", "wrong"},
+    };
+    testing::expectNotationVerdicts(a1001, cases);
 }
 
 }  // namespace

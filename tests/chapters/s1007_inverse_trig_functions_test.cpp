@@ -440,5 +440,28 @@ TEST_F(InverseTrigLessonTest, LevelFourAtTheEndOfItsSolution)
     ASSERT_TRUE(platform::saveScreenshot(*LF, "/tmp/shots/s1007_level4_end_window.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(InverseTrigTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "arcsinx", "right"},
+        {1, 1, 1, "sin{up}-1{down}x", "right"},
+        {1, 1, 1, "arccosx", "wrong"},
+        {2, 1, 1, "-1{le}x{le}1", "right"},
+        {2, 1, 1, "1{ge}x{ge}-1", "right"},
+        {2, 1, 1, "[-1,1]", "right"},
+        {2, 1, 1, "(-1,1)", "wrong"},  // the ends left out
+        {2, 1, 1, "-1<x<1", "wrong"},
+        {3, 1, 1, "{pi}/6", "right"},
+        {3, 1, 1, "({pi})/(6)", "right"},
+        {3, 1, 1, "{pi}/3", "wrong"},
+        {3, 1, 1, "30", "wrong"},  // degrees where radians are asked
+        {3, 4, 1, "-{pi}/6", "right"},
+        {3, 4, 1, "(-{pi})/6", "right"},
+        {3, 4, 1, "{pi}/6", "wrong"},  // sign slip
+    };
+    testing::expectNotationVerdicts(a1007, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -9,6 +9,7 @@
 #include "chapters/ch10/ch10.h"
 #include "solution_support.h"
 #include "support/trig_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -154,6 +155,25 @@ TEST_F(IdentitiesTest, LevelSixCombinesOverTheSine)
 
 // Pictures of one worked solution, for a look by eye (under /tmp/shots).
 TEST_F(IdentitiesTest, SolutionPictures) { shootMidAndEnd(a1008, howtoa1008, 4, 1, 1, 3, "s1008_level4"); }
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(IdentitiesTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 3, 1, "sinx/cosx", "right"},
+        {1, 3, 1, "sinx{down}cosx", "right"},
+        {1, 3, 1, "tanx", "wrong"},  // only sin x and cos x are asked for
+        {1, 3, 1, "cosx/sinx", "wrong"},
+        {1, 6, 1, "1", "right"},
+        {1, 6, 1, "-1", "wrong"},
+        {1, 7, 1, "cos{up}2{down}x", "right"},
+        {1, 7, 1, "1-sin{up}2{down}x", "wrong"},  // not simplified
+        {2, 1, 1, "cotx", "right"},
+        {2, 1, 1, "cosx/sinx", "wrong"},  // not one function
+        {2, 1, 1, "tanx", "wrong"},
+    };
+    testing::expectNotationVerdicts(a1008, cases);
+}
 
 }  // namespace
 }  // namespace vovevez

@@ -267,5 +267,23 @@ TEST_F(FormulasTest, SolutionPictures)
     shootMidAndEnd(a1009, howtoa1009, 4, 0, wholeRoot, 8, "s1009_level4_whole_root");
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(FormulasTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {2, 1, 1, "sin60{deg}", "right"},
+        {2, 1, 1, "sin28{deg}", "wrong"},  // the difference formula's angle
+        {3, 1, 1, "cos60{deg}sin90{deg}+sin60{deg}cos90{deg}", "right"},
+        {3, 1, 1, "sin90{deg}cos60{deg}-cos90{deg}sin60{deg}", "wrong"},  // sign slip
+        {5, 1, 1, "2sinxcosx", "right"},
+        {5, 1, 1, "2cosxsinx", "right"},
+        {5, 1, 1, "sinxcosx", "wrong"},
+        {5, 9, 1, "1-2sin{up}2{down}x", "right"},
+        {5, 9, 1, "-2sin{up}2{down}x+1", "right"},
+        {5, 9, 1, "1+2sin{up}2{down}x", "wrong"},
+    };
+    testing::expectNotationVerdicts(a1009, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -179,5 +179,21 @@ TEST_F(LawOfSinesLessonTest, TheAreaLevelIsPassedByOneRightAnswer)
     EXPECT_EQ(level, 5);
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(LawOfSinesTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "36.2", "right"},
+        {1, 1, 1, "36.20", "right"},
+        {1, 1, 1, "36", "wrong"},  // not to the nearest tenth
+        {2, 1, 1, "53.9{deg}", "right"},
+        {2, 1, 1, "53.9", "right"},
+        {2, 1, 1, "53.8{deg}", "wrong"},
+        {3, 2, 1, "no", "right"},
+        {3, 2, 1, "0", "wrong"},
+    };
+    testing::expectNotationVerdicts(a1011, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -13,6 +13,7 @@
 #include "chapters/ch10/ch10.h"
 #include "complex_value.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -304,6 +305,28 @@ TEST_F(ComplexFormTest, EverySolutionPlaysToTheEnd)
 TEST_F(ComplexFormTest, ShotsOfARootSolution)
 {
     shootMidAndEnd(a1013, howtoa1013, 7, 4, 3, 9, "s1013_level7");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ComplexFormTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 2, 1, "3{sqrt}5{sqrt}", "right"},
+        {1, 2, 1, "{sqrt}45{sqrt}", "wrong"},  // not simplified
+        {2, 1, 1, "51.3{deg}", "right"},
+        {2, 1, 1, "51.3", "right"},  // the degree mark may be left out
+        {2, 1, 1, "51{deg}", "wrong"},
+        {2, 1, 1, "38.7{deg}", "wrong"},  // the complement
+        {4, 3, 1, "30+30{sqrt}3{sqrt}i", "right"},
+        {4, 3, 1, "30{sqrt}3{sqrt}i+30", "right"},
+        {4, 3, 1, "30+30i{sqrt}3{sqrt}", "right"},
+        {4, 3, 1, "30-30{sqrt}3{sqrt}i", "wrong"},
+        {7, 1, 1, "-1.2-.7i", "right"},
+        {7, 1, 1, "-1.2-0.7i", "right"},
+        {7, 1, 1, "-.7i-1.2", "right"},
+        {7, 1, 1, "1.2+.7i", "wrong"},  // the other root
+    };
+    testing::expectNotationVerdicts(a1013, cases);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "chapters/ch11/ch11.h"
 #include "solution_support.h"
 #include "support/expression_value.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -221,6 +222,29 @@ TEST_F(EvaluateTest, EverySolutionEndsAndStaysInTheBox)
 TEST_F(EvaluateTest, ShotsOfTheDifferenceQuotient)
 {
     shootMidAndEnd(a1101, howtoa1101, 5, 3, 4, 5, "s1101_level5");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(EvaluateTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {3, 1, 1, "-4a-4h-2", "right"},
+        {3, 1, 1, "-2-4h-4a", "right"},
+        {3, 1, 1, "-4a+4h-2", "wrong"},  // sign slip
+        {3, 1, 1, "-4(a+h)-2", "wrong"},  // not multiplied out
+        {4, 2, 1, "2h{up}2{down}+4ah", "right"},
+        {4, 2, 1, "4ha+2h{up}2", "right"},
+        {4, 2, 1, "4ah+2h", "wrong"},
+        {5, 2, 1, "2h+4a", "right"},
+        {6, 1, 1, "(2a-4)/a", "right"},
+        {6, 1, 1, "(2a-4)/(a)", "right"},
+        {6, 1, 1, "2a-4{down}a", "right"},
+        {6, 1, 1, "2a-4/a", "wrong"},     // 2a minus 4/a
+        {6, 1, 1, "(-4+2a)/a", "wrong"},  // the numerator not in descending powers
+        {7, 4, 1, "4-16a+16a{up}2", "right"},
+        {7, 4, 1, "(-4a+2){up}2", "wrong"},  // not multiplied out
+    };
+    testing::expectNotationVerdicts(a1101, cases);
 }
 
 }  // namespace

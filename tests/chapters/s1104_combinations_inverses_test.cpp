@@ -12,6 +12,7 @@
 #include "chapters/ch11/ch11.h"
 #include "solution_support.h"
 #include "support/expression_value.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -215,6 +216,28 @@ TEST_F(CombinationTest, ShotsOfTheOneToOneTest)
 {
     shootMidAndEnd(a1104, howtoa1104, 4, 4, 1, 2, "s1104_level4");
     saveWindowShot("s1104_level4");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(CombinationTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 2, 1, "-2x+8", "right"},
+        {1, 2, 1, "8-2x", "right"},
+        {1, 2, 1, "-2x-8", "wrong"},  // g subtracted without its constant's sign
+        {1, 4, 1, "(3x+3)/(5x-5)", "right"},
+        {1, 4, 1, "(3+3x)/(5x-5)", "right"},
+        {1, 4, 1, "3x+3{down}5x-5", "right"},
+        {1, 4, 1, "(5x-5)/(3x+3)", "wrong"},
+        {1, 4, 1, "(x+1)/(x-1)", "wrong"},  // reduced, but another form than the sum's quotient
+        {3, 1, 1, "2/x", "right"},
+        {3, 1, 1, "2{down}x", "right"},
+        {3, 1, 1, "x/2", "wrong"},
+        {5, 1, 1, "(x-3)/3", "right"},
+        {5, 1, 1, "(-3+x)/3", "right"},
+        {5, 1, 1, "(x+3)/3", "wrong"},
+    };
+    testing::expectNotationVerdicts(a1104, cases);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "normal_reference.h"
 #include "core/filter.h"
 #include "lesson/answer_judge.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -251,6 +252,24 @@ TEST_F(ZScores, TiesAcceptBothTableZ)
         build(a1201a, 8, type, 1);
         EXPECT_NE(Amt, 67);
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ZScores, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "z<2", "right"},
+        {1, 1, 1, "2>z", "right"},
+        {1, 1, 1, "z{le}2", "wrong"},
+        {1, 1, 1, "z>2", "wrong"},
+        {1, 10, 1, "-2<z<2", "right"},
+        {1, 10, 1, "2>z>-2", "right"},
+        {1, 10, 1, "-2{le}z{le}2", "wrong"},
+        {2, 3, 1, ".4934", "right"},
+        {2, 3, 1, "0.4934", "right"},
+        {2, 3, 1, ".5066", "wrong"},  // the other side of the curve
+    };
+    testing::expectNotationVerdicts(a1201a, cases);
 }
 
 }  // namespace

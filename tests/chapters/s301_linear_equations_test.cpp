@@ -554,5 +554,24 @@ TEST_F(LinearEquationsTest, Screenshots)
     }
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(LinearEquationsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {2, 1, 1, "-216/7", "right"},
+        {2, 1, 1, "216/-7", "right"},
+        {2, 1, 1, "-30 6/7", "wrong"},  // a mixed number, where the instructions ask for the fraction
+        {2, 1, 1, "216/7", "wrong"},
+        {5, 2, 1, "-2/29", "right"},
+        {5, 2, 1, "-4/58", "wrong"},
+        {7, 3, 1, "-0.1", "right"},
+        {7, 3, 1, "-.10", "right"},
+        {7, 3, 1, ".1", "wrong"},
+        {8, 3, 1, "contradiction", "right"},
+        {8, 3, 1, "identity", "wrong"},
+    };
+    testing::expectNotationVerdicts(a301, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -169,10 +169,12 @@ TEST_F(LiteralEquationsTest, AcceptedFormsTypedByAStudent)
     } cases[] = {
         {1, 4, 104, "fe", "right"},
         {1, 4, 104, "ef", "right"},
-        {1, 4, 104, "f{dot}e", "wrong"},
+        {1, 4, 104, "f{dot}e", "right"},  // the times key between the factors
+        {1, 4, 104, "f+e", "wrong"},
         {1, 5, 105, "np{down}r", "right"},
         {3, 7, 307, "c{up}2{down}-b{up}2{down}", "right"},  // c squared, minus, b squared
-        {3, 7, 307, "-b{up}2{down}+c{up}2{down}", "wrong"},
+        {3, 7, 307, "-b{up}2{down}+c{up}2{down}", "right"},
+        {3, 7, 307, "b{up}2{down}-c{up}2{down}", "wrong"},
         {3, 4, 304, "E{down}m", "right"},
         {3, 8, 308, "A{down}{pi}", "right"},
         {5, 5, 505, "3V{down}4{pi}", "right"},
@@ -411,6 +413,32 @@ TEST_F(LiteralEquationsTest, Screenshots)
     onStep = nullptr;
     saveShots("s302_level4_type6_end");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s302_level4_type6_end_pbox.png"));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(LiteralEquationsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "j/h", "right"},
+        {1, 1, 1, "h/j", "wrong"},
+        {1, 3, 1, "(k-j)/h", "right"},
+        {1, 3, 1, "(-j+k)/h", "right"},
+        {1, 3, 1, "k-j/h", "wrong"},  // k minus j/h
+        {1, 6, 1, "j/(k+h)", "right"},
+        {1, 6, 1, "j/k+h", "wrong"},
+        {3, 3, 1, "i/(rt)", "right"},
+        {3, 3, 1, "i/(tr)", "right"},
+        {3, 3, 1, "i/rt", "wrong"},  // i/r times t, or i over rt: no telling
+        {3, 7, 1, "-b{up}2{down}+c{up}2", "right"},
+        {3, 7, 1, "b{up}2{down}-c{up}2", "wrong"},
+        {5, 3, 1, "(160+9C)/5", "right"},
+        {5, 3, 1, "9C+160{down}5", "right"},
+        {5, 3, 1, "9C/5+160", "wrong"},
+        {6, 1, 1, "2jh{down}h+j", "right"},
+        {6, 2, 1, "(2j-5h)/3", "right"},
+        {6, 2, 1, "(5h-2j)/3", "wrong"},  // a sign slip
+    };
+    testing::expectNotationVerdicts(a302, cases);
 }
 
 }  // namespace

@@ -537,5 +537,24 @@ TEST_F(LinearSystemsTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/" + name + "_end_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(LinearSystemsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "yes", "right"},
+        {1, 1, 1, "no", "wrong"},
+        {2, 1, 1, "(4, -7)", "right"},
+        {2, 1, 1, "((4,-7))", "right"},
+        {2, 1, 1, "(-7,4)", "wrong"},  // the pair the other way round
+        {2, 1, 1, "4,-7", "wrong"},
+        {4, 1, 1, "(-17/4,-3/4)", "right"},
+        {4, 1, 1, "(-17/4,3/4)", "wrong"},
+        {4, 1, 1, "(-4.25,-.75)", "wrong"},
+        {6, 3, 1, "dependent", "right"},
+        {6, 3, 1, "inconsistent", "wrong"},
+    };
+    testing::expectNotationVerdicts(a303, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

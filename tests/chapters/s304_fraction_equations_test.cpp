@@ -337,5 +337,27 @@ TEST_F(FractionEquationsTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/" + name + "_end_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(FractionEquationsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "-168/11", "right"},
+        {1, 1, 1, "168/-11", "right"},
+        {1, 1, 1, "168/11", "wrong"},
+        {1, 1, 1, "-15 3/11", "wrong"},
+        {2, 3, 1, "-11/2", "right"},
+        {2, 3, 1, "-5.5", "wrong"},  // a decimal where the instructions ask for a fraction
+        {4, 0, 1, "-20", "right"},
+        {4, 0, 1, "-20.0", "right"},
+        {4, 0, 1, "20", "wrong"},
+        {5, 0, 1, "7,4", "right"},
+        {5, 0, 1, "4,7", "right"},
+        {5, 0, 1, "4, 7", "right"},
+        {5, 0, 1, "7", "wrong"},
+        {5, 0, 1, "-7,-4", "wrong"},
+    };
+    testing::expectNotationVerdicts(a304, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

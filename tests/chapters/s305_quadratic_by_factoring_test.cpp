@@ -266,5 +266,23 @@ TEST_F(FactoringLessonTest, OneRightAnswerAtTheLastLevelEndsTheLesson)
     EXPECT_TRUE(MENUFORM->isVisible());
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(FactoringEquationTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "-5,-8", "right"},
+        {1, 1, 1, "-8, -5", "right"},
+        {1, 1, 1, "8,5", "wrong"},  // signs slipped
+        {1, 1, 1, "-8", "wrong"},
+        {1, 4, 1, "-3/5", "right"},  // a double root once
+        {1, 4, 1, "-3/5,-3/5", "right"},
+        {1, 4, 1, "3/5", "wrong"},
+        {1, 4, 1, "-6/10", "wrong"},
+        {1, 4, 2, "-1", "right"},
+        {1, 4, 2, "-1,1", "wrong"},
+    };
+    testing::expectNotationVerdicts(a305, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

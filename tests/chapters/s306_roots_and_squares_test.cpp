@@ -331,5 +331,27 @@ TEST_F(RootsAndSquaresLessonTest, TheTwoTypeLevelIsPassedByOneRightAnswerOfEach)
     EXPECT_EQ(level, 5);
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(RootsAndSquaresTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "8,-8", "right"},
+        {1, 1, 1, "{pm}8", "right"},
+        {1, 1, 1, "8", "wrong"},
+        {2, 1, 1, "18,2", "right"},
+        {2, 1, 1, "-18,-2", "wrong"},
+        {3, 1, 1, "{sqrt}11{sqrt},-{sqrt}11{sqrt}", "right"},
+        {3, 1, 1, "-{sqrt}11{sqrt},{sqrt}11{sqrt}", "right"},
+        {3, 1, 1, "{sqrt}11{sqrt}", "wrong"},
+        {3, 1, 1, "{pm}11", "wrong"},
+        {5, 0, 1, "-8,6", "right"},
+        {5, 0, 1, "8,-6", "wrong"},
+        {5, 0, 2, "8", "right"},  // a double root once
+        {5, 0, 2, "8,8", "right"},
+        {5, 0, 2, "8,-8", "wrong"},
+    };
+    testing::expectNotationVerdicts(a306, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

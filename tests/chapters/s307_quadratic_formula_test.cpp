@@ -10,6 +10,7 @@
 #include "chapters/ch03/ch03.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -170,6 +171,28 @@ TEST_F(QuadraticFormulaTest, EveryLevelAndTypePlaysToTheEndInsideTheBox)
 TEST_F(QuadraticFormulaTest, Screenshots)
 {
     shootMidAndEnd(a307, howtoa307, 6, 1, 5, 6, "s307_level6_type1");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(QuadraticFormulaTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "-10,-1", "right"},
+        {1, 1, 1, "-1,-10", "right"},
+        {1, 1, 1, "1,10", "wrong"},
+        {3, 1, 1, "{pm}1/2", "right"},
+        {3, 1, 1, "-1/2,1/2", "right"},
+        {3, 1, 1, "1/2", "wrong"},
+        {3, 1, 1, "{pm}.5", "wrong"},  // decimals for the fractions
+        {5, 1, 1, "-5+3{sqrt}3{sqrt},-5-3{sqrt}3{sqrt}", "right"},
+        {5, 1, 1, "-5-3{sqrt}3{sqrt},-5+3{sqrt}3{sqrt}", "right"},
+        {5, 1, 1, "3{sqrt}3{sqrt}{pm}5", "wrong"},
+        {5, 1, 1, "-5{pm}{sqrt}27{sqrt}", "wrong"},  // the radical not simplified
+        {6, 1, 1, "(1+{sqrt}5{sqrt})/2,(1-{sqrt}5{sqrt})/2", "right"},
+        {6, 1, 1, "1{pm}{sqrt}5{sqrt}{down}2", "right"},
+        {6, 1, 1, "1{pm}{sqrt}5{sqrt}/2", "wrong"},  // 1 plus-or-minus the half of the root
+    };
+    testing::expectNotationVerdicts(a307, cases);
 }
 
 }  // namespace

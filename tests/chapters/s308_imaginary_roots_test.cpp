@@ -10,6 +10,7 @@
 #include "chapters/ch03/ch03.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -223,6 +224,27 @@ TEST_F(ImaginaryRootsTest, EveryLevelAndTypePlaysToTheEndInsideTheBox)
 TEST_F(ImaginaryRootsTest, Screenshots)
 {
     shootMidAndEnd(a308, howtoa308, 8, 2, 57, 6, "s308_level8_type2");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ImaginaryRootsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "8i,-8i", "right"},
+        {1, 1, 1, "-8i,8i", "right"},
+        {1, 1, 1, "{pm}i8", "wrong"},
+        {1, 1, 1, "8i", "wrong"},
+        {1, 3, 1, "8i/5,-8i/5", "right"},
+        {1, 3, 1, "{pm}8/5i", "wrong"},
+        {2, 1, 1, "10+8i,10-8i", "right"},
+        {2, 1, 1, "8i{pm}10", "wrong"},
+        {3, 2, 1, "{pm}8{sqrt}11{sqrt}i", "right"},
+        {3, 2, 1, "8i{sqrt}11{sqrt},-8i{sqrt}11{sqrt}", "right"},
+        {3, 2, 1, "{pm}8{sqrt}-11{sqrt}", "wrong"},
+        {4, 1, 1, "3+4i,3-4i", "right"},
+        {4, 1, 1, "3{pm}4", "wrong"},
+    };
+    testing::expectNotationVerdicts(a308, cases);
 }
 
 }  // namespace

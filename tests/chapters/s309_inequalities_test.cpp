@@ -17,6 +17,7 @@
 #include "platform/screenshot.h"
 #include "solution_support.h"
 #include "support/inequality_answers.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -221,7 +222,7 @@ TEST_F(InequalityTest, TheFractionFormNeverRepeatsItsAnswer)
 
 TEST_F(InequalityTest, JoinedInequalitiesTyped)
 {
-    // "or" of two simple inequalities: either order; with linear sides only the problem's order.
+    // "or" of two inequalities: either order, the x written once or twice.
     const std::uint64_t four = seedWhere(a309, 4, 2, [] { return true; });
     const std::string first = p, second = Q;
     EXPECT_EQ(verdictOn(first + "or" + second), "right");
@@ -229,8 +230,9 @@ TEST_F(InequalityTest, JoinedInequalitiesTyped)
     EXPECT_EQ(verdictOn(first + "and" + second), "wrong");
     build(a309, 6, 2, four);
     EXPECT_EQ(verdictOn(CPT), "right");
+    // The two halves in the other order.
     const std::string swapped = CPT.substr(CPT.find("or") + 2) + "or" + CPT.substr(0, CPT.find("or"));
-    EXPECT_EQ(verdictOn(swapped), "wrong");
+    EXPECT_EQ(verdictOn(swapped), "right");
     build(a309, 4, 1, four);
     EXPECT_EQ(verdictOn("R"), "right");
     build(a309, 5, 2, four);
@@ -388,6 +390,29 @@ TEST_F(InequalityTest, Screenshots)
     platform::saveSurfaceImage(LF->numberline, "/tmp/shots/s309_level3_type3_numberline.png");
     shootMidAndEnd(a309, howtoa309, 1, 6, 12, 2, "s309_level1_type6");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s309_level5_type1_numberline.png"));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(InequalityTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "16<x", "right"},
+        {1, 1, 1, "x<16", "wrong"},
+        {1, 1, 1, "16>x", "wrong"},
+        {1, 5, 1, "0{ge}x", "right"},
+        {1, 5, 1, "x<0", "wrong"},
+        {4, 2, 1, "x{ge}3orx{le}1", "right"},
+        {4, 2, 1, "1{ge}xor3{le}x", "right"},
+        {4, 2, 1, "x{le}1andx{ge}3", "wrong"},
+        {5, 1, 1, "3{ge}x{ge}1", "right"},
+        {5, 1, 1, "1<x<3", "wrong"},
+        {5, 1, 1, "1{le}x", "wrong"},
+        {6, 2, 1, "x{ge}3orx{le}1", "right"},
+        {6, 2, 1, "x{le}3orx{ge}1", "wrong"},
+        {8, 0, 1, "3>x>1", "right"},
+        {8, 0, 1, "3<x<1", "wrong"},
+    };
+    testing::expectNotationVerdicts(a309, cases);
 }
 
 }  // namespace

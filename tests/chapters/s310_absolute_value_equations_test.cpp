@@ -11,6 +11,7 @@
 #include "chapters/ch03/ch03.h"
 #include "solution_support.h"
 #include "support/inequality_answers.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -176,6 +177,21 @@ TEST_F(AbsoluteEquationTest, EveryLevelAndTypePlaysToTheEndInsideTheBox)
 TEST_F(AbsoluteEquationTest, Screenshots)
 {
     shootMidAndEnd(a310, howtoa310, 5, 3, 11, 3, "s310_level5_type3");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(AbsoluteEquationTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 3, 1, "-5,5", "right"},
+        {1, 3, 1, "{pm}5", "right"},
+        {1, 3, 1, "5", "wrong"},
+        {2, 1, 1, "-8,0", "right"},
+        {2, 1, 1, "0,8", "wrong"},
+        {4, 1, 1, "no", "right"},
+        {4, 1, 1, "0", "wrong"},
+    };
+    testing::expectNotationVerdicts(a310, cases);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/screenshot.h"
 #include "solution_support.h"
 #include "support/inequality_answers.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -233,6 +234,31 @@ TEST_F(AbsoluteInequalityTest, Screenshots)
     shootMidAndEnd(a311, howtoa311, 8, 3, 11, 4, "s311_level8_type3");
     platform::saveSurfaceImage(LF->numberline, "/tmp/shots/s311_level8_type3_numberline.png");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s311_level8_type3_numberline.png"));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(AbsoluteInequalityTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "5>x>-5", "right"},
+        {1, 1, 1, "x<5andx>-5", "right"},
+        {1, 1, 1, "-5<x", "wrong"},
+        {1, 1, 1, "x<-5orx>5", "wrong"},
+        {2, 1, 1, "x<0orx>0", "right"},
+        {2, 1, 1, "x>0orx<0", "right"},
+        {2, 1, 1, "0<xorx<0", "right"},
+        {2, 1, 1, "x<0and>0", "wrong"},
+        {4, 1, 1, "x>0orx<-8", "right"},
+        {4, 1, 1, "x<-8or>0", "right"},
+        {4, 1, 1, "x<8orx>0", "wrong"},
+        {6, 2, 1, "x>5orx<-5", "right"},
+        {6, 2, 1, "-5<x<5", "wrong"},
+        {7, 2, 1, "x{ge}0orx{le}-4", "right"},
+        {7, 2, 1, "x>0orx<-4", "wrong"},
+        {7, 1, 1, "R", "right"},
+        {7, 1, 1, "r", "right"},
+    };
+    testing::expectNotationVerdicts(a311, cases);
 }
 
 }  // namespace

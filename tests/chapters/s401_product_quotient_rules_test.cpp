@@ -31,7 +31,7 @@ const Case cases[] = {
     {3, 5, 313, "4,2|6|7|7;5|;", "7\x1E" "4\x1F" "+5\x1E" "2\x1F", "no", "no", ""},
     {4, 2, 20, "3,4|2|1|x;x|3;b ", "x\x1E" "3\x1F" "x\x1E" "b\x1F", "x\x1E" "3+b\x1F", "x^{3+b}", ""},
     {5, 3, 9, "1,4|8|0|y;y|;", "y/y\x1E" "4\x1F", "y\x1E" "-3\x1F", "y^{-3}", ""},
-    {6, 4, 1284, "2,1|5|0|(10b);(10b)|;", "(10b)\x1E" "2\x1F" "/10b", "10b", "10b", ""},
+    {6, 4, 1284, "2,1|5|0|(10b);(10b)|;", "(10b)\x1E" "2\x1F" "/(10b)", "10b", "10b", ""},
     {7, 2, 34, "5,5|8|6|6;6|;", "6\x1E" "5\x1F" "/6\x1E" "5\x1F", "1", "1", "1"},
     {8, 4, 5, "5,3|8|3|z;z|a;1", "z\x1E" "a\x1F" "/z", "z\x1E" "a-1\x1F", "z^{a-1}", ""},
 };
@@ -107,7 +107,8 @@ TEST_F(ProductQuotientTest, TypedAnswers)
         {2, 3, 247, "6y{up}6{down}", "wrong"},  // without the parentheses only y is raised
         {3, 5, 313, "no", "right"},
         {4, 2, 20, "x{up}3+b{down}", "right"},
-        {4, 2, 20, "x{up}b+3{down}", "wrong"},  // the sum is taken in the problem's order
+        {4, 2, 20, "x{up}b+3{down}", "right"},  // the sum in the exponent in either order
+        {4, 2, 20, "x{up}3b{down}", "wrong"},
         {6, 4, 1284, "10b", "right"},
         {6, 4, 1284, "(10b){up}1{down}", "right"},
         {7, 2, 34, "1", "right"},
@@ -193,6 +194,23 @@ TEST_F(ProductQuotientTest, Screenshots)
         saveShots(name);
         EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + name + "_pbox.png"));
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ProductQuotientTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "y{up}15", "right"},
+        {1, 1, 1, "15y", "wrong"},
+        {2, 1, 1, "(14y){up}15", "right"},
+        {2, 1, 1, "(14{dot}y){up}15", "right"},
+        {2, 1, 1, "14y{up}15", "wrong"},  // only y raised
+        {4, 1, 1, "y{up}b+a", "right"},
+        {4, 1, 1, "y{up}ab", "wrong"},
+        {8, 1, 1, "y{up}-b+a", "right"},
+        {8, 1, 1, "y{up}b-a", "wrong"},
+    };
+    testing::expectNotationVerdicts(a401, cases);
 }
 
 }  // namespace

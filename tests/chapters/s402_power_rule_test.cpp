@@ -123,5 +123,19 @@ TEST_F(PowerRuleTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s402_coefficient_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(PowerRuleTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "y{up}42", "right"},
+        {1, 1, 1, "y{up}13", "wrong"},  // the exponents added
+        {3, 1, 1, "y{up}42{down}9{up}7", "right"},
+        {3, 1, 1, "9{up}7{down}{dot}y{up}42", "right"},
+        {3, 1, 1, "9y{up}42", "wrong"},
+        {3, 1, 1, "63y{up}42", "wrong"},
+    };
+    testing::expectNotationVerdicts(a402, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

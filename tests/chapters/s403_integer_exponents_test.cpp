@@ -334,5 +334,26 @@ TEST_F(IntegerExponentsTest, Screenshots)
     }
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(IntegerExponentsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "b{up}-4", "right"},
+        {1, 1, 1, "b{up}4", "wrong"},
+        {3, 1, 1, "64b{up}8{down}{down}9", "right"},
+        {3, 1, 1, "(64b{up}8{down})/9", "right"},
+        {3, 1, 1, "64/9b{up}8", "wrong"},  // 64/9 times b^8, or 64 over 9b^8: no telling
+        {5, 1, 1, "5a{up}2{down}{down}b{up}8", "right"},
+        {5, 1, 1, "5a{up}2{down}b{up}-8", "wrong"},  // a negative exponent where positive ones are asked
+        {6, 1, 1, "1/8", "right"},
+        {6, 1, 1, "1{down}8", "right"},
+        {6, 1, 1, ".125", "wrong"},
+        {7, 1, 1, "9{down}64b{up}8", "right"},
+        {7, 1, 1, "9/(64b{up}8{down})", "right"},
+        {7, 1, 1, "9/64b{up}8", "wrong"},
+    };
+    testing::expectNotationVerdicts(a403, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

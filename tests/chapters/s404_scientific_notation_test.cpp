@@ -33,7 +33,7 @@ const Case cases[] = {
     {3, 0, 7035, "3,8,-2|3", "0.03", "3 x 10\x1E" "-2\x1F", "3x10^{-2}", ""},
     {4, 0, 29715, "2,61,4|2.61", "26100", "2.61 x 10\x1E" "4\x1F", "2.61x10^{4}", ""},
     // A mantissa 1 is dropped from the comparison form, as the typed 1 is.
-    {3, 0, 382, "1,44,-3|1", "0.001", "1 x 10\x1E" "-3\x1F", "x10^{-3}", ""},
+    {3, 0, 382, "1,44,-3|1", "0.001", "1 x 10\x1E" "-3\x1F", "1x10^{-3}", ""},
     // Exponent 2 and two decimals: no zero added.
     {2, 0, 11881, "7,45,2|7.45", "7.45`x`10\x1E" "2\x1F", "745", "745", ""},
     {1, 0, 67986, "7,5,-3|7", "7`x`10\x1E" "-3\x1F", "0.007", "0.007", ""},
@@ -73,7 +73,7 @@ TEST_F(ScientificNotationTest, EveryLevelIsOneType)
 TEST_F(ScientificNotationTest, AnswerKeysByValueOverManySeeds)
 {
     const std::regex decimal(R"(0\.0*[1-9][0-9]*|[1-9][0-9]*)");
-    const std::regex scientific(R"((([1-9])(\.[0-9]*[1-9])?)?x10\^\{(-?[0-9]+)\})");
+    const std::regex scientific(R"((([1-9])(\.[0-9]*[1-9])?)x10\^\{(-?[0-9]+)\})");
     // The "x" of the scientific notation read as a factor 1.
     const std::map<char, Exact> times{{'x', Exact(1)}};
     for (std::int32_t lvl = 1; lvl <= 4; ++lvl) {
@@ -102,8 +102,8 @@ TEST_F(ScientificNotationTest, AnswerKeysByValueOverManySeeds)
                 std::smatch parts;
                 ASSERT_TRUE(std::regex_match(CPT, parts, scientific)) << CPT;
                 ASSERT_EQ(std::stoi(parts[4]), X(3));
-                // A mantissa 1 shows in the answer and is left out of the key.
-                ASSERT_EQ(parts[1].length() == 0, Term(1) == "1") << CPT;
+                // The key keeps a mantissa 1: 1x10^{-5} is a number, x10^{-5} is not.
+                ASSERT_EQ(parts[1].str(), Term(1)) << CPT;
                 ASSERT_EQ(ANS, Term(1) + " x 10\x1E" + std::to_string(X(3)) + "\x1F");
             }
         }
@@ -128,7 +128,9 @@ TEST_F(ScientificNotationTest, TypedAnswers)
         {2, 18528, "74,5000", "wrong"},     // a comma out of place
         {2, 18528, "745000x", "wrong"},
         {3, 382, "1x10{up}-3{down}", "right"},
-        {3, 382, "x10{up}-3{down}", "right"},
+        {3, 382, "x10{up}-3{down}", "wrong"},  // the mantissa 1 left out
+        {3, 382, "1{dot}10{up}-3{down}", "right"},
+        {3, 382, "10{up}-3{down}", "wrong"},
         {3, 382, "1x10{up}3{down}", "wrong"},
         {4, 29715, "2.61x10{up}4{down}", "right"},
         {4, 29715, "26.1x10{up}3{down}", "wrong"},  // the mantissa is not below 10
@@ -204,6 +206,26 @@ TEST_F(ScientificNotationTest, Screenshots)
         saveShots(name);
         EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + name + "_pbox.png"));
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ScientificNotationTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, ".0000000007", "right"},
+        {1, 0, 1, "0.00000000070", "right"},
+        {1, 0, 1, "0.000000007", "wrong"},
+        {2, 0, 1, "70000000000", "right"},
+        {2, 0, 1, "70,000,000,000", "wrong"},  // the instructions forbid commas
+        {3, 0, 1, "7{dot}10{up}-10", "right"},
+        {3, 0, 1, "7x10{up}-10", "right"},
+        {3, 0, 1, "7{dot}10{up}10", "wrong"},
+        {3, 0, 1, "70{dot}10{up}-11", "wrong"},
+        {4, 0, 1, "7{dot}10{up}10", "right"},
+        {4, 0, 1, "7.0{dot}10{up}10", "right"},
+        {4, 0, 1, "10{up}10", "wrong"},
+    };
+    testing::expectNotationVerdicts(a404, cases);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "chapters/ch04/ch04.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -207,6 +208,21 @@ TEST_F(AddSubtractTest, Screenshots)
     play(howtoa405);
     saveShots("s405_columns");
     saveWindowShot("s405_columns");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(AddSubtractTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "-1+11a+4a{up}2", "right"},
+        {1, 1, 1, "11a+4a{up}2{down}-1", "right"},
+        {1, 1, 1, "4a{up}2{down}+11a+1", "wrong"},  // a sign slip
+        {1, 1, 1, "4a{up}2{down}+10a+a-1", "wrong"},  // like terms not combined
+        {6, 1, 1, "y{up}2{down}-10xy-3x{up}2", "right"},
+        {6, 1, 1, "-3x{up}2{down}-10yx+y{up}2", "right"},
+        {6, 1, 1, "-3x{up}2{down}-10xy+y", "wrong"},
+    };
+    testing::expectNotationVerdicts(a405, cases);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "chapters/ch04/ch04.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -189,6 +190,21 @@ TEST_F(MonomialTest, Screenshots)
     build(a406, 5, 1, 3);
     play(howtoa406);
     saveShots("s406_power");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(MonomialTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {2, 1, 1, "9b{up}9{down}a{up}12", "right"},
+        {2, 1, 1, "9a{up}12{down}b{up}9", "right"},
+        {2, 1, 1, "9a{up}9{down}b{up}12", "wrong"},
+        {4, 1, 1, "-18y{up}4", "right"},
+        {4, 1, 1, "18y{up}4", "wrong"},
+        {5, 1, 1, "-27z{up}7{down}y{up}4{down}x{up}4", "right"},
+        {5, 1, 1, "-27x{up}4{down}y{up}4{down}z{up}4", "wrong"},
+    };
+    testing::expectNotationVerdicts(a406, cases);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "polynomial_draws.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -232,6 +233,23 @@ TEST_F(MultiplyTest, Screenshots)
     build(a407, 3, 5, 3);
     play(howtoa407);
     saveShots("s407_foil_square");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(MultiplyTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "-15x-25x{up}3", "right"},
+        {1, 1, 1, "-5x(5x{up}2{down}+3)", "wrong"},  // not distributed
+        {2, 1, 1, "-15+17x+9x{up}2{down}+x{up}3", "right"},
+        {2, 1, 1, "x{up}3{down}+9x{up}2{down}+17x+15", "wrong"},
+        {3, 1, 1, "12+7x+x{up}2", "right"},
+        {3, 1, 1, "(x+3)(x+4)", "wrong"},  // the product itself
+        {3, 1, 1, "x{up}2{down}+12", "wrong"},
+        {4, 1, 1, "12x{up}2{down}+29x+15", "right"},
+        {4, 1, 1, "12x{up}2{down}+20x+9x+15", "wrong"},
+    };
+    testing::expectNotationVerdicts(a407, cases);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "polynomial_draws.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -250,6 +251,20 @@ TEST_F(DivideTest, Screenshots)
     playLongDivisionExample(*this);
     saveShots("s408_long_division");
     saveWindowShot("s408_long_division");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(DivideTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "3+5x{up}2", "right"},
+        {1, 1, 1, "5x{up}2{down}-3", "wrong"},
+        {2, 1, 1, "4+x", "right"},
+        {2, 1, 1, "x-4", "wrong"},
+        {3, 1, 1, "1-x+x{up}2", "right"},
+        {3, 1, 1, "x{up}2{down}+x+1", "wrong"},
+    };
+    testing::expectNotationVerdicts(a408, cases);
 }
 
 }  // namespace

@@ -316,5 +316,25 @@ TEST_F(CommonFactorTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s501_grouping_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(CommonFactorTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "5(3+5x{up}2{down})", "right"},
+        {1, 1, 1, "25x{up}2{down}+15", "wrong"},  // not factored
+        {1, 1, 1, "5(5x{up}2{down}+15)", "wrong"},
+        {2, 1, 1, "5x{up}2{down}(3+5x{up}2{down})", "right"},
+        {2, 1, 1, "5x(5x{up}3{down}+3x)", "wrong"},  // not the greatest common factor
+        {4, 1, 1, "5(2+x){up}2", "right"},
+        {4, 1, 1, "5(x+2)(x+2)", "wrong"},
+        {5, 1, 1, "(x+5)(d-g)", "right"},
+        {5, 1, 1, "(5+x)(-g+d)", "right"},
+        {5, 1, 1, "(x+5)(g-d)", "wrong"},
+        {8, 1, 1, "(5x+3y)(3x+4y)", "right"},
+        {8, 1, 1, "(5x+4y)(3x+3y)", "wrong"},
+    };
+    testing::expectNotationVerdicts(a501, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -170,5 +170,27 @@ TEST_F(TrinomialTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s502_ac_method_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(TrinomialTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "(j+2)(j-1)", "right"},
+        {1, 1, 1, "(2+j)(-1+j)", "right"},
+        {1, 1, 1, "(j-2)(j+1)", "wrong"},  // signs slipped
+        {1, 1, 1, "j{up}2{down}+j-2", "wrong"},  // multiplied out
+        {4, 1, 1, "(j-1){up}2", "right"},
+        {4, 1, 1, "(j-1)(j-1)", "right"},
+        {4, 1, 1, "(j-1){up}2{down}(j-1)", "wrong"},
+        {6, 1, 1, "-(3j+2)(j-1)", "right"},
+        {6, 1, 1, "(3j+2)(1-j)", "wrong"},  // the negative moved into a factor
+        {6, 1, 1, "(j-1)(3j+2)", "wrong"},
+        {7, 1, 1, "2(3j+2)(j-1)", "right"},
+        {7, 1, 1, "(6j+4)(j-1)", "wrong"},  // the common factor left in
+        {8, 1, 1, "2j(3j+2)(j-1)", "right"},
+        {8, 1, 1, "2(j-1)(3j{up}2{down}+2j)", "wrong"},
+    };
+    testing::expectNotationVerdicts(a502, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

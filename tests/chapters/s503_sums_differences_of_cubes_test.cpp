@@ -118,16 +118,17 @@ TEST_F(CubesTest, TypedAnswers)
     for (const char* keys : {"(x+y)(x{up}2{down}-xy+y{up}2{down})(x-y)(x{up}2{down}+xy+y{up}2{down})",
                              "(x-y)(x+y)(x{up}2{down}+xy+y{up}2{down})(x{up}2{down}-xy+y{up}2{down})"})
         EXPECT_EQ(testing::typedVerdict(keys), "right") << keys;
-    // The trinomials first is not among the orders.
-    EXPECT_EQ(testing::typedVerdict("(x{up}2{down}-xy+y{up}2{down})(x{up}2{down}+xy+y{up}2{down})(x+y)(x-y)"), "wrong");
+    // The factors in any order, the trinomials first as well.
+    EXPECT_EQ(testing::typedVerdict("(x{up}2{down}-xy+y{up}2{down})(x{up}2{down}+xy+y{up}2{down})(x+y)(x-y)"), "right");
+    EXPECT_EQ(testing::typedVerdict("(x{up}2{down}-xy+y{up}2{down})(x{up}2{down}+xy+y{up}2{down})(x+y)"), "wrong");
     build(a503, 8, 6, 94);
     EXPECT_EQ(testing::typedVerdict("(x+1/3)(x{up}2{down}-x/3+1/9)"), "right");
     build(a503, 8, 3, 97);
     EXPECT_EQ(testing::typedVerdict("(x+.2)(x{up}2{down}-.2x+.04)"), "right");
-    // Levels 1 to 7 accept only the order built.
     build(a503, 1, 1, 215);
     EXPECT_EQ(testing::typedVerdict("(x+3)(x{up}2{down}-3x+9)"), "right");
-    EXPECT_EQ(testing::typedVerdict("(x{up}2{down}-3x+9)(x+3)"), "wrong");
+    EXPECT_EQ(testing::typedVerdict("(x{up}2{down}-3x+9)(x+3)"), "right");
+    EXPECT_EQ(testing::typedVerdict("(x{up}2{down}+3x+9)(x+3)"), "wrong");
 }
 
 TEST_F(CubesTest, SolutionFillsTheTemplate)
@@ -182,6 +183,22 @@ TEST_F(CubesTest, Screenshots)
     play(howtoa503);
     saveShots("s503_fraction");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s503_template_pbox.png"));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(CubesTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "(n{up}2{down}-5n+25)(n+5)", "right"},
+        {1, 1, 1, "(5+n)(25-5n+n{up}2{down})", "right"},
+        {1, 1, 1, "(n+5)(n{up}2{down}+5n+25)", "wrong"},
+        {1, 1, 1, "(n+5)(n{up}2{down}-10n+25)", "wrong"},
+        {5, 1, 1, "3(n+5)(n{up}2{down}-5n+25)", "right"},
+        {5, 1, 1, "(3n+15)(n{up}2{down}-5n+25)", "wrong"},  // the common factor left in
+        {8, 1, 1, "(n-p)(n+p)(n{up}2{down}+np+p{up}2{down})(n{up}2{down}-np+p{up}2{down})", "right"},
+        {8, 1, 1, "(n{up}3{down}+p{up}3{down})(n{up}3{down}-p{up}3{down})", "wrong"},  // not factored all the way
+    };
+    testing::expectNotationVerdicts(a503, cases);
 }
 
 }  // namespace

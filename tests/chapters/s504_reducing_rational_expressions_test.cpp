@@ -133,7 +133,8 @@ TEST_F(ReducingTest, TypedAnswers)
 {
     build(a504, 2, 1, 7851);
     EXPECT_EQ(testing::typedVerdict("2x+3{down}x-4"), "right");
-    EXPECT_EQ(testing::typedVerdict("3+2x{down}x-4"), "wrong");
+    EXPECT_EQ(testing::typedVerdict("3+2x{down}x-4"), "right");
+    EXPECT_EQ(testing::typedVerdict("2x+3{down}4-x"), "wrong");
     build(a504, 3, 1, 1444);
     EXPECT_EQ(testing::typedVerdict("2(x-3){down}3(x+2)"), "right");
     // Only the factored form is accepted at level 3.
@@ -200,6 +201,21 @@ TEST_F(ReducingTest, Screenshots)
     play(howtoa504);
     saveShots("s504_cubic");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s504_struck_pbox.png"));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ReducingTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "(x+4)/(x-3)", "right"},
+        {1, 1, 1, "(4+x)/(-3+x)", "right"},
+        {1, 1, 1, "x+4{down}x-3", "right"},
+        {1, 1, 1, "x+4/x-3", "wrong"},  // x plus 4/x minus 3
+        {1, 1, 1, "(x+3)/(x-4)", "wrong"},
+        {3, 1, 1, "5(2+x){down}2(5+x)", "right"},
+        {3, 1, 1, "5x+10{down}2x+10", "wrong"},  // multiplied out where the factored form is asked for
+    };
+    testing::expectNotationVerdicts(a504, cases);
 }
 
 }  // namespace

@@ -179,5 +179,19 @@ TEST_F(MultiplyingTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s505_level4_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(MultiplyingTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, "2(x-1){down}3(x+1)", "right"},
+        {1, 0, 1, "2(-1+x)/(3(1+x))", "right"},
+        {1, 0, 1, "2x-2{down}3x+3", "wrong"},  // multiplied out
+        {1, 0, 1, "2(x+1){down}3(x-1)", "wrong"},
+        {2, 0, 1, "(x-1)/(x+1)", "right"},
+        {2, 0, 1, "x-1/x+1", "wrong"},
+    };
+    testing::expectNotationVerdicts(a505, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -132,5 +132,17 @@ TEST_F(DividingTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s506_level4_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(DividingTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, "2(x-1){down}3(x+1)", "right"},
+        {1, 0, 1, "3(x+1){down}2(x-1)", "wrong"},  // the divisor not inverted
+        {2, 0, 1, "(-1+x)/(1+x)", "right"},
+        {2, 0, 1, "(x+1)/(x-1)", "wrong"},
+    };
+    testing::expectNotationVerdicts(a506, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -125,7 +125,8 @@ TEST_F(CombiningTest, TypedAnswers)
 {
     build(a507, 4, 0, 7035);
     EXPECT_EQ(testing::typedVerdict("8+3x{down}12x{up}2"), "right");
-    EXPECT_EQ(testing::typedVerdict("3x+8{down}12x{up}2"), "wrong");
+    EXPECT_EQ(testing::typedVerdict("3x+8{down}12x{up}2"), "right");
+    EXPECT_EQ(testing::typedVerdict("3x+8{down}12x"), "wrong");
     build(a507, 6, 0, 216338);
     EXPECT_EQ(testing::typedVerdict("8x+1{down}(x+2)(2x-1)"), "right");
     EXPECT_EQ(testing::typedVerdict("8x+1{down}(2x-1)(x+2)"), "right");
@@ -180,6 +181,23 @@ TEST_F(CombiningTest, Screenshots)
     play(howtoa507);
     saveShots("s507_level5");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s507_level6_pbox.png"));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(CombiningTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, "x+3y{down}yx", "right"},
+        {1, 0, 1, "(x+3y)/(xy)", "right"},
+        {1, 0, 1, "(x+3y)/xy", "wrong"},  // (x+3y)/x times y, or over xy: no telling
+        {1, 0, 1, "3y+x{down}x+y", "wrong"},
+        {3, 0, 1, "17{down}8x", "right"},
+        {3, 0, 1, "17/(8x)", "right"},
+        {3, 0, 1, "34{down}16x", "wrong"},  // not reduced
+        {6, 0, 1, "15+19x{down}(4x+3)(x+1)", "right"},
+        {6, 0, 1, "19x+15{down}4x{up}2{down}+7x+3", "wrong"},  // the denominator multiplied out
+    };
+    testing::expectNotationVerdicts(a507, cases);
 }
 
 }  // namespace

@@ -168,5 +168,20 @@ TEST_F(ComplexTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s508_level8_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ComplexTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, "(6x+7)/(x+1)", "right"},
+        {1, 0, 1, "7+6x{down}1+x", "right"},
+        {1, 0, 1, "6x+7{down}x-1", "wrong"},
+        {2, 0, 1, "x{down}x+1", "right"},
+        {2, 0, 1, "1{down}x+1", "wrong"},
+        {8, 0, 1, "2x-5{down}1-7x", "right"},
+        {8, 0, 1, "5-2x{down}7x-1", "wrong"},  // numerator and denominator both negated: another form
+    };
+    testing::expectNotationVerdicts(a508, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

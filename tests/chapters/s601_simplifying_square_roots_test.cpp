@@ -300,5 +300,21 @@ TEST_F(SquareRootsTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s601_table_of_squares_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(SquareRootsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {2, 1, 1, "4{sqrt}3{sqrt}", "right"},
+        {2, 1, 1, "{sqrt}48{sqrt}", "wrong"},  // not simplified
+        {5, 1, 1, "9{sqrt}x{sqrt}x{up}4", "right"},
+        {5, 1, 1, "9x{up}4{down}{dot}{sqrt}x{sqrt}", "right"},
+        {5, 1, 1, "9x{up}4{down}{sqrt}x{up}2{down}{sqrt}", "wrong"},
+        {7, 2, 1, "4(x+8)", "right"},
+        {7, 2, 1, "32+4x", "right"},
+        {7, 2, 1, "4x+8", "wrong"},
+    };
+    testing::expectNotationVerdicts(a601, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

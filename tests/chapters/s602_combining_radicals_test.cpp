@@ -209,5 +209,21 @@ TEST_F(CombiningRadicalsTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s602_level6_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(CombiningRadicalsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, "-4{sqrt}5{sqrt}", "right"},
+        {1, 0, 1, "4{sqrt}5{sqrt}", "wrong"},
+        {3, 0, 1, "-{sqrt}5{sqrt}", "right"},
+        {3, 0, 1, "-1{sqrt}5{sqrt}", "right"},
+        {5, 2, 1, "-9{sqrt}3{sqrt}+9{sqrt}5{sqrt}", "right"},
+        {5, 2, 1, "9{sqrt}5{sqrt}-9{sqrt}3{sqrt}", "right"},
+        {5, 2, 1, "9{sqrt}3{sqrt}-9{sqrt}5{sqrt}", "wrong"},
+        {5, 2, 1, "0", "wrong"},
+    };
+    testing::expectNotationVerdicts(a602, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

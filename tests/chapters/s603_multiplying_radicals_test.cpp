@@ -370,5 +370,20 @@ TEST_F(MultiplyingRadicalsTest, Screenshots)
     shootMidAndEnd(a603, howtoa603, 4, 2, 1, 3, "s603_level4");
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(MultiplyingRadicalsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {2, 0, 1, "12y{up}5{down}x{up}4{down}{sqrt}x{sqrt}", "right"},
+        {2, 0, 1, "12x{up}4{down}y{up}5{down}{sqrt}x{sqrt}", "right"},
+        {2, 0, 1, "12x{up}4{down}y{up}5{down}{sqrt}y{sqrt}", "wrong"},
+        {5, 1, 1, "-6{sqrt}13{sqrt}+22", "right"},
+        {5, 1, 1, "22+6{sqrt}13{sqrt}", "wrong"},  // a sign slip
+        {7, 1, 1, "4", "right"},
+        {7, 1, 1, "4.0", "right"},
+    };
+    testing::expectNotationVerdicts(a603, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

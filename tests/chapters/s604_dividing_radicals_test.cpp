@@ -409,5 +409,22 @@ TEST_F(DividingRadicalsTest, Screenshots)
     shootMidAndEnd(a604, howtoa604, 6, 0, 1, 12, "s604_level6");
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(DividingRadicalsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {2, 0, 1, "8x{sqrt}y{sqrt}", "right"},
+        {2, 0, 1, "8{sqrt}y{sqrt}x", "right"},
+        {2, 0, 1, "8{sqrt}x{up}2{down}y{sqrt}", "wrong"},
+        {4, 1, 1, "-6-2{sqrt}7{sqrt}", "right"},
+        {4, 1, 1, "-2{sqrt}7{sqrt}-6", "right"},
+        {4, 1, 1, "6+2{sqrt}7{sqrt}", "wrong"},
+        {4, 2, 1, "(2+2{sqrt}7{sqrt})/9", "right"},
+        {4, 2, 1, "2{sqrt}7{sqrt}+2{down}9", "right"},
+        {4, 2, 1, "2+2{sqrt}7{sqrt}/9", "wrong"},
+    };
+    testing::expectNotationVerdicts(a604, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

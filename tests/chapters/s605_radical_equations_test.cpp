@@ -369,5 +369,20 @@ TEST_F(RadicalEquationsTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s605_level5_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(RadicalEquationsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "36", "right"},
+        {1, 1, 1, "36.0", "right"},
+        {1, 1, 1, "6", "wrong"},
+        {2, 0, 1, "no", "right"},
+        {2, 0, 1, "0", "wrong"},
+        {6, 0, 1, "8,6", "right"},
+        {6, 0, 1, "6", "wrong"},
+    };
+    testing::expectNotationVerdicts(a605, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -327,5 +327,20 @@ TEST_F(RationalExponentsTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s606_level5_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(RationalExponentsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {2, 1, 1, "5i", "right"},
+        {3, 1, 1, "1/5", "right"},
+        {3, 1, 1, ".2", "wrong"},
+        {6, 1, 1, "x{up}13/6", "right"},
+        {6, 1, 1, "x{up}26/12", "wrong"},
+        {6, 2, 1, "x{up}-1/2", "right"},
+        {6, 2, 1, "x{up}1/2", "wrong"},
+    };
+    testing::expectNotationVerdicts(a606, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

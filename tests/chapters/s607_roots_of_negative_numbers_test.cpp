@@ -226,5 +226,20 @@ TEST_F(NegativeRootsTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s607_level2_pbox.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(NegativeRootsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, "9i", "right"},
+        {1, 0, 1, "9", "wrong"},
+        {2, 0, 1, "9{sqrt}5{sqrt}i", "right"},
+        {2, 0, 1, "9i{sqrt}5{sqrt}", "right"},
+        {2, 0, 1, "9{sqrt}-5{sqrt}", "wrong"},
+        {3, 0, 1, "-90{sqrt}5{sqrt}i", "right"},
+        {3, 0, 1, "90i{sqrt}5{sqrt}", "wrong"},
+    };
+    testing::expectNotationVerdicts(a607, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

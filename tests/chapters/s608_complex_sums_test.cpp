@@ -336,5 +336,18 @@ TEST_F(ComplexSumsTest, EverySolutionRunsToItsEndInsideTheBox)
 
 TEST_F(ComplexSumsTest, Screenshots) { shootMidAndEnd(a608, howtoa608, 8, 0, 15, 3, "s608_level8"); }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ComplexSumsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, "-4{sqrt}5{sqrt}i", "right"},
+        {1, 0, 1, "4i{sqrt}5{sqrt}", "wrong"},
+        {7, 0, 1, "14i{sqrt}5{sqrt}-1", "right"},
+        {7, 0, 1, "-1+14{sqrt}5{sqrt}i", "right"},
+        {7, 0, 1, "-1-14i{sqrt}5{sqrt}", "wrong"},
+    };
+    testing::expectNotationVerdicts(a608, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

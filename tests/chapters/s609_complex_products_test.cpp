@@ -318,5 +318,19 @@ TEST_F(ComplexProductsTest, Screenshots)
     shootMidAndEnd(a609, howtoa609, 7, 0, 25, 2, "s609_level7");
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ComplexProductsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {2, 0, 1, "-9i-9", "right"},
+        {2, 0, 1, "-9+9i", "wrong"},
+        {4, 0, 1, "3i+3", "right"},
+        {4, 0, 1, "3-3i", "wrong"},
+        {7, 0, 1, "4i+6", "right"},
+        {7, 0, 1, "6+4", "wrong"},
+    };
+    testing::expectNotationVerdicts(a609, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -375,5 +375,27 @@ TEST_F(SlopesSolutionTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s704_level6_graph.png"));
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(SlopesTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "5/8", "right"},
+        {1, 1, 1, "5{down}8", "right"},
+        {1, 1, 1, "10/16", "wrong"},  // not reduced
+        {1, 1, 1, ".625", "wrong"},   // a decimal where a fraction is asked
+        {1, 2, 1, "-4/3", "right"},
+        {1, 2, 1, "(-4)/3", "right"},
+        {1, 2, 1, "4/-3", "right"},
+        {1, 2, 1, "4/3", "wrong"},  // sign slip
+        {1, 2, 1, "-3/4", "wrong"},  // run over rise
+        {2, 2, 1, "-1", "right"},
+        {2, 2, 1, "1", "wrong"},
+        {4, 2, 1, "(0,-2)", "right"},
+        {4, 2, 1, "(-2,0)", "wrong"},  // the pair swapped
+        {4, 2, 1, "(0,2)", "wrong"},
+    };
+    testing::expectNotationVerdicts(a704, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

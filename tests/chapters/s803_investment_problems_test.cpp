@@ -11,6 +11,7 @@
 #include "chapters/ch08/ch08.h"
 #include "rate_table_support.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -363,6 +364,25 @@ TEST_F(InvestmentTest, SolutionsStayInTheBoxAndShots)
     saveShots("s803_level3");
     saveWindowShot("s803_level3");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s803_level3_window.png"));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(InvestmentTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "47", "right"},
+        {1, 1, 1, "47.00", "right"},
+        {1, 1, 1, "74", "wrong"},
+        {2, 1, 1, "10%", "right"},
+        {2, 1, 1, ".1", "right"},
+        {2, 1, 1, "0.10", "right"},
+        {2, 1, 1, "1%", "wrong"},
+        {2, 1, 1, ".01", "wrong"},
+        {3, 1, 1, "170,230", "right"},
+        {3, 1, 1, "230,170", "wrong"},  // the amounts are asked in the order of the rates
+        {3, 1, 1, "170", "wrong"},
+    };
+    testing::expectNotationVerdicts(a803, cases);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "chapters/ch09/ch09.h"
 #include "lesson/lesson_cycle.h"
 #include "solution_support.h"
+#include "typed_check.h"
 #include "tools/calculator.h"
 
 namespace vovevez {
@@ -37,8 +38,8 @@ TEST_F(LogarithmicFormsTest, ChosenProblemsGiveTheirRecords)
     } cases[] = {
         {1, 1, 7, 0, "7\x1E" "0\x1F=1", "log\x14" "7\x15" "1=0", "log^{7}1=0"},
         {1, 4, 3, 0, "3\x1E" "3\x1F=27", "log\x14" "3\x15" "27=3", "log^{3}27=3"},
-        // The comparison form drops an exponent 1 on both sides of the check alike.
-        {2, 2, 5, 0, "log\x14" "5\x15" "5=1", "5\x1E" "1\x1F=5", "5=5"},
+        // The exponent 1 is the point of the problem: the key keeps it.
+        {2, 2, 5, 0, "log\x14" "5\x15" "5=1", "5\x1E" "1\x1F=5", "5^{1}=5"},
         {2, 1, 4, 0, "log\x14" "4\x15" "1=0", "4\x1E" "0\x1F=1", "4^{0}=1"},
         {3, 5, 11, 0, "log\x14" "11\x15" "14641", "4", "4"},
         {4, 3, 6, 0, "log\x14" "6\x15x`=`2", "36", "36"},
@@ -63,15 +64,22 @@ TEST_F(LogarithmicFormsTest, ChosenProblemsGiveTheirRecords)
     }
 }
 
-// The forms keep the exponent 0 in the student's answer too: b^0=1 is not cleaned into 1=1, so
-// "1=1" is no answer; and no other section inherits the switches.
-TEST_F(LogarithmicFormsTest, TheFormsKeepExponentZeroForTheirOwnProblemOnly)
+// The forms keep the exponents 0 and 1 in the student's answer too: b^0=1 is not cleaned into
+// 1=1, nor b^1=b into b=b, so neither is an answer; and no other section inherits the switches.
+TEST_F(LogarithmicFormsTest, TheFormsKeepExponentsZeroAndOneForTheirOwnProblemOnly)
 {
     ASSERT_NE(seedWhere(a904, 2, 1, [] { return BASE == 4; }), 0u);
     EXPECT_EQ(ZEROexp, "yes");
     EXPECT_EQ(ONEexp, "yes");
     EXPECT_EQ(verdictOn("4^{0}=1"), "right");
     EXPECT_EQ(verdictOn("1=1"), "wrong");
+    // And the exponent 1: b^1=b, where "b=b" says nothing.
+    ASSERT_NE(seedWhere(a904, 2, 2, [] { return BASE == 7; }), 0u);
+    EXPECT_EQ(CPT, "7^{1}=7");
+    EXPECT_EQ(testing::typedVerdict("7{up}1{down}=7"), "right");
+    EXPECT_EQ(verdictOn("7^{1}=7"), "right");
+    EXPECT_EQ(verdictOn("7=7"), "wrong");
+    EXPECT_EQ(verdictOn("7^{1}"), "wrong");
     build(a902, 1, 1, 5);
     EXPECT_EQ(ZEROexp, "");
     EXPECT_EQ(ONEexp, "");
@@ -96,7 +104,7 @@ TEST_F(LogarithmicFormsTest, EveryKeyIsRecomputedFromItsParts)
                     for (int e = 1; e < type; ++e) n *= b;
                     const std::string base = std::to_string(b), e = std::to_string(type - 1),
                                       power = std::to_string(n);
-                    const std::string expected[] = {"log^{" + base + "}" + power + "=" + e, type == 2 ? base + "=" + power : base + "^{" + e + "}=" + power,
+                    const std::string expected[] = {"log^{" + base + "}" + power + "=" + e, base + "^{" + e + "}=" + power,
                                                     e, power};
                     ASSERT_EQ(CPT, expected[lvl - 1]);
                     continue;

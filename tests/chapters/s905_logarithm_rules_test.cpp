@@ -208,14 +208,15 @@ TEST_F(LogarithmRulesTest, EveryRewriteKeepsTheValueOfItsProblem)
     }
 }
 
-// Order matters at levels 1 to 5: the same terms the other way round are judged wrong.
-TEST_F(LogarithmRulesTest, ExpandedTermsInAnotherOrderAreWrong)
+// The terms of the expansion in any order; a term's base and argument keep their places.
+TEST_F(LogarithmRulesTest, ExpandedTermsInAnyOrder)
 {
     build(a905, 3, 1, 4);
     const std::string L = "log^{" + platform::Str(BASE).substr(1) + "}";
     ASSERT_EQ(CPT, L + BASE1 + "+" + L + BASE2);
     EXPECT_EQ(verdictOn(L + BASE1 + "+" + L + BASE2), "right");
-    EXPECT_EQ(verdictOn(L + BASE2 + "+" + L + BASE1), "wrong");
+    EXPECT_EQ(verdictOn(L + BASE2 + "+" + L + BASE1), "right");
+    EXPECT_EQ(verdictOn(L + BASE1 + "-" + L + BASE2), "wrong");
 }
 
 std::string fourDecimals(double value)

@@ -1,6 +1,5 @@
-// An answer typed into the lesson window's answer editor key by key and judged by the check's
-// judging half, as a student's answer is: the editor's own rules (a slash kept or stored as "\"
-// by the comparison answer, a blank before a fraction) and the check's clean-up both apply.
+// Tables of typed answers for the chapter tests: each answer typed into the lesson window's
+// answer editor against a problem built at a level, type and seed (support/typed_answer.h).
 #pragma once
 
 #include <cstddef>
@@ -17,6 +16,7 @@
 #include "lesson/lesson_form.h"
 #include "platform/dialogs.h"
 #include "platform/waits.h"
+#include "support/typed_answer.h"
 
 namespace vovevez::testing {
 
@@ -27,23 +27,6 @@ inline std::string keysOfShown(const std::string& shown)
     std::string keys;
     for (char ch : shown) keys += ch == '`' ? ' ' : ch == '\\' ? '/' : ch;
     return keys;
-}
-
-// "right" or "wrong" for `keys` typed against the problem record as it stands.
-inline std::string typedVerdict(const std::string& keys)
-{
-    exe = "yes";
-    sboxFONTNAME = LF->SBOX.FontName;
-    LF->SquareRootOff();
-    LF->ReDo_Click();
-    CURSOR = false;
-    NUMlastx = DENlastx = 0;
-    PREVfractionbar = 0;
-    LF->SBOX.setEnabled(true);
-    typeAnswerKeys(keys);
-    prepareTypedAnswer();
-    judgeAnswer();
-    return v;
 }
 
 // One typed answer of a table: the problem built at this level, type and seed, the keys typed and
@@ -62,6 +45,19 @@ void expectTypedVerdicts(void (*generator)(), const TypedCase (&cases)[N])
     for (const TypedCase& c : cases) {
         GeneratorTest::build(generator, c.level, c.type, c.seed);
         EXPECT_EQ(typedVerdict(c.keys), c.verdict) << c.keys << " for " << PROBLEM;
+    }
+}
+
+// A section's table of answers in the notations a student writes, right ones and classic wrong
+// ones: each case's problem is built afresh (from the shared state's starting values) at its
+// level, type and seed, and the keys are typed against it.
+template <std::size_t N>
+void expectNotationVerdicts(void (*generator)(), const TypedCase (&cases)[N])
+{
+    for (const TypedCase& c : cases) {
+        GeneratorTest::buildFresh(generator, c.level, c.type, c.seed);
+        EXPECT_EQ(typedVerdict(c.keys), c.verdict)
+            << "level " << c.level << " type " << c.type << " seed " << c.seed << ": " << c.keys << " against " << CPT;
     }
 }
 

@@ -189,9 +189,29 @@ TEST_F(FilterTest, SidePassParentheses)
         {"3+(x-2)", "3+x-2"},
         {"a+(-3)+b", "a-3+b"},
         {"3+(x-2)y", "3+(x-2)y"},
-        {"a/(b+c)", "a/b+c"},
         {"a/(b+c)(d)", "a/(b+c)(d)"},
         {"x^{(a+b)}", "x^{a+b}"},
+    });
+}
+
+// Brackets next to a fraction bar stay wherever dropping them would change what the text says:
+// (2a+3)/(a) is never 2a+3/a (2a plus 3/a), nor a/(b+c) a/b+c. A single factor needs none.
+TEST_F(FilterTest, BracketsAtAFractionBarStayWhereTheyCarryMeaning)
+{
+    expectCleaned({
+        {"(2a+3)/(a)", "(2a+3)/a"},
+        {"a/(b+c)", "a/(b+c)"},
+        {"a/(2x)", "a/(2x)"},
+        {"i/(rt)", "i/(rt)"},
+        {"a/(b)", "a/b"},
+        {"(x+1)/3", "(x+1)/3"},
+        {"(x+1)/(x-1)", "(x+1)/(x-1)"},
+        {"(2x)/3", "2x/3"},
+        {"(-3)/4", "-3/4"},
+        {"a/(-3)", "a/-3"},
+        {"a/(12)", "a/12"},
+        {"a/(x^{2})", "a/x^{2}"},
+        {"(x+1)-3", "x+1-3"},
     });
 }
 
@@ -245,7 +265,23 @@ TEST_F(FilterTest, RaisedOneStaysWhenTheSectionKeepsIt)
 {
     ONEexp = "yes";
     EXPECT_EQ(filtered("x" + kUp + "1" + kDown), "x" + kUp + "1" + kDown);
-    EXPECT_EQ(filtered("x^{1}"), "x");  // the comparison form's exponent 1 goes all the same
+    EXPECT_EQ(filtered("x^{1}"), "x^{1}");  // in the comparison form as well: b^{1}=b is an answer
+    EXPECT_EQ(filtered("7^{1}=7"), "7^{1}=7");
+    ONEexp = "";
+    EXPECT_EQ(filtered("x^{1}"), "x");
+    EXPECT_EQ(filtered("7^{1}=7"), "7=7");
+}
+
+// The 1 before the times sign of scientific notation is the number's first factor, no
+// coefficient 1 of a letter x.
+TEST_F(FilterTest, ScientificNotationKeepsItsMantissaOne)
+{
+    expectCleaned({
+        {"1x10^{-5}", "1x10^{-5}"},
+        {"1x10" + kUp + "3" + kDown, "1x10" + kUp + "3" + kDown},
+        {"1x+10", "x+10"},
+        {"1x", "x"},
+    });
 }
 
 // Loops that search again after a change must end on marks they cannot use: a zero exponent

@@ -91,7 +91,8 @@ TEST_F(AnswerJudge, NumericComparisonNeedsTheWholeAnswerToBeTheNumber)
         {"1234", "1,999", "wrong"},
         {"1234", "12,34", "wrong"},
         {"1600000000", "1,600,000,000", "right"},
-        {"0", "0.0", "wrong"},  // a key of 0 matches only as text
+        {"0", "0.0", "right"},  // a number by its value, 0 as well
+        {"0", "x", "wrong"},
         {"-.5", "-0.5", "right"},
         // a key that is not wholly a number is compared as text only
         {"12x", "12", "wrong"},
@@ -132,7 +133,8 @@ TEST_F(AnswerJudge, ListsOfNumbersMatchByTheirValuesInOrder)
         {"12,3", "", "", "1,23", "wrong"},
         {"12,3", "", "", "12,3", "right"},
         {"1,000", "", "", "1,0", "wrong"},
-        {"2,x", "", "", "2.0,x", "wrong"},
+        {"2,x", "", "", "2.0,x", "right"},
+        {"2,x", "", "", "x,2", "wrong"},
     };
     for (const auto& c : cases) {
         CPT = c.key;
@@ -178,7 +180,8 @@ TEST_F(AnswerJudge, AnyOrderComparesItemsNotCharacters)
         {"(x+1)(x-2)", "(x-1)(x+2)", "wrong"},
         {"3(x+1)(x-2)", "3(x-2)(x+1)", "right"},
         {"(x+1)^{2}(x-2)", "(x-2)(x+1)^{2}", "right"},
-        {"abc", "cab", "wrong"},
+        {"abc", "cab", "right"},  // the factors of a product, in any order anyway
+        {"x+12", "x+21", "wrong"},
         {"(1,2),(3,4)", "(3,4),(1,2)", "right"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,366 @@
+// The canonical form of an answer tree and the comparison of two answers by it. Canonical nodes
+// are written out as texts with the kind of every node spelled, so that two canonical trees are
+// equal exactly when their texts are, and sorting uses those texts.
+#include "core/answer_form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/answer_tree.h"
+#include "platform/runtime.h"
+
+namespace vovevez {
+
+namespace {
+
+using answer::Kind;
+using answer::Node;
+
+constexpr char kLessOrEqual = '\xA3';
+constexpr char kGreaterOrEqual = '\xB3';
+constexpr char kNotEqual = '\xB9';
+
+// At most this many items come from the plus-or-minus signs of one item (four signs).
+constexpr std::size_t kMostPlusMinusItems = 16;
+
+std::string written(const Node& node)
+{
+    std::string text = std::to_string(static_cast<int>(node.kind)) + "'" + node.text + "'";
+    if (!node.kids.empty()) {
+        text += "(";
+        for (std::size_t n = 0; n < node.kids.size(); ++n) {
+            if (n > 0) text += ";";
+            text += written(node.kids[n]);
+        }
+        text += ")";
+    }
+    return text;
+}
+
+bool byWrittenForm(const Node& a, const Node& b) { return written(a) < written(b); }
+
+Node negated(Node node) { return Node{Kind::Negate, {}, {std::move(node)}}; }
+
+bool isZero(const Node& node) { return node.kind == Kind::Number && node.text == "0"; }
+
+// Takes the sign off a negated node: true when there was one.
+bool takeSign(Node& node)
+{
+    if (node.kind != Kind::Negate) return false;
+    Node inner = std::move(node.kids.front());
+    node = std::move(inner);
+    return true;
+}
+
+Node canonical(const Node& node, const AnswerRules& rules);
+
+// The kids of a joint of one kind, with joints of the same kind inside it opened up: a sum
+// inside a sum is only bracketed ("a+(b+c)"), a product inside a product too.
+std::vector<Node> flattened(std::vector<Node> kids, Kind kind)
+{
+    std::vector<Node> flat;
+    for (Node& kid : kids) {
+        if (kid.kind == kind) {
+            for (Node& inner : kid.kids) flat.push_back(std::move(inner));
+        } else {
+            flat.push_back(std::move(kid));
+        }
+    }
+    return flat;
+}
+
+// A product's factors may be sorted unless the product holds more than one plain number or a
+// plain number after another factor: "319r20" (a quotient and its remainder) and "x3" keep the
+// order in which they are written, so that "20r319" never reads as "319r20".
+bool factorsMayBeSorted(const std::vector<Node>& factors)
+{
+    int numbers = 0;
+    for (std::size_t n = 0; n < factors.size(); ++n) {
+        if (factors[n].kind != Kind::Number) continue;
+        ++numbers;
+        if (n > 0) return false;
+    }
+    return numbers <= 1;
+}
+
+Node canonicalProduct(const Node& node, const AnswerRules& rules)
+{
+    std::vector<Node> factors;
+    bool negative = false;
+    for (const Node& kid : node.kids) {
+        Node factor = canonical(kid, rules);
+        // A sign inside a factor belongs to the whole product: (-3)x is -3x.
+        if (takeSign(factor)) negative = !negative;
+        factors.push_back(std::move(factor));
+    }
+    factors = flattened(std::move(factors), Kind::Product);
+    if (factorsMayBeSorted(factors)) std::sort(factors.begin(), factors.end(), byWrittenForm);
+    Node product = factors.size() == 1 ? std::move(factors.front()) : Node{Kind::Product, {}, std::move(factors)};
+    return negative ? negated(std::move(product)) : product;
+}
+
+Node canonicalSum(const Node& node, const AnswerRules& rules)
+{
+    std::vector<Node> terms;
+    for (const Node& kid : node.kids) {
+        Node term = canonical(kid, rules);
+        if (term.kind == Kind::Sum) {
+            for (Node& inner : term.kids) terms.push_back(std::move(inner));
+        } else {
+            terms.push_back(std::move(term));
+        }
+    }
+    if (!rules.termsInOrder) std::sort(terms.begin(), terms.end(), byWrittenForm);
+    return terms.size() == 1 ? std::move(terms.front()) : Node{Kind::Sum, {}, std::move(terms)};
+}
+
+Node canonicalQuotient(const Node& node, const AnswerRules& rules)
+{
+    Node numerator = canonical(node.kids[0], rules);
+    Node denominator = canonical(node.kids[1], rules);
+    // A sign on either line belongs to the fraction: (-4)/7, 4/(-7) and -4/7 alike.
+    bool negative = takeSign(numerator);
+    if (takeSign(denominator)) negative = !negative;
+    Node quotient{Kind::Quotient, {}, {std::move(numerator), std::move(denominator)}};
+    return negative ? negated(std::move(quotient)) : quotient;
+}
+
+char flippedSign(char sign)
+{
+    switch (sign) {
+    case '>': return '<';
+    case '<': return '>';
+    case kGreaterOrEqual: return kLessOrEqual;
+    case kLessOrEqual: return kGreaterOrEqual;
+    default: return sign;
+    }
+}
+
+// A relation read from either side: a chain of greater-than signs is read from its other end
+// (x>11 as 11<x), and the two sides of one equal or not-equal sign are put in order.
+Node canonicalRelation(const Node& node, const AnswerRules& rules)
+{
+    std::vector<Node> sides;
+    for (const Node& kid : node.kids) sides.push_back(canonical(kid, rules));
+    std::string signs = node.text;
+    const bool allGreater =
+        std::all_of(signs.begin(), signs.end(), [](char s) { return s == '>' || s == kGreaterOrEqual; });
+    if (allGreater) {
+        std::reverse(sides.begin(), sides.end());
+        std::reverse(signs.begin(), signs.end());
+        for (char& s : signs) s = flippedSign(s);
+    } else if (signs.size() == 1 && (signs[0] == '=' || signs[0] == kNotEqual)) {
+        std::sort(sides.begin(), sides.end(), byWrittenForm);
+    }
+    return Node{Kind::Relation, signs, std::move(sides)};
+}
+
+Node canonical(const Node& node, const AnswerRules& rules)
+{
+    switch (node.kind) {
+    case Kind::Sum: return canonicalSum(node, rules);
+    case Kind::Product: return canonicalProduct(node, rules);
+    case Kind::Quotient: return canonicalQuotient(node, rules);
+    case Kind::Relation: return canonicalRelation(node, rules);
+    case Kind::Negate: {
+        Node inner = canonical(node.kids.front(), rules);
+        if (isZero(inner)) return inner;
+        return negated(std::move(inner));
+    }
+    case Kind::Degree:
+        if (rules.degreeMarkOptional) return canonical(node.kids.front(), rules);
+        break;
+    case Kind::Or:
+    case Kind::And:
+    case Kind::Set:
+    case Kind::Union: {
+        std::vector<Node> parts;
+        for (const Node& kid : node.kids) parts.push_back(canonical(kid, rules));
+        if (node.kind != Kind::Set) parts = flattened(std::move(parts), node.kind);
+        std::sort(parts.begin(), parts.end(), byWrittenForm);
+        return Node{node.kind, node.text, std::move(parts)};
+    }
+    default: break;
+    }
+    Node copy{node.kind, node.text, {}};
+    for (const Node& kid : node.kids) copy.kids.push_back(canonical(kid, rules));
+    return copy;
+}
+
+// The first plus-or-minus sign of a tree, taken once as a plus and once as a minus.
+bool splitFirstPlusMinus(const Node& node, Node& plus, Node& minus)
+{
+    if (node.kind == Kind::PlusMinus) {
+        plus = node.kids.front();
+        minus = negated(node.kids.front());
+        return true;
+    }
+    for (std::size_t n = 0; n < node.kids.size(); ++n) {
+        Node kidPlus, kidMinus;
+        if (!splitFirstPlusMinus(node.kids[n], kidPlus, kidMinus)) continue;
+        plus = node;
+        minus = node;
+        plus.kids[n] = std::move(kidPlus);
+        minus.kids[n] = std::move(kidMinus);
+        return true;
+    }
+    return false;
+}
+
+// The items that an item with plus-or-minus signs stands for; the item itself when it has none.
+std::vector<Node> plusMinusItems(const Node& item)
+{
+    std::vector<Node> items{item};
+    for (;;) {
+        std::vector<Node> next;
+        bool split = false;
+        for (const Node& one : items) {
+            Node plus, minus;
+            if (splitFirstPlusMinus(one, plus, minus)) {
+                next.push_back(std::move(plus));
+                next.push_back(std::move(minus));
+                split = true;
+            } else {
+                next.push_back(one);
+            }
+        }
+        if (!split || next.size() > kMostPlusMinusItems) return items;
+        items = std::move(next);
+    }
+}
+
+struct CanonicalItems {
+    std::vector<std::string> items;
+    bool fromPlusMinus = false;  // some item stood for several
+};
+
+std::optional<CanonicalItems> canonicalItemsOf(const std::string& text, const AnswerRules& rules)
+{
+    const std::optional<Node> tree = answer::readAnswerTree(text);
+    if (!tree) return std::nullopt;
+    const std::vector<Node> written = tree->kind == Kind::List ? tree->kids : std::vector<Node>{*tree};
+    CanonicalItems result;
+    for (const Node& item : written) {
+        const std::vector<Node> meant = plusMinusItems(item);
+        if (meant.size() > 1) result.fromPlusMinus = true;
+        for (const Node& one : meant) result.items.push_back(vovevez::written(canonical(one, rules)));
+    }
+    return result;
+}
+
+// A list whose items are all the same (a double root) may be written with that item once.
+void collapseRepeatedItem(std::vector<std::string>& items)
+{
+    if (items.size() > 1 && std::all_of(items.begin(), items.end(), [&](const std::string& s) { return s == items[0]; }))
+        items.resize(1);
+}
+
+// A range asked for as a chain "a£y£b" may be given as the interval of interval notation: the
+// interval reads as the chain of the key's own variable, a square bracket as "£", a round one
+// as "<".
+std::optional<std::string> intervalAsKeyChain(const std::string& answerText, const std::string& keyText,
+                                              const AnswerRules& rules)
+{
+    const std::optional<Node> interval = answer::readAnswerTree(answerText);
+    const std::optional<Node> chain = answer::readAnswerTree(keyText);
+    if (!interval || !chain || chain->kind != Kind::Relation) return std::nullopt;
+    // Round brackets on both ends read as a point; against a chain they are the open interval.
+    const bool open = interval->kind == Kind::Tuple && interval->kids.size() == 2;
+    if (interval->kind != Kind::Interval && !open) return std::nullopt;
+    if (chain->kids.size() != 3 || chain->kids[1].kind != Kind::Letter) return std::nullopt;
+    const std::string brackets = open ? "()" : interval->text;
+    const char left = brackets[0] == '[' ? kLessOrEqual : '<';
+    const char right = brackets[1] == ']' ? kLessOrEqual : '<';
+    const Node asChain{Kind::Relation, std::string{left, right},
+                       {interval->kids[0], chain->kids[1], interval->kids[1]}};
+    return written(canonical(asChain, rules));
+}
+
+bool isThousandsGroup(const std::string& digits, bool first)
+{
+    return first ? (!digits.empty() && digits.size() <= 3) : digits.size() == 3;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> canonicalAnswerItems(const std::string& text, const AnswerRules& rules)
+{
+    auto items = canonicalItemsOf(text, rules);
+    if (!items) return std::nullopt;
+    return items->items;
+}
+
+bool sameAnswerForm(const std::string& answer, const std::string& key, const AnswerRules& rules)
+{
+    if (answer.empty() || key.empty()) return false;
+    // A number with thousands separators is one number wherever the key is one.
+    // A key with a separator is that number and no list: 1,000 is never the list 1,0.
+    const auto readsAsNumber = [&rules](const std::string& text) {
+        return rules.thousandsSeparators || text.find(',') == std::string::npos ? wholeNumberValue(text)
+                                                                                : std::nullopt;
+    };
+    if (const std::optional<double> keyValue = readsAsNumber(key)) {
+        if (const std::optional<double> answerValue = readsAsNumber(answer)) return *keyValue == *answerValue;
+        if (key.find(',') != std::string::npos) return false;
+    }
+    std::optional<CanonicalItems> a = canonicalItemsOf(answer, rules);
+    std::optional<CanonicalItems> k = canonicalItemsOf(key, rules);
+    if (!a || !k) return false;
+    collapseRepeatedItem(a->items);
+    collapseRepeatedItem(k->items);
+    if (rules.listsInAnyOrder || a->fromPlusMinus || k->fromPlusMinus) {
+        std::sort(a->items.begin(), a->items.end());
+        std::sort(k->items.begin(), k->items.end());
+    }
+    if (a->items == k->items) return true;
+    if (k->items.size() == 1) {
+        const std::optional<std::string> chain = intervalAsKeyChain(answer, key, rules);
+        if (chain && *chain == k->items.front()) return true;
+    }
+    return false;
+}
+
+std::optional<double> wholeNumberValue(const std::string& text)
+{
+    std::size_t p = 0;
+    if (p < text.size() && (text[p] == '-' || text[p] == '+')) ++p;
+    const std::size_t digitsStart = p;
+    while (p < text.size() && (std::isdigit(static_cast<unsigned char>(text[p])) || text[p] == ',')) ++p;
+    const std::string whole = text.substr(digitsStart, p - digitsStart);
+    if (whole.find(',') != std::string::npos) {
+        // Separators stand only between a first group of 1 to 3 digits and groups of exactly 3.
+        std::size_t groupStart = 0;
+        for (bool first = true;; first = false) {
+            const auto comma = whole.find(',', groupStart);
+            const std::size_t end = comma == std::string::npos ? whole.size() : comma;
+            if (!isThousandsGroup(whole.substr(groupStart, end - groupStart), first)) return std::nullopt;
+            if (comma == std::string::npos) break;
+            groupStart = comma + 1;
+        }
+    }
+    bool anyDigit = whole.find_first_of("0123456789") != std::string::npos;
+    if (p < text.size() && text[p] == '.') {
+        ++p;
+        while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) {
+            ++p;
+            anyDigit = true;
+        }
+    }
+    // The exponent part of a number text in E notation (1.5E-05), as the number text writes it.
+    if (anyDigit && p + 1 < text.size() && text[p] == 'E') {
+        std::size_t q = p + 1;
+        if (text[q] == '+' || text[q] == '-') ++q;
+        const std::size_t exponentDigits = q;
+        while (q < text.size() && std::isdigit(static_cast<unsigned char>(text[q]))) ++q;
+        if (q > exponentDigits) p = q;
+    }
+    if (!anyDigit || p != text.size()) return std::nullopt;
+    std::string plain = text;
+    plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());
+    // Digits past what a number can hold are no number to compare (rather than an overflow).
+    if (!std::isfinite(std::strtod(plain.c_str(), nullptr))) return std::nullopt;
+    return platform::Val(plain);
+}
+
+}  // namespace vovevez

@@ -1,0 +1,50 @@
+// The canonical form of an answer: two texts of the comparison notation are the same answer when
+// their expression trees (answer_tree.h) agree once put in one order and one notation. The form
+// only reorders and renotates, it never computes, so whatever form a question asks for (reduced,
+// simplified, factored, expanded) is kept: "2/4" is not "1/2", "3(x+1)" is not "3x+3".
+//
+// What the canonical form makes alike:
+//   - the terms of a sum and the factors of a product in any order (-3a-3h+3 and 3-3h-3a);
+//   - a one-line fraction with or without brackets and the two-line fraction ((2a+3)/(a));
+//   - brackets that only group, and a sign moved out of a factor or fraction ((-4)/7 and -4/7);
+//   - a number by its value (.1, 0.10 and .10);
+//   - a relation read from either side (11<x and x>11, 4>x>-4 and -4<x<4, x=5 and 5=x), the
+//     parts of "or" and "and" in any order, a left side that the second part repeats or leaves
+//     out (x<-4orx>4 and x<-4or>4);
+//   - a plus-or-minus and the two items it stands for (3±sqr[2] and 3+sqr[2],3-sqr[2]);
+//   - a double root written once or twice (8,8 and 8);
+//   - the letter x or the multiplication dot between two numbers (7x10^{3} and 7·10^{3});
+//   - number words with a comma after thousand, million or billion;
+//   - where the rules allow: lists in any order, a degree mark left out, a range given as an
+//     interval ([-1,1] for -1£y£1).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vovevez {
+
+// What the question fixes about the answer's form beyond its notation.
+struct AnswerRules {
+    bool termsInOrder = false;      // a sum keeps the order of its terms ("in descending powers")
+    bool listsInAnyOrder = false;   // the items of a list may come in any order
+    bool degreeMarkOptional = false;  // an angle may be given without its degree mark
+    bool thousandsSeparators = true;  // "1,234" may be one number with a thousands separator
+};
+
+// True when `answer` and `key` read as the same answer under `rules`. Texts that cannot be read
+// as expressions of the notation are never the same by this test (an exact text match is the
+// caller's own first test).
+bool sameAnswerForm(const std::string& answer, const std::string& key, const AnswerRules& rules);
+
+// The canonical form of each item of `text` (one item unless it is a list, or holds a
+// plus-or-minus), as texts that compare equal exactly when the items are the same; nothing when
+// the text cannot be read. The items keep the text's order.
+std::optional<std::vector<std::string>> canonicalAnswerItems(const std::string& text, const AnswerRules& rules);
+
+// The value of a text that is wholly one number (sign, digits with or without correct thousands
+// separators, decimals, an E-notation exponent); nothing when the text holds anything else.
+std::optional<double> wholeNumberValue(const std::string& text);
+
+}  // namespace vovevez

@@ -1,0 +1,90 @@
+// The canonical form on texts of the comparison notation, where no typing is needed to show it:
+// texts that are no expression, the readings that must stay apart, and the keys that the
+// generators write in forms a student cannot type (a display exponent, a hard blank).
+#include <gtest/gtest.h>
+
+#include "core/answer_form.h"
+
+namespace vovevez {
+namespace {
+
+struct FormCase {
+    const char* answer;
+    const char* key;
+    bool same;
+};
+
+void expectSame(std::initializer_list<FormCase> cases, const AnswerRules& rules = {})
+{
+    for (const FormCase& c : cases)
+        EXPECT_EQ(sameAnswerForm(c.answer, c.key, rules), c.same) << c.answer << " against " << c.key;
+}
+
+TEST(AnswerForm, TextsThatAreNoExpressionAreNeverTheSame)
+{
+    expectSame({
+        {"(x+1", "(x+1", false},  // unmatched bracket: only an exact text match (the caller's) can take it
+        {"x+", "x+", false},
+        {">", ">", false},
+        {"", "", false},
+        {"x=5", "", false},
+    });
+}
+
+// Reading never computes and never guesses: forms that mean something else, or that cannot be
+// told apart, stay apart.
+TEST(AnswerForm, ReadingsThatStayApart)
+{
+    expectSame({
+        {"1/2x", "1/(2x)", false},
+        {"1/2x", "x/2", false},
+        {"1/2x", "(1/2)x", false},
+        {"1/2x", "1/2x", true},
+        {"x/2", "(1/2)x", false},
+        {"2/4", "1/2", false},
+        {"-(a+b)", "-a-b", false},
+        {"(-x)^{2}", "-x^{2}", false},
+        {"x^{2}", "2x", false},
+        {"sqr[8]", "2sqr[2]", false},
+        {"2`1/3", "21/3", false},
+        {"2`1/3", "2+1/3", false},
+        {"sin2x", "2sinx", false},
+        {"log^{2}8", "log^{8}2", false},
+        {"f(g(x))", "g(f(x))", false},
+        {"x-y", "y-x", false},
+        {"(1,2)", "(2,1)", false},
+        {"[-1,1)", "[-1,1]", false},
+    });
+}
+
+// Keys hold what the student's keys cannot write: a display exponent, a hard blank after a
+// function name; they read as what they show.
+TEST(AnswerForm, KeysInTheirOwnNotation)
+{
+    expectSame({
+        {"x^{5}", "x\x1E" "5\x1F", true},
+        {"sin50\xBA", "sin`50\xBA", true},
+        {"3sqr[x]x^{4}", "3x^{4}sqr[x]", true},
+        {"(-\xA5,-4]\xC8[4,\xA5)", "[4,\xA5)\xC8(-\xA5,-4]", true},
+        {"(-\xA5,-4]\xC8[4,\xA5)", "(-\xA5,-4)\xC8[4,\xA5)", false},
+    });
+}
+
+TEST(AnswerForm, TheRulesOfTheQuestion)
+{
+    AnswerRules inOrder;
+    inOrder.termsInOrder = true;
+    expectSame({{"x^{2}+3x", "3x+x^{2}", false}, {"x^{2}+3x", "x^{2}+3x", true}}, inOrder);
+
+    AnswerRules anyOrder;
+    anyOrder.listsInAnyOrder = true;
+    expectSame({{"3,1,2", "1,2,3", true}, {"(2,1)", "(1,2)", false}}, anyOrder);
+
+    AnswerRules noSeparators;
+    noSeparators.thousandsSeparators = false;
+    expectSame({{"1,000", "1000", false}, {"1000", "1000.0", true}}, noSeparators);
+    expectSame({{"1,000", "1000", true}, {"1,0", "1,000", false}});
+}
+
+}  // namespace
+}  // namespace vovevez
