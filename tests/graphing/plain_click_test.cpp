@@ -87,7 +87,7 @@ TEST_F(PlainClickTest, GraphPaperPointsLandUnderThePointer)
                 EXPECT_TRUE(redMarkerAt(LF->graph, 12 * x, 12 * y));
             }
         }
-        if (std::string(c.mode) != "line") ASSERT_EQ(pointerClickOn(LF->CheckMYgraph), "");
+        if (std::string(c.mode) != "line") { ASSERT_EQ(pointerClickOn(LF->CheckMYgraph), ""); }
         platform::DoEvents();
         ASSERT_GT(LF->checksJudged(), checksBefore);
         EXPECT_EQ(LF->verdictOfLastCheck(), c.verdict);

@@ -307,7 +307,7 @@ TEST_F(RosterFaults, ABusyDatabaseIsWaitedForThenSaidSo)
     ASSERT_EQ(read(held[0], &byte, 1), 1);
     int waits = 0;
     testing::setEngineLockWaitHook([&] {
-        if (++waits == 1) ASSERT_EQ(write(release[1], "x", 1), 1);
+        if (++waits == 1) { ASSERT_EQ(write(release[1], "x", 1), 1); }
     });
     platform::setBusyWait(600000);
     registerOnPage("Bo", "Diddley");

@@ -11,12 +11,12 @@
 #include "entry/type_answer.h"
 #include "lesson/answer_judge.h"
 #include "lesson/lesson_form.h"
-#include "platform/dialogs.h"
 
 namespace vovevez::testing {
 
 // "right" or "wrong" for `keys` typed against the problem record as it stands. A "/" typed on
-// the numerator line of a two-line fraction shows the editor's hint, which is acknowledged.
+// the numerator line of a two-line fraction shows the editor's hint under the instructions, with
+// no box to answer, so every key goes to the editor.
 inline std::string typedVerdict(const std::string& keys)
 {
     exe = "yes";
@@ -27,15 +27,6 @@ inline std::string typedVerdict(const std::string& keys)
     NUMlastx = DENlastx = 0;
     PREVfractionbar = 0;
     LF->SBOX.setEnabled(true);
-    if (CPT.find("\\/\\") != std::string::npos) {
-        // The numerator line lasts until a {down} that is not the end of a raised part.
-        int raised = 0;
-        for (std::size_t p = 0; p < keys.size(); ++p) {
-            if (keys.compare(p, 4, "{up}") == 0) ++raised;
-            if (keys.compare(p, 6, "{down}") == 0 && --raised < 0) break;
-            if (keys[p] == '/') platform::DialogScript::queueReply(platform::MsgReply::OK);
-        }
-    }
     typeAnswerKeys(keys);
     prepareTypedAnswer();
     judgeAnswer();
