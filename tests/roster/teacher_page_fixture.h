@@ -33,6 +33,17 @@ protected:
         return y + grid.rowHeight(row + 1) / 2;
     }
 
+    // Jane's grades in chapter 3, section 1: 5 right of 8 at level 1, 7 of 10 at level 2.
+    void gradeJaneInChapterThree()
+    {
+        auto row = rows("JS01002", gradeRowKey(3, 1), platform::LockType::Pessimistic);
+        row->setField("L1R", 5);
+        row->setField("L1T", 8);
+        row->setField("L2R", 7);
+        row->setField("L2T", 10);
+        row->Update();
+    }
+
     static void clickClass(int row) { LOGIN->DGclasses.mouseDown(1, 0, 50, rowY(LOGIN->DGclasses, row)); }
     static void clickMember(int row) { LOGIN->dgCLASSLIST.mouseDown(1, 0, 50, rowY(LOGIN->dgCLASSLIST, row)); }
     static void clickHeading(platform::DataGrid& grid, const std::string& field)

@@ -439,14 +439,7 @@ TEST_F(TeacherPage, AListOfClassesPrintsItsHeadingsAndRows)
 
 TEST_F(TeacherPage, TheGradeSheetPrintsItsGridAndCaptions)
 {
-    {
-        auto row = rows("JS01002", gradeRowKey(3, 1), platform::LockType::Pessimistic);
-        row->setField("L1R", 5);
-        row->setField("L1T", 8);
-        row->setField("L2R", 7);
-        row->setField("L2T", 10);
-        row->Update();
-    }
+    gradeJaneInChapterThree();
     clickMember(1);
     CHapLIST = 3;
     LOGIN->cmdSeeGrades.click();
@@ -687,12 +680,7 @@ TEST_F(TeacherPage, Screenshots)
     if (folder.isEmpty()) GTEST_SKIP() << "VOVEVEZ_SCREENSHOTS names no folder";
     clickMember(1);
     platform::saveScreenshot(*LOGIN, folder.toStdString() + "/teacher_page.png");
-    auto row = rows("JS01002", gradeRowKey(3, 1), platform::LockType::Pessimistic);
-    row->setField("L1R", 5);
-    row->setField("L1T", 8);
-    row->setField("L2R", 7);
-    row->setField("L2T", 10);
-    row->Update();
+    gradeJaneInChapterThree();
     CHapLIST = 3;
     LOGIN->cmdSeeGrades.click();
     platform::saveScreenshot(*grades, folder.toStdString() + "/grade_sheet.png");
