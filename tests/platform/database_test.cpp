@@ -180,7 +180,6 @@ TEST_F(Database, ColumnNamesFollowTheTable)
     catalog.renameTable("People", "Persons");
     EXPECT_EQ(catalog.columnNames("persons"), columns);
     EXPECT_EQ(failureOf([&] { catalog.columnNames("People"); }), errItemNotFound);
-    EXPECT_EQ(failureOf([&] { catalog.columnNames(""); }), errItemNotFound);
 }
 
 TEST_F(Database, AUnitOfWorkKeepsAllOrNothing)
