@@ -198,5 +198,23 @@ TEST_F(SubstitutionProblemTest, EachCoinKindHasItsHint)
     }
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(SubstitutionProblemTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, "5,49", "right"},
+        {1, 0, 1, "5,+49", "right"},
+        {1, 0, 1, "5.0,49.0", "right"},
+        {1, 0, 1, "49,5", "wrong"},   // x, the 1st number, is asked first
+        {1, 0, 1, "-5,-49", "wrong"}, // sign slip
+        {1, 0, 1, "5,50", "wrong"},   // the "1 less" left out
+        {3, 0, 1, "63,117", "right"},
+        {3, 0, 1, "117,63", "wrong"},  // x, the 1st angle, is asked first
+        {5, 0, 1, "14,30", "right"},
+        {5, 0, 1, "30,14", "wrong"},  // x, the length, is asked first
+    };
+    testing::expectNotationVerdicts(a811, cases);
+}
+
 }  // namespace
 }  // namespace vovevez
