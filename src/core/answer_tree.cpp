@@ -533,7 +533,9 @@ private:
     Node primary()
     {
         const char c = peek();
-        if (isDigit(c) || c == '.') return number();
+        // A point starts a number only before a digit (.5); a point with no digit on either side
+        // stands for itself, as in "p.m.", so that reading always moves on.
+        if (isDigit(c) || (c == '.' && isDigit(peek(1)))) return number();
         if (at("sqr[")) {
             p_ += 4;
             std::string index;

@@ -14,6 +14,7 @@
 #include "given_draws.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -332,6 +333,33 @@ TEST_F(NumberProblemTest, Screenshots)
     play(howtoa801);
     saveShots("s801_split_total");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s801_split_total_pbox.png"));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(NumberProblemTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "-17,-16,-15", "right"},
+        {1, 1, 1, "-17, -16, -15", "right"},
+        {1, 1, 1, "-15,-16,-17", "wrong"},  // consecutive integers are answered from the smallest up
+        {1, 1, 1, "15,16,17", "wrong"},     // sign slip
+        {1, 1, 1, "-17,-16", "wrong"},      // an integer left out
+        {2, 1, 3, "4,6", "right"},
+        {2, 1, 3, "+4,+6", "right"},
+        {2, 1, 3, "6,4", "wrong"},  // the first and the second integer swapped
+        {2, 1, 3, "4,5", "wrong"},  // consecutive integers where even ones are asked
+        {3, 1, 1, "-10", "right"},
+        {3, 1, 1, "(-10)", "right"},
+        {3, 1, 1, "-10.0", "right"},
+        {3, 1, 1, "10", "wrong"},  // sign slip
+        {5, 1, 2, "15,25", "right"},
+        {5, 1, 2, "25,15", "right"},
+        {5, 1, 2, "15,25,40", "wrong"},  // the sum listed with the numbers
+        {7, 1, 2, "40", "right"},
+        {7, 1, 2, "40.00", "right"},
+        {7, 1, 2, "50", "wrong"},  // the second number, not the first
+    };
+    testing::expectNotationVerdicts(a801, cases);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "chapters/ch08/ch08.h"
 #include "given_draws.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -239,6 +240,28 @@ TEST_F(MarkupDiscountTest, Screenshots)
     play(howtoa802);
     saveShots("s802_discount_rate");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s802_discount_rate_pbox.png"));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(MarkupDiscountTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 3, 1, "32%", "right"},
+        {1, 3, 1, "32.0%", "right"},
+        {1, 3, 1, "32", "right"},
+        {1, 3, 1, "132%", "wrong"},  // the selling price as a percent of the cost, not the markup
+        {1, 3, 1, "-32%", "wrong"},  // sign slip
+        {2, 0, 1, "735", "right"},
+        {2, 0, 1, "735.00", "right"},
+        {2, 0, 1, "0735", "right"},
+        {2, 0, 1, "235", "wrong"},  // the markup alone, not the selling price
+        {7, 0, 1, "455", "right"},
+        {7, 0, 1, "382.2", "wrong"},  // the discount rate added to the selling price
+        {8, 0, 1, "40%", "right"},
+        {8, 0, 1, "40", "right"},
+        {8, 0, 1, "60%", "wrong"},  // the share still paid, not the discount
+    };
+    testing::expectNotationVerdicts(a802, cases);
 }
 
 }  // namespace

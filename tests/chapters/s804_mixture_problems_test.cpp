@@ -11,6 +11,7 @@
 #include "chapters/ch08/ch08.h"
 #include "rate_table_support.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -381,6 +382,33 @@ TEST_F(MixtureTest, SolutionsStayInTheBoxAndShots)
     saveShots("s804_level3");
     saveWindowShot("s804_level3");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s804_level3_window.png"));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(MixtureTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "21", "right"},
+        {1, 1, 1, "21.0", "right"},
+        {1, 1, 1, "16.2", "wrong"},  // the acid of the first solution only
+        {2, 1, 1, "10%", "right"},
+        {2, 1, 1, "10.0%", "right"},
+        {2, 1, 1, ".10", "right"},
+        {2, 1, 1, "0.1", "right"},
+        {2, 1, 1, "12.5%", "wrong"},  // the mean of the two percents
+        {2, 1, 1, ".01", "wrong"},    // the decimal point one place off
+        {3, 1, 1, "180,30", "right"},
+        {3, 1, 1, "180, 30", "right"},
+        {3, 1, 1, "30,180", "wrong"},  // the amounts are asked in the order of the percents
+        {5, 1, 1, "16%", "right"},
+        {5, 1, 1, "0.16", "right"},
+        {5, 1, 1, "1.6", "wrong"},  // the decimal point one place off
+        {7, 1, 1, "80", "right"},
+        {7, 1, 1, "60", "wrong"},  // the solution left, not the water evaporated
+        {8, 1, 1, "140,60", "right"},
+        {8, 1, 1, "60,140", "wrong"},  // the pure acid is asked first, then the water
+    };
+    testing::expectNotationVerdicts(a804, cases);
 }
 
 }  // namespace

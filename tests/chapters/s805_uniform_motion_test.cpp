@@ -13,6 +13,7 @@
 #include "rate_table_support.h"
 #include "solution_support.h"
 #include "solution_transcript.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -340,6 +341,29 @@ TEST_F(MotionTest, RoundTripMarksTheAskedLine)
     std::filesystem::create_directories("/tmp/shots");
     saveShots("s805_level5");
     saveWindowShot("s805_level5");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(MotionTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "3600", "right"},
+        {1, 1, 1, "3,600", "right"},
+        {1, 1, 1, "1600", "wrong"},  // the way out only
+        {1, 2, 2, "362.5", "right"},
+        {1, 2, 2, "362.50", "right"},
+        {1, 2, 2, "350", "wrong"},  // the mean of the two rates, not distance over time
+        {3, 1, 1, "3.2", "right"},
+        {3, 1, 1, "3.20", "right"},
+        {3, 1, 1, "4", "wrong"},  // the hours of the 1st plane, not the 2nd
+        {3, 3, 1, "4", "right"},
+        {3, 3, 1, "4pm", "right"},
+        {3, 3, 1, "4 PM", "right"},
+        {3, 3, 1, "3pm", "wrong"},  // the time the 2nd plane leaves
+        {5, 3, 1, "3.2", "right"},
+        {5, 3, 1, "4", "wrong"},  // the hours going, not returning
+    };
+    testing::expectNotationVerdicts(a805, cases);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "chapters/ch08/ch08.h"
 #include "platform/screenshot.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -416,6 +417,28 @@ TEST_F(GeometryProblemTest, Screenshots)
         platform::saveSurfaceImage(*FigureBox, std::string("/tmp/shots/") + shot.name + "_figure.png");
         EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + shot.name + "_pbox.png"));
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(GeometryProblemTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "11,44", "right"},
+        {1, 1, 1, "11, 44", "right"},
+        {1, 1, 1, "44,11", "wrong"},  // the width is asked first
+        {1, 1, 1, "22,88", "wrong"},  // one width and one length taken for the perimeter
+        {2, 2, 1, "18,60", "right"},
+        {2, 2, 1, "60,18", "wrong"},  // the length is asked first
+        {4, 2, 1, "18,54,51", "right"},
+        {4, 2, 1, "51,54,18", "right"},
+        {4, 2, 1, "18,54", "wrong"},  // a side left out
+        {5, 1, 1, "17", "right"},
+        {5, 1, 1, "17.0", "right"},
+        {5, 1, 1, "51", "wrong"},  // the first angle, not the second
+        {7, 1, 1, "19", "right"},
+        {7, 1, 1, "142", "wrong"},  // the unequal angle
+    };
+    testing::expectNotationVerdicts(a806, cases);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "chapters/ch08/ch08.h"
 #include "given_draws.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -221,6 +222,29 @@ TEST_F(PercentEquationTest, Screenshots)
     play(howtoa807);
     saveShots("s807_base");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s807_base_pbox.png"));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(PercentEquationTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 3, 1, "40%", "right"},
+        {1, 3, 1, "40.0%", "right"},
+        {1, 3, 1, "40", "right"},
+        {1, 3, 1, "250%", "wrong"},  // B over A
+        {1, 2, 1, "90", "right"},
+        {1, 2, 1, "90.00", "right"},
+        {1, 2, 1, "14.4", "wrong"},  // P times A, not A over P
+        {3, 1, 1, "178", "right"},
+        {3, 1, 1, "0178", "right"},
+        {3, 1, 1, "1112.5", "wrong"},  // divided by the percent, not multiplied
+        {3, 2, 1, "445", "right"},
+        {3, 2, 1, "71.2", "wrong"},  // multiplied by the percent, not divided
+        {3, 3, 1, "40%", "right"},
+        {3, 3, 1, "60%", "wrong"},  // the share of the votes not received
+        {3, 3, 1, ".4", "wrong"},   // a decimal where a percent is asked
+    };
+    testing::expectNotationVerdicts(a807, cases);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "chapters/ch08/ch08.h"
 #include "rate_table_support.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -222,6 +223,24 @@ TEST_F(WorkTest, SolutionsStayInTheBox)
             play(howtoa808);
             EXPECT_EQ(drawnOutsideTheBox(), "");
         }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(WorkTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "8", "right"},
+        {1, 1, 1, "8.0", "right"},
+        {1, 1, 1, "25", "wrong"},   // the mean of the two times
+        {1, 1, 1, "50", "wrong"},   // the sum of the two times
+        {1, 1, 1, "1/8", "wrong"},  // the part done in an hour, not the hours
+        {2, 1, 1, "40", "right"},
+        {2, 1, 1, "9", "wrong"},  // the difference of the two times
+        {4, 1, 1, "10", "right"},
+        {4, 1, 1, "10.00", "right"},
+        {4, 1, 1, "8", "wrong"},  // the man's work in the last 3 hours left out
+    };
+    testing::expectNotationVerdicts(a808, cases);
 }
 
 }  // namespace

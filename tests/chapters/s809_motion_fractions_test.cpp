@@ -11,6 +11,7 @@
 #include "rate_table_support.h"
 #include "solution_support.h"
 #include "solution_transcript.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -201,6 +202,24 @@ TEST_F(FractionMotionTest, SolutionsStayInTheBox)
             play(howtoa809);
             EXPECT_EQ(drawnOutsideTheBox(), "");
         }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(FractionMotionTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "200", "right"},
+        {1, 1, 1, "200.0", "right"},
+        {1, 1, 1, "400", "wrong"},  // the rate returning, not going
+        {2, 1, 1, "300", "right"},
+        {2, 1, 1, "400", "wrong"},   // the rate returning, not going
+        {2, 1, 1, "-300", "wrong"},  // sign slip
+        {4, 1, 1, "27", "right"},
+        {4, 1, 1, "27.0", "right"},
+        {4, 1, 1, "327", "wrong"},  // the rate with the jetstream
+        {4, 1, 1, "-27", "wrong"},  // sign slip
+    };
+    testing::expectNotationVerdicts(a809, cases);
 }
 
 }  // namespace

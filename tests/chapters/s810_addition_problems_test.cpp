@@ -12,6 +12,7 @@
 #include "rate_table_support.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -228,6 +229,25 @@ TEST_F(AdditionProblemTest, Screenshots)
     saveShots("s810_investment");
     saveWindowShot("s810_investment");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s810_investment_pbox.png"));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(AdditionProblemTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, "180,30", "right"},
+        {1, 0, 1, "180, 30", "right"},
+        {1, 0, 1, "180.00,30", "right"},
+        {1, 0, 1, "30,180", "wrong"},  // the amounts are asked in the order of the rates
+        {1, 0, 1, "180", "wrong"},     // one amount only
+        {2, 1, 1, "180,30", "right"},
+        {2, 1, 1, "30,180", "wrong"},  // the amounts are asked in the order of the percents
+        {3, 1, 1, "640,80", "right"},
+        {3, 1, 1, "80,640", "wrong"},   // the plane's rate is asked first
+        {3, 1, 1, "720,560", "wrong"},  // the rates with and against the jetstream
+        {3, 1, 1, "640,-80", "wrong"},  // sign slip
+    };
+    testing::expectNotationVerdicts(a810, cases);
 }
 
 }  // namespace

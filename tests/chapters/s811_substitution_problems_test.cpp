@@ -198,5 +198,28 @@ TEST_F(SubstitutionProblemTest, EachCoinKindHasItsHint)
     }
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(SubstitutionProblemTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, "8,29", "right"},
+        {1, 0, 1, "8,+29", "right"},
+        {1, 0, 1, "8.0,29.0", "right"},
+        {1, 0, 1, "29,8", "wrong"},    // x, the 1st number, is asked first
+        {1, 0, 1, "-8,-29", "wrong"},  // sign slip
+        {3, 0, 1, "68,112", "right"},
+        {3, 0, 1, "112,68", "wrong"},  // x, the 1st angle, is asked first
+        {5, 0, 1, "17,23", "right"},
+        {5, 0, 1, "23,17", "wrong"},  // x, the length, is asked first
+    };
+    // The generator never gives the answer of the problem before it again: a coin problem built
+    // before each case makes the case's problem the first draw of its seed.
+    for (const testing::TypedCase& c : cases) {
+        buildFresh(a811, 6, 0, 1);
+        const testing::TypedCase one[] = {c};
+        testing::expectNotationVerdicts(a811, one);
+    }
+}
+
 }  // namespace
 }  // namespace vovevez

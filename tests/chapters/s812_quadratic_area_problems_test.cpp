@@ -12,6 +12,7 @@
 
 #include "chapters/ch08/ch08.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -258,6 +259,22 @@ TEST_F(AreaProblemTest, EverySolutionRunsToItsEndInsideTheBox) { sweep(a812, how
 TEST_F(AreaProblemTest, Screenshots)
 {
     shootMidAndEnd(a812, howtoa812, 2, 2, 5, 8, "s812_changed_rectangle");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(AreaProblemTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "10", "right"},
+        {1, 1, 1, "10.0", "right"},
+        {1, 1, 1, "-12", "wrong"},     // the negative root: a width is positive
+        {1, 1, 1, "10,-12", "wrong"},  // both roots: a width is positive
+        {1, 1, 1, "12", "wrong"},      // the length, not the width
+        {2, 1, 1, "10", "right"},
+        {2, 1, 1, "14", "wrong"},   // the new width, not the original
+        {2, 1, 1, "-18", "wrong"},  // the negative root
+    };
+    testing::expectNotationVerdicts(a812, cases);
 }
 
 }  // namespace

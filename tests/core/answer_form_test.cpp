@@ -70,6 +70,18 @@ TEST(AnswerForm, KeysInTheirOwnNotation)
     });
 }
 
+// A point with no digit after it ends the number before it or stands for itself; reading goes
+// past it (a stray point once held the reader in place, growing its list of factors for ever).
+TEST(AnswerForm, APointWithNoDigitAfterIt)
+{
+    expectSame({
+        {"4.", "4", true},
+        {"4p.m.", "4p.m.", true},
+        {"4p.m.", "4pm", false},
+        {"3..", "3", false},
+    });
+}
+
 TEST(AnswerForm, TheRulesOfTheQuestion)
 {
     AnswerRules inOrder;
