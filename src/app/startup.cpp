@@ -91,19 +91,25 @@ std::string registeredStudentTable()
     return {};
 }
 
-void signInStandalone()
+// `checked`: the connection that has just checked the existing class database, when there is
+// one; the file is then not opened again.
+void signInStandalone(std::shared_ptr<platform::Connection> checked)
 {
     FailureScope scope("signInStandalone", {{"StudentPW", StudentPW}});
     // The sign-in window is built only when one of its pages is shown.
     if (LOGIN.isLoaded()) LOGIN->Hide();
-    cnn = std::make_shared<platform::Connection>();
-    cnn->Open(strCNN);
+    if (checked) {
+        cnn = std::move(checked);
+    } else {
+        cnn = std::make_shared<platform::Connection>();
+        cnn->Open(strCNN);
+    }
     StudentPW = registeredStudentTable();
     if (StudentPW.empty()) {
         showNamesPage();
         return;
     }
-    openDBVovevez();
+    // `cnn` is open on the class database already: the student's names are read through it.
     const platform::Catalog catalog(cnn);
     StudentFirstLast = catalog.columnDescription(StudentPW, "Chapter");
     const std::string memberID = catalog.columnDescription(StudentPW, "Codes");
@@ -201,6 +207,8 @@ void doPRELIMS()
 
     strCNN = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=dbVovevez.mdb";
     dbNAME = "dbVovevez.mdb";
+    // The stand-alone start goes on with the connection that checked an existing file.
+    std::shared_ptr<platform::Connection> checked;
     if (!QFileInfo::exists(QString::fromStdString(dbNAME))) {
         LOGIN->Show();
         HIDEALL();
@@ -209,14 +217,14 @@ void doPRELIMS()
         TeacherPW = "";
     } else {
         // A file that cannot serve is found before any page uses it, and is left as it is.
-        const std::string problem = classDatabaseProblem();
+        const std::string problem = classDatabaseProblem(program == "standalone" ? &checked : nullptr);
         if (!problem.empty()) endWith(problem + "\r\n" + "Vovevez ends now and leaves the file as it is.");
     }
 
     if (program == "network") {
         showPasswordPage();
     } else {
-        signInStandalone();
+        signInStandalone(std::move(checked));
     }
 }
 

@@ -175,6 +175,7 @@ QRect CaptionPushButton::captionArea() const { return rect().adjusted(buttonMarg
 
 void CaptionPushButton::paintEvent(QPaintEvent*)
 {
+    if (beforeDrawing) beforeDrawing();
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -193,6 +194,7 @@ QRect CaptionRadioButton::captionArea() const
 
 void CaptionRadioButton::paintEvent(QPaintEvent*)
 {
+    if (beforeDrawing) beforeDrawing();
     QStyleOptionButton option;
     initStyleOption(&option);
     paintIndicatorAndCaption(*this, option, QStyle::CE_RadioButton, captionArea(), captionFont);
@@ -207,6 +209,7 @@ QRect CaptionCheckBox::captionArea() const
 
 void CaptionCheckBox::paintEvent(QPaintEvent*)
 {
+    if (beforeDrawing) beforeDrawing();
     QStyleOptionButton option;
     initStyleOption(&option);
     paintIndicatorAndCaption(*this, option, QStyle::CE_CheckBox, captionArea(), captionFont);

@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 namespace vovevez::platform {
 
 // The smallest size a caption is shrunk to, in points.
@@ -40,6 +42,8 @@ public:
     using QPushButton::QPushButton;
     QRect captionArea() const;
     QFont captionFont;
+    // Runs first when the control draws itself (the control fits its caption font then).
+    std::function<void()> beforeDrawing;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -50,6 +54,8 @@ public:
     using QRadioButton::QRadioButton;
     QRect captionArea() const;
     QFont captionFont;
+    // Runs first when the control draws itself (the control fits its caption font then).
+    std::function<void()> beforeDrawing;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -60,6 +66,8 @@ public:
     using QCheckBox::QCheckBox;
     QRect captionArea() const;
     QFont captionFont;
+    // Runs first when the control draws itself (the control fits its caption font then).
+    std::function<void()> beforeDrawing;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -12,6 +12,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <utility>
+
 #include "platform/caption_fit.h"
 #include "platform/encoding.h"
 #include "platform/fonts.h"
@@ -31,6 +33,27 @@ Qt::Alignment qtAlignment(Alignment alignment)
     case Alignment::Center: return Qt::AlignHCenter;
     default: return Qt::AlignLeft;
     }
+}
+
+// True while a control that draws its own caption fits it just before drawing it.
+bool fittingToDraw = false;
+
+// Sets fittingToDraw for its lifetime.
+class FittingToDraw {
+public:
+    FittingToDraw() : before_(std::exchange(fittingToDraw, true)) {}
+    ~FittingToDraw() { fittingToDraw = before_; }
+    FittingToDraw(const FittingToDraw&) = delete;
+    FittingToDraw& operator=(const FittingToDraw&) = delete;
+
+private:
+    bool before_;
+};
+
+bool drawsOwnCaption(const QWidget* widget)
+{
+    return dynamic_cast<const CaptionPushButton*>(widget) || dynamic_cast<const CaptionRadioButton*>(widget) ||
+           dynamic_cast<const CaptionCheckBox*>(widget);
 }
 
 FontSetting designFont()
@@ -56,6 +79,10 @@ struct CaptionedControl::Fitting {
     };
     QFont font;
     std::optional<FittedFor> fittedFor;
+    // A control that draws its caption itself fits it when it next draws it (or when its font is
+    // asked for): a caption, font or size set several times over before the control is drawn, as
+    // a window being built does, is measured once, at the values it is drawn with.
+    bool pending = false;
 };
 
 CaptionedControl::CaptionedControl(Container& parent, std::string name, int index, QWidget* widget)
@@ -65,7 +92,14 @@ CaptionedControl::CaptionedControl(Container& parent, std::string name, int inde
 
 CaptionedControl::~CaptionedControl() = default;
 
-QFont CaptionedControl::captionFont() const { return fitting_->font; }
+QFont CaptionedControl::captionFont() const
+{
+    if (fitting_->pending) {
+        const FittingToDraw now;
+        const_cast<CaptionedControl*>(this)->fitCaption();
+    }
+    return fitting_->font;
+}
 
 const QFont& CaptionedControl::fittedFont() const { return fitting_->font; }
 
@@ -86,6 +120,13 @@ QString CaptionedControl::shownCaption() const { return displayText(caption_, fo
 void CaptionedControl::fitCaption()
 {
     if (!widget()) return;
+    if (!fittingToDraw && drawsOwnCaption(widget())) {
+        fitting_->pending = true;
+        widget()->update();
+        return;
+    }
+    if (fittingToDraw && !fitting_->pending && fitting_->fittedFor) return;
+    fitting_->pending = false;
     const CaptionLayout layout = captionLayout();
     Fitting::FittedFor wanted{widgetFont(font_), shownCaption(), layout.area, layout.wrap, layout.mnemonic};
     // Moved, or given the caption it has: the fitted font stays (and goes to the widget again,
@@ -153,8 +194,12 @@ CommandButton::CommandButton(Container& parent, std::string name, int index)
     : CaptionedControl(parent, std::move(name), index, new CaptionPushButton(parent.hostWidget()))
 {
     font_ = designFont();
-    auto* button = static_cast<QPushButton*>(widget());
+    auto* button = static_cast<CaptionPushButton*>(widget());
     QObject::connect(button, &QPushButton::clicked, button, [this] { fireClick(); });
+    button->beforeDrawing = [this] {
+        const FittingToDraw now;
+        fitCaption();
+    };
     applyLook();
 }
 
@@ -190,7 +235,7 @@ void CommandButton::useCaptionFont()
     auto* button = static_cast<CaptionPushButton*>(widget());
     if (button->captionFont == fittedFont()) return;
     button->captionFont = fittedFont();
-    button->update();
+    if (!fittingToDraw) button->update();
 }
 
 void CommandButton::setGraphical(bool graphical)
@@ -405,8 +450,12 @@ OptionButton::OptionButton(Container& parent, std::string name, int index)
     : CaptionedControl(parent, std::move(name), index, new CaptionRadioButton(parent.hostWidget()))
 {
     font_ = designFont();
-    auto* button = static_cast<QRadioButton*>(widget());
+    auto* button = static_cast<CaptionRadioButton*>(widget());
     QObject::connect(button, &QRadioButton::clicked, button, [this] { fireClick(); });
+    button->beforeDrawing = [this] {
+        const FittingToDraw now;
+        fitCaption();
+    };
     applyLook();
 }
 
@@ -424,7 +473,7 @@ CaptionLayout OptionButton::captionLayout() const
 void OptionButton::useCaptionFont()
 {
     static_cast<CaptionRadioButton*>(widget())->captionFont = fittedFont();
-    widget()->update();
+    if (!fittingToDraw) widget()->update();
 }
 
 bool OptionButton::value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
@@ -449,9 +498,13 @@ CheckBox::CheckBox(Container& parent, std::string name, int index)
     : CaptionedControl(parent, std::move(name), index, new CaptionCheckBox(parent.hostWidget()))
 {
     font_ = designFont();
-    auto* box = static_cast<QCheckBox*>(widget());
+    auto* box = static_cast<CaptionCheckBox*>(widget());
     box->setTristate(false);
     QObject::connect(box, &QCheckBox::clicked, box, [this] { fireClick(); });
+    box->beforeDrawing = [this] {
+        const FittingToDraw now;
+        fitCaption();
+    };
     applyLook();
 }
 
@@ -469,7 +522,7 @@ CaptionLayout CheckBox::captionLayout() const
 void CheckBox::useCaptionFont()
 {
     static_cast<CaptionCheckBox*>(widget())->captionFont = fittedFont();
-    widget()->update();
+    if (!fittingToDraw) widget()->update();
 }
 
 int CheckBox::value() const

@@ -764,6 +764,14 @@ std::string Catalog::damage() const
     return {};
 }
 
+std::vector<std::string> Catalog::columnNames(const std::string& table) const
+{
+    const QString stored = checkedTableName(*connection_, table, TableNameUse::Existing, 64);
+    std::vector<std::string> names;
+    for (const TableColumn& column : tableColumns(*connection_, stored)) names.push_back(toCp1252(column.name));
+    return names;
+}
+
 std::string Catalog::columnDescription(const std::string& table, const std::string& column) const
 {
     const QString stored = checkedTableName(*connection_, table, TableNameUse::Existing, 64);

@@ -211,6 +211,9 @@ public:
     // What is wrong with the file as a database of this layer, in a few words: the engine's quick
     // check of its pages and indexes, and the layer's own table of descriptions; "" when sound.
     std::string damage() const;
+    // The names of a table's columns in their order, without reading its rows; no table of that
+    // name (in any letter case) is a failure.
+    std::vector<std::string> columnNames(const std::string& table) const;
     // A column's description; a column without one (or no such table or column) is a failure.
     std::string columnDescription(const std::string& table, const std::string& column) const;
     void setColumnDescription(const std::string& table, const std::string& column,

@@ -183,14 +183,12 @@ void checkFORtable(const std::string& name)
 
 bool isGradeTable(const std::string& name)
 {
-    platform::Recordset rows;
-    rows.Open(cnn, name);
+    // The columns alone tell; the grade rows are not read.
     int found = 0;
-    for (int i = 0; i < rows.fieldCount(); ++i) {
-        const std::string field = platform::UCase(rows.fieldName(i));
+    for (const std::string& column : Catalog(cnn).columnNames(name)) {
+        const std::string field = platform::UCase(column);
         if (field == "CHAPTER" || field == "CODES" || field == "LESSON" || field == "LASTLEVEL") ++found;
     }
-    rows.Close();
     return found == 4;
 }
 
@@ -256,7 +254,7 @@ std::string classDatabasePath() { return toCp1252(QDir::toNativeSeparators(QFile
 
 }  // namespace
 
-std::string classDatabaseProblem()
+std::string classDatabaseProblem(std::shared_ptr<platform::Connection>* checked)
 {
     const std::string file = classDatabasePath();
     if (QFileInfo(fromCp1252(dbNAME)).isDir()) return "The class database " + file + " is a folder, not a file.";
@@ -270,6 +268,7 @@ std::string classDatabaseProblem()
             if (!catalog.findTable(table))
                 return "The class database " + file + " has no table " + table + ", which every class database has.";
         }
+        if (checked) *checked = connection;
     } catch (const platform::RuntimeFailure& failure) {
         const std::string words = storageProblemInWords(failure);
         if (!words.empty()) return words;

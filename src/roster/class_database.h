@@ -10,11 +10,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vovevez::platform {
+class Connection;
 class Where;
 class RuntimeFailure;
 }
@@ -54,8 +56,10 @@ std::vector<std::string> createFirstDatabase();
 
 // What makes the existing class database unusable, in plain words naming the file: not a
 // database, damaged, without the base tables Classes and NewPasswords, or not readable; "" when
-// it is sound. Only reads the file.
-std::string classDatabaseProblem();
+// it is sound. Only reads the file. When `checked` is given and the file is sound, the open
+// connection that checked it (on strCNN) is handed over there, so that the caller need not open
+// the file again.
+std::string classDatabaseProblem(std::shared_ptr<platform::Connection>* checked = nullptr);
 
 // The plain words for a failure of the class database's file that a user can act on (busy longer
 // than the wait, read-only, a full or failing disk, damaged), naming the file; "" for any other

@@ -216,6 +216,28 @@ TEST_F(Startup, StandaloneWithARegisteredStudentOpensTheMenuSignedInAsHim)
     EXPECT_FALSE(rs);
 }
 
+// The start checks the existing class database and reads the student from it through one
+// opening of the file.
+TEST_F(Startup, StandaloneOpensAnExistingClassDatabaseOnce)
+{
+    startUp();
+    registerStudent("Jane", "O'Brien");
+    unloadAllFormsAndState();
+    // Every opening of a connection takes the next number: the probes before and after the start
+    // count the start's openings.
+    const auto openingNumber = [] {
+        platform::Connection probe;
+        probe.Open(strCNN);
+        return probe.dataStamp().session;
+    };
+    strCNN = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=dbVovevez.mdb";
+    const long long before = openingNumber();
+    startUp();
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+    EXPECT_EQ(StudentPW, "JO01002");
+    EXPECT_EQ(openingNumber() - before, 2);
+}
+
 // Only a grade table whose member number is "002" is the registered student's, however many
 // other tables hold "002" somewhere in their names; a grade table without a stored member ID or
 // name takes its codes from its own name and shows "Teacher".

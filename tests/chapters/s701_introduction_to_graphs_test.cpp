@@ -15,6 +15,7 @@
 #include "graph_points.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -338,6 +339,29 @@ TEST_F(GraphsTest, Screenshots)
     onStep = nullptr;
     platform::saveSurfaceImage(LF->graph, "/tmp/shots/s701_walk_end_graph.png");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s701_walk_end_graph.png"));
+}
+
+TEST_F(GraphsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {3, 2, 1, "(-4, -3)", "right"},
+        {3, 2, 1, "(-4.0,-3)", "right"},
+        {3, 2, 1, "(-3,-4)", "wrong"},  // the pair swapped
+        {3, 2, 1, "(4,-3)", "wrong"},   // sign slip on the abscissa
+        {3, 2, 1, "-4,-3", "wrong"},    // the parentheses the instructions ask for left out
+        {3, 5, 1, "(+7,0)", "right"},
+        {3, 5, 1, "7", "wrong"},  // the abscissa alone, where the coordinates are asked
+        {4, 5, 1, "X", "right"},
+        {4, 5, 1, "y", "wrong"},  // the other axis
+        {5, 5, 1, "YES", "right"},
+        {5, 5, 1, "no", "wrong"},
+        {6, 2, 1, "-3.0", "right"},
+        {6, 2, 1, "(-3)", "right"},
+        {6, 2, 1, "3", "wrong"},  // sign slip
+        {7, 3, 6, "-33", "right"},
+        {7, 3, 6, "31", "wrong"},  // (-4) squared taken as -16
+    };
+    testing::expectNotationVerdicts(a701, cases);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "graph_points.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -170,6 +171,25 @@ TEST_F(InterceptsSolutionTest, Screenshots)
     saveShots("s703_both_end");
     platform::saveSurfaceImage(LF->graph, "/tmp/shots/s703_both_end_graph.png");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s703_both_end_graph.png"));
+}
+
+TEST_F(InterceptsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "(4, 0)", "right"},
+        {1, 1, 1, "(4.0,0)", "right"},
+        {1, 1, 1, "(0,4)", "wrong"},   // the pair swapped: a point of the y-axis
+        {1, 1, 1, "(-4,0)", "wrong"},  // sign slip
+        {1, 1, 1, "4", "wrong"},       // the number, where the intercept is a point
+        {2, 2, 1, "(0,-8.00)", "right"},
+        {2, 2, 1, "(-8,0)", "wrong"},  // the pair swapped
+        {2, 2, 1, "(0,8)", "wrong"},   // sign slip
+        {3, 1, 1, "(5,-0)", "right"},
+        {3, 1, 1, "(40/8,0)", "wrong"},  // the quotient not worked out
+        {7, 2, 1, "( 0 , -4 )", "right"},
+        {7, 2, 1, "(-4,0)", "wrong"},  // the pair swapped
+    };
+    testing::expectNotationVerdicts(a703, cases);
 }
 
 }  // namespace

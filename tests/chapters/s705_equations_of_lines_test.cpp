@@ -288,5 +288,33 @@ TEST_F(EquationsSolutionTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s705_level5_graph.png"));
 }
 
+TEST_F(EquationsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "y=1x-1", "right"},
+        {1, 1, 1, "y=-1+x", "right"},
+        {1, 1, 1, "y=x+1", "wrong"},   // sign slip on the intercept
+        {1, 1, 1, "y-x=-1", "wrong"},  // not solved for y
+        {1, 2, 3, "y=-2-2x/3", "right"},
+        {1, 2, 3, "-2x/3-2=y", "right"},
+        {1, 2, 3, "y=(-2x)/3-2", "right"},
+        {1, 2, 3, "y=2x/-3-2", "right"},
+        {1, 2, 3, "y=-2/3x-2", "wrong"},   // reads as -2 over 3x
+        {1, 2, 3, "y=2x/3-2", "wrong"},    // sign slip on the slope
+        {1, 2, 3, "y=-3x/2-2", "wrong"},   // the slope turned over
+        {1, 2, 3, "y=-4x/6-2", "wrong"},   // the slope not reduced
+        {1, 3, 1, "-y+x=1", "right"},
+        {3, 2, 6, "9y+4x=-20", "right"},
+        {3, 2, 6, "-20=4x+9y", "right"},
+        {3, 2, 6, "-4x-9y=20", "wrong"},     // standard form keeps the x coefficient positive
+        {3, 2, 6, "8x+18y=-40", "wrong"},    // the common factor not divided out
+        {3, 2, 6, "9x+4y=-20", "wrong"},     // the coefficients swapped
+        {3, 2, 6, "y=-4x/9-20/9", "wrong"},  // solved for y, where standard form is asked
+        {4, 1, 1, "4=x", "right"},
+        {4, 1, 1, "y=4", "wrong"},  // the horizontal line, where the slope is undefined
+    };
+    testing::expectNotationVerdicts(a705, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

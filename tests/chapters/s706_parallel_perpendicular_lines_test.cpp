@@ -15,6 +15,7 @@
 #include "graph_points.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -199,6 +200,26 @@ TEST_F(ParallelLinesTest, Screenshots)
     shootMidAndEnd(a706, howtoa706, 2, 1, 5, 6, "s706_level2");
     shootMidAndEnd(a706, howtoa706, 3, 3, 5, 3, "s706_level3");
     shootMidAndEnd(a706, howtoa706, 4, 1, 5, 3, "s706_level4");
+}
+
+TEST_F(ParallelLinesTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "Perpendicular", "right"},
+        {1, 1, 1, "parallel", "wrong"},
+        {1, 1, 1, "perp", "wrong"},  // an abbreviation of the word
+        {3, 3, 1, "NEITHER", "right"},
+        {3, 3, 1, "perpendicular", "wrong"},
+        {4, 1, 1, "-4y+7x=-8", "right"},
+        {4, 1, 1, "-8=7x-4y", "right"},
+        {4, 1, 1, "7x-4y=8", "wrong"},      // sign slip on the constant
+        {4, 1, 1, "4x+7y=-51", "wrong"},    // the parallel line, where the perpendicular one is asked
+        {4, 1, 1, "14x-8y=-16", "wrong"},   // the common factor not divided out
+        {4, 1, 1, "y=7x/4+2", "wrong"},     // solved for y, where standard form is asked
+        {5, 8, 1, "y+x=-1", "right"},
+        {5, 8, 1, "x+y=1", "wrong"},  // the given line itself, not through the given point
+    };
+    testing::expectNotationVerdicts(a706, cases);
 }
 
 }  // namespace

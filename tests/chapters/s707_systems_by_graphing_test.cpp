@@ -16,6 +16,7 @@
 #include "graph_points.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -243,6 +244,24 @@ TEST_F(SystemsTest, Screenshots)
         platform::saveSurfaceImage(LF->graph, std::string("/tmp/shots/") + name + "_graph.png");
     }
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s707_point_graph.png"));
+}
+
+TEST_F(SystemsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, "(4, -7)", "right"},
+        {1, 0, 1, "(4,-7.0)", "right"},
+        {1, 0, 1, "(-7,4)", "wrong"},   // the pair swapped
+        {1, 0, 1, "(-4,-7)", "wrong"},  // sign slip
+        {4, 1, 1, "Dependent", "right"},
+        {4, 1, 1, "inconsistent", "wrong"},  // the lines are one line, not parallel ones
+        {4, 2, 1, "INCONSISTENT", "right"},
+        {4, 2, 1, "dependent", "wrong"},
+        {4, 3, 1, "(+4,-7.00)", "right"},
+        {4, 3, 1, "(-7,4)", "wrong"},           // the pair swapped
+        {4, 3, 1, "inconsistent", "wrong"},    // the lines cross at a point
+    };
+    testing::expectNotationVerdicts(a707, cases);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "chapters/ch07/common.h"
 #include "conic_checks.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -261,6 +262,36 @@ TEST_F(ParabolaSolutionTest, Screenshots)
     saveShots("s709_intercepts_end");
     platform::saveSurfaceImage(LF->graph, "/tmp/shots/s709_intercepts_end_graph.png");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s709_intercepts_end_graph.png"));
+}
+
+TEST_F(ParabolaTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "y=(x+3){up}2{down}-9", "right"},
+        {1, 1, 1, "y=1(x+3){up}2{down}-9", "right"},
+        {1, 1, 1, "y=(3+x){up}2{down}-9", "right"},
+        {1, 1, 1, "y=-9+(x+3){up}2{down}", "right"},
+        {1, 1, 1, "(x+3){up}2{down}-9=y", "right"},
+        {1, 1, 1, "y=(x-3){up}2{down}-9", "wrong"},   // sign slip on h
+        {1, 1, 1, "y=(x+3){up}2{down}", "wrong"},     // the added square not taken away again
+        {1, 1, 1, "y=x{up}2{down}+6x", "wrong"},      // the problem copied, not rewritten
+        {2, 4, 1, "y=4+6(x+3){up}2{down}", "right"},
+        {2, 4, 1, "y=6(x+3){up}2{down}+58", "wrong"},   // k left as the constant term
+        {2, 4, 1, "y=(6x+18){up}2{down}+4", "wrong"},   // a taken inside the square
+        {5, 1, 1, "(-3, -50)", "right"},
+        {5, 1, 1, "(-50,-3)", "wrong"},  // the pair swapped
+        {5, 3, 1, "(-1/5, 0), (-1/2, 0)", "right"},
+        {5, 3, 1, "(1/-2,0),(-1/5,0)", "right"},
+        {5, 3, 1, "(1/2,0),(1/5,0)", "wrong"},      // the signs of the factors' roots slipped
+        {5, 3, 1, "(0,-1/2),(0,-1/5)", "wrong"},    // points of the y-axis
+        {5, 3, 1, "(-2/4,0),(-1/5,0)", "wrong"},    // not reduced
+        {5, 3, 1, "(-1/2,0)", "wrong"},             // one intercept of two
+        {5, 4, 1, "-3=x", "right"},
+        {5, 4, 1, "y=-3", "wrong"},  // the other axis's letter
+        {7, 1, 1, "(-3,-50)", "wrong"},  // read as a vertical parabola: the pair swapped
+        {7, 4, 1, "-3=y", "right"},
+    };
+    testing::expectNotationVerdicts(a709, cases);
 }
 
 }  // namespace

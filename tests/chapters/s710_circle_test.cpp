@@ -11,6 +11,7 @@
 #include "conic_checks.h"
 #include "graph_points.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -169,6 +170,31 @@ TEST_F(CircleSolutionTest, Screenshots)
     saveShots("s710_centre_end");
     platform::saveSurfaceImage(LF->graph, "/tmp/shots/s710_centre_end_graph.png");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s710_centre_end_graph.png"));
+}
+
+TEST_F(CircleTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "(4, -6)", "right"},
+        {1, 1, 1, "(-4,6)", "wrong"},  // the signs inside the brackets taken as they stand
+        {1, 1, 1, "(-6,4)", "wrong"},  // the pair swapped
+        {2, 1, 1, "2.0", "right"},
+        {2, 1, 1, "+2", "right"},
+        {2, 1, 1, "4", "wrong"},       // the square of the radius
+        {2, 1, 1, "{sqrt}4", "wrong"},  // the root not worked out
+        {3, 1, 1, "(-8,12)", "wrong"},  // the coefficients, not their halves with the other sign
+        {4, 3, 2, "3.00", "right"},
+        {4, 3, 2, "sqr[7]", "wrong"},  // the squares not completed
+        {5, 1, 1, "(y+6){up}2{down}+(x-4){up}2{down}=4", "right"},
+        {5, 1, 1, "(-4+x){up}2{down}+(6+y){up}2{down}=4", "right"},
+        {5, 1, 1, "4=(x-4){up}2{down}+(y+6){up}2{down}", "right"},
+        {5, 1, 1, "((x-4){up}2{down})+((y+6){up}2{down})=4", "right"},
+        {5, 1, 1, "(x+4){up}2{down}+(y-6){up}2{down}=4", "wrong"},  // the centre's signs slipped
+        {5, 1, 1, "(x-4){up}2{down}+(y+6){up}2{down}=2", "wrong"},  // the radius, not its square
+        {5, 1, 1, "(y-4){up}2{down}+(x+6){up}2{down}=4", "wrong"},  // the centre's coordinates swapped
+        {5, 4, 1, "y{up}2{down}+x{up}2{down}=16", "right"},
+    };
+    testing::expectNotationVerdicts(a710, cases);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "graph_points.h"
 #include "lesson/answer_judge.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -207,6 +208,22 @@ TEST_F(EllipseSolutionTest, Screenshots)
     saveShots("s711_intercepts_end");
     platform::saveSurfaceImage(LF->graph, "/tmp/shots/s711_intercepts_end_graph.png");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s711_intercepts_end_graph.png"));
+}
+
+TEST_F(EllipseTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 2, 1, "(0,-5),(0,5)", "right"},
+        {1, 2, 1, "(0, 5), (0, -5)", "right"},
+        {1, 2, 1, "(0,{pm}5)", "right"},
+        {1, 2, 1, "(5,0),(-5,0)", "wrong"},     // the pairs swapped: the x-intercepts' places
+        {1, 2, 1, "(0,25),(0,-25)", "wrong"},   // the denominator, not its root
+        {1, 2, 1, "(0,5)", "wrong"},            // one intercept of two
+        {2, 1, 1, "+16", "right"},
+        {2, 1, 1, "16.0", "right"},
+        {2, 1, 1, "4", "wrong"},  // the semi-axis, not its square
+    };
+    testing::expectNotationVerdicts(a711, cases);
 }
 
 }  // namespace

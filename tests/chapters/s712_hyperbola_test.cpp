@@ -15,6 +15,7 @@
 #include "conic_checks.h"
 #include "graph_points.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -218,6 +219,32 @@ TEST_F(HyperbolaSolutionTest, Screenshots)
     saveShots("s712_asymptotes_end");
     platform::saveSurfaceImage(LF->graph, "/tmp/shots/s712_asymptotes_end_graph.png");
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s712_asymptotes_end_graph.png"));
+}
+
+TEST_F(HyperbolaTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "(-4, 0), (4, 0)", "right"},
+        {1, 1, 1, "({pm}4,0)", "right"},
+        {1, 1, 1, "(0,4),(0,-4)", "wrong"},     // the pairs swapped
+        {1, 1, 1, "(16,0),(-16,0)", "wrong"},   // the denominator, not its root
+        {1, 1, 1, "(4,0)", "wrong"},            // one vertex of two
+        {2, 2, 1, "25.0", "right"},
+        {2, 2, 1, "5", "wrong"},  // the half-axis, not its square
+        {4, 1, 1, "y={pm}(5x)/4", "right"},
+        {4, 1, 1, "{pm}5x/4=y", "right"},
+        {4, 1, 1, "y=-5x/4,y=5x/4", "right"},
+        {4, 1, 1, "y={pm}5/4x", "wrong"},    // reads as 5 over 4x
+        {4, 1, 1, "y={pm}4x/5", "wrong"},    // the slope turned over
+        {4, 1, 1, "y=5x/4", "wrong"},        // one asymptote of two
+        {4, 1, 1, "y={pm}10x/8", "wrong"},   // not reduced
+        {4, 2, 12, "y={pm}3x/2", "right"},
+        {4, 2, 12, "y={pm}6x/4", "wrong"},   // not reduced
+        {4, 2, 12, "y={pm}1.5x", "wrong"},   // a decimal, where the slope is asked with the /
+        {4, 2, 14, "y={pm}1x/3", "right"},
+        {4, 1, 4, "y={pm}6x/3", "wrong"},    // not reduced to the whole slope
+    };
+    testing::expectNotationVerdicts(a712, cases);
 }
 
 }  // namespace

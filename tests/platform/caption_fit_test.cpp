@@ -100,5 +100,52 @@ TEST_F(CaptionFit, LabelsAndFramesShrinkOptionButtonsWrap)
     EXPECT_TRUE(captionFits(form.option.captionFont(), form.option.shownCaption(), form.option.captionLayout(), form.option.widget()));
 }
 
+// A control that draws its own caption fits it when it draws it: whatever captions, fonts and
+// sizes it was given before, it draws exactly what a control given only the last ones draws, and
+// tells the font it draws in.
+TEST_F(CaptionFit, ACaptionIsDrawnAsItsLastTextFontAndSizeAsk)
+{
+    const struct {
+        const char* what;
+        double width, height, size;
+        const char* caption;
+        bool smaller;  // the button draws it below the size asked for
+    } cases[] = {
+        {"fits as designed", 3600, 1250, 12, "1 PreAlgebra", false},
+        {"shrinks to fit", 2400, 375, 12, "www.vovevezalgebratutor.example", true},
+        {"wraps", 2000, 700, 9, "Add, Subtract, Multiply, Divide Whole Numbers", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaptionForm given, direct;
+        // A history as a window being built has: other sizes, fonts and captions first.
+        given.button.move(0, 0, 5000, 2000);
+        given.button.setFontSize(14);
+        given.button.setCaption("Switch To Textbook Menu And Back Again");
+        given.button.setCaption("");
+        given.option.setCaption("x");
+        given.option.setFontSize(20);
+        for (CaptionForm* form : {&given, &direct}) {
+            form->button.move(120, 120, c.width, c.height);
+            form->button.setFontSize(c.size);
+            form->button.setCaption(c.caption);
+            form->option.move(120, 2000, c.width, c.height);
+            form->option.setFontSize(c.size);
+            form->option.setCaption(c.caption);
+        }
+        for (const auto& [a, b] : {std::pair<CaptionedControl*, CaptionedControl*>{&given.button, &direct.button},
+                                   {&given.option, &direct.option}}) {
+            SCOPED_TRACE(a->name());
+            // One is drawn before its font is asked for, the other after.
+            const QImage drawn = a->widget()->grab().toImage();
+            const QFont told = b->captionFont();
+            EXPECT_EQ(drawn, b->widget()->grab().toImage());
+            EXPECT_EQ(a->captionFont(), told);
+            EXPECT_TRUE(captionFits(a->captionFont(), a->shownCaption(), a->captionLayout(), a->widget()));
+        }
+        EXPECT_EQ(given.button.captionFont().pointSizeF() < c.size - 0.01, c.smaller);
+    }
+}
+
 }  // namespace
 }  // namespace vovevez::platform

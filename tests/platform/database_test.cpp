@@ -166,6 +166,22 @@ TEST_F(Database, DescriptionsFollowTheirTableThroughRenameAndDrop)
     EXPECT_EQ(failureOf([&] { catalog.columnDescription("Persons", "Age"); }), errItemNotFound);
 }
 
+// A table's columns are listed in their order whatever the letter case of the table's name, and
+// follow the table through a rename; a table that is not there is a failure.
+TEST_F(Database, ColumnNamesFollowTheTable)
+{
+    auto connection = newDatabase();
+    Catalog catalog(connection);
+    catalog.Append(people());
+    addPerson(connection, "a");
+    const std::vector<std::string> columns{"Name", "Age", "Big", "Done", "Id"};
+    EXPECT_EQ(catalog.columnNames("people"), columns);
+    EXPECT_EQ(catalog.columnNames("PEOPLE"), columns);
+    catalog.renameTable("People", "Persons");
+    EXPECT_EQ(catalog.columnNames("persons"), columns);
+    EXPECT_EQ(failureOf([&] { catalog.columnNames("People"); }), errItemNotFound);
+}
+
 TEST_F(Database, AUnitOfWorkKeepsAllOrNothing)
 {
     auto connection = newDatabase();
