@@ -156,11 +156,32 @@ Node canonicalRelation(const Node& node, const AnswerRules& rules)
     return Node{Kind::Relation, signs, std::move(sides)};
 }
 
+// A number over a number followed by named functions only ("1/2log^{6}r", "9/2sinx") is a
+// coefficient written on one line: the functions are not part of the denominator, so it reads as
+// the product of the fraction and the functions, as "(1/2)log^{6}r" does. Other unbracketed
+// denominators ("1/2x") stay loose, since they can be read either way.
+bool isCoefficientBeforeFunctions(const Node& node)
+{
+    if (node.kind != Kind::LooseQuotient || node.kids.size() < 3) return false;
+    if (node.kids[0].kind != Kind::Number || node.kids[1].kind != Kind::Number) return false;
+    return std::all_of(node.kids.begin() + 2, node.kids.end(), [](const Node& kid) { return kid.kind == Kind::Function; });
+}
+
+Node coefficientTimesFunctions(const Node& node)
+{
+    Node product{Kind::Product, {}, {Node{Kind::Quotient, {}, {node.kids[0], node.kids[1]}}}};
+    product.kids.insert(product.kids.end(), node.kids.begin() + 2, node.kids.end());
+    return product;
+}
+
 Node canonical(const Node& node, const AnswerRules& rules)
 {
     switch (node.kind) {
     case Kind::Sum: return canonicalSum(node, rules);
     case Kind::Product: return canonicalProduct(node, rules);
+    case Kind::LooseQuotient:
+        if (isCoefficientBeforeFunctions(node)) return canonicalProduct(coefficientTimesFunctions(node), rules);
+        break;
     case Kind::Quotient: return canonicalQuotient(node, rules);
     case Kind::Relation: return canonicalRelation(node, rules);
     case Kind::Negate: {

@@ -14,6 +14,7 @@
 #include "boxes/figure_box.h"
 #include "chapters/ch10/ch10.h"
 #include "solution_support.h"
+#include "typed_check.h"
 #include "support/expression_value.h"
 
 namespace vovevez {
@@ -258,6 +259,31 @@ TEST_F(TerminalPointTest, TheTriangleInTheFigureWindow)
 TEST_F(TerminalPointTest, EveryWorkedSolutionPlaysToItsEnd)
 {
     sweep(a1002, howtoa1002, {12, 3, 3, 3, 5, 5, 5}, solutionSeeds(10));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(TerminalPointTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "0.5812", "right"},
+        {1, 1, 1, ".58120", "right"},
+        {1, 1, 1, ".581", "wrong"},  // not to the nearest ten-thousandth
+        {1, 1, 1, "-.5812", "wrong"},
+        {2, 3, 1, "1.4", "right"},
+        {2, 3, 1, "7/5", "wrong"},    // a fraction where the decimal is asked
+        {2, 3, 1, ".7143", "wrong"},  // the tangent, not its reciprocal
+        {3, 1, 1, "5/{sqrt}74{sqrt}", "right"},
+        {3, 1, 1, "(5)/({sqrt}74{sqrt})", "right"},
+        {3, 1, 1, "{sqrt}74{sqrt}/5", "wrong"},  // the cosecant
+        {3, 1, 1, "7/{sqrt}74", "wrong"},         // the cosine
+        {3, 3, 1, "10/14", "wrong"},             // not reduced
+        {3, 3, 1, "7/5", "wrong"},
+        {5, 1, 1, "2{sqrt}14{sqrt}/9", "right"},
+        {5, 1, 1, "{sqrt}56{sqrt}/81", "wrong"},  // the hypotenuse squared
+        {6, 5, 1, "9/7", "right"},
+        {6, 5, 1, "7/9", "wrong"},  // the cosine, not the secant
+    };
+    testing::expectNotationVerdicts(a1002, cases);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "chapters/ch10/ch10.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -190,6 +191,29 @@ TEST_F(ValuesTest, TheReciprocalOfTheCosine)
 TEST_F(ValuesTest, EveryWorkedSolutionPlaysToItsEnd)
 {
     sweep(a1003, howtoa1003, {9, 9, 3, 3, 3, 3}, solutionSeeds(10));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ValuesTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "(1)/(2)", "right"},
+        {1, 1, 1, "2/4", "wrong"},  // not reduced
+        {1, 1, 1, ".5", "wrong"},   // a decimal where the exact value is asked
+        {1, 2, 1, "{sqrt}2{sqrt}/2", "right"},
+        {1, 2, 1, "1/{sqrt}2", "wrong"},  // the denominator not rationalised
+        {1, 9, 1, "{sqrt}3{sqrt}", "right"},
+        {1, 9, 1, "1.732", "wrong"},
+        {2, 1, 1, ".5", "right"},
+        {2, 1, 1, "0.50", "right"},
+        {2, 1, 1, "1/2", "wrong"},  // the exact value where the decimal is asked
+        {3, 2, 1, ".6190", "right"},
+        {3, 2, 1, ".62", "wrong"},  // not to the nearest thousandth
+        {5, 1, 1, "51.7{deg}", "right"},
+        {5, 1, 1, "51.70", "right"},  // the degree mark may be left out
+        {5, 1, 1, "38.3{deg}", "wrong"},  // the complement
+    };
+    testing::expectNotationVerdicts(a1003, cases);
 }
 
 }  // namespace

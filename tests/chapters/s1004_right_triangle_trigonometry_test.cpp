@@ -10,6 +10,7 @@
 #include "boxes/figure_box.h"
 #include "chapters/ch10/ch10.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -236,6 +237,22 @@ TEST_F(RightTriangleTest, ScreenshotOfAWordProblem)
 TEST_F(RightTriangleTest, EveryWorkedSolutionPlaysToItsEnd)
 {
     sweep(a1004, howtoa1004, {3, 3, 3, 9}, solutionSeeds(10));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(RightTriangleTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "48.60{deg}", "right"},
+        {1, 1, 1, "41.4{deg}", "wrong"},  // the other acute angle
+        {1, 2, 1, "5.70", "right"},
+        {1, 2, 1, "6", "wrong"},  // not to the nearest tenth
+        {2, 1, 1, "41.4{deg}", "right"},
+        {2, 1, 1, "48.6{deg}", "wrong"},  // the other acute angle
+        {3, 2, 1, "6", "right"},
+        {3, 2, 1, "6.00", "right"},
+    };
+    testing::expectNotationVerdicts(a1004, cases);
 }
 
 }  // namespace

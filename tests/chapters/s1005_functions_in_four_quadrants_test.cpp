@@ -13,6 +13,7 @@
 #include "chapters/ch10/ch10.h"
 #include "graphing/graph_paper.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -337,6 +338,34 @@ TEST_F(FourQuadrantsTest, Screenshots)
 TEST_F(FourQuadrantsTest, EveryWorkedSolutionPlaysToItsEnd)
 {
     sweep(a1005, howtoa1005, {3, 3, 6, 1, 9, 9, 6}, solutionSeeds(10));
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(FourQuadrantsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "-0.7593", "right"},
+        {1, 1, 1, "-.75930", "right"},
+        {1, 1, 1, ".7593", "wrong"},  // the sign of the quadrant lost
+        {1, 1, 1, "-.759", "wrong"},  // not to the nearest ten-thousandth
+        {1, 3, 1, "-1.16670", "right"},
+        {1, 3, 1, "1.1667", "wrong"},
+        {3, 2, 1, "+", "right"},
+        {3, 2, 1, "-", "wrong"},
+        {3, 2, 1, "positive", "wrong"},  // the sign is to be typed
+        {4, 1, 1, "49{deg}", "right"},
+        {4, 1, 1, "-49{deg}", "wrong"},  // a reference angle is positive
+        {4, 1, 1, "41{deg}", "wrong"},   // measured from the y-axis
+        {5, 2, 1, "-cos(50{deg})", "right"},
+        {5, 2, 1, "cos50{deg}", "wrong"},   // the sign of the quadrant lost
+        {5, 2, 1, "cos-50{deg}", "wrong"},  // the sign put on the angle
+        {5, 2, 1, "-sin50{deg}", "wrong"},  // not the same function
+        {7, 1, 1, "130{deg},50{deg}", "right"},
+        {7, 1, 1, "50{deg}, 130{deg}", "right"},
+        {7, 1, 1, "50{deg},230{deg}", "wrong"},  // an angle of the third quadrant, where the sine is negative
+        {7, 1, 1, "50{deg}", "wrong"},  // one of the two angles
+    };
+    testing::expectNotationVerdicts(a1005, cases);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/screenshot.h"
 #include "platform/waits.h"
 #include "solution_support.h"
+#include "typed_check.h"
 #include "support/fresh_lesson.h"
 #include "support/temporary_folder.h"
 
@@ -373,6 +374,29 @@ TEST_F(TrigGraphsLessonTest, LevelSevenAtTheEndOfItsSolution)
     EXPECT_EQ(vSHIFT, cptvSHIFT);
     std::filesystem::create_directories("/tmp/shots");
     ASSERT_TRUE(platform::saveScreenshot(*LF, "/tmp/shots/s1006_level7_end_window.png"));
+}
+
+// The typed names of the graphs: right answers in the notations a student writes, and the
+// classic wrong ones.
+TEST_F(TrigGraphsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "sin x", "right"},
+        {1, 1, 1, "sin(x)", "right"},
+        {1, 1, 1, "cosx", "wrong"},
+        {3, 2, 1, "2cos(x)", "right"},
+        {3, 2, 1, "(2)cosx", "right"},
+        {3, 2, 1, "cos2x", "wrong"},  // the amplitude taken as the factor of the angle
+        {5, 1, 3, "0.5sin4x", "right"},
+        {5, 1, 3, ".5sin(4x)", "right"},
+        {5, 1, 3, "4sin.5x", "wrong"},  // amplitude and factor swapped
+        {6, 1, 5, "-1.50sinx", "right"},
+        {6, 1, 5, "-(1.5sinx)", "right"},
+        {6, 1, 5, "1.5sinx", "wrong"},  // the reflection left out
+        {8, 2, 1, "sec x", "right"},
+        {8, 2, 1, "cscx", "wrong"},
+    };
+    testing::expectNotationVerdicts(a1006, cases);
 }
 
 }  // namespace

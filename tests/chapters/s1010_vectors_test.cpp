@@ -9,6 +9,7 @@
 #include "boxes/figure_box.h"
 #include "chapters/ch10/ch10.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -230,6 +231,29 @@ TEST_F(VectorsTest, ScreenshotOfTheDirection)
     if (!std::getenv("VOVEVEZ_SHOTS")) GTEST_SKIP();
     shootMidAndEnd(a1010, howtoa1010, 6, 5, 11, 6, "s1010_level6");
     platform::saveSurfaceImage(*FigureBox, "/tmp/shots/s1010_level6_figure.png");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(VectorsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 4, 1, "-51.70", "right"},
+        {1, 4, 1, "51.7", "wrong"},  // sign slip
+        {1, 4, 1, "-51.72", "wrong"},
+        {1, 1, 1, "61.40", "right"},
+        {1, 1, 1, "57.3", "wrong"},  // the horizontal component
+        {3, 1, 1, "67{deg}", "right"},
+        {3, 1, 1, "67.0{deg}", "right"},
+        {3, 1, 1, "67", "wrong"},  // the degree mark is part of this answer
+        {3, 1, 1, "23{deg}", "wrong"},  // the bearing's own angle
+        {3, 4, 1, "293{deg}", "right"},
+        {3, 4, 1, "67{deg}", "wrong"},
+        {5, 1, 1, "154.10", "right"},
+        {5, 1, 1, "154", "wrong"},
+        {6, 1, 1, "40.3", "right"},
+        {6, 1, 1, "49.7{deg}", "wrong"},  // measured from the other axis
+    };
+    testing::expectNotationVerdicts(a1010, cases);
 }
 
 }  // namespace

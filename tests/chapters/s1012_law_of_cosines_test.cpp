@@ -194,5 +194,27 @@ TEST_F(LawOfCosinesLessonTest, TheObtuseLevelIsPassedByOneRightAnswerOfEachType)
     EXPECT_EQ(level, 4);
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(LawOfCosinesTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "c{up}2{down}+b{up}2{down}-2bccosA", "right"},
+        {1, 1, 1, "-2bccosA+b{up}2{down}+c{up}2", "right"},
+        {1, 1, 1, "b{up}2{down}+c{up}2{down}-2cbcos A", "right"},
+        {1, 1, 1, "b{up}2{down}+c{up}2{down}-2bc{dot}cosA", "right"},
+        {1, 1, 1, "b{up}2{down}+c{up}2{down}+2bccosA", "wrong"},  // sign slip
+        {1, 1, 1, "b{up}2{down}+c{up}2{down}-2bccosB", "wrong"},  // the wrong angle
+        {1, 1, 1, "b{up}2{down}+c{up}2{down}-bccosA", "wrong"},
+        {2, 1, 1, "36.50", "right"},
+        {2, 1, 1, "36.6{deg}", "wrong"},
+        {2, 1, 1, "143.5{deg}", "wrong"},  // the supplement
+        {4, 0, 1, "41.70", "right"},
+        {4, 0, 1, "41.8", "wrong"},
+        {5, 0, 1, "412.30", "right"},
+        {5, 0, 1, "412", "wrong"},  // not to the nearest tenth
+    };
+    testing::expectNotationVerdicts(a1012, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

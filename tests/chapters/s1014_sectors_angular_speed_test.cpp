@@ -8,6 +8,7 @@
 
 #include "chapters/ch10/ch10.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -221,6 +222,26 @@ TEST_F(SectorsTest, EveryWorkedSolutionPlaysToItsEnd)
 
 // Pictures of one worked solution, for a look by eye (under /tmp/shots).
 TEST_F(SectorsTest, SolutionPictures) { shootMidAndEnd(a1014, howtoa1014, 1, 3, 5, 2, "s1014_level1_sector"); }
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(SectorsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "4.40", "right"},
+        {1, 1, 1, "4.38", "wrong"},  // not to the nearest tenth
+        {1, 1, 1, "251.2", "wrong"},  // degrees where radians are asked
+        {1, 3, 1, "376.10", "right"},
+        {1, 3, 1, "752.1", "wrong"},  // the one half of the sector formula left out
+        {3, 2, 1, "2,002.56", "right"},
+        {3, 2, 1, "2002.560", "right"},
+        {3, 2, 1, "2002.6", "wrong"},  // not to the nearest hundredth
+        {3, 2, 1, "154.04", "wrong"},  // the angular speed, not the linear one
+        {4, 1, 1, "0.1", "right"},
+        {4, 1, 1, ".10", "right"},
+        {4, 1, 1, "6.28", "wrong"},  // a turn a minute, not per second
+    };
+    testing::expectNotationVerdicts(a1014, cases);
+}
 
 }  // namespace
 }  // namespace vovevez

@@ -11,6 +11,7 @@
 
 #include "chapters/ch09/ch09.h"
 #include "solution_support.h"
+#include "typed_check.h"
 #include "tools/calculator.h"
 
 namespace vovevez {
@@ -190,6 +191,30 @@ TEST_F(ExponentialValuesTest, TheCalculatorOpensOnlyForAPowerOfEOtherThanZero)
             EXPECT_TRUE(LF->isEnabled());
         }
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ExponentialValuesTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 3, 1, "16.0", "right"},
+        {1, 3, 1, "+16", "right"},
+        {1, 3, 1, "8", "wrong"},       // the base times the exponent
+        {1, 3, 1, "4{up}2", "wrong"},  // the power left unevaluated
+        {2, 2, 1, "1/4", "right"},
+        {2, 2, 1, "1{down}4", "right"},
+        {2, 2, 1, "(1)/(4)", "right"},
+        {2, 2, 1, "-1/4", "wrong"},  // a negative exponent read as a negative value
+        {2, 2, 1, "4", "wrong"},     // the reciprocal not taken
+        {2, 3, 1, "2/32", "wrong"},  // not reduced
+        {7, 2, 1, "0.368", "right"},
+        {7, 2, 1, ".3680", "right"},
+        {7, 2, 1, ".37", "wrong"},  // not to the nearest thousandth
+        {7, 2, 1, "-.368", "wrong"},
+        {8, 2, 1, "145.4130", "right"},
+        {8, 2, 1, "151.413", "wrong"},  // the constant added instead of subtracted
+    };
+    testing::expectNotationVerdicts(a901, cases);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "graphing/graphing.h"
 #include "lesson/lesson_form.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -225,6 +226,26 @@ TEST_F(ShiftedExponentialsSolutionTest, TheFunctionIsReadOffItsGraph)
                                   op.y2 == -24 && op.x != op.x2);
     EXPECT_TRUE(asymptote);
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+}
+
+// The typed function of the last level: right answers in the notations a student writes, and the
+// classic wrong ones.
+TEST_F(ShiftedExponentialsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {5, 0, 1, "f(x)=3{up}x{down}+4", "right"},
+        {5, 0, 1, "f(x)=4+3{up}x", "right"},
+        {5, 0, 1, "f(x)=(3{up}x{down})+4", "right"},
+        {5, 0, 1, "f(x)=3{up}x{down}-4", "wrong"},  // sign slip in the vertical shift
+        {5, 0, 1, "f(x)=3{up}-x{down}+4", "wrong"},  // reflected
+        {5, 0, 1, "f(x)=4{up}x{down}+3", "wrong"},   // base and shift swapped
+        {5, 0, 1, "f(x)=3{up}x+4", "wrong"},         // a horizontal shift instead of a vertical one
+        {5, 0, 1, "3{up}x{down}+4", "wrong"},        // the answer is to start with f(x)=
+        {5, 0, 2, "f(x)=3{up}-x{down}+4", "right"},
+        {5, 0, 2, "f(x)=4+3{up}-x", "right"},
+        {5, 0, 2, "f(x)=3{up}x{down}+4", "wrong"},  // the reflection left out
+    };
+    testing::expectNotationVerdicts(a903, cases);
 }
 
 }  // namespace

@@ -191,5 +191,31 @@ TEST_F(LogarithmicFormsTest, WorkedSolutions)
     }
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(LogarithmicFormsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 3, 1, "log{down}7{up}49=2", "right"},
+        {1, 3, 1, "2=log{down}7{up}49", "right"},
+        {1, 3, 1, "log{down}49{up}7=2", "wrong"},  // base and argument swapped
+        {1, 3, 1, "log{down}7{up}2=49", "wrong"},  // exponent and power swapped
+        {1, 3, 1, "log{down}7{up}49=-2", "wrong"},
+        {2, 3, 1, "49=7{up}2", "right"},
+        {2, 3, 1, "2{up}7{down}=49", "wrong"},  // base and exponent swapped
+        {2, 3, 1, "7{up}2", "wrong"},           // not an equation
+        {3, 3, 1, "2.0", "right"},
+        {3, 3, 1, "+2", "right"},
+        {3, 3, 1, "49", "wrong"},  // the power instead of the exponent
+        {5, 4, 1, "1000", "right"},
+        {5, 4, 1, "1,000.00", "right"},
+        {5, 4, 1, "100.00", "wrong"},
+        {5, 3, 1, "0.25", "right"},
+        {5, 3, 1, "-.25", "wrong"},  // the sign of the logarithm carried to x
+        {6, 2, 1, "54.6", "right"},
+        {6, 2, 1, "54.59", "wrong"},  // cut off, not rounded
+    };
+    testing::expectNotationVerdicts(a904, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -16,6 +16,7 @@
 #include "chapters/ch09/ch09.h"
 #include "platform/runtime.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -331,6 +332,34 @@ TEST_F(LogarithmRulesTest, WorkedSolutionsMarkEachRuleInRed)
             saveShots("logarithm_rules_level5_type3");
         }
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(LogarithmRulesTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "log{down}6{up}(rs)", "right"},
+        {1, 1, 1, "log{down}6{up}sr", "right"},
+        {1, 1, 1, "log{down}6{up}(r+s)", "wrong"},  // the sum of logarithms made the log of a sum
+        {1, 2, 1, "log{down}6{up}(r/s)", "right"},
+        {1, 2, 1, "log{down}6{up}(s/r)", "wrong"},  // the quotient turned over
+        {1, 3, 1, "2log{down}6{up}r", "wrong"},  // the coefficient kept: not one logarithm
+        {2, 1, 1, "log{down}6{up}(s{up}4{down}r{up}7{down})", "right"},
+        {2, 1, 1, "log{down}6{up}(r{up}4{down}s{up}7{down})", "wrong"},  // the exponents swapped
+        {2, 3, 1, "log{down}6{up}(sr){up}8", "right"},
+        {3, 2, 1, "-log{down}6{up}s+log{down}6{up}r", "right"},
+        {3, 2, 1, "log{down}6{up}s-log{down}6{up}r", "wrong"},  // sign slip
+        {3, 4, 1, "(1/2)log{down}6{up}r", "right"},
+        {3, 4, 1, "2log{down}6{up}r", "wrong"},  // the square root taken as a square
+        {4, 4, 1, "(9/2)log{down}6{up}r", "right"},
+        {4, 1, 1, "6log{down}6{up}s+9log{down}6{up}r", "right"},
+        {4, 1, 1, "6log{down}6{up}r+9log{down}6{up}s", "wrong"},  // the coefficients swapped
+        {5, 3, 1, "-6log{down}6{up}t-6log{down}6{up}s+9log{down}6{up}r", "right"},
+        {5, 3, 1, "9log{down}6{up}r-6log{down}6{up}s+6log{down}6{up}t", "wrong"},  // sign slip
+        {6, 0, 1, "0.6131", "right"},
+        {6, 0, 1, ".613", "wrong"},  // not to the nearest ten-thousandth
+    };
+    testing::expectNotationVerdicts(a905, cases);
 }
 
 }  // namespace

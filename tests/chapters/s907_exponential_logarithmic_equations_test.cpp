@@ -13,6 +13,7 @@
 #include "chapters/ch09/ch09.h"
 #include "platform/runtime.h"
 #include "solution_support.h"
+#include "typed_check.h"
 #include "solution_transcript.h"
 
 namespace vovevez {
@@ -272,6 +273,29 @@ TEST_F(ExpLogEquationsTest, EveryWorkedSolutionPlaysToItsEnd)
 TEST_F(ExpLogEquationsTest, Screenshots)
 {
     shootMidAndEnd(a907, howtoa907, 8, 1, 3, 3, "s907_level8");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ExpLogEquationsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "-2.0", "right"},
+        {1, 1, 1, "2", "wrong"},  // sign slip
+        {2, 1, 1, "-0.5", "right"},
+        {2, 1, 1, "-.50", "right"},
+        {2, 1, 1, ".5", "wrong"},
+        {3, 1, 1, "1.2320", "right"},
+        {3, 1, 1, "1.23", "wrong"},  // not to the nearest thousandth
+        {6, 3, 1, "none", "right"},
+        {6, 3, 1, "NONE", "right"},
+        {6, 3, 1, "1", "wrong"},  // the rejected root: the logarithm of zero
+        {7, 3, 1, "0.333", "right"},
+        {7, 3, 1, ".33", "wrong"},
+        {8, 1, 1, "10", "right"},
+        {8, 1, 1, "10,-6", "wrong"},  // the root that makes an argument negative kept
+        {8, 1, 1, "-6", "wrong"},
+    };
+    testing::expectNotationVerdicts(a907, cases);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "chapters/ch09/ch09.h"
 #include "platform/runtime.h"
 #include "solution_support.h"
+#include "typed_check.h"
 #include "tools/calculator.h"
 
 namespace vovevez {
@@ -296,6 +297,25 @@ TEST_F(CompoundInterestTest, Screenshots)
 {
     shootMidAndEnd(a908, howtoa908, 2, 2, 3, 3, "s908_level2");
     if (Calculator.isLoaded()) Calculator->OFF_Click();
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(CompoundInterestTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 2, 1, "4,814", "right"},
+        {1, 2, 1, "4814.00", "right"},
+        {1, 2, 1, "4814.29", "wrong"},  // not to the nearest dollar
+        {1, 2, 1, "4815", "wrong"},
+        {2, 1, 1, "9.0", "right"},
+        {2, 1, 1, "8", "wrong"},
+        {4, 1, 1, "4,624", "right"},
+        {4, 1, 1, "-4624", "wrong"},  // the sign of the logarithm of a ratio below 1 kept
+        {5, 1, 1, "6.020", "right"},
+        {5, 1, 1, "6.0", "wrong"},  // not to the nearest hundredth
+        {5, 1, 1, "-6.02", "wrong"},
+    };
+    testing::expectNotationVerdicts(a908, cases);
 }
 
 }  // namespace

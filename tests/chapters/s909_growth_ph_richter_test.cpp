@@ -11,6 +11,7 @@
 #include "chapters/ch09/ch09.h"
 #include "platform/runtime.h"
 #include "solution_support.h"
+#include "typed_check.h"
 #include "solution_transcript.h"
 
 namespace vovevez {
@@ -170,6 +171,26 @@ TEST_F(GrowthTest, EveryWorkedSolutionPlaysToItsEnd) { sweep(a909, howtoa909, {1
 TEST_F(GrowthTest, Screenshots)
 {
     shootMidAndEnd(a909, howtoa909, 6, 0, 3, 3, "s909_level6");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(GrowthTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 1, "1,644,000", "right"},
+        {1, 0, 1, "1644", "wrong"},  // thousands, not people
+        {1, 0, 1, "1643000", "wrong"},
+        {3, 0, 1, "17.30", "right"},
+        {3, 0, 1, "17", "wrong"},  // not to the nearest tenth
+        {4, 0, 1, "2.90", "right"},
+        {4, 0, 1, "-2.9", "wrong"},  // the minus sign of the formula left on the answer
+        {5, 0, 1, "0.0013", "right"},
+        {5, 0, 1, ".00130", "right"},
+        {5, 0, 1, ".0012", "wrong"},  // cut off, not rounded
+        {6, 0, 1, "6.80", "right"},
+        {6, 0, 1, "6.7", "wrong"},
+    };
+    testing::expectNotationVerdicts(a909, cases);
 }
 
 }  // namespace

@@ -82,6 +82,20 @@ TEST(AnswerForm, APointWithNoDigitAfterIt)
     });
 }
 
+// A number fraction written on one line before a function is the function's coefficient, with or
+// without brackets; a fraction whose denominator holds the function stays apart.
+TEST(AnswerForm, AFractionBeforeAFunctionIsItsCoefficient)
+{
+    expectSame({
+        {"(1/2)log^{6}r", "1\\2log^{6}r", true},
+        {"(9/2)log^{6}r", "9\\2log^{6}r", true},
+        {"-(5/2)log^{6}s+9\\2log^{6}r", "9\\2log^{6}r-5\\2log^{6}s", true},
+        {"(1/2)log^{6}r", "1\\2log^{6}s", false},
+        {"1/(2log^{6}r)", "1\\2log^{6}r", false},
+        {"(2/1)log^{6}r", "1\\2log^{6}r", false},
+    });
+}
+
 TEST(AnswerForm, TheRulesOfTheQuestion)
 {
     AnswerRules inOrder;
