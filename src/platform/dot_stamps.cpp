@@ -4,8 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 namespace vovevez::platform {
@@ -19,27 +18,15 @@ constexpr double largestStampedRadius = 24;
 constexpr int widestStampedPen = 16;
 // Centres farther off than this are painted as they come (and mostly miss the image).
 constexpr double farthestStampedCentre = 1 << 20;
-// The masks kept; past this many the cache starts again.
-constexpr std::size_t masksKept = 16384;
+// The shapes whose masks are kept; past this many the cache starts again.
+constexpr std::size_t shapesKept = 32;
+constexpr int placesPerPixel = 64 * 64;
 
-struct MaskKey {
+struct ShapeKey {
     double rx, ry;
     int penWidth;
     bool filled;
-    int fx, fy;  // the centre's fraction of a pixel, in grid steps
-    bool operator==(const MaskKey&) const = default;
-};
-
-struct MaskKeyHash {
-    std::size_t operator()(const MaskKey& k) const
-    {
-        std::size_t h = std::hash<double>()(k.rx);
-        const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-        mix(std::hash<double>()(k.ry));
-        mix(static_cast<std::size_t>(k.penWidth) * 2 + (k.filled ? 1 : 0));
-        mix(static_cast<std::size_t>(k.fx * 64 + k.fy));
-        return h;
-    }
+    bool operator==(const ShapeKey&) const = default;
 };
 
 // A row of pixels of one colour, placed from the whole-pixel part of the centre.
@@ -50,10 +37,17 @@ struct Run {
 
 struct Mask {
     std::vector<Run> runs;
+    bool made = false;
     bool exact = true;  // false when the scratch painting left a pixel neither wholly set nor clear
 };
 
-Mask makeMask(const MaskKey& key)
+// One shape's masks, by the centre's place within a pixel (64 x 64 places).
+struct ShapeMasks {
+    ShapeKey shape;
+    std::vector<Mask> byPlace = std::vector<Mask>(placesPerPixel);
+};
+
+Mask makeMask(const ShapeKey& key, int fx, int fy)
 {
     const DotShape shape{key.rx, key.ry, key.penWidth, key.filled};
     const int pad = static_cast<int>(std::ceil(std::max(key.rx, key.ry))) + key.penWidth + 2;
@@ -62,9 +56,10 @@ Mask makeMask(const MaskKey& key)
     scratch.fill(Qt::transparent);
     const QRgb penMark = qRgb(0, 0, 255);
     const QRgb fillMark = qRgb(255, 0, 0);
-    paintDot(scratch, QPointF(pad + key.fx / gridSteps, pad + key.fy / gridSteps), shape, QColor(penMark),
+    paintDot(scratch, QPointF(pad + fx / gridSteps, pad + fy / gridSteps), shape, QColor(penMark),
                  QColor(fillMark));
     Mask mask;
+    mask.made = true;
     for (int y = 0; y < size; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
         for (int x = 0; x < size;) {
@@ -83,12 +78,24 @@ Mask makeMask(const MaskKey& key)
     return mask;
 }
 
-const Mask& maskFor(const MaskKey& key)
+const Mask& maskFor(const ShapeKey& key, int fx, int fy)
 {
-    static std::unordered_map<MaskKey, Mask, MaskKeyHash> masks;
-    if (auto found = masks.find(key); found != masks.end()) return found->second;
-    if (masks.size() >= masksKept) masks.clear();
-    return masks.emplace(key, makeMask(key)).first->second;
+    static std::vector<std::unique_ptr<ShapeMasks>> shapes;
+    static std::size_t last = 0;
+    if (last >= shapes.size() || !(shapes[last]->shape == key)) {
+        const auto found = std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s->shape == key; });
+        if (found != shapes.end()) {
+            last = static_cast<std::size_t>(found - shapes.begin());
+        } else {
+            if (shapes.size() >= shapesKept) shapes.clear();
+            shapes.push_back(std::make_unique<ShapeMasks>());
+            shapes.back()->shape = key;
+            last = shapes.size() - 1;
+        }
+    }
+    Mask& mask = shapes[last]->byPlace[static_cast<std::size_t>(fx * 64 + fy)];
+    if (!mask.made) mask = makeMask(key, fx, fy);
+    return mask;
 }
 
 }  // namespace
@@ -114,10 +121,10 @@ std::optional<QPointF> stampDot(QImage& image, QPointF centre, const DotShape& s
     const double gy = std::round(centre.y() * gridSteps);
     const double wholeX = std::floor(gx / gridSteps);
     const double wholeY = std::floor(gy / gridSteps);
-    const MaskKey key{shape.rx, shape.ry, std::max(1, shape.penWidth), shape.filled,
-                      static_cast<int>(gx - wholeX * gridSteps), static_cast<int>(gy - wholeY * gridSteps)};
+    const ShapeKey key{shape.rx, shape.ry, std::max(1, shape.penWidth), shape.filled};
     const QPointF onGrid(gx / gridSteps, gy / gridSteps);
-    const Mask& mask = maskFor(key);
+    const Mask& mask =
+        maskFor(key, static_cast<int>(gx - wholeX * gridSteps), static_cast<int>(gy - wholeY * gridSteps));
     if (!mask.exact) {
         paintDot(image, onGrid, shape, pen, fill);
         return onGrid;
