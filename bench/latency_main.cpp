@@ -150,6 +150,9 @@ void playSolution(const std::string& section, Samples& samples)
     } catch (...) {
     }
     platform::setWaitAutoAdvance(nullptr);
+    // Left open, the calculator would keep the lesson window from taking the next problem's
+    // clicks.
+    sweep::closeCalculatorLeftOpen();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/shared_state.h"
 #include "entry/type_answer.h"
 #include "lesson/lesson_form.h"
+#include "tools/calculator.h"
 
 namespace vovevez::sweep {
 
@@ -116,6 +117,11 @@ void playWorkedSolution()
     // The check leaves the button at its second stage; the click starts the worked solution.
     LF->SeeSOLUTION.setCaption("&See All Steps");
     LF->SEEsolution_Click();
+}
+
+void closeCalculatorLeftOpen()
+{
+    if (Calculator.isLoaded() && Calculator->isVisible()) Calculator->OFF_Click();
 }
 
 }  // namespace vovevez::sweep

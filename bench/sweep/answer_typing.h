@@ -25,4 +25,8 @@ Verdict typeShownAnswer();
 // caller's wait auto-advance answers its pauses.
 void playWorkedSolution();
 
+// A worked solution that opened the calculator leaves the lesson window waiting for it, taking no
+// input; the student closes the calculator with OFF before going on.
+void closeCalculatorLeftOpen();
+
 }  // namespace vovevez::sweep

@@ -33,7 +33,6 @@
 #include "roster/class_database.h"
 #include "sweep/answer_typing.h"
 #include "sweep/graph_answering.h"
-#include "tools/calculator.h"
 
 namespace vovevez::sweep {
 
@@ -234,9 +233,7 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
         throw;
     }
     platform::setWaitAutoAdvance(nullptr);
-    // A solution that opened the calculator leaves the lesson window waiting for it; the student
-    // closes it with OFF before going on.
-    if (Calculator.isLoaded() && Calculator->isVisible()) Calculator->OFF_Click();
+    closeCalculatorLeftOpen();
     outcome.solutionMicros = std::chrono::duration<double, std::micro>(Clock::now() - t3).count();
     outcome.steps = steps;
     if (platform::activeWaitCount() != 0) outcome.failure = "the worked solution left a wait behind";

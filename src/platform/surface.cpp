@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/dot_stamps.h"
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
 
@@ -49,14 +50,7 @@ void preparePainter(QPainter& painter)
     painter.setRenderHint(QPainter::TextAntialiasing, false);
 }
 
-QPen penFor(Color color, int drawWidth)
-{
-    QPen pen(toQColor(color));
-    pen.setWidth(std::max(1, drawWidth));
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
-}
+QPen penFor(Color color, int drawWidth) { return shapePen(toQColor(color), drawWidth); }
 
 }  // namespace
 
@@ -531,11 +525,18 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     const double r = std::fabs(radius * kx()) / twipsPerPixel;
     const double rx = aspect < 1.0 ? r : r / aspect;
     const double ry = aspect < 1.0 ? r * aspect : r;
-    const QPointF centre = toPixel(x, y);
-    const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    QPointF centre = toPixel(x, y);
     const bool isArc = start.has_value() || end.has_value();
     endTextPainting();
-    {
+    // A full circle with a solid fill or none is stamped (a curve's dots come by the thousand).
+    std::optional<QPointF> stamped;
+    if (!isArc && (FillStyle == fillSolid || FillStyle == fillTransparent)) {
+        const DotShape shape{rx, ry, DrawWidth, FillStyle == fillSolid};
+        stamped = stampDot(px_->image, centre, shape, toQColor(ink), toQColor(FillColor));
+        if (stamped) centre = *stamped;
+    }
+    const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    if (!stamped) {
         QPainter painter(&px_->image);
         preparePainter(painter);
         painter.setPen(penFor(ink, DrawWidth));

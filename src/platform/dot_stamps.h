@@ -1,0 +1,40 @@
+// Small full circles (the dots a curve or a shaded area is drawn with, thousands to a picture)
+// are stamped from pixel masks instead of being stroked one by one. A dot's centre is first put
+// on the painter's own 1/64-pixel grid; its mask, worked out once by painting the same circle
+// with the same pen on a scratch image, then says which pixels take the pen colour and which the
+// fill colour. Aliased painting in opaque colours sets each pixel wholly or not at all, and moves
+// whole pixels with the centre, so a stamp sets exactly the pixels that painting the circle there
+// sets.
+#pragma once
+
+#include <QPointF>
+#include <optional>
+
+class QColor;
+class QImage;
+class QPen;
+
+namespace vovevez::platform {
+
+struct DotShape {
+    double rx = 0;     // half width and half height in pixels
+    double ry = 0;
+    int penWidth = 1;  // pixels
+    bool filled = false;
+};
+
+// The pen every shape is drawn with: the colour, at least a pixel wide, square caps, mitred
+// joins.
+QPen shapePen(const QColor& color, int width);
+
+// Sets the dot's pixels about `centre` (pixels; put on the grid here) in the pen colour and, when
+// filled, in the fill colour, and gives the centre it used. Gives nothing, and touches nothing,
+// for a dot that is not stamped: too large, too far off, or on an image of another kind than the
+// surfaces' own.
+std::optional<QPointF> stampDot(QImage& image, QPointF centre, const DotShape& shape, const QColor& pen,
+                                const QColor& fill);
+
+// Paints the dot with a painter at `centre` as given, as a stamp would at a centre on the grid.
+void paintDot(QImage& image, QPointF centre, const DotShape& shape, const QColor& pen, const QColor& fill);
+
+}  // namespace vovevez::platform
