@@ -11,6 +11,7 @@
 #include "core/shared_state.h"
 #include "lesson/lesson_form.h"
 #include "platform/waits.h"
+#include "sweep/real_pointer.h"
 #include "tools/calculator.h"
 #include "lesson_fixture.h"
 
@@ -42,6 +43,13 @@ TEST_F(SideWindowsTest, WhileASideWindowIsOpenTheLessonTakesNoInputAndKeepsItsPr
              EXPECT_FALSE(LF->ShowAreaTable.isVisible());
          },
          []() -> platform::Form& { return *AreasForm; }, [] { AreasForm.unload(); }},
+        {"area table closed by its Close button",
+         [] {
+             LF->ShowAreaTable.setVisible(true);
+             ASSERT_EQ(sweep::pointerClickOn(LF->ShowAreaTable), "");
+         },
+         []() -> platform::Form& { return *AreasForm; },
+         [] { ASSERT_EQ(sweep::pointerClickOn(AreasForm->CloseTable), ""); }},
         {"calculator by the tab key", [] { focusCalculatorKey(Qt::TabFocusReason); },
          []() -> platform::Form& { return *Calculator; }, [] { ASSERT_TRUE(Calculator->OFF.click()); }},
         {"calculator closed by its frame", [] { focusCalculatorKey(Qt::MouseFocusReason); },
