@@ -6,6 +6,7 @@
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_face.h"
+#include "lesson/side_windows.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -96,6 +97,10 @@ void AreasTableForm::Form_Unload(int&)
     areasOFF = "off";
 }
 
-void showNormalAreaTable() { AreasForm->Show(); }
+void showNormalAreaTable()
+{
+    placeClearOfTheProblem(*AreasForm);
+    AreasForm->Show();
+}
 
 }  // namespace vovevez
