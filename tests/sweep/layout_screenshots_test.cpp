@@ -69,6 +69,10 @@ TEST_F(LayoutScreenshots, WindowsAndBoxesThatCouldCoverTheProblem)
         build(7, 1, level, 0);
         platform::windowAsShown(*LF).save(out + QString("layout_7_1_level%1.png").arg(level));
     }
+    // Level 1 after level 7, whose type frame is narrower: the instructions wrap beside the wider one.
+    build(7, 1, 7, 0);
+    build(7, 1, 1, 0, 12);
+    platform::windowAsShown(*LF).save(out + "layout_7_1_level1_after_level7.png");
 
     build(6, 1, 1, 0);
     platform::setWaitAutoAdvance([] {
