@@ -13,6 +13,7 @@
 #include "chapters/ch11/ch11.h"
 #include "solution_support.h"
 #include "support/expression_value.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -246,6 +247,32 @@ TEST_F(DomainRangeTest, EverySolutionEndsInTheBox) { sweep(a1102, howtoa1102, {4
 TEST_F(DomainRangeTest, ShotOfTheDomainOfARootOfSquares)
 {
     shootMidAndEnd(a1102, howtoa1102, 5, 1, 1, 4, "s1102_level5");
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(DomainRangeTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "R", "right"},
+        {1, 1, 1, "(-{inf},{inf})", "right"},
+        {1, 1, 1, "(-{inf},+{inf})", "right"},
+        {2, 2, 1, "4.0", "right"},
+        {2, 2, 1, "R", "wrong"},  // the range of a constant is that one number
+        {2, 3, 1, "[-5,+{inf})", "right"},
+        {2, 3, 1, "(-5,{inf})", "wrong"},  // the vertex's value belongs to the range
+        {2, 3, 1, "[5,{inf})", "wrong"},   // sign slip
+        {3, 1, 1, "(-{inf},-2]", "right"},
+        {3, 1, 1, "[-2,{inf})", "wrong"},  // the half-line on the other side of -2
+        {5, 1, 1, "[4,{inf}){union}(-{inf},-4]", "right"},
+        {5, 1, 1, "(-{inf},-4){union}(4,{inf})", "wrong"},  // the zeros of the radicand left out
+        {5, 2, 1, "[-4,+4]", "right"},
+        {5, 2, 1, "[4,-4]", "wrong"},      // the ends swapped
+        {6, 2, 1, "[0,{inf})", "wrong"},   // the root of 16-x^2 never exceeds 4
+        {7, 1, 1, "4,-4", "right"},
+        {7, 1, 1, "4", "wrong"},           // one excluded value missing
+        {7, 2, 1, "0,-4", "wrong"},        // sign slip
+    };
+    testing::expectNotationVerdicts(a1102, cases);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "support/expression_value.h"
 #include "support/fresh_lesson.h"
 #include "support/temporary_folder.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -397,6 +398,31 @@ TEST_F(OddEvenLessonTest, ShotOfTheNamedSquaringGraph)
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
     std::filesystem::create_directories("/tmp/shots");
     EXPECT_TRUE(platform::saveScreenshot(*LF, "/tmp/shots/s1103_level5_type8_end_window.png"));
+}
+
+// Right answers in the notations a student writes for the typed levels and types (the shift
+// types are answered with the buttons), and the classic wrong ones.
+TEST_F(OddEvenTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "Odd", "right"},
+        {1, 1, 1, "even", "wrong"},   // f(x)=x is odd
+        {1, 3, 1, "odd", "wrong"},    // x^2+3x-2 has odd and even powers
+        {2, 1, 1, "f(x)=+6", "right"},
+        {2, 1, 1, "f(x)=-6", "wrong"},  // sign slip
+        {2, 4, 1, "f(x)={sqrt}x", "right"},
+        {2, 5, 1, "f(x)=x{up}2", "right"},
+        {3, 8, 1, "f(x)=5-|x+2|", "right"},
+        {3, 8, 1, "f(x)=-(|2+x|)+5", "right"},
+        {3, 8, 1, "f(x)=|x+2|+5", "wrong"},   // the reflection left out
+        {3, 8, 1, "f(x)=-|x-2|+5", "wrong"},  // the horizontal shift's sign slipped
+        {3, 8, 1, "f(x)=-|x+5|+2", "wrong"},  // the two shifts swapped
+        {4, 8, 1, "f(x)=5-{sqrt}2+x{sqrt}", "right"},
+        {5, 8, 1, "f(x)=5-(x+2){up}2", "right"},
+        {6, 7, 1, "f(x)=5+(x+2){up}3", "right"},
+        {6, 8, 1, "f(x)=-(x+2){up}2{down}+5", "wrong"},  // squared where the graph is a cube
+    };
+    testing::expectNotationVerdicts(a1103, cases);
 }
 
 }  // namespace

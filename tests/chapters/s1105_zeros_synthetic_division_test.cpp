@@ -390,5 +390,33 @@ TEST_F(ZerosLessonTest, CandidatesInAnyOrderButNoneMissingOrRepeated)
     EXPECT_EQ(verdict(typed(shuffled)), "right");
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(ZerosTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "(-2,-1)", "right"},
+        {1, 1, 1, "(-1,-2)", "wrong"},  // the ends swapped
+        {2, 4, 1, "positive", "wrong"},  // the parabola opens downward
+        {3, 1, 1, "rises, falls", "right"},
+        {3, 1, 1, "falls,rises", "wrong"},  // the left-hand behaviour is asked first
+        {4, 1, 1, "3,2,0", "right"},
+        {4, 1, 1, "0,-2,-3", "wrong"},  // sign slip
+        {4, 3, 1, "3,0,0,2", "right"},
+        {4, 5, 1, "{pm}1,{pm}2", "right"},
+        {4, 5, 1, "1,2", "wrong"},  // the negative zeros left out
+        {5, 1, 1, "f(x)=15-8x+x{up}2", "right"},
+        {5, 1, 1, "f(x)=x{up}2{down}+8x+15", "wrong"},  // the zeros' signs slipped
+        {6, 1, 1, "x{up}2{down}-12x+55", "wrong"},  // divided by x+2 instead of x-2
+        {6, 3, 1, "+2", "right"},
+        {6, 3, 1, "-2", "wrong"},  // sign slip
+        {7, 2, 1, "4,2,0", "right"},
+        {8, 1, 1, "1,-1,7,-7", "right"},
+        {8, 2, 1, "{pm}4/3,{pm}4,{pm}2/3,{pm}2,{pm}1/3,{pm}1", "right"},
+        {8, 2, 1, "{pm}1,{pm}3,{pm}2,{pm}2/3,{pm}4,{pm}4/3", "wrong"},  // 1/3 turned over
+        {8, 2, 1, "{pm}1,{pm}1/3,{pm}2,{pm}2/3,{pm}4", "wrong"},        // 4/3 missing
+    };
+    testing::expectNotationVerdicts(a1105, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -404,5 +404,29 @@ TEST_F(RationalGraphsLessonTest, AShuffledListIsRightAndPassesTheLevel)
     EXPECT_EQ(level, 6);
 }
 
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(RationalGraphsTest, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 0, 2, "(0,3),x=2,y=0", "right"},
+        {1, 0, 2, "x=2,y=0,(0,3)", "right"},
+        {1, 0, 2, "(0,+3),2=x,0=y", "right"},
+        {1, 0, 2, "(3,0),x=2,y=0", "wrong"},   // the y-intercept's pair swapped
+        {1, 0, 2, "(0,3),x=-2,y=0", "wrong"},  // sign slip in the asymptote
+        {1, 0, 2, "(0,3),x=2", "wrong"},       // the horizontal asymptote left out
+        {2, 0, 2, "(6,0),(0,3),y=1,x=2", "right"},
+        {2, 0, 2, "(0,3),(-6,0),x=2,y=1", "wrong"},  // sign slip in the zero
+        {3, 0, 2, "(0,-2),x=-1,x=2,y=0", "right"},
+        {3, 0, 2, "(0,-2),x=2,y=0", "wrong"},  // one vertical asymptote missing
+        {5, 0, 2, "(0,-6),(-3,0),(-4,0),x=-1,x=2,y=1", "right"},
+        {5, 0, 2, "(0,-6),(-4,0),(-3,0),x=2,x=-1,y=0", "wrong"},  // y=0 where the degrees are equal
+        {6, 0, 1, "(0,-3),(-3,0),(1,0),x=-1,y=1+x", "right"},
+        {6, 0, 1, "(0,-3),(1,0),(-3,0),x=-1,y=x-1", "wrong"},  // sign slip in the slant asymptote
+        {6, 0, 1, "(0,-3),(1,0),(-3,0),x=-1,y=1", "wrong"},    // a horizontal asymptote for a slant one
+        {7, 0, 1, "(-3,0),(0,0),(0,0),y=x+1,x=-2", "right"},
+    };
+    testing::expectNotationVerdicts(a1106, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

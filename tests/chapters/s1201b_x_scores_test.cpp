@@ -14,6 +14,7 @@
 #include "solution_transcript.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -504,6 +505,32 @@ TEST_F(XScoreSolutions, ShotsOfFinishedSolutions)
         saveWindowShot(c.name);
         EXPECT_TRUE(std::filesystem::exists(std::string("/tmp/shots/") + c.name + "_window.png"));
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(XScores, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "86>x", "right"},
+        {1, 1, 1, "x{le}86", "wrong"},  // at most for less than
+        {1, 3, 1, "86{ge}x", "right"},
+        {1, 5, 1, "x>86", "wrong"},     // more than for at least
+        {1, 10, 1, "86>x>56", "right"},
+        {1, 10, 1, "86<x<56", "wrong"},  // the ends swapped
+        {2, 3, 1, "0.4332", "right"},
+        {2, 3, 1, ".43320", "right"},
+        {2, 3, 1, ".5668", "wrong"},    // the rest of the curve
+        {2, 3, 1, ".433", "wrong"},     // three places
+        {5, 1, 1, "117.0", "right"},
+        {5, 7, 1, "117,39", "right"},
+        {5, 7, 1, "39", "wrong"},       // one cut-off of the two
+        {6, 1, 1, "0.61", "right"},
+        {6, 1, 1, "-.61", "wrong"},     // sign slip
+        {6, 5, 1, "-.95,+.95", "right"},
+        {6, 5, 1, "{pm}0.95", "right"},
+        {6, 5, 1, ".95", "wrong"},      // the lower cut-off left out
+    };
+    testing::expectNotationVerdicts(a1201b, cases);
 }
 
 }  // namespace

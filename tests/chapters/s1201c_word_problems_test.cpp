@@ -17,6 +17,7 @@
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
 #include "solution_support.h"
+#include "typed_check.h"
 
 namespace vovevez {
 namespace {
@@ -403,6 +404,30 @@ TEST_F(WordSolutions, ScreenshotsOfLevelsThreeSevenAndEight)
         saveWindowShot(std::string(shot.name) + "_end");
         EXPECT_TRUE(std::filesystem::exists("/tmp/shots/" + std::string(shot.name) + "_end_window.png")) << shot.name;
     }
+}
+
+// Right answers in the notations a student writes for the levels, and the classic wrong ones.
+TEST_F(WordProblems, AnswersInTheNotationsStudentsWrite)
+{
+    const testing::TypedCase cases[] = {
+        {1, 5, 1, "86{le}x", "right"},
+        {1, 5, 1, "x>86", "wrong"},  // more than for at least
+        {1, 10, 1, "86>x>56", "right"},
+        {1, 10, 1, "56{le}x{le}86", "wrong"},  // the ends included
+        {3, 1, 1, "0.4772", "right"},
+        {3, 1, 1, ".5228", "wrong"},   // the other side of the curve
+        {3, 10, 1, ".98260", "right"},
+        {3, 10, 1, ".0174", "wrong"},  // the tail for the rest of the curve
+        {3, 13, 1, "0.9598", "right"},
+        {3, 13, 1, ".0402", "wrong"},  // the two tails outside the values
+        {4, 1, 1, ".0228", "wrong"},   // the tail for the rest of the curve
+        {7, 7, 1, "117,39", "right"},
+        {7, 7, 1, "117", "wrong"},     // one cut-off of the two
+        {8, 5, 1, "{pm}.95", "right"},
+        {8, 13, 1, "-0.41", "right"},
+        {8, 13, 1, ".41", "wrong"},    // sign slip
+    };
+    testing::expectNotationVerdicts(a1201c, cases);
 }
 
 }  // namespace
