@@ -21,6 +21,14 @@ namespace {
 constexpr platform::Color white = 16777215;
 constexpr platform::Color red = 255;
 
+// The type frame as wide as its columns of five need, flush with the problem box's right edge.
+void fitTypeFrame(LessonForm& lf)
+{
+    const int columns = (static_cast<int>(TIPES.size()) + 4) / 5;
+    lf.TypesFrame.setWidth(lf.TypesPic.width() + 250 + columns * lf.PicTYPE(1).width());
+    lf.TypesFrame.setLeft(lf.pbox.left() + lf.pbox.width() - lf.TypesFrame.width());
+}
+
 }  // namespace
 
 void LessonForm::SetUpLessonForm()
@@ -40,6 +48,9 @@ void LessonForm::SetUpLessonForm()
     STUvSHIFT = 0;
     STUhSHIFT = 0;
 
+    // The type frame takes this level's width and place before the instructions are printed, so
+    // that they wrap beside the frame as it will stand, not as the last level left it.
+    if (!TIPES.empty()) fitTypeFrame(*this);
     Mbox.CurrentX = Mbox.TextWidth("3");
     Mbox.CurrentY = 100;
     iboxprint();
@@ -252,9 +263,7 @@ void LessonForm::printTitle()
 void LessonForm::printTypeDisplay()
 {
     const int types = static_cast<int>(TIPES.size());
-    const int columns = (types + 4) / 5;
-    TypesFrame.setWidth(TypesPic.width() + 250 + columns * PicTYPE(1).width());
-    TypesFrame.setLeft(pbox.left() + pbox.width() - TypesFrame.width());
+    fitTypeFrame(*this);
     std::string marks = TIPES;
     if (TIPE != 0 && TIPE <= types) marks[static_cast<std::size_t>(TIPE) - 1] = '?';
     for (int position = 1; position <= types && position <= 25; ++position) {

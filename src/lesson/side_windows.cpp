@@ -7,6 +7,7 @@
 #include "lesson/big_pbox_form.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
+#include "platform/window_placement.h"
 #include "render/pbox_print.h"
 #include "tools/calculator.h"
 
@@ -50,5 +51,11 @@ void LessonForm::ShowAreaTable_Click()
 void LessonForm::CALC_GotFocus() { SHOWtheCALC(); }
 
 void LessonForm::Calc_Click() {}
+
+void placeClearOfTheProblem(platform::Form& side)
+{
+    platform::moveClearOf(side, {platform::screenRectOf(LF->pbox), platform::screenRectOf(LF->Mbox),
+                                 platform::screenRectOf(*LF)});
+}
 
 }  // namespace vovevez

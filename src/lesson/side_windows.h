@@ -1,4 +1,5 @@
-// Keeping a window above the others: the figure window, the calculator and the grade sheet.
+// Keeping a window above the others (the figure window, the calculator and the grade sheet), and
+// where the lesson's side windows open.
 #pragma once
 
 #include "platform/form.h"
@@ -9,5 +10,10 @@ namespace vovevez {
 // active; with false it goes back to the normal stacking. It neither moves nor resizes the
 // window, and a failure inside it leaves the stacking as it was.
 void Ontop(platform::Form& frm, bool style);
+
+// Moves a side window of the lesson (the calculator, the area table) to a place on the screen
+// that leaves the lesson's problem box in sight, then its message box, then the rest of the
+// lesson window, as far as the screen allows.
+void placeClearOfTheProblem(platform::Form& side);
 
 }  // namespace vovevez

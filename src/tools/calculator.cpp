@@ -285,6 +285,7 @@ void CalculatorForm::Form_Unload(int&)
 
 void SHOWtheCALC()
 {
+    placeClearOfTheProblem(*Calculator);
     Calculator->Show();
     LF->setEnabled(false);
     Calculator->drawKeyFaces();

@@ -178,7 +178,8 @@ std::string colouredRuns(std::size_t from)
 }
 
 // The table of squares of levels 1 to 3: two columns of ten, every "=" of a column on one line
-// (at 5/8 and 13/16 of the box width), only the row of the root factor in red.
+// (at 5/8 and 13/16 of the box width), only the row of the root factor in red, and no bar across
+// the box (under the statement or under the problem printed again) running through the table.
 TEST_F(SquareRootsTest, TableOfSquares)
 {
     const struct {
@@ -198,11 +199,28 @@ TEST_F(SquareRootsTest, TableOfSquares)
         std::vector<Row> rows(20);
         const double width = LF->pbox.ScaleWidth();
         const platform::DrawRecord& record = LF->pbox.drawRecord();
+        const auto inTable = [&](const platform::DrawOp& op) {
+            // The solution's own rows stand at the left.
+            return op.kind == platform::DrawKind::Text && op.text.find_first_not_of(' ') != std::string::npos &&
+                   op.x >= width / 2;
+        };
+        double tableTop = 1e9, tableBottom = -1;
+        for (std::size_t n = statementRuns; n < record.size(); ++n) {
+            if (!inTable(record[n])) continue;
+            tableTop = std::min(tableTop, record[n].y);
+            tableBottom = std::max(tableBottom, record[n].y + record[n].height);
+        }
+        for (const platform::DrawOp& op : record) {
+            if (op.kind != platform::DrawKind::FilledBox || std::abs(op.x2 - op.x) < width / 2) continue;
+            const double barTop = std::min(op.y, op.y2), barBottom = std::max(op.y, op.y2);
+            EXPECT_TRUE(barBottom <= tableTop || barTop >= tableBottom)
+                << "bar " << barTop << ".." << barBottom << ", table " << tableTop << ".." << tableBottom;
+        }
+        EXPECT_LE(tableBottom, LF->pbox.ScaleHeight());
         for (std::size_t n = statementRuns; n < record.size(); ++n) {
             const platform::DrawOp& op = record[n];
-            if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
-            if (op.x < width / 2) continue;  // the solution's own rows at the left
-            const int line = static_cast<int>(op.y / 368 + 0.5);
+            if (!inTable(op)) continue;
+            const int line = static_cast<int>((op.y - tableTop) / 368 + 0.5);
             ASSERT_LT(line, 10) << op.text;
             Row& row = rows[static_cast<std::size_t>(line + (op.x > width * 23 / 32 ? 10 : 0))];
             if (op.text == "=") row.equalsX = op.x;

@@ -11,6 +11,8 @@
 #include "core/shared_state.h"
 #include "lesson/lesson_form.h"
 #include "platform/waits.h"
+#include "platform/window_placement.h"
+#include "sweep/real_pointer.h"
 #include "tools/calculator.h"
 #include "lesson_fixture.h"
 
@@ -42,6 +44,13 @@ TEST_F(SideWindowsTest, WhileASideWindowIsOpenTheLessonTakesNoInputAndKeepsItsPr
              EXPECT_FALSE(LF->ShowAreaTable.isVisible());
          },
          []() -> platform::Form& { return *AreasForm; }, [] { AreasForm.unload(); }},
+        {"area table closed by its Close button",
+         [] {
+             LF->ShowAreaTable.setVisible(true);
+             ASSERT_EQ(sweep::pointerClickOn(LF->ShowAreaTable), "");
+         },
+         []() -> platform::Form& { return *AreasForm; },
+         [] { ASSERT_EQ(sweep::pointerClickOn(AreasForm->CloseTable), ""); }},
         {"calculator by the tab key", [] { focusCalculatorKey(Qt::TabFocusReason); },
          []() -> platform::Form& { return *Calculator; }, [] { ASSERT_TRUE(Calculator->OFF.click()); }},
         {"calculator closed by its frame", [] { focusCalculatorKey(Qt::MouseFocusReason); },
@@ -94,6 +103,55 @@ TEST_F(SideWindowsTest, TheCalculatorOpensOnlyWhenItsButtonTakesTheFocusFromInsi
     EXPECT_FALSE(LF->isEnabled());
     ASSERT_TRUE(Calculator->OFF.click());
     EXPECT_FALSE(Calculator->isVisible());
+}
+
+// The calculator and the area table open beside the problem box, not over it: where the screen
+// has room they cover neither the problem box nor the message box.
+TEST_F(SideWindowsTest, TheSideWindowsOpenClearOfTheProblemBox)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<platform::Form&()> window;
+        std::function<void()> close;
+        // Screens, in pixels, where the window fits clear of both boxes.
+        std::vector<std::pair<int, int>> roomyScreens;
+    };
+    const Case cases[] = {
+        {"calculator", [] { focusCalculatorKey(Qt::TabFocusReason); }, []() -> platform::Form& { return *Calculator; },
+         [] { ASSERT_TRUE(Calculator->OFF.click()); }, {{1024, 1024}, {1280, 800}, {1366, 768}, {1920, 1080}}},
+        {"area table",
+         [] {
+             LF->ShowAreaTable.setVisible(true);
+             ASSERT_EQ(sweep::pointerClickOn(LF->ShowAreaTable), "");
+         },
+         []() -> platform::Form& { return *AreasForm; },
+         [] { ASSERT_EQ(sweep::pointerClickOn(AreasForm->CloseTable), ""); }, {{1920, 1080}, {1680, 1050}}},
+    };
+    openLesson();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        platform::Form& side = c.window();
+        ASSERT_TRUE(side.isVisible());
+        const std::vector<platform::ScreenRect> inSight{platform::screenRectOf(LF->pbox), platform::screenRectOf(LF->Mbox),
+                                                        platform::screenRectOf(*LF)};
+        // Where it opened on this screen: beside the lesson's boxes, inside the free area where it fits.
+        const platform::ScreenRect placed = platform::screenRectOf(side);
+        const platform::ScreenRect expected =
+            platform::placeClearOf(side.width(), side.height(), platform::availableScreenArea(), inSight);
+        EXPECT_EQ(placed.left, expected.left);
+        EXPECT_EQ(placed.top, expected.top);
+        // The same window on the screens students use.
+        for (const auto& [w, h] : c.roomyScreens) {
+            const platform::ScreenRect place =
+                platform::placeClearOf(side.width(), side.height(), {0, 0, w * 15.0, h * 15.0}, inSight);
+            EXPECT_EQ(platform::overlapArea(place, inSight[0]), 0) << w << " x " << h;
+            EXPECT_EQ(platform::overlapArea(place, inSight[1]), 0) << w << " x " << h;
+        }
+        c.close();
+        platform::DoEvents();
+    }
 }
 
 // Closing the calculator puts a shown figure window back on top.

@@ -139,10 +139,10 @@ std::string largestSquareFactorNote(std::int64_t radicand, std::int64_t square)
            num(radicand) + " which is a square is " + num(square) + ".";
 }
 
-void squaresTable(std::int32_t marked)
+void squaresTable(std::int32_t marked, std::int32_t top)
 {
     for (const auto& [first, column] : {std::pair{1, "=tab3.5"}, std::pair{11, "=tab4.5"}}) {
-        pbY = 0;
+        pbY = top;
         for (k1 = first; k1 < first + 10; ++k1) {
             if (k1 == marked) LFface->pbox.ForeColor = red;
             printRow(column, num(k1) + SQUARE + "=" + num(k1 * k1));

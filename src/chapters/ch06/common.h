@@ -94,9 +94,9 @@ std::string withPlus(const std::string& text);
 void continueRunningRow(const std::string& product);
 
 // The table of squares 1^2 = 1 to 20^2 = 400 in two columns at the right of the problem box, from
-// its top: 1 to 10 with the "=" at 5/8 of the width, 11 to 20 at 13/16. The row of `marked` is
-// drawn in red.
-void squaresTable(std::int32_t marked);
+// the row `top` (the box's top unless given): 1 to 10 with the "=" at 5/8 of the width, 11 to 20
+// at 13/16. The row of `marked` is drawn in red.
+void squaresTable(std::int32_t marked, std::int32_t top = 0);
 
 // The note on a radicand that is not a square but has a square factor: " 48 is NOT a square.
 // However, it has a factor which is a square." and, on a new line, which factor is the largest.

@@ -248,26 +248,30 @@ void cleanedRow(const std::string& text, bool colour = false)
     PBOXprint();
 }
 
-// Levels 1 to 3: the table of squares, then the problem again below the top of the box.
-void startBesideTheSquares()
+// Levels 1 to 3: the first row (the problem again) below the top of the box, then the table of
+// squares beside the rows that follow. The table starts under that first row: the bars under the
+// statement and under the problem printed again run across the whole box, and a table from the
+// box's top would lie over them.
+void startBesideTheSquares(const std::string& firstRow)
 {
-    ch06::squaresTable(X(0));
     pbY = 0;
     skip2lines();
+    printRow("tab1", firstRow);
+    const std::int32_t next = pbY;
+    ch06::squaresTable(X(0), next);
+    pbY = next;
 }
 
 void perfectSquareSteps()
 {
-    startBesideTheSquares();
-    printRow("tab1", PROBLEM + "=" + ANS);
+    startBesideTheSquares(PROBLEM + "=" + ANS);
     explain(" " + num(X(0) * X(0)) + " is a square.");
     if (TIPE % 2 == 0) explain("The negative outside the radical means we want the negative square root.");
 }
 
 void squareFactorSteps()
 {
-    startBesideTheSquares();
-    printRow("tab1", PROBLEM);
+    startBesideTheSquares(PROBLEM);
     // Level 2 carries the sign of an even type in front, level 3 in the coefficient.
     const std::string front = level == 2 ? (TIPE % 2 == 0 ? "-" : "") : num(AMT1);
     const std::string square = num(X(0) * X(0)), base = num(X(1));

@@ -6,6 +6,7 @@
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_face.h"
+#include "lesson/side_windows.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -30,7 +31,9 @@ std::string plainText(double x)
 AreasTableForm::AreasTableForm() : Form("AreasForm")
 {
     setCaption("Areas Under The Noraml Curve Between Z=0 and Another Z");
-    setClientSize(12936, 9288);
+    // The design's size, and a strip under the grid for the Close button: a student closes the
+    // table inside it, not only with the window manager's frame.
+    setClientSize(12936, 9288 + 540);
     FontName = "MS Sans Serif";
     FontSize = 9.6;
     FontBold = true;
@@ -42,6 +45,9 @@ AreasTableForm::AreasTableForm() : Form("AreasForm")
     AreasGrid.setFont({"MS Sans Serif", 9.6, true});
     // Every row shows within the grid's height.
     for (int r = 0; r < AreasGrid.rows(); ++r) AreasGrid.setRowHeight(r, 255);
+    CloseTable.move(360, 9288 + 60, 1500, 420);
+    CloseTable.setCaption("&Close");
+    CloseTable.onClick("CloseTable_Click", [this] { queryUnload(); });
 }
 
 // The table is built column by column; the marking stops at the cell looked up, so the yellow
@@ -91,6 +97,10 @@ void AreasTableForm::Form_Unload(int&)
     areasOFF = "off";
 }
 
-void showNormalAreaTable() { AreasForm->Show(); }
+void showNormalAreaTable()
+{
+    placeClearOfTheProblem(*AreasForm);
+    AreasForm->Show();
+}
 
 }  // namespace vovevez

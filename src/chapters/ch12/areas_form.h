@@ -5,6 +5,7 @@
 // it gives the lesson window back, which keeps its problem (areasOFF "off").
 #pragma once
 
+#include "platform/controls.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
 
@@ -15,6 +16,8 @@ public:
     AreasTableForm();
 
     platform::FlexGrid AreasGrid{*this, "AreasGrid"};
+    // Under the table: closes it as its frame's close box does.
+    platform::CommandButton CloseTable{*this, "CloseTable"};
 
 protected:
     // Builds the table.
