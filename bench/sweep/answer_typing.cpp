@@ -3,6 +3,7 @@
 #include "core/shared_state.h"
 #include "entry/type_answer.h"
 #include "lesson/lesson_form.h"
+#include "platform/waits.h"
 #include "tools/calculator.h"
 
 namespace vovevez::sweep {
@@ -117,6 +118,22 @@ void playWorkedSolution()
     // The check leaves the button at its second stage; the click starts the worked solution.
     LF->SeeSOLUTION.setCaption("&See All Steps");
     LF->SEEsolution_Click();
+}
+
+void playWorkedSolutionAnsweringEveryPause()
+{
+    platform::setWaitAutoAdvance([] {
+        if (LF->TIMER.isEnabled()) LF->TIMER.fire();
+        else paused = 2;
+        return true;
+    });
+    try {
+        playWorkedSolution();
+    } catch (...) {
+        platform::setWaitAutoAdvance(nullptr);
+        throw;
+    }
+    platform::setWaitAutoAdvance(nullptr);
 }
 
 void closeCalculatorLeftOpen()

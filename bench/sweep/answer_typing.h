@@ -25,6 +25,10 @@ Verdict typeShownAnswer();
 // caller's wait auto-advance answers its pauses.
 void playWorkedSolution();
 
+// Plays the worked solution to its end, answering every pause itself: a timed wait by the lesson
+// window's timer, a step pause by the next-step flag.
+void playWorkedSolutionAnsweringEveryPause();
+
 // A worked solution that opened the calculator leaves the lesson window waiting for it, taking no
 // input; the student closes the calculator with OFF before going on.
 void closeCalculatorLeftOpen();

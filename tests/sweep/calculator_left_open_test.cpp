@@ -25,13 +25,7 @@ TEST_F(CalculatorLeftOpen, ClosingItGivesTheLessonWindowItsInputBack)
     const auto sections = sweep::builtSections(options);
     ASSERT_EQ(sections.size(), 1u);
     sweep::buildProblem(*sections[0], 5, 1, 0);
-    platform::setWaitAutoAdvance([] {
-        if (LF->TIMER.isEnabled()) LF->TIMER.fire();
-        else paused = 2;
-        return true;
-    });
-    sweep::playWorkedSolution();
-    platform::setWaitAutoAdvance(nullptr);
+    sweep::playWorkedSolutionAnsweringEveryPause();
     ASSERT_TRUE(Calculator.isLoaded() && Calculator->isVisible());
     ASSERT_FALSE(LF->isEnabled());
 

@@ -55,13 +55,7 @@ TEST_F(GraphSectionScreenshots, CurvesBuiltShiftedAndSolved)
             platform::windowAsShown(*LF).save(stem + "_shifted.png");
         }
 
-        platform::setWaitAutoAdvance([] {
-            if (LF->TIMER.isEnabled()) LF->TIMER.fire();
-            else paused = 2;
-            return true;
-        });
-        sweep::playWorkedSolution();
-        platform::setWaitAutoAdvance(nullptr);
+        sweep::playWorkedSolutionAnsweringEveryPause();
         platform::DoEvents();
         platform::windowAsShown(*LF).save(stem + "_solved.png");
     }
