@@ -1,5 +1,7 @@
 #include "sweep/answer_typing.h"
 
+#include <utility>
+
 #include "core/shared_state.h"
 #include "entry/type_answer.h"
 #include "lesson/lesson_form.h"
@@ -120,13 +122,9 @@ void playWorkedSolution()
     LF->SEEsolution_Click();
 }
 
-void playWorkedSolutionAnsweringEveryPause()
+void playWorkedSolutionWith(std::function<bool()> answerPause)
 {
-    platform::setWaitAutoAdvance([] {
-        if (LF->TIMER.isEnabled()) LF->TIMER.fire();
-        else paused = 2;
-        return true;
-    });
+    platform::setWaitAutoAdvance(std::move(answerPause));
     try {
         playWorkedSolution();
     } catch (...) {
@@ -134,6 +132,15 @@ void playWorkedSolutionAnsweringEveryPause()
         throw;
     }
     platform::setWaitAutoAdvance(nullptr);
+}
+
+void playWorkedSolutionAnsweringEveryPause()
+{
+    playWorkedSolutionWith([] {
+        if (LF->TIMER.isEnabled()) LF->TIMER.fire();
+        else paused = 2;
+        return true;
+    });
 }
 
 void closeCalculatorLeftOpen()

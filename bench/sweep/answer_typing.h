@@ -2,6 +2,7 @@
 // answer typed key by key through the answer editor, Enter, and the solution button.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,10 @@ Verdict typeShownAnswer();
 // Plays the worked solution of the current problem to its end through the solution button; the
 // caller's wait auto-advance answers its pauses.
 void playWorkedSolution();
+
+// Plays the worked solution with `answerPause` answering each of its pauses (false stops the
+// solution), then leaves waits to the clock again, also when the solution throws.
+void playWorkedSolutionWith(std::function<bool()> answerPause);
 
 // Plays the worked solution to its end, answering every pause itself: a timed wait by the lesson
 // window's timer, a step pause by the next-step flag.

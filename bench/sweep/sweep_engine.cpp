@@ -217,7 +217,7 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     // Every pause is answered: a timed wait by its timer, a step pause by the next-step flag.
     int steps = 0;
     const auto t3 = Clock::now();
-    platform::setWaitAutoAdvance([&steps, &options] {
+    playWorkedSolutionWith([&steps, &options] {
         if (++steps > options.stepCap) return false;
         if (LF->TIMER.isEnabled()) {
             LF->TIMER.fire();
@@ -226,13 +226,6 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
         }
         return true;
     });
-    try {
-        playWorkedSolution();
-    } catch (...) {
-        platform::setWaitAutoAdvance(nullptr);
-        throw;
-    }
-    platform::setWaitAutoAdvance(nullptr);
     closeCalculatorLeftOpen();
     outcome.solutionMicros = std::chrono::duration<double, std::micro>(Clock::now() - t3).count();
     outcome.steps = steps;
