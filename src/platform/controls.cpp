@@ -120,7 +120,14 @@ QString CaptionedControl::shownCaption() const { return displayText(caption_, fo
 void CaptionedControl::fitCaption()
 {
     if (!widget()) return;
+    const auto fitFor = [this](const CaptionLayout& layout) {
+        return Fitting::FittedFor{widgetFont(font_), shownCaption(), layout.area, layout.wrap, layout.mnemonic};
+    };
     if (!fittingToDraw && drawsOwnCaption(widget())) {
+        // A caption fitted already for the text, font and place it has now is drawn as it was:
+        // the caption it shows set again, or a look that leaves the caption alone, repaints
+        // nothing here (a change the widget can see repaints it by itself).
+        if (!fitting_->pending && fitting_->fittedFor && *fitting_->fittedFor == fitFor(captionLayout())) return;
         fitting_->pending = true;
         widget()->update();
         return;
@@ -128,7 +135,7 @@ void CaptionedControl::fitCaption()
     if (fittingToDraw && !fitting_->pending && fitting_->fittedFor) return;
     fitting_->pending = false;
     const CaptionLayout layout = captionLayout();
-    Fitting::FittedFor wanted{widgetFont(font_), shownCaption(), layout.area, layout.wrap, layout.mnemonic};
+    Fitting::FittedFor wanted = fitFor(layout);
     // Moved, or given the caption it has: the fitted font stays (and goes to the widget again,
     // whose font a new look may have reset).
     if (!fitting_->fittedFor || !(*fitting_->fittedFor == wanted)) {

@@ -15,6 +15,7 @@
 #include "platform/encoding.h"
 #include "platform/handlers.h"
 #include "platform/picture_box.h"
+#include "platform/surface_paint.h"
 
 namespace vovevez::platform {
 
@@ -140,11 +141,10 @@ public:
     Form& form() const { return form_; }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), toQColor(form_.BackColor));
-        painter.drawImage(0, 0, form_.image());
+        paintSurface(painter, event->region(), form_.image(), QPoint(0, 0), toQColor(form_.BackColor));
     }
     void closeEvent(QCloseEvent* event) override
     {

@@ -5,6 +5,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "platform/surface_paint.h"
+
 namespace vovevez::platform {
 
 namespace {
@@ -21,18 +23,11 @@ protected:
         if (!box) return;
         QPainter painter(this);
         const int inset = box->borderStyle() == BorderStyle::Sunken ? 2 : box->borderStyle() == BorderStyle::Flat ? 1 : 0;
-        const QImage& image = box->image();
         const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
-        const QRect dirty = event->rect();
         // Only what the drawing does not cover shows the back colour, and only a repaint that
         // reaches the edge draws the border again.
-        const QRect drawn(QPoint(inset, inset), image.size());
-        if (!drawn.contains(dirty)) {
-            for (const QRect& bare : QRegion(dirty).subtracted(drawn)) painter.fillRect(bare, toQColor(box->BackColor));
-        }
-        const QRect part = dirty & drawn;
-        if (!part.isEmpty()) painter.drawImage(part.topLeft(), image, part.translated(-inset, -inset));
-        if (inside.contains(dirty)) return;
+        paintSurface(painter, event->region(), box->image(), QPoint(inset, inset), toQColor(box->BackColor));
+        if (inside.contains(event->rect())) return;
         if (box->borderStyle() == BorderStyle::Sunken) {
             painter.setPen(QColor(128, 128, 128));
             painter.drawLine(0, 0, width() - 1, 0);

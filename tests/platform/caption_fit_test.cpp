@@ -1,6 +1,9 @@
 // Captions that do not fit their controls at the design font: drawn smaller in the same face,
 // wrapped at blanks where a button is tall enough, the control keeping its place and size.
+#include <QApplication>
+#include <QEvent>
 #include <QFontMetricsF>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/caption_fit.h"
@@ -144,6 +147,50 @@ TEST_F(CaptionFit, ACaptionIsDrawnAsItsLastTextFontAndSizeAsk)
             EXPECT_TRUE(captionFits(a->captionFont(), a->shownCaption(), a->captionLayout(), a->widget()));
         }
         EXPECT_EQ(given.button.captionFont().pointSizeF() < c.size - 0.01, c.smaller);
+    }
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(CaptionFit, AControlIsRepaintedWhenItsCaptionOrFontChangesAndNotWhenGivenWhatItHas)
+{
+    CaptionForm form;
+    form.button.move(120, 120, 2400, 375);
+    form.button.setCaption("See Solution");
+    form.option.move(120, 2000, 2400, 375);
+    form.option.setCaption("Level 1");
+    form.Show();
+    QApplication::processEvents();
+    const struct {
+        const char* what;
+        std::function<void(CaptionedControl&)> change;
+        bool repainted;
+    } cases[] = {
+        {"its own caption again", [](CaptionedControl& c) { c.setCaption(c.caption()); }, false},
+        {"its own font again", [](CaptionedControl& c) { c.setFontSize(c.font().size); }, false},
+        {"a new caption", [](CaptionedControl& c) { c.setCaption(c.caption() + " Next"); }, true},
+        {"a new font size", [](CaptionedControl& c) { c.setFontSize(c.font().size + 2); }, true},
+    };
+    for (CaptionedControl* control : std::initializer_list<CaptionedControl*>{&form.button, &form.option}) {
+        SCOPED_TRACE(control->name());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            PaintCounter counter;
+            control->widget()->installEventFilter(&counter);
+            c.change(*control);
+            QApplication::processEvents();
+            control->widget()->removeEventFilter(&counter);
+            EXPECT_EQ(counter.paints > 0, c.repainted);
+        }
     }
 }
 

@@ -1,0 +1,24 @@
+#include "platform/surface_paint.h"
+
+#include <QPainter>
+
+namespace vovevez::platform {
+
+void paintSurface(QPainter& painter, const QRegion& dirty, const QImage& image, QPoint at, const QColor& back)
+{
+    const QRect drawn(at, image.size());
+    const bool clipped = painter.hasClipping();
+    const QRegion userClip = painter.clipRegion();
+    for (const QRect& part : dirty) {
+        painter.setClipRect(part);
+        const QRect shown = part & drawn;
+        if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), image, shown.translated(-at));
+        if (shown != part) {
+            for (const QRect& bare : QRegion(part).subtracted(drawn)) painter.fillRect(bare, back);
+        }
+    }
+    if (clipped) painter.setClipRegion(userClip);
+    else painter.setClipping(false);
+}
+
+}  // namespace vovevez::platform
