@@ -69,6 +69,10 @@ struct DrawingSurface::Pixels {
     QImage picture;
     QColor textPainterColor;
     QRect changed;
+    // Where the image may differ from its blank self (the back colour and the picture): the
+    // pixels drawn since it was last blank, or all of them when a change did not say which.
+    QRect inked;
+    bool inkedAll = false;
 };
 
 DrawingSurface::DrawingSurface() : BackColor(*this, sysButtonFace), px_(std::make_unique<Pixels>())
@@ -162,6 +166,14 @@ void DrawingSurface::imageChanged(bool blank, const QRect& dirty)
 {
     blank_ = blank;
     generation_ = nextGeneration();
+    if (blank) {
+        px_->inked = QRect();
+        px_->inkedAll = false;
+    } else if (dirty.isNull()) {
+        px_->inkedAll = true;
+    } else {
+        px_->inked |= dirty;
+    }
     if (dirty.isNull()) wholeChanged_ = true;
     else px_->changed |= dirty;
     if (changesPending_) return;
@@ -634,7 +646,10 @@ void DrawingSurface::Cls()
     CurrentY = scaleTop_;
     if (blank_) return;
     fillBackground();
-    imageChanged(true);
+    // Only what was drawn since the surface was last blank changes back; the window repaints
+    // that part, not the whole surface (and the controls over the rest of it).
+    const QRect cleared = px_->inkedAll || px_->inked.isEmpty() ? QRect() : px_->inked;
+    imageChanged(true, cleared);
 }
 
 void DrawingSurface::setPicture(const QImage& picture)

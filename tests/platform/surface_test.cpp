@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -337,6 +339,77 @@ TEST_F(SurfaceTest, ClearingABlankSurfaceChangesNothingButTheRecordAndThePen)
     box.Print("abc");
     box.Cls();
     EXPECT_DOUBLE_EQ(box.CurrentX, 0);
+}
+
+// A surface that keeps what its window is told to repaint.
+class ToldSurface : public Surface {
+public:
+    using Surface::Surface;
+    std::vector<QRect> told;
+
+protected:
+    void surfaceChanged(const QRect& dirty) override { told.push_back(dirty); }
+};
+
+// Cls tells the window to repaint only where the drawing was since the surface was last blank:
+// every pixel it changes lies in that part, and a change that did not say where it drew makes
+// the whole surface repaint.
+TEST_F(SurfaceTest, ClsRepaintsOnlyWhatWasDrawnSinceTheSurfaceWasBlank)
+{
+    QImage dot(40, 30, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    const struct {
+        const char* what;
+        std::function<void(ToldSurface&)> draw;
+        bool whole;
+    } cases[] = {
+        {"text in a corner", [](ToldSurface& b) { b.CurrentX = 2000; b.CurrentY = 900; b.Print("x + 3"); }, false},
+        {"a line and a circle",
+         [](ToldSurface& b) {
+             b.Line(100, 100, 600, 300, blue);
+             b.Circle(900, 500, 200);
+         },
+         false},
+        {"a filled box, then a point", [](ToldSurface& b) {
+             b.Line(300, 300, 900, 700, blue, LineStyle::FilledBox);
+             b.PSet(1500, 200);
+         }, false},
+        {"a back colour, then a line",
+         [](ToldSurface& b) {
+             b.BackColor = 16777215;
+             b.Line(0, 0, 450, 450);
+         },
+         false},
+        {"a picture", [&dot](ToldSurface& b) { b.setPicture(dot); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ToldSurface box(3000, 1500);
+        c.draw(box);
+        QApplication::processEvents();
+        const QImage drawn = box.image().copy();
+        box.told.clear();
+        box.Cls();
+        QApplication::processEvents();
+        ASSERT_EQ(box.told.size(), 1u);
+        const QRect part = box.told.front();
+        EXPECT_EQ(part.isNull(), c.whole);
+        if (c.whole) continue;
+        EXPECT_LT(part.width() * part.height(), drawn.width() * drawn.height() / 2);
+        const QImage cleared = box.image();
+        int outside = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) != cleared.pixel(x, y) && !part.contains(x, y)) ++outside;
+        EXPECT_EQ(outside, 0);
+        // Drawn and cleared again, the surface tells the new drawing's part only.
+        box.PSet(100, 100);
+        box.Cls();
+        box.told.clear();
+        QApplication::processEvents();
+        ASSERT_EQ(box.told.size(), 1u);
+        EXPECT_TRUE(QRect(0, 0, 20, 20).contains(box.told.front()));
+    }
 }
 
 TEST_F(SurfaceTest, SavedPictureIsABitmapWhateverItsName)
