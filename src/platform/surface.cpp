@@ -9,6 +9,7 @@
 #include "platform/dot_stamps.h"
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
+#include "platform/straight_strokes.h"
 
 namespace vovevez::platform {
 
@@ -482,7 +483,11 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Color colo
     const QPoint b = toPixelPoint(x2, y2);
     const QRect box = QRect(a, b).normalized();
     endTextPainting();
-    {
+    // Rules and solid boxes are set straight into the image (graph paper has dozens per picture).
+    const bool set = style == LineStyle::Line        ? strokeStraightLine(px_->image, a, b, toQColor(color), DrawWidth)
+                     : style == LineStyle::FilledBox ? fillOpaqueRect(px_->image, box, toQColor(color))
+                                                     : false;
+    if (!set) {
         QPainter painter(&px_->image);
         preparePainter(painter);
         switch (style) {
@@ -595,10 +600,11 @@ void DrawingSurface::PSet(double x, double y, Color color)
     const QPoint p = toPixelPoint(x, y);
     const int size = std::max(1, DrawWidth);
     endTextPainting();
-    {
+    const QRect block(p.x() - (size - 1) / 2, p.y() - (size - 1) / 2, size, size);
+    if (!fillOpaqueRect(px_->image, block, toQColor(color))) {
         QPainter painter(&px_->image);
         preparePainter(painter);
-        painter.fillRect(QRect(p.x() - (size - 1) / 2, p.y() - (size - 1) / 2, size, size), toQColor(color));
+        painter.fillRect(block, toQColor(color));
     }
     recordShape(DrawKind::Point, x, y, x, y, color);
     CurrentX = x;
