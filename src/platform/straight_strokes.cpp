@@ -92,22 +92,40 @@ const Reach& reachFor(int width, bool level, bool forward)
 
 }  // namespace
 
-bool fillOpaqueRect(QImage& image, const QRect& rect, const QColor& color)
+bool fillOpaqueRect(QImage& image, const QRect& rect, const QColor& color, QRect* changed)
 {
     if (image.format() != QImage::Format_RGB32 || color.alpha() != 255) return false;
+    if (changed) *changed = QRect();
     const QRect inside = rect.normalized().intersected(image.rect());
     if (inside.isEmpty()) return true;
     const QRgb rgb = color.rgb();
     const qsizetype stride = image.bytesPerLine();
-    uchar* bits = image.bits();
+    // Only the pixels of another colour are set, so a rule drawn again over itself neither copies
+    // a shared image nor tells of a change.
+    int left = inside.right() + 1, right = inside.left() - 1, top = inside.bottom() + 1, bottom = inside.top() - 1;
+    const uchar* seen = image.constBits();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-        std::fill(line + inside.left(), line + inside.right() + 1, rgb);
+        const auto* line = reinterpret_cast<const QRgb*>(seen + y * stride);
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (line[x] == rgb) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
     }
+    if (left > right) return true;
+    const QRect different(QPoint(left, top), QPoint(right, bottom));
+    uchar* bits = image.bits();
+    for (int y = different.top(); y <= different.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(line + different.left(), line + different.right() + 1, rgb);
+    }
+    if (changed) *changed = different;
     return true;
 }
 
-bool strokeStraightLine(QImage& image, QPoint a, QPoint b, const QColor& color, int width)
+bool strokeStraightLine(QImage& image, QPoint a, QPoint b, const QColor& color, int width, QRect* changed)
 {
     const int pen = std::max(1, width);
     const bool level = a.y() == b.y();
@@ -125,7 +143,7 @@ bool strokeStraightLine(QImage& image, QPoint a, QPoint b, const QColor& color, 
     const QPoint low = forward ? a : b;
     const QPoint high = forward ? b : a;
     return fillOpaqueRect(image, QRect(low + QPoint(reach.left, reach.top), high + QPoint(reach.right, reach.bottom)),
-                          color);
+                          color, changed);
 }
 
 }  // namespace vovevez::platform

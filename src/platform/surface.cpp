@@ -159,6 +159,8 @@ unsigned long long nextGeneration()
 
 void DrawingSurface::imageChanged(bool blank) { imageChanged(blank, QRect()); }
 
+void DrawingSurface::drawnWithoutChange() { generation_ = nextGeneration(); }
+
 void DrawingSurface::imageChanged(bool blank, const QRect& dirty)
 {
     blank_ = blank;
@@ -484,8 +486,10 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Color colo
     const QRect box = QRect(a, b).normalized();
     endTextPainting();
     // Rules and solid boxes are set straight into the image (graph paper has dozens per picture).
-    const bool set = style == LineStyle::Line        ? strokeStraightLine(px_->image, a, b, toQColor(color), DrawWidth)
-                     : style == LineStyle::FilledBox ? fillOpaqueRect(px_->image, box, toQColor(color))
+    // Such a shape tells only of the pixels it changed.
+    QRect changed;
+    const bool set = style == LineStyle::Line ? strokeStraightLine(px_->image, a, b, toQColor(color), DrawWidth, &changed)
+                     : style == LineStyle::FilledBox ? fillOpaqueRect(px_->image, box, toQColor(color), &changed)
                                                      : false;
     if (!set) {
         QPainter painter(&px_->image);
@@ -516,7 +520,9 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Color colo
     recordShape(kind, x1, y1, x2, y2, color);
     CurrentX = x2;
     CurrentY = y2;
-    imageChanged(false, pixelsAround(x1, y1, x2, y2));
+    if (!set) imageChanged(false, pixelsAround(x1, y1, x2, y2));
+    else if (!changed.isEmpty()) imageChanged(false, changed);
+    else drawnWithoutChange();
 }
 
 void DrawingSurface::LineTo(double x2, double y2) { Line(CurrentX, CurrentY, x2, y2, ForeColor, LineStyle::Line); }

@@ -64,6 +64,31 @@ TEST(StraightStrokes, ABoxSetsExactlyThePixelsThatFillingItSets)
     }
 }
 
+TEST(StraightStrokes, OnlyThePixelsOfAnotherColourCountAsChanged)
+{
+    const QColor ink(0, 0, 255);
+    QImage image(80, 60, QImage::Format_RGB32);
+    image.fill(QColor(255, 255, 255));
+    QRect changed;
+    ASSERT_TRUE(strokeStraightLine(image, {10, 20}, {50, 20}, ink, 1, &changed));
+    EXPECT_EQ(changed, QRect(QPoint(10, 20), QPoint(50, 20)));
+
+    // The same rule again over a shared copy: nothing changes and the copy is not made.
+    const QImage shown = image;
+    ASSERT_TRUE(strokeStraightLine(image, {50, 20}, {10, 20}, ink, 1, &changed));
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_EQ(image.constBits(), shown.constBits());
+
+    // The rule drawn again where two of its pixels were wiped: the change spans those two.
+    image.setPixel(30, 20, qRgb(255, 255, 255));
+    image.setPixel(33, 20, qRgb(255, 255, 255));
+    ASSERT_TRUE(strokeStraightLine(image, {10, 20}, {50, 20}, ink, 1, &changed));
+    EXPECT_EQ(changed, QRect(QPoint(30, 20), QPoint(33, 20)));
+    EXPECT_EQ(image.pixel(31, 20), ink.rgb());
+    EXPECT_EQ(image.pixel(33, 20), ink.rgb());
+    EXPECT_EQ(image.pixel(40, 21), qRgb(255, 255, 255));
+}
+
 TEST(StraightStrokes, WhatIsNotSetIsLeftToThePainter)
 {
     const QColor ink(0, 0, 255);
