@@ -459,7 +459,7 @@ void DrawingSurface::PrintRotated(const std::string& text, double degrees)
 
 void DrawingSurface::recordShape(DrawKind kind, double x1, double y1, double x2, double y2, Color color)
 {
-    DrawOp op;
+    DrawOp& op = record_.emplace_back();
     op.kind = kind;
     op.x = x1;
     op.y = y1;
@@ -469,7 +469,6 @@ void DrawingSurface::recordShape(DrawKind kind, double x1, double y1, double x2,
     op.drawWidth = DrawWidth;
     op.fillStyle = FillStyle;
     op.fillColor = FillColor;
-    record_.push_back(std::move(op));
 }
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor, LineStyle::Line); }
@@ -579,7 +578,7 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
             }
         }
     }
-    DrawOp op;
+    DrawOp& op = record_.emplace_back();
     op.kind = DrawKind::Circle;
     op.x = op.x2 = x;
     op.y = op.y2 = y;
@@ -592,11 +591,25 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     op.arc = isArc;
     op.arcStart = start.value_or(0);
     op.arcEnd = end.value_or(0);
-    record_.push_back(std::move(op));
     CurrentX = x;
     CurrentY = y;
     const int spread = std::max(1, DrawWidth) + 1;
-    imageChanged(false, bounds.toAlignedRect().adjusted(-spread, -spread, spread, spread));
+    // The whole pixels the bounds touch, and the pen's spread about them. Near the image this is
+    // worked out directly, as QRectF::toAlignedRect does it; its range checks cost more than a
+    // stamped dot.
+    constexpr double nearby = 1 << 24;
+    const bool near = std::fabs(bounds.left()) < nearby && std::fabs(bounds.right()) < nearby &&
+                      std::fabs(bounds.top()) < nearby && std::fabs(bounds.bottom()) < nearby;
+    QRect touched;
+    if (near) {
+        const int left = static_cast<int>(std::floor(bounds.left()));
+        const int top = static_cast<int>(std::floor(bounds.top()));
+        touched = QRect(left, top, static_cast<int>(std::ceil(bounds.right())) - left,
+                        static_cast<int>(std::ceil(bounds.bottom())) - top);
+    } else {
+        touched = bounds.toAlignedRect();
+    }
+    imageChanged(false, touched.adjusted(-spread, -spread, spread, spread));
 }
 
 void DrawingSurface::PSet(double x, double y) { PSet(x, y, ForeColor); }
