@@ -4,7 +4,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vovevez::platform {
@@ -37,15 +41,37 @@ struct Run {
 
 struct Mask {
     std::vector<Run> runs;
-    bool made = false;
+    // The same pixels with touching runs joined, for a dot whose pen and fill colours agree.
+    std::vector<Run> joined;
+    // The pixels' reach about the centre's whole pixel.
+    int left = 0, top = 0, right = 0, bottom = 0;
     bool exact = true;  // false when the scratch painting left a pixel neither wholly set nor clear
 };
 
-// One shape's masks, by the centre's place within a pixel (64 x 64 places).
+// One shape's masks, by the centre's place within a pixel (64 x 64 places). Many places give the
+// same pixels, so each different mask is kept once and the places hold its number: a curve's dots
+// then share a few masks that stay at hand instead of reaching for thousands.
 struct ShapeMasks {
     ShapeKey shape;
-    std::vector<Mask> byPlace = std::vector<Mask>(placesPerPixel);
+    std::vector<std::uint16_t> byPlace = std::vector<std::uint16_t>(placesPerPixel, notMade);
+    std::deque<Mask> distinct;
+    std::unordered_map<std::string, std::uint16_t> numberOf;
+    static constexpr std::uint16_t notMade = 0xFFFF;
 };
+
+// A mask's pixels as bytes, to tell masks apart.
+std::string maskBytes(const Mask& mask)
+{
+    std::string bytes;
+    bytes.reserve(mask.runs.size() * 13 + 1);
+    bytes.push_back(mask.exact ? 'e' : 'n');
+    for (const Run& run : mask.runs) {
+        for (int value : {run.dx, run.dy, run.length})
+            bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+        bytes.push_back(run.pen ? 'p' : 'f');
+    }
+    return bytes;
+}
 
 Mask makeMask(const ShapeKey& key, int fx, int fy)
 {
@@ -59,7 +85,6 @@ Mask makeMask(const ShapeKey& key, int fx, int fy)
     paintDot(scratch, QPointF(pad + fx / gridSteps, pad + fy / gridSteps), shape, QColor(penMark),
                  QColor(fillMark));
     Mask mask;
-    mask.made = true;
     for (int y = 0; y < size; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
         for (int x = 0; x < size;) {
@@ -74,6 +99,15 @@ Mask makeMask(const ShapeKey& key, int fx, int fy)
             mask.runs.push_back({x - pad, y - pad, end - x, p == penMark});
             x = end;
         }
+    }
+    for (const Run& run : mask.runs) {
+        Run* previous = mask.joined.empty() ? nullptr : &mask.joined.back();
+        if (previous && previous->dy == run.dy && previous->dx + previous->length == run.dx) previous->length += run.length;
+        else mask.joined.push_back(run);
+        mask.left = std::min(mask.left, run.dx);
+        mask.right = std::max(mask.right, run.dx + run.length);
+        mask.top = std::min(mask.top, run.dy);
+        mask.bottom = std::max(mask.bottom, run.dy + 1);
     }
     return mask;
 }
@@ -93,9 +127,15 @@ const Mask& maskFor(const ShapeKey& key, int fx, int fy)
             last = shapes.size() - 1;
         }
     }
-    Mask& mask = shapes[last]->byPlace[static_cast<std::size_t>(fx * 64 + fy)];
-    if (!mask.made) mask = makeMask(key, fx, fy);
-    return mask;
+    ShapeMasks& masks = *shapes[last];
+    std::uint16_t& number = masks.byPlace[static_cast<std::size_t>(fx * 64 + fy)];
+    if (number == ShapeMasks::notMade) {
+        Mask made = makeMask(key, fx, fy);
+        const auto [found, added] = masks.numberOf.try_emplace(maskBytes(made), static_cast<std::uint16_t>(masks.distinct.size()));
+        if (added) masks.distinct.push_back(std::move(made));
+        number = found->second;
+    }
+    return masks.distinct[number];
 }
 
 }  // namespace
@@ -135,14 +175,26 @@ std::optional<QPointF> stampDot(QImage& image, QPointF centre, const DotShape& s
     const QRgb fillRgb = fill.rgb();
     const int width = image.width();
     const int height = image.height();
-    for (const Run& run : mask.runs) {
+    const qsizetype stride = image.bytesPerLine();
+    uchar* bits = image.bits();
+    const bool oneColour = penRgb == fillRgb;
+    const std::vector<Run>& runs = oneColour ? mask.joined : mask.runs;
+    const bool inside = ix + mask.left >= 0 && ix + mask.right <= width && iy + mask.top >= 0 && iy + mask.bottom <= height;
+    if (inside) {
+        for (const Run& run : runs) {
+            auto* line = reinterpret_cast<QRgb*>(bits + (iy + run.dy) * stride) + ix + run.dx;
+            std::fill(line, line + run.length, run.pen || oneColour ? penRgb : fillRgb);
+        }
+        return onGrid;
+    }
+    for (const Run& run : runs) {
         const int y = iy + run.dy;
         if (y < 0 || y >= height) continue;
         const int x0 = std::max(0, ix + run.dx);
         const int x1 = std::min(width, ix + run.dx + run.length);
         if (x0 >= x1) continue;
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + x0, line + x1, run.pen ? penRgb : fillRgb);
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(line + x0, line + x1, run.pen || oneColour ? penRgb : fillRgb);
     }
     return onGrid;
 }

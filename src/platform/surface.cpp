@@ -9,6 +9,7 @@
 #include "platform/dot_stamps.h"
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
+#include "platform/straight_strokes.h"
 
 namespace vovevez::platform {
 
@@ -161,6 +162,8 @@ unsigned long long nextGeneration()
 }  // namespace
 
 void DrawingSurface::imageChanged(bool blank) { imageChanged(blank, QRect()); }
+
+void DrawingSurface::drawnWithoutChange() { generation_ = nextGeneration(); }
 
 void DrawingSurface::imageChanged(bool blank, const QRect& dirty)
 {
@@ -468,7 +471,7 @@ void DrawingSurface::PrintRotated(const std::string& text, double degrees)
 
 void DrawingSurface::recordShape(DrawKind kind, double x1, double y1, double x2, double y2, Color color)
 {
-    DrawOp op;
+    DrawOp& op = record_.emplace_back();
     op.kind = kind;
     op.x = x1;
     op.y = y1;
@@ -478,7 +481,6 @@ void DrawingSurface::recordShape(DrawKind kind, double x1, double y1, double x2,
     op.drawWidth = DrawWidth;
     op.fillStyle = FillStyle;
     op.fillColor = FillColor;
-    record_.push_back(std::move(op));
 }
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor, LineStyle::Line); }
@@ -494,7 +496,13 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Color colo
     const QPoint b = toPixelPoint(x2, y2);
     const QRect box = QRect(a, b).normalized();
     endTextPainting();
-    {
+    // Rules and solid boxes are set straight into the image (graph paper has dozens per picture).
+    // Such a shape tells only of the pixels it changed.
+    QRect changed;
+    const bool set = style == LineStyle::Line ? strokeStraightLine(px_->image, a, b, toQColor(color), DrawWidth, &changed)
+                     : style == LineStyle::FilledBox ? fillOpaqueRect(px_->image, box, toQColor(color), &changed)
+                                                     : false;
+    if (!set) {
         QPainter painter(&px_->image);
         preparePainter(painter);
         switch (style) {
@@ -523,7 +531,9 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Color colo
     recordShape(kind, x1, y1, x2, y2, color);
     CurrentX = x2;
     CurrentY = y2;
-    imageChanged(false, pixelsAround(x1, y1, x2, y2));
+    if (!set) imageChanged(false, pixelsAround(x1, y1, x2, y2));
+    else if (!changed.isEmpty()) imageChanged(false, changed);
+    else drawnWithoutChange();
 }
 
 void DrawingSurface::LineTo(double x2, double y2) { Line(CurrentX, CurrentY, x2, y2, ForeColor, LineStyle::Line); }
@@ -580,7 +590,7 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
             }
         }
     }
-    DrawOp op;
+    DrawOp& op = record_.emplace_back();
     op.kind = DrawKind::Circle;
     op.x = op.x2 = x;
     op.y = op.y2 = y;
@@ -593,11 +603,25 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     op.arc = isArc;
     op.arcStart = start.value_or(0);
     op.arcEnd = end.value_or(0);
-    record_.push_back(std::move(op));
     CurrentX = x;
     CurrentY = y;
     const int spread = std::max(1, DrawWidth) + 1;
-    imageChanged(false, bounds.toAlignedRect().adjusted(-spread, -spread, spread, spread));
+    // The whole pixels the bounds touch, and the pen's spread about them. Near the image this is
+    // worked out directly, as QRectF::toAlignedRect does it; its range checks cost more than a
+    // stamped dot.
+    constexpr double nearby = 1 << 24;
+    const bool near = std::fabs(bounds.left()) < nearby && std::fabs(bounds.right()) < nearby &&
+                      std::fabs(bounds.top()) < nearby && std::fabs(bounds.bottom()) < nearby;
+    QRect touched;
+    if (near) {
+        const int left = static_cast<int>(std::floor(bounds.left()));
+        const int top = static_cast<int>(std::floor(bounds.top()));
+        touched = QRect(left, top, static_cast<int>(std::ceil(bounds.right())) - left,
+                        static_cast<int>(std::ceil(bounds.bottom())) - top);
+    } else {
+        touched = bounds.toAlignedRect();
+    }
+    imageChanged(false, touched.adjusted(-spread, -spread, spread, spread));
 }
 
 void DrawingSurface::PSet(double x, double y) { PSet(x, y, ForeColor); }
@@ -607,10 +631,11 @@ void DrawingSurface::PSet(double x, double y, Color color)
     const QPoint p = toPixelPoint(x, y);
     const int size = std::max(1, DrawWidth);
     endTextPainting();
-    {
+    const QRect block(p.x() - (size - 1) / 2, p.y() - (size - 1) / 2, size, size);
+    if (!fillOpaqueRect(px_->image, block, toQColor(color))) {
         QPainter painter(&px_->image);
         preparePainter(painter);
-        painter.fillRect(QRect(p.x() - (size - 1) / 2, p.y() - (size - 1) / 2, size, size), toQColor(color));
+        painter.fillRect(block, toQColor(color));
     }
     recordShape(DrawKind::Point, x, y, x, y, color);
     CurrentX = x;

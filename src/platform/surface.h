@@ -195,6 +195,9 @@ private:
     // (told which pixels changed; null: all).
     void imageChanged(bool blank, const QRect& dirty);
     void imageChanged(bool blank);
+    // A drawing that set no pixel to a new colour: the generation moves, the window has nothing
+    // to show.
+    void drawnWithoutChange();
     // Tells the window of the changes gathered since it was last told.
     void tellChanges();
     static void tellAllChanges();

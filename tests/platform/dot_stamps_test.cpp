@@ -31,16 +31,18 @@ TEST(DotStamps, AStampSetsExactlyThePixelsThatPaintingTheDotSets)
         {12.7, 12.7, 1, false},
     };
     const QColor pen(0, 0, 255);
-    const QColor fill(255, 0, 0);
+    // A curve's dots are filled in their pen colour; other dots in a colour of their own.
+    const QColor fills[] = {QColor(255, 0, 0), pen};
     // Centres: whole, half and quarter pixels, fractions off the grid, the same fraction again a
     // few whole pixels on (the mask comes from the cache then), and dots cut by every edge.
     std::vector<QPointF> centres = {{20, 20},       {20.5, 30.5},    {44.25, 10.75},  {51.25, 17.75},
                                     {0, 0},         {89.9, 69.9},    {-1.3, 35.2},    {45.1, -0.8},
                                     {91.5, 35},     {45, 71.2}};
     for (int i = 0; i < 40; ++i) centres.push_back({7 + 1.9371 * i, 5 + std::fmod(0.7391 * i * i, 60)});
+    for (const QColor& fill : fills)
     for (const DotShape& shape : shapes) {
         for (const QPointF& centre : centres) {
-            SCOPED_TRACE(::testing::Message() << "rx " << shape.rx << " ry " << shape.ry << " pen " << shape.penWidth
+            SCOPED_TRACE(::testing::Message() << "fill " << fill.name().toStdString() << " rx " << shape.rx << " ry " << shape.ry << " pen " << shape.penWidth
                                               << (shape.filled ? " filled" : "") << " at " << centre.x() << ","
                                               << centre.y());
             QImage stamped = paper();

@@ -1,0 +1,122 @@
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "platform/dot_stamps.h"
+#include "platform/straight_strokes.h"
+
+namespace vovevez::platform {
+namespace {
+
+// An image of the surfaces' kind with stripes on it, so that a pixel set that should have been
+// left would show.
+QImage striped()
+{
+    QImage image(80, 60, QImage::Format_RGB32);
+    image.fill(QColor(255, 255, 255));
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(0, 128, 0));
+    return image;
+}
+
+TEST(StraightStrokes, ALineSetsExactlyThePixelsThatPaintingItSets)
+{
+    const QColor ink(0, 0, 255);
+    // Level and upright lines both ways round, short and long, inside, along and across every
+    // edge, and wholly outside.
+    const QLine lines[] = {
+        {10, 20, 50, 20}, {50, 20, 10, 20}, {30, 5, 30, 45},  {30, 45, 30, 5},   {10, 20, 11, 20},
+        {12, 7, 12, 8},   {0, 0, 79, 0},    {79, 59, 0, 59},  {0, 0, 0, 59},     {79, 0, 79, 59},
+        {-20, 30, 100, 30}, {40, -10, 40, 70}, {-30, -5, -2, -5}, {85, 10, 85, 50}, {-1, 30, 5, 30},
+        {70, 58, 70, 61},
+    };
+    for (int width : {1, 2, 3, 4, 5, 6, 16}) {
+        for (const QLine& line : lines) {
+            SCOPED_TRACE(::testing::Message() << "width " << width << " from " << line.x1() << "," << line.y1()
+                                              << " to " << line.x2() << "," << line.y2());
+            QImage set = striped();
+            ASSERT_TRUE(strokeStraightLine(set, line.p1(), line.p2(), ink, width));
+            QImage painted = striped();
+            {
+                QPainter painter(&painted);
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setPen(shapePen(ink, width));
+                painter.drawLine(line);
+            }
+            ASSERT_EQ(set, painted);
+        }
+    }
+}
+
+TEST(StraightStrokes, ABoxSetsExactlyThePixelsThatFillingItSets)
+{
+    const QRect boxes[] = {{10, 10, 20, 5}, {0, 0, 80, 60}, {-5, -5, 12, 9}, {70, 50, 30, 30},
+                           {40, 30, 1, 1},  {90, 10, 5, 5}, {20, 20, 0, 4}};
+    for (const QRect& box : boxes) {
+        SCOPED_TRACE(::testing::Message() << box.x() << "," << box.y() << " " << box.width() << "x" << box.height());
+        QImage set = striped();
+        ASSERT_TRUE(fillOpaqueRect(set, box, QColor(255, 0, 0)));
+        QImage painted = striped();
+        QPainter(&painted).fillRect(box, QColor(255, 0, 0));
+        ASSERT_EQ(set, painted);
+    }
+}
+
+TEST(StraightStrokes, OnlyThePixelsOfAnotherColourCountAsChanged)
+{
+    const QColor ink(0, 0, 255);
+    QImage image(80, 60, QImage::Format_RGB32);
+    image.fill(QColor(255, 255, 255));
+    QRect changed;
+    ASSERT_TRUE(strokeStraightLine(image, {10, 20}, {50, 20}, ink, 1, &changed));
+    EXPECT_EQ(changed, QRect(QPoint(10, 20), QPoint(50, 20)));
+
+    // The same rule again over a shared copy: nothing changes and the copy is not made.
+    const QImage shown = image;
+    ASSERT_TRUE(strokeStraightLine(image, {50, 20}, {10, 20}, ink, 1, &changed));
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_EQ(image.constBits(), shown.constBits());
+
+    // The rule drawn again where two of its pixels were wiped: the change spans those two.
+    image.setPixel(30, 20, qRgb(255, 255, 255));
+    image.setPixel(33, 20, qRgb(255, 255, 255));
+    ASSERT_TRUE(strokeStraightLine(image, {10, 20}, {50, 20}, ink, 1, &changed));
+    EXPECT_EQ(changed, QRect(QPoint(30, 20), QPoint(33, 20)));
+    EXPECT_EQ(image.pixel(31, 20), ink.rgb());
+    EXPECT_EQ(image.pixel(33, 20), ink.rgb());
+    EXPECT_EQ(image.pixel(40, 21), qRgb(255, 255, 255));
+}
+
+TEST(StraightStrokes, WhatIsNotSetIsLeftToThePainter)
+{
+    const QColor ink(0, 0, 255);
+    struct Case {
+        const char* name;
+        QLine line;
+        int width;
+        QImage::Format format;
+        QColor ink;
+    };
+    const Case cases[] = {
+        {"a slanted line", {10, 10, 30, 20}, 1, QImage::Format_RGB32, ink},
+        {"a single point", {10, 10, 10, 10}, 1, QImage::Format_RGB32, ink},
+        {"a pen too wide", {10, 10, 30, 10}, 17, QImage::Format_RGB32, ink},
+        {"an image with transparency", {10, 10, 30, 10}, 1, QImage::Format_ARGB32, ink},
+        {"a see-through ink", {10, 10, 30, 10}, 1, QImage::Format_RGB32, QColor(0, 0, 255, 128)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = striped().convertToFormat(c.format);
+        const QImage before = image;
+        EXPECT_FALSE(strokeStraightLine(image, c.line.p1(), c.line.p2(), c.ink, c.width));
+        EXPECT_EQ(image, before);
+    }
+    QImage image = striped().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_FALSE(fillOpaqueRect(image, QRect(5, 5, 10, 10), ink));
+    EXPECT_EQ(image, striped().convertToFormat(QImage::Format_ARGB32));
+}
+
+}  // namespace
+}  // namespace vovevez::platform
