@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <malloc.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -342,6 +343,9 @@ UnitResult Session::run(const Unit& unit)
     if (unit.type == 0 && lvl == 1) {
         PREV.clear();
         PREVv.clear();
+        // The memory the sections before freed goes back to the system, so that a process
+        // that runs many sections grows no larger than its largest section.
+        malloc_trim(0);
     }
     if (unit.type == 0) {
         // The section's levels come from a first build at level 1. A level's types come from a

@@ -129,7 +129,8 @@ private:
 };
 
 // Runs the sweep in options.jobs worker processes (this program started with --worker), a whole
-// section at a time, and merges the results into the report one process makes. A section's
+// section at a time, each section in a fresh process, and merges the results into the report
+// one process makes. A section's
 // problems may look at what the problem before them left (the last answer, not to repeat it), so
 // a section is not cut into pieces: its problems meet what they meet in one run.
 // A worker that ends before answering (a hang, a crash) fails the sweep; `message` names it.

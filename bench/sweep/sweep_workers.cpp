@@ -77,6 +77,7 @@ struct Worker {
     int out = -1;  // the worker's standard output
     std::string buffer;
     bool busy = false;
+    bool used = false;  // has answered a unit
     Unit unit;
     UnitResult result;
 };
@@ -115,6 +116,15 @@ bool startWorker(Worker& worker, const std::vector<std::string>& args)
     return true;
 }
 
+// Ends a worker that has finished its work: the end of its input lets it return.
+void stopWorker(Worker& worker)
+{
+    if (worker.in >= 0) close(worker.in);
+    if (worker.out >= 0) close(worker.out);
+    if (worker.pid > 0) waitpid(worker.pid, nullptr, 0);
+    worker = Worker{};
+}
+
 bool sendUnit(Worker& worker, const Unit& unit)
 {
     const std::string line = "U " + std::to_string(unit.tableIndex) + ' ' + std::to_string(unit.level) + ' ' +
@@ -128,6 +138,7 @@ bool sendUnit(Worker& worker, const Unit& unit)
         sent += static_cast<std::size_t>(n);
     }
     worker.busy = true;
+    worker.used = true;
     worker.unit = unit;
     worker.result = UnitResult{};
     return true;
@@ -158,11 +169,23 @@ bool runPlan(Plan& plan, const Options& options, int jobs, std::string& message)
             ok = false;
         }
     while (ok && !plan.done()) {
-        for (Worker& worker : workers)
-            if (!worker.busy && plan.hasWork() && !sendUnit(worker, plan.take())) {
+        for (Worker& worker : workers) {
+            if (worker.busy || !plan.hasWork()) continue;
+            // Each section runs in a fresh process: what one section's windows, pictures and
+            // caches leave behind never adds to the next one's memory.
+            if (worker.used) {
+                stopWorker(worker);
+                if (!startWorker(worker, args)) {
+                    message = "could not start a worker process";
+                    ok = false;
+                    break;
+                }
+            }
+            if (!sendUnit(worker, plan.take())) {
                 message = "a worker stopped taking work";
                 ok = false;
             }
+        }
         if (!ok) break;
         std::vector<pollfd> fds;
         std::vector<Worker*> polled;

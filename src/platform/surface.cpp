@@ -57,7 +57,7 @@ QPen penFor(Color color, int drawWidth) { return shapePen(toQColor(color), drawW
 
 BackColorField& BackColorField::operator=(Color color)
 {
-    owner_.record_.clear();
+    owner_.clearRecord();
     if (color == value_ && owner_.blank_) return *this;
     value_ = color;
     owner_.fillBackground();
@@ -66,7 +66,10 @@ BackColorField& BackColorField::operator=(Color color)
 }
 
 struct DrawingSurface::Pixels {
+    // Made when first drawn on, read or shown: until then the surface shows nothing but its
+    // background and picture, and a hidden or measuring surface holds no pixels at all.
     QImage image;
+    QSize size;  // in pixels, whether the image is made or not
     QImage picture;
     QColor textPainterColor;
     QRect changed;
@@ -104,7 +107,7 @@ bool tellingPosted = false;
 
 DrawingSurface::~DrawingSurface()
 {
-    endTextPainting();
+    textPainter_.reset();
     if (changesPending_) {
         auto& pending = surfacesWithChanges();
         pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
@@ -133,7 +136,7 @@ void DrawingSurface::tellAllChanges()
 QPainter& DrawingSurface::textPainter(Color color)
 {
     if (!textPainter_) {
-        textPainter_ = std::make_unique<QPainter>(&px_->image);
+        textPainter_ = std::make_unique<QPainter>(&pixels());
         preparePainter(*textPainter_);
         px_->textPainterColor = QColor();
         // The font is sized in twips; one twip is a fifteenth of a pixel. Texts are placed in
@@ -148,7 +151,25 @@ QPainter& DrawingSurface::textPainter(Color color)
     return *textPainter_;
 }
 
-void DrawingSurface::endTextPainting() const { textPainter_.reset(); }
+void DrawingSurface::endTextPainting() const
+{
+    textPainter_.reset();
+    pixels();
+}
+
+QImage& DrawingSurface::pixels() const
+{
+    if (px_->image.isNull()) {
+        QImage made(px_->size, QImage::Format_RGB32);
+        made.fill(toQColor(BackColor));
+        if (!px_->picture.isNull()) {
+            QPainter painter(&made);
+            painter.drawImage(0, 0, px_->picture);
+        }
+        px_->image = std::move(made);
+    }
+    return px_->image;
+}
 
 namespace {
 
@@ -213,24 +234,24 @@ void DrawingSurface::resizeSurface(double widthTwips, double heightTwips)
     heightTwips_ = std::max(0.0, heightTwips);
     const int w = std::max(1, pixelsFromTwips(widthTwips_));
     const int h = std::max(1, pixelsFromTwips(heightTwips_));
-    // The image changes only when its size in pixels does.
-    const bool resized = px_->image.isNull() || px_->image.width() != w || px_->image.height() != h;
+    // The image changes only when its size in pixels does; one not made yet is made at the
+    // new size when needed.
+    const QSize wanted(w, h);
+    const bool resized = px_->size != wanted;
     if (resized) {
-        endTextPainting();
-        QImage grown(w, h, QImage::Format_RGB32);
-        grown.fill(toQColor(BackColor));
-        if (!px_->picture.isNull()) {
-            QPainter painter(&grown);
-            painter.drawImage(0, 0, px_->picture);
-        }
-        const bool first = px_->image.isNull();
-        if (!first) {
-            QPainter painter(&grown);
-            painter.drawImage(0, 0, px_->image);
-        }
-        px_->image = grown;
+        textPainter_.reset();
         // A blank image stays blank grown or cut: the new part is background too.
-        if (first) blank_ = true;
+        if (px_->size.isEmpty()) blank_ = true;
+        px_->size = wanted;
+        if (!px_->image.isNull()) {
+            QImage grown(w, h, QImage::Format_RGB32);
+            grown.fill(toQColor(BackColor));
+            QPainter painter(&grown);
+            if (!px_->picture.isNull()) painter.drawImage(0, 0, px_->picture);
+            painter.drawImage(0, 0, px_->image);
+            painter.end();
+            px_->image = std::move(grown);
+        }
     }
     if (scaleMode_ == ScaleMode::Twips) {
         scaleWidth_ = widthTwips_;
@@ -656,7 +677,9 @@ Color DrawingSurface::Point(double x, double y) const
 
 void DrawingSurface::fillBackground()
 {
-    endTextPainting();
+    textPainter_.reset();
+    // An image not made yet will show the background and picture when it is made.
+    if (px_->image.isNull()) return;
     px_->image.fill(toQColor(BackColor));
     if (!px_->picture.isNull()) {
         QPainter painter(&px_->image);
@@ -664,9 +687,18 @@ void DrawingSurface::fillBackground()
     }
 }
 
+void DrawingSurface::clearRecord()
+{
+    // A long record (a curve's thousands of dots) gives its memory back; a short one keeps it
+    // for the next drawing.
+    constexpr std::size_t entriesKept = 1024;
+    if (record_.capacity() > entriesKept) DrawRecord().swap(record_);
+    else record_.clear();
+}
+
 void DrawingSurface::Cls()
 {
-    record_.clear();
+    clearRecord();
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
     if (blank_) return;
@@ -679,9 +711,12 @@ void DrawingSurface::Cls()
 
 void DrawingSurface::setPicture(const QImage& picture)
 {
+    textPainter_.reset();
+    // The new picture shows over what shows now, an earlier picture too: an image not made yet
+    // that would show one is made first.
+    if (px_->image.isNull() && !px_->picture.isNull()) pixels();
     px_->picture = picture;
-    endTextPainting();
-    if (!px_->picture.isNull()) {
+    if (!px_->picture.isNull() && !px_->image.isNull()) {
         QPainter painter(&px_->image);
         painter.drawImage(0, 0, px_->picture);
     }

@@ -180,6 +180,7 @@ protected:
 private:
     friend class BackColorField;
     void fillBackground();
+    void clearRecord();
     double kx() const;  // twips per scale unit, signed
     double ky() const;
     QPointF toPixel(double x, double y) const;
@@ -205,9 +206,12 @@ private:
     QRect pixelsAround(double x1, double y1, double x2, double y2) const;
 
     // The painter that draws text stays open from one text to the next, since texts come one
-    // character at a time; whatever else touches the image ends it first.
+    // character at a time; whatever else draws on or reads the image ends it first, and the
+    // image is made then if it was not yet.
     QPainter& textPainter(Color color);
     void endTextPainting() const;
+    // The image, made on first use: the back colour with the picture over it.
+    QImage& pixels() const;
 
     bool textPainted_ = true;
     // The image, the picture shown under it, the text painter's colour and the pixels changed

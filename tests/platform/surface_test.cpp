@@ -29,6 +29,7 @@ public:
         FontSize = 16;
         FontBold = true;
     }
+    void grow(double widthTwips, double heightTwips) { resizeSurface(widthTwips, heightTwips); }
 };
 
 constexpr Color yellow = 65535;
@@ -450,6 +451,86 @@ TEST_F(SurfaceTest, RotatedTextKeepsThePenAndRecordsItsAngle)
     }
     EXPECT_TRUE(inkAbove);
     for (int x = 140; x < 200; ++x) EXPECT_NE(box.image().pixel(x, 105), toQColor(0).rgb());
+}
+
+// A surface makes its image when it is first drawn on, read or shown. Whatever happened before
+// (a new back colour, a picture over another, a new size, a Cls), the image it makes then shows
+// what an image made at the start would show, and so does what is drawn on it afterwards.
+TEST_F(SurfaceTest, AnImageMadeLateShowsWhatAnImageMadeAtTheStartShows)
+{
+    QImage large(60, 30, QImage::Format_RGB32);
+    large.fill(QColor(0, 0, 255));
+    QImage small(20, 10, QImage::Format_RGB32);
+    small.fill(QColor(0, 255, 0));
+    struct Case {
+        const char* what;
+        std::function<void(Surface&)> before;
+    };
+    const Case cases[] = {
+        {"nothing", [](Surface&) {}},
+        {"a new back colour", [](Surface& b) { b.BackColor = blue; }},
+        {"grown, then a new back colour",
+         [](Surface& b) {
+             b.grow(4500, 2250);
+             b.BackColor = 16777215;
+         }},
+        {"a picture, then a smaller one over it",
+         [&](Surface& b) {
+             b.setPicture(large);
+             b.setPicture(small);
+         }},
+        {"a picture, then none", [&](Surface& b) {
+             b.setPicture(large);
+             b.setPicture(QImage());
+         }},
+        {"a picture, then cut smaller", [&](Surface& b) {
+             b.setPicture(large);
+             b.grow(600, 300);
+         }},
+        {"a picture and a Cls", [&](Surface& b) {
+             b.setPicture(small);
+             b.Cls();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Surface early(3000, 1500);
+        (void)early.image();
+        Surface late(3000, 1500);
+        c.before(early);
+        c.before(late);
+        EXPECT_EQ(late.image(), early.image());
+        // Drawing on a surface whose image is not made yet draws on the background it shows.
+        Surface drawnLate(3000, 1500);
+        c.before(drawnLate);
+        for (Surface* box : {&early, &drawnLate}) {
+            box->Line(0, 0, 300, 300, 255, LineStyle::FilledBox);
+            box->Circle(600, 300, 150);
+            box->PSet(900, 150);
+            box->CurrentX = 1000;
+            box->Print("x");
+        }
+        EXPECT_EQ(drawnLate.image(), early.image());
+        Surface read(3000, 1500);
+        c.before(read);
+        EXPECT_EQ(read.Point(15, 15), fromQColor(QColor(late.image().pixel(1, 1)))) << "read before any drawing";
+    }
+}
+
+// Clearing gives back the memory of a long record (a curve of thousands of dots), however the
+// surface is cleared; the record is empty either way.
+TEST_F(SurfaceTest, ClearingGivesBackTheMemoryOfALongRecord)
+{
+    const std::function<void(Surface&)> clearings[] = {[](Surface& b) { b.Cls(); },
+                                                       [](Surface& b) { b.BackColor = blue; }};
+    for (const auto& clear : clearings) {
+        Surface box(3000, 1500);
+        for (int n = 0; n < 20000; ++n) box.PSet(n % 3000, 700);
+        ASSERT_EQ(box.drawRecord().size(), 20000u);
+        clear(box);
+        EXPECT_TRUE(box.drawRecord().empty());
+        EXPECT_LE(box.drawRecord().capacity(), 1024u);
+    }
 }
 
 }  // namespace
