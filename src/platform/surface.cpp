@@ -595,10 +595,21 @@ void DrawingSurface::PSet(double x, double y, Color color)
     const QPoint p = toPixelPoint(x, y);
     const int size = std::max(1, DrawWidth);
     endTextPainting();
-    {
+    // The point is a square of whole pixels in an opaque colour: its pixels are set directly,
+    // as filling the square with a painter sets them, without a painter for every point (a
+    // curve sampled finely sets thousands).
+    const QRect square(p.x() - (size - 1) / 2, p.y() - (size - 1) / 2, size, size);
+    if (px_->image.format() == QImage::Format_RGB32) {
+        const QRect shown = square & px_->image.rect();
+        const QRgb value = toQColor(color).rgb();
+        for (int row = shown.top(); row <= shown.bottom(); ++row) {
+            QRgb* line = reinterpret_cast<QRgb*>(px_->image.scanLine(row));
+            std::fill(line + shown.left(), line + shown.right() + 1, value);
+        }
+    } else {
         QPainter painter(&px_->image);
         preparePainter(painter);
-        painter.fillRect(QRect(p.x() - (size - 1) / 2, p.y() - (size - 1) / 2, size, size), toQColor(color));
+        painter.fillRect(square, toQColor(color));
     }
     recordShape(DrawKind::Point, x, y, x, y, color);
     CurrentX = x;
