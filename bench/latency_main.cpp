@@ -195,6 +195,11 @@ int main(int argc, char* argv[])
         for (const LessonEntry* entry : sections) {
             const std::string name =
                 std::to_string(entry->chapter) + "." + std::to_string(entry->chapter == 12 ? entry->part : entry->section);
+            // The student picks the section on its chapter's page of the menu, so that page has
+            // been shown before the lesson, and finishing the lesson returns to it.
+            CHAPter = entry->chapter;
+            MENUFORM->showLessonChapter();
+            settle();
             std::int32_t levels = 1;
             for (std::int32_t lvl = 1; lvl <= levels; ++lvl) {
                 for (int n = 0; n < options.seeds; ++n) {
