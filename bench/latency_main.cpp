@@ -31,6 +31,7 @@
 #include "entry/type_answer.h"
 #include "lesson/close_database.h"
 #include "lesson/lesson_form.h"
+#include "menu/menu_form.h"
 #include "platform/runtime.h"
 #include "platform/waits.h"
 #include "sweep/answer_typing.h"
@@ -186,9 +187,19 @@ int main(int argc, char* argv[])
     Samples samples;
     {
         sweep::Session session(options);
+        // A student reaches every lesson from the menu, which the tutor loads at start-up and
+        // keeps behind the lesson window; finishing a lesson brings it back. It is loaded here
+        // the same way, before any event is timed.
+        MENUFORM->Show();
+        settle();
         for (const LessonEntry* entry : sections) {
             const std::string name =
                 std::to_string(entry->chapter) + "." + std::to_string(entry->chapter == 12 ? entry->part : entry->section);
+            // The student picks the section on its chapter's page of the menu, so that page has
+            // been shown before the lesson, and finishing the lesson returns to it.
+            CHAPter = entry->chapter;
+            MENUFORM->showLessonChapter();
+            settle();
             std::int32_t levels = 1;
             for (std::int32_t lvl = 1; lvl <= levels; ++lvl) {
                 for (int n = 0; n < options.seeds; ++n) {

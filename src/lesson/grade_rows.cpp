@@ -26,16 +26,14 @@ std::string levelColumn(int n, const char* what) { return "L" + std::to_string(n
 // name passes the identifier check of the database layer and the key values are bound.
 void openGradeRow()
 {
-    reopenCnn();
     rs = std::make_shared<platform::Recordset>();
     TABLENAME = StudentPW;
     rs->Open(cnn, TABLENAME, gradeRowKey(CHAPter, lessonX), platform::LockType::Pessimistic);
 }
 
-// Writes the row in one statement, keeps it for the grade displays and closes `rs`.
+// Keeps the written row for the grade displays and closes `rs`.
 void closeGradeRow()
 {
-    rs->Update();
     keepGradeRow(*rs);
     if (rs->isOpen()) rs->Close();
 }
@@ -49,11 +47,20 @@ bool toldGradesUnsaved = false;
 // the write (read-only, a full or failing disk, busy for longer than the wait) leaves the row as
 // it was: the student is told once, in plain words, why his grades cannot be saved, and the
 // lesson goes on; the next answer tries again. Any other failure goes on as a failure.
+//
+// The row is read, changed and written in one unit of work: the file is locked once for the
+// whole write rather than once for every statement, and no other copy of the tutor writes the
+// row between the read of its counts and the write of the new ones. The row is kept for the
+// grade displays only once the unit is committed.
 void writeGradeRow(const std::function<void()>& change)
 {
     try {
-        openGradeRow();
-        change();
+        reopenCnn();
+        cnn->inTransaction([&change] {
+            openGradeRow();
+            change();
+            rs->Update();
+        });
         closeGradeRow();
     } catch (const platform::RuntimeFailure& failure) {
         const std::string words = storageProblemInWords(failure);

@@ -127,12 +127,15 @@ double FontFace::displayWidth(const QString& text) const { return metrics_.horiz
 FontFace::Kept* FontFace::kept(const std::string& bytes) const
 {
     if (!cachingOn()) return nullptr;
+    if (lastText_ && *lastText_ == bytes) return lastKept_;
     auto found = texts_.find(bytes);
     if (found == texts_.end()) {
         if (texts_.size() >= maxKeptTexts) texts_.clear();
         found = texts_.emplace(bytes, Kept{displayWidth(displayText(bytes, encoding_)), false, {}}).first;
     }
-    return &found->second;
+    lastText_ = &found->first;
+    lastKept_ = &found->second;
+    return lastKept_;
 }
 
 double FontFace::width(const std::string& bytes) const

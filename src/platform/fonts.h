@@ -79,6 +79,11 @@ private:
     // The text's entry, with its width measured; null while nothing is kept.
     Kept* kept(const std::string& bytes) const;
     mutable std::unordered_map<std::string, Kept> texts_;
+    // The entry found last, with its text: a text is mostly measured and then drawn, so the
+    // next question is often about the same text. Entries stay in place until the store is
+    // emptied.
+    mutable const std::string* lastText_ = nullptr;
+    mutable Kept* lastKept_ = nullptr;
 };
 
 // Whether faces keep what they measured and laid out (on unless a test compares the two ways).

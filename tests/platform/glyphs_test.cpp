@@ -120,6 +120,26 @@ TEST(Fonts, MeasuresAreInTwipsAtAFixedResolution)
     EXPECT_DOUBLE_EQ(symbols.width("\xD6"), symbols.displayWidth(QString::fromUtf8("\u221A")));
 }
 
+TEST(Fonts, KeptWidthsMatchFreshMeasuresThroughRepeatsAndAFullStore)
+{
+    // Texts asked for twice in a row, in turn with others, and past the most a face keeps (the
+    // store starts afresh while the last text asked for is still the one remembered): every
+    // width is the one measured afresh.
+    const FontSetting setting{"Times New Roman", 11, false, true};
+    const FontFace& face = FontFace::of(setting);
+    const auto fresh = [&](const std::string& text) { return face.displayWidth(displayText(text, face.encoding())); };
+    const std::string texts[] = {"x", "x+1", "x", "W", "W", "Divide both sides.", "x+1"};
+    for (const std::string& text : texts) {
+        EXPECT_DOUBLE_EQ(face.width(text), fresh(text)) << text;
+        EXPECT_DOUBLE_EQ(face.laidOut(text).width, fresh(text)) << text;
+    }
+    for (std::size_t n = 0; n <= FontFace::maxKeptTexts + 2; ++n) {
+        const std::string text = n % 2 == 0 ? std::to_string(n) : "W" + std::string(n % 7, 'i');
+        ASSERT_DOUBLE_EQ(face.width(text), fresh(text)) << text;
+        ASSERT_DOUBLE_EQ(face.laidOut(text).width, fresh(text)) << text;
+    }
+}
+
 // Draws every glyph of the table at 16 points with its code, for the eye. Set
 // VOVEVEZ_SCREENSHOTS to a folder to keep the sheet there.
 TEST(SymbolTable, GlyphSheet)

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <cmath>
@@ -192,6 +193,34 @@ TEST_F(SurfaceTest, UserScaleWithYUpwardsMapsPoints)
     figure.Print();
     EXPECT_DOUBLE_EQ(figure.CurrentX, -2);
     EXPECT_NEAR(figure.CurrentY, 5 - figure.TextHeight("A"), 1e-9);
+}
+
+TEST_F(SurfaceTest, APointSetsThePixelsThatFillingItsSquareSets)
+{
+    // Points of every pen width, inside, on each edge and corner, and wholly off the picture,
+    // on a striped picture; each must set what a painter filling the point's square sets.
+    Surface figure(40 * 15, 30 * 15);
+    figure.setScaleMode(ScaleMode::Pixels);
+    figure.Line(0, 10, 39, 12, 255, LineStyle::FilledBox);
+    figure.Line(20, 0, 22, 29, 0, LineStyle::FilledBox);
+    QImage expected = figure.image().copy();
+    struct Case {
+        int x, y;
+    };
+    const Case places[] = {{5, 5}, {20, 11}, {0, 0}, {39, 29}, {0, 15}, {39, 15}, {18, 0}, {18, 29}, {-1, 12}, {41, 3}, {7, -2}, {7, 33}};
+    int count = 0;
+    for (const int width : {1, 2, 3, 4, 5, 8}) {
+        for (const Case c : places) {
+            const Color color = count++ % 2 == 0 ? blue : 65280;
+            figure.DrawWidth = width;
+            figure.PSet(c.x + 0.5, c.y + 0.5, color);
+            QPainter painter(&expected);
+            painter.fillRect(QRect(c.x - (width - 1) / 2, c.y - (width - 1) / 2, width, width), toQColor(color));
+            painter.end();
+            ASSERT_EQ(figure.image(), expected) << "width " << width << " at " << c.x << "," << c.y;
+        }
+    }
+    EXPECT_EQ(figure.drawRecord().size(), 2 + std::size(places) * 6);
 }
 
 TEST_F(SurfaceTest, TextDrawnAgainInTheBackColourLeavesNoTrace)
