@@ -53,17 +53,11 @@ void preparePainter(QPainter& painter)
 
 QPen penFor(Color color, int drawWidth) { return shapePen(toQColor(color), drawWidth); }
 
-}  // namespace
+// The part of a surface to repaint when its drawing is erased: the pixels drawn since it was
+// last blank, or null (all of it) when a change did not say which.
+QRect erasedPart(const QRect& drawn, bool drawnUnknown) { return drawnUnknown || drawn.isEmpty() ? QRect() : drawn; }
 
-BackColorField& BackColorField::operator=(Color color)
-{
-    owner_.clearRecord();
-    if (color == value_ && owner_.blank_) return *this;
-    value_ = color;
-    owner_.fillBackground();
-    owner_.imageChanged(true);
-    return *this;
-}
+}  // namespace
 
 struct DrawingSurface::Pixels {
     // Made when first drawn on, read or shown: until then the surface shows nothing but its
@@ -78,6 +72,18 @@ struct DrawingSurface::Pixels {
     QRect inked;
     bool inkedAll = false;
 };
+
+BackColorField& BackColorField::operator=(Color color)
+{
+    owner_.clearRecord();
+    if (color == value_ && owner_.blank_) return *this;
+    // The same colour again erases the drawing as Cls does: only the drawn part changes.
+    const QRect changed = color == value_ ? erasedPart(owner_.px_->inked, owner_.px_->inkedAll) : QRect();
+    value_ = color;
+    owner_.fillBackground();
+    owner_.imageChanged(true, changed);
+    return *this;
+}
 
 DrawingSurface::DrawingSurface() : BackColor(*this, sysButtonFace), px_(std::make_unique<Pixels>())
 {
@@ -705,8 +711,7 @@ void DrawingSurface::Cls()
     fillBackground();
     // Only what was drawn since the surface was last blank changes back; the window repaints
     // that part, not the whole surface (and the controls over the rest of it).
-    const QRect cleared = px_->inkedAll || px_->inked.isEmpty() ? QRect() : px_->inked;
-    imageChanged(true, cleared);
+    imageChanged(true, erasedPart(px_->inked, px_->inkedAll));
 }
 
 void DrawingSurface::setPicture(const QImage& picture)

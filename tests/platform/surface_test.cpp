@@ -381,9 +381,9 @@ protected:
     void surfaceChanged(const QRect& dirty) override { told.push_back(dirty); }
 };
 
-// Cls tells the window to repaint only where the drawing was since the surface was last blank:
-// every pixel it changes lies in that part, and a change that did not say where it drew makes
-// the whole surface repaint.
+// Cls (or the same back colour again) tells the window to repaint only where the drawing was
+// since the surface was last blank: every pixel it changes lies in that part, and a change that
+// did not say where it drew makes the whole surface repaint.
 TEST_F(SurfaceTest, ClsRepaintsOnlyWhatWasDrawnSinceTheSurfaceWasBlank)
 {
     QImage dot(40, 30, QImage::Format_RGB32);
@@ -412,33 +412,43 @@ TEST_F(SurfaceTest, ClsRepaintsOnlyWhatWasDrawnSinceTheSurfaceWasBlank)
          false},
         {"a picture", [&dot](ToldSurface& b) { b.setPicture(dot); }, true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ToldSurface box(3000, 1500);
-        c.draw(box);
-        QApplication::processEvents();
-        const QImage drawn = box.image().copy();
-        box.told.clear();
-        box.Cls();
-        QApplication::processEvents();
-        ASSERT_EQ(box.told.size(), 1u);
-        const QRect part = box.told.front();
-        EXPECT_EQ(part.isNull(), c.whole);
-        if (c.whole) continue;
-        EXPECT_LT(part.width() * part.height(), drawn.width() * drawn.height() / 2);
-        const QImage cleared = box.image();
-        int outside = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                if (drawn.pixel(x, y) != cleared.pixel(x, y) && !part.contains(x, y)) ++outside;
-        EXPECT_EQ(outside, 0);
-        // Drawn and cleared again, the surface tells the new drawing's part only.
-        box.PSet(100, 100);
-        box.Cls();
-        box.told.clear();
-        QApplication::processEvents();
-        ASSERT_EQ(box.told.size(), 1u);
-        EXPECT_TRUE(QRect(0, 0, 20, 20).contains(box.told.front()));
+    const struct {
+        const char* what;
+        std::function<void(ToldSurface&)> clear;
+    } clears[] = {
+        {"Cls", [](ToldSurface& b) { b.Cls(); }},
+        {"the same back colour again", [](ToldSurface& b) { b.BackColor = static_cast<Color>(b.BackColor); }},
+    };
+    for (const auto& [how, clear] : clears) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(how);
+            SCOPED_TRACE(c.what);
+            ToldSurface box(3000, 1500);
+            c.draw(box);
+            QApplication::processEvents();
+            const QImage drawn = box.image().copy();
+            box.told.clear();
+            clear(box);
+            QApplication::processEvents();
+            ASSERT_EQ(box.told.size(), 1u);
+            const QRect part = box.told.front();
+            EXPECT_EQ(part.isNull(), c.whole);
+            if (c.whole) continue;
+            EXPECT_LT(part.width() * part.height(), drawn.width() * drawn.height() / 2);
+            const QImage cleared = box.image();
+            int outside = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if (drawn.pixel(x, y) != cleared.pixel(x, y) && !part.contains(x, y)) ++outside;
+            EXPECT_EQ(outside, 0);
+            // Drawn and cleared again, the surface tells the new drawing's part only.
+            box.PSet(100, 100);
+            box.Cls();
+            box.told.clear();
+            QApplication::processEvents();
+            ASSERT_EQ(box.told.size(), 1u);
+            EXPECT_TRUE(QRect(0, 0, 20, 20).contains(box.told.front()));
+        }
     }
 }
 
