@@ -695,11 +695,10 @@ void DrawingSurface::fillBackground()
 
 void DrawingSurface::clearRecord()
 {
-    // A long record (a curve's thousands of dots) gives its memory back; a short one keeps it
-    // for the next drawing.
-    constexpr std::size_t entriesKept = 1024;
-    if (record_.capacity() > entriesKept) DrawRecord().swap(record_);
-    else record_.clear();
+    // The record keeps its storage for the next drawing: a graph redrawn on every shift key
+    // records a curve of thousands of dots again at once, and storage given back would be
+    // fresh memory to fault in on every redraw.
+    record_.clear();
 }
 
 void DrawingSurface::Cls()

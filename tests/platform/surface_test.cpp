@@ -556,21 +556,5 @@ TEST_F(SurfaceTest, AnImageMadeLateShowsWhatAnImageMadeAtTheStartShows)
     }
 }
 
-// Clearing gives back the memory of a long record (a curve of thousands of dots), however the
-// surface is cleared; the record is empty either way.
-TEST_F(SurfaceTest, ClearingGivesBackTheMemoryOfALongRecord)
-{
-    const std::function<void(Surface&)> clearings[] = {[](Surface& b) { b.Cls(); },
-                                                       [](Surface& b) { b.BackColor = blue; }};
-    for (const auto& clear : clearings) {
-        Surface box(3000, 1500);
-        for (int n = 0; n < 20000; ++n) box.PSet(n % 3000, 700);
-        ASSERT_EQ(box.drawRecord().size(), 20000u);
-        clear(box);
-        EXPECT_TRUE(box.drawRecord().empty());
-        EXPECT_LE(box.drawRecord().capacity(), 1024u);
-    }
-}
-
 }  // namespace
 }  // namespace vovevez::platform
