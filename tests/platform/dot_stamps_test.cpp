@@ -4,21 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/striped_image.h"
+
 #include "platform/dot_stamps.h"
 
 namespace vovevez::platform {
 namespace {
 
-// An image of the surfaces' kind with something already on it, so that a stamp that set a pixel
-// it should have left would show.
-QImage paper()
-{
-    QImage image(90, 70, QImage::Format_RGB32);
-    image.fill(QColor(255, 255, 255));
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(0, 0, 0));
-    return image;
-}
+QImage paper() { return testing::stripedImage(90, 70, qRgb(0, 0, 0)); }
 
 TEST(DotStamps, AStampSetsExactlyThePixelsThatPaintingTheDotSets)
 {

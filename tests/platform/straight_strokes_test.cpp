@@ -4,22 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/striped_image.h"
+
 #include "platform/dot_stamps.h"
 #include "platform/straight_strokes.h"
 
 namespace vovevez::platform {
 namespace {
 
-// An image of the surfaces' kind with stripes on it, so that a pixel set that should have been
-// left would show.
-QImage striped()
-{
-    QImage image(80, 60, QImage::Format_RGB32);
-    image.fill(QColor(255, 255, 255));
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(0, 128, 0));
-    return image;
-}
+QImage striped() { return testing::stripedImage(80, 60, qRgb(0, 128, 0)); }
 
 TEST(StraightStrokes, ALineSetsExactlyThePixelsThatPaintingItSets)
 {
