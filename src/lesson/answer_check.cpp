@@ -10,6 +10,7 @@
 #include "lesson/lesson_form.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
+#include "roster/current_grade_row.h"
 #include "roster/grade_summaries.h"
 
 namespace vovevez {
@@ -63,6 +64,8 @@ void LessonForm::OK_Click()
         wrong();
         correctanswer();
     }
+    // The grade bar, the grade graph and the level bars show one reading of the row.
+    GradeRowReading reading;
     currCUM();
     SETUPgradegraph();
     printLEVELS();

@@ -31,10 +31,11 @@ void openGradeRow()
     rs->Open(cnn, TABLENAME, gradeRowKey(CHAPter, lessonX), platform::LockType::Pessimistic);
 }
 
-// Keeps the written row for the grade displays and closes `rs`.
-void closeGradeRow()
+// Keeps the written row for the grade displays, with the data stamp taken after the write, and
+// closes `rs`.
+void closeGradeRow(const platform::Connection::DataStamp& written)
 {
-    keepGradeRow(*rs);
+    keepGradeRow(*rs, written);
     if (rs->isOpen()) rs->Close();
 }
 
@@ -51,17 +52,20 @@ bool toldGradesUnsaved = false;
 // The row is read, changed and written in one unit of work: the file is locked once for the
 // whole write rather than once for every statement, and no other copy of the tutor writes the
 // row between the read of its counts and the write of the new ones. The row is kept for the
-// grade displays only once the unit is committed.
+// grade displays only once the unit is committed. Its data stamp is taken inside the unit, where
+// the file is locked already: committing the connection's own unit leaves the stamp as it was.
 void writeGradeRow(const std::function<void()>& change)
 {
     try {
         reopenCnn();
-        cnn->inTransaction([&change] {
+        platform::Connection::DataStamp written;
+        cnn->inTransaction([&change, &written] {
             openGradeRow();
             change();
             rs->Update();
+            written = cnn->dataStamp();
         });
-        closeGradeRow();
+        closeGradeRow(written);
     } catch (const platform::RuntimeFailure& failure) {
         const std::string words = storageProblemInWords(failure);
         if (words.empty()) throw;

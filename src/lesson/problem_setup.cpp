@@ -12,6 +12,7 @@
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
+#include "roster/current_grade_row.h"
 #include "roster/grade_summaries.h"
 
 namespace vovevez {
@@ -80,8 +81,12 @@ void LessonForm::SetUpLessonForm()
     });
     if (exe == "no") DEBUGBOX.Print("cpt$=" + CPT + "]");
 
-    currCUM();
-    printLEVELS();
+    {
+        // The grade bar and the level bars show one reading of the row.
+        GradeRowReading reading;
+        currCUM();
+        printLEVELS();
+    }
     if (!TIPES.empty()) printTypeDisplay();
 
     v = PROBLEM;

@@ -17,6 +17,7 @@ struct KeptRow {
     long chapter = 0;
     long lesson = 0;
     GradeRow row;
+    long long confirmedIn = 0;  // the reading whose look confirmed it against the file; 0 none
 };
 
 std::optional<KeptRow>& kept()
@@ -25,10 +26,29 @@ std::optional<KeptRow>& kept()
     return row;
 }
 
-bool keptRowServes(const platform::Connection::DataStamp& stamp)
+// The readings open now, and the number of the outermost one (readings are numbered from 1).
+struct Readings {
+    int depth = 0;
+    long long current = 0;
+};
+
+Readings& readings()
+{
+    static Readings open;
+    return open;
+}
+
+long long currentReading() { return readings().depth > 0 ? readings().current : 0; }
+
+bool keptRowIsCurrentOne()
 {
     const auto& k = kept();
-    return k && k->stamp == stamp && k->table == StudentPW && k->chapter == CHAPter && k->lesson == lessonX;
+    return k && k->table == StudentPW && k->chapter == CHAPter && k->lesson == lessonX;
+}
+
+bool keptRowServes(const platform::Connection::DataStamp& stamp)
+{
+    return keptRowIsCurrentOne() && kept()->stamp == stamp;
 }
 
 void keep(const platform::Connection::DataStamp& stamp, GradeRow row)
@@ -37,6 +57,13 @@ void keep(const platform::Connection::DataStamp& stamp, GradeRow row)
 }
 
 }  // namespace
+
+GradeRowReading::GradeRowReading()
+{
+    if (readings().depth++ == 0) ++readings().current;
+}
+
+GradeRowReading::~GradeRowReading() { --readings().depth; }
 
 platform::Variant GradeRow::field(int ordinal) const
 {
@@ -51,9 +78,14 @@ const GradeRow& currentGradeRow()
 {
     reopenCnn();
     TABLENAME = StudentPW;
+    const long long reading = currentReading();
+    if (reading != 0 && keptRowIsCurrentOne() && kept()->confirmedIn == reading) return kept()->row;
     // Reading changes nothing in the file, so the stamp taken before the read still holds after.
     const platform::Connection::DataStamp stamp = cnn->dataStamp();
-    if (keptRowServes(stamp)) return kept()->row;
+    if (keptRowServes(stamp)) {
+        kept()->confirmedIn = reading;
+        return kept()->row;
+    }
     platform::Recordset read;
     read.Open(cnn, TABLENAME, gradeRowKey(CHAPter, lessonX));
     GradeRow row;
@@ -64,14 +96,15 @@ const GradeRow& currentGradeRow()
     }
     read.Close();
     keep(stamp, std::move(row));
+    kept()->confirmedIn = reading;
     return kept()->row;
 }
 
-void keepGradeRow(const platform::Recordset& row)
+void keepGradeRow(const platform::Recordset& row, const platform::Connection::DataStamp& written)
 {
     std::vector<platform::Variant> fields;
     for (int n = 0; n < row.fieldCount(); ++n) fields.push_back(row.Fields(n));
-    keep(cnn->dataStamp(), GradeRow(std::move(fields)));
+    keep(written, GradeRow(std::move(fields)));
 }
 
 }  // namespace vovevez

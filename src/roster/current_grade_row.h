@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/database.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -31,10 +32,27 @@ private:
 
 // The row (`CHAPter`, `lessonX`) of the grade table `StudentPW` (which `TABLENAME` then names),
 // read through `cnn` after reopenCnn. A copy read or kept before serves while nothing in
-// the file has changed since, through any connection.
+// the file has changed since, through any connection; inside a GradeRowReading, the copy that
+// the reading's first look checked against the file serves its later looks.
 const GradeRow& currentGradeRow();
+
+// One reading of the grade row for the displays that one event brings up to date together (the
+// grade bar, the level bars, the grade graph). While one lives, the row that its first look at
+// the file confirmed serves the later looks without asking the file again, so the displays show
+// the same reading and the file is locked once for them instead of once for each. A row that
+// another copy of the tutor changes meanwhile is seen by the next reading. Nothing in its scope
+// may wait for the student or run the event loop; readings may nest (the outermost counts).
+class GradeRowReading {
+public:
+    GradeRowReading();
+    ~GradeRowReading();
+    GradeRowReading(const GradeRowReading&) = delete;
+    GradeRowReading& operator=(const GradeRowReading&) = delete;
+};
 // Keeps the current row of `row`, a recordset open through `cnn` on the row (`CHAPter`,
-// `lessonX`) of `StudentPW` that has just been written.
-void keepGradeRow(const platform::Recordset& row);
+// `lessonX`) of `StudentPW` that has just been written and committed; `written` is the data stamp
+// of `cnn` taken after the write (inside its unit of work, where taking it needs no lock of its
+// own: the commit of the connection's own unit does not change the stamp).
+void keepGradeRow(const platform::Recordset& row, const platform::Connection::DataStamp& written);
 
 }  // namespace vovevez
