@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "roster/current_grade_row.h"
 #include "roster/grade_summaries.h"
 #include "roster_fixture.h"
 
@@ -111,6 +112,61 @@ TEST_F(GradeSummaries, AKeptGradeRowNeverHidesAWrite)
         GETlastLEVEL();
         ASSERT_EQ(level, last);
         writer.write(++last);
+        GETlastLEVEL();
+        EXPECT_EQ(level, last);
+    }
+}
+
+// A row kept by a grade write (its stamp taken inside the write's unit of work) or confirmed by
+// a reading of the grade displays serves no later look once another connection wrote the row;
+// inside one reading, the looks show the one reading its first look confirmed.
+TEST_F(GradeSummaries, ARowKeptByAWriteOrAReadingNeverHidesALaterWrite)
+{
+    CHAPter = 1;
+    lessonX = 1;
+    const struct {
+        const char* how;
+        std::function<void(int)> keep;
+    } keepers[] = {
+        {"written through the shared connection",
+         [](int last) {
+             reopenCnn();
+             platform::Recordset row;
+             platform::Connection::DataStamp written;
+             cnn->inTransaction([&] {
+                 row.Open(cnn, "PD01001", gradeRowKey(1, 1), LockType::Pessimistic);
+                 row.setField("LastLevel", last);
+                 row.Update();
+                 written = cnn->dataStamp();
+             });
+             keepGradeRow(row, written);
+             row.Close();
+         }},
+        {"looked at twice in a reading that has ended",
+         [this](int last) {
+             setLevels(1, 1, {}, last);
+             GradeRowReading reading;
+             GETlastLEVEL();
+             GETlastLEVEL();
+         }},
+    };
+    int last = 4;
+    for (const auto& keeper : keepers) {
+        SCOPED_TRACE(keeper.how);
+        keeper.keep(++last);
+        GETlastLEVEL();
+        ASSERT_EQ(level, last);
+
+        setLevels(1, 1, {}, ++last);  // another connection
+        {
+            GradeRowReading reading;
+            GETlastLEVEL();
+            EXPECT_EQ(level, last);
+            setLevels(1, 1, {}, last + 1);
+            GETlastLEVEL();
+            EXPECT_EQ(level, last) << "one reading shows one row";
+        }
+        ++last;
         GETlastLEVEL();
         EXPECT_EQ(level, last);
     }
