@@ -471,6 +471,11 @@ TEST_F(Database, ColumnsKeepTheirTypesAndSizes)
         }
         EXPECT_EQ(rows.Fields(c.column), c.stored) << c.column;
         EXPECT_EQ(rows.Fields("Done").num(), c.column == std::string("Done") ? -1 : 0);
+        // A change of a stored row reads back the same.
+        rows.setField(c.column, c.value);
+        rows.Update();
+        EXPECT_EQ(rows.Fields(c.column), c.stored) << c.column << " changed";
+        EXPECT_EQ(rows.Fields("Name"), c.column == std::string("Name") ? c.stored : Variant()) << c.column << " changed";
     }
     EXPECT_EQ(rows.RecordCount(), 8);
 }
@@ -736,6 +741,34 @@ TEST_F(Database, AFailingDiskGivesTheFailuresOfARealOne)
         }
         EXPECT_EQ(failure, errDiskWrite);
         EXPECT_EQ(after, withOneMore);
+    }
+    EXPECT_GT(n, 4);
+
+    // One row's change outside a unit of work, failed at each of its writes in turn: the change
+    // hands its row back before it is committed, and a commit that fails is a failure too.
+    const auto withTheUnit = ages();
+    for (n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        setStorageFaults({StorageFault::WriteFails, n});
+        auto connection = open();
+        Recordset rows;
+        rows.Open(connection, "People", Where::equals("Name", "p7"), LockType::Pessimistic);
+        const int failure = failureOf([&] {
+            rows.setField("Age", 70);
+            rows.Update();
+        });
+        const bool struck = storageFaultStruck();
+        if (failure != 0) rows.CancelUpdate();
+        rows.Close();
+        connection->Close();
+        const auto after = ages();
+        if (!struck) {
+            EXPECT_EQ(failure, 0);
+            EXPECT_EQ(after, std::pair(withTheUnit.first, withTheUnit.second + 63));
+            break;
+        }
+        EXPECT_EQ(failure, errDiskWrite);
+        EXPECT_EQ(after, withTheUnit);
     }
     EXPECT_GT(n, 4);
     setStorageFaults({});
