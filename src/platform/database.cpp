@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+
+#include <unistd.h>
 
 #include "platform/database_internal.h"
 #include "platform/encoding.h"
@@ -27,6 +30,13 @@ QHash<QString, QString>& pendingCreations()
 {
     static QHash<QString, QString> map;
     return map;
+}
+
+// Counts every change of pendingCreations, so that a path worked out from it can be kept.
+long long& creationsChanged()
+{
+    static long long changes = 0;
+    return changes;
 }
 
 QHash<QString, int>& openConnections()
@@ -510,6 +520,7 @@ void Connection::Open(const std::string& connectionText)
     fileName_ = parsed.dataSource;
     connectionText_ = connectionText;
     physicalPath_ = physical.toStdString();
+    checkedCreations_ = -1;
     ++openConnections()[physical];
 }
 
@@ -529,7 +540,16 @@ void Connection::Close()
 bool Connection::isOpenOn(const std::string& connectionText) const
 {
     if (!open_ || connectionText != connectionText_) return false;
-    return physicalPath(absolutePath(fileName_)).toStdString() == physicalPath_;
+    // The file that the text names moves only with the current folder and with files being
+    // created, so the answer is worked out again only when either changed.
+    char folder[PATH_MAX];
+    const bool folderKnown = ::getcwd(folder, sizeof folder) != nullptr;
+    if (!folderKnown || checkedFolder_ != folder || checkedCreations_ != creationsChanged()) {
+        checkedOpenOn_ = physicalPath(absolutePath(fileName_)).toStdString() == physicalPath_;
+        checkedFolder_ = folderKnown ? folder : "";
+        checkedCreations_ = folderKnown ? creationsChanged() : -1;
+    }
+    return checkedOpenOn_;
 }
 
 Connection::DataStamp Connection::dataStamp() const { return readStamp(*this); }
@@ -587,6 +607,7 @@ NewDatabaseFile::NewDatabaseFile(const std::string& fileName)
     QFile::remove(scratch);
     QFile::remove(scratch + QStringLiteral("-journal"));
     pendingCreations().insert(finalPath, scratch);
+    ++creationsChanged();
     finalPath_ = finalPath.toStdString();
     scratchPath_ = scratch.toStdString();
 }
@@ -596,6 +617,7 @@ NewDatabaseFile::~NewDatabaseFile()
     if (committed_) return;
     const QString scratch = QString::fromStdString(scratchPath_);
     pendingCreations().remove(QString::fromStdString(finalPath_));
+    ++creationsChanged();
     QFile::remove(scratch);
     QFile::remove(scratch + QStringLiteral("-journal"));
 }
@@ -624,6 +646,7 @@ std::vector<std::string> NewDatabaseFile::commit()
     }
     if (!QFile::rename(scratch, finalPath)) raiseError(errDatabase, "The new database could not be put in place.");
     pendingCreations().remove(finalPath);
+    ++creationsChanged();
     committed_ = true;
     return movedAside;
 }

@@ -129,6 +129,10 @@ private:
     std::string connectionText_;
     std::unique_ptr<detail::ConnectionCache> cache_;
     std::string physicalPath_;
+    // What isOpenOn last worked out, and the current folder and creations it held for.
+    mutable std::string checkedFolder_;
+    mutable long long checkedCreations_ = -1;
+    mutable bool checkedOpenOn_ = false;
     bool open_ = false;
     bool readOnly_ = false;
     int savepointDepth_ = 0;

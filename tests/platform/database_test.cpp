@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -273,6 +274,39 @@ TEST_F(Database, TheDataStampChangesWithEveryWriteAndKeptStatementsHoldNoLock)
     mine->Close();
     mine->Open("Data Source=test.mdb");
     EXPECT_FALSE(mine->dataStamp() == stamp);
+}
+
+// A connection is open on a connection text while the text names its file: another current
+// folder or a file being created under that name makes it another file, and asking again gives
+// the same answer until either changes back.
+TEST_F(Database, AConnectionIsOpenOnTheFileItsTextNamesNow)
+{
+    auto connection = newDatabase();
+    const std::string text = "Data Source=test.mdb";
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir(here).mkdir(QStringLiteral("elsewhere")));
+    const struct {
+        const char* when;
+        std::function<void()> step;
+        bool openOn;
+    } steps[] = {
+        {"opened", [] {}, true},
+        {"in another folder", [&] { ASSERT_TRUE(QDir::setCurrent(here + QStringLiteral("/elsewhere"))); }, false},
+        {"back in its folder", [&] { ASSERT_TRUE(QDir::setCurrent(here)); }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.when);
+        step.step();
+        for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(connection->isOpenOn(text), step.openOn);
+        EXPECT_FALSE(connection->isOpenOn("Data Source=other.mdb"));
+    }
+    {
+        NewDatabaseFile replacement("test.mdb");
+        for (int ask = 0; ask < 2; ++ask) EXPECT_FALSE(connection->isOpenOn(text)) << "while a file of that name is made";
+    }
+    EXPECT_TRUE(connection->isOpenOn(text));
+    connection->Close();
+    EXPECT_FALSE(connection->isOpenOn(text));
 }
 
 TEST_F(Database, TheSyncLevelIsAnOptionOfTheConnectionText)
