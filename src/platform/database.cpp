@@ -146,14 +146,6 @@ StatementRun run(StatementRun statement, const QVariantList& params, const char*
 
 }  // namespace
 
-void runToEnd(StatementRun& run, const char* what, const QStringList& hidden)
-{
-    QSqlQuery& query = run.query();
-    while (query.next()) {
-    }
-    if (query.lastError().isValid()) engineFailure(what, query.lastError(), hidden);
-}
-
 StatementRun execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params, const char* what,
                      const QStringList& hidden)
 {

@@ -108,9 +108,6 @@ QString quoteIdentifier(QString name);
 // `hidden`.
 StatementRun execute(const Connection& connection, const QString& sql, const QVariantList& params, const char* what,
                      const QStringList& hidden = {});
-// Steps a run that returns rows (a write with RETURNING) to its end: a write outside a unit of
-// work is committed there, and a commit that fails is a failure like that of any statement.
-void runToEnd(StatementRun& run, const char* what, const QStringList& hidden = {});
 // The same on a Qt connection of no Connection object, prepared afresh.
 StatementRun execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params, const char* what,
                      const QStringList& hidden = {});

@@ -331,36 +331,18 @@ void Recordset::Update()
     }
 
     const long long rowid = currentRow().rowid;
-    if (names.isEmpty()) {
-        edit_ = EditMode::None;
-        pending_.clear();
-        rows_[static_cast<std::size_t>(position_)] = readRow(rowid);
-        return;
+    if (!names.isEmpty()) {
+        QStringList assignments;
+        for (const QString& name : names) assignments << name + QStringLiteral(" = ?");
+        values << static_cast<qlonglong>(rowid);
+        execute(*connection_,
+                QStringLiteral("UPDATE ") + quoteIdentifier(table) + QStringLiteral(" SET ") +
+                    assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
+                values, "updating a row", {table});
     }
-    QStringList assignments;
-    for (const QString& name : names) assignments << name + QStringLiteral(" = ?");
-    values << static_cast<qlonglong>(rowid);
-    // The write hands back the row as the file now holds it (the column types' conversions
-    // applied), so it is not read again.
-    StatementRun query = execute(*connection_,
-                                 QStringLiteral("UPDATE ") + quoteIdentifier(table) + QStringLiteral(" SET ") +
-                                     assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ? RETURNING *"),
-                                 values, "updating a row", {table});
-    if (!query.next()) {
-        // Another connection deleted the row: nothing was written, and the change is dropped.
-        runToEnd(query, "updating a row", {table});
-        edit_ = EditMode::None;
-        pending_.clear();
-        raiseError(errNoCurrentRecord, "The row is no longer in its table.");
-    }
-    Row row;
-    row.rowid = rowid;
-    row.values.reserve(columns_.size());
-    for (std::size_t c = 0; c < columns_.size(); ++c) row.values.push_back(fromStored(query.value(static_cast<int>(c))));
-    runToEnd(query, "updating a row", {table});
     edit_ = EditMode::None;
     pending_.clear();
-    rows_[static_cast<std::size_t>(position_)] = std::move(row);
+    rows_[static_cast<std::size_t>(position_)] = readRow(rowid);
 }
 
 void Recordset::Delete()
