@@ -2,6 +2,7 @@
 // the type marks of the level, and the move to the next level or back to the menu.
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
@@ -24,11 +25,21 @@ std::string levelColumn(int n, const char* what) { return "L" + std::to_string(n
 // Opens the shared recordset `rs` for change on the row (`CHAPter`, `lessonX`) of the grade table
 // of the signed-in member `StudentPW`, through the open class-database connection; the table
 // name passes the identifier check of the database layer and the key values are bound.
+//
+// The row's own number, known from the copy kept for the grade displays, finds the row without
+// looking through the whole table; its chapter and lesson are still checked, and a row that is
+// not there any more (made again by a teacher or another copy) is looked for by them alone.
 void openGradeRow()
 {
     rs = std::make_shared<platform::Recordset>();
     TABLENAME = StudentPW;
-    rs->Open(cnn, TABLENAME, gradeRowKey(CHAPter, lessonX), platform::LockType::Pessimistic);
+    const platform::Where key = gradeRowKey(CHAPter, lessonX);
+    if (const std::optional<double> record = keptGradeRowRecord()) {
+        rs->Open(cnn, TABLENAME, platform::Where::equals("Record", *record) && key, platform::LockType::Pessimistic);
+        if (!rs->isEOF()) return;
+        rs->Close();
+    }
+    rs->Open(cnn, TABLENAME, key, platform::LockType::Pessimistic);
 }
 
 // Keeps the written row for the grade displays, with the data stamp taken after the write, and

@@ -11,6 +11,9 @@ namespace vovevez {
 
 namespace {
 
+// The ordinal of Record, the row's own number, in a grade row.
+constexpr int kRecordOrdinal = 28;
+
 struct KeptRow {
     platform::Connection::DataStamp stamp;
     std::string table;
@@ -98,6 +101,14 @@ const GradeRow& currentGradeRow()
     keep(stamp, std::move(row));
     kept()->confirmedIn = reading;
     return kept()->row;
+}
+
+std::optional<double> keptGradeRowRecord()
+{
+    if (!keptRowIsCurrentOne() || !kept()->row.found()) return std::nullopt;
+    const platform::Variant record = kept()->row.field(kRecordOrdinal);
+    if (record.isEmpty()) return std::nullopt;
+    return record.num();
 }
 
 void keepGradeRow(const platform::Recordset& row, const platform::Connection::DataStamp& written)

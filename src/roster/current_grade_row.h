@@ -3,6 +3,7 @@
 // check has just written, or that the first of them read, without reading it again.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/database.h"
@@ -49,6 +50,9 @@ public:
     GradeRowReading(const GradeRowReading&) = delete;
     GradeRowReading& operator=(const GradeRowReading&) = delete;
 };
+// The Record number (the row's own number in its table) of the kept copy of the row
+// (`CHAPter`, `lessonX`) of `StudentPW`, when a copy of that row is kept.
+std::optional<double> keptGradeRowRecord();
 // Keeps the current row of `row`, a recordset open through `cnn` on the row (`CHAPter`,
 // `lessonX`) of `StudentPW` that has just been written and committed; `written` is the data stamp
 // of `cnn` taken after the write (inside its unit of work, where taking it needs no lock of its

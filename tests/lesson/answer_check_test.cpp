@@ -75,6 +75,42 @@ TEST_F(AnswerCheckTest, WrongAnswerCountsATryAndShowsTheCorrectAnswer)
     platform::saveScreenshot(*LF, "/tmp/vovevez-wrong-answer.png");
 }
 
+// The answer goes into the row of its chapter and lesson as the file holds it at the answer,
+// also when that row was made again meanwhile (by a teacher or another copy of the tutor) under
+// another number than the one the grade displays last read.
+TEST_F(AnswerCheckTest, AnAnswerCountsInTheRowOfItsLessonEvenWhenThatRowWasMadeAgain)
+{
+    level = 3;
+    openLesson();
+    {
+        auto row = gradeRow(1, 1, platform::LockType::Pessimistic);
+        const double chapter = row->Fields("Chapter").num();
+        row->Delete();
+        row->AddNew();
+        row->setField("Chapter", platform::Variant(chapter));
+        row->setField("Lesson", platform::Variant(1));
+        row->setField("L3R", platform::Variant(4));
+        row->setField("L3T", platform::Variant(6));
+        row->Update();
+        row->Close();
+    }
+    STU = "0";
+    LF->OK_Click();
+    EXPECT_EQ(LF->lastVerdict(), "wrong");
+    auto row = gradeRow(1, 1);
+    EXPECT_EQ(row->RecordCount(), 1);
+    EXPECT_EQ(row->Fields("L3R").num(), 4);
+    EXPECT_EQ(row->Fields("L3T").num(), 7);
+    EXPECT_EQ(row->Fields("LastLevel").num(), 3);
+
+    // The next answer finds the row by its new number.
+    ASSERT_TRUE(nextProblem());
+    STU = "0";
+    LF->OK_Click();
+    EXPECT_EQ(field("L3T"), 8);
+    EXPECT_EQ(gradeRow(1, 1)->RecordCount(), 1);
+}
+
 TEST_F(AnswerCheckTest, DevelopmentModeShowsTheComparedTexts)
 {
     exe = "no";
