@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
 #include "platform/straight_strokes.h"
+#include "platform/text_pen.h"
 
 namespace vovevez::platform {
 
@@ -30,6 +31,22 @@ std::vector<std::string> splitLines(const std::string& text)
     }
     return lines;
 }
+
+// How many lines splitLines makes of a text.
+std::size_t lineCount(const std::string& text)
+{
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            ++lines;
+        }
+    }
+    return lines;
+}
+
+bool hasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
 Qt::BrushStyle brushForFill(int fillStyle)
 {
@@ -65,7 +82,6 @@ struct DrawingSurface::Pixels {
     QImage image;
     QSize size;  // in pixels, whether the image is made or not
     QImage picture;
-    QColor textPainterColor;
     QRect changed;
     // Where the image may differ from its blank self (the back colour and the picture): the
     // pixels drawn since it was last blank, or all of them when a change did not say which.
@@ -139,21 +155,9 @@ void DrawingSurface::tellAllChanges()
     for (DrawingSurface* surface : pending) surface->tellChanges();
 }
 
-QPainter& DrawingSurface::textPainter(Color color)
+TextPen& DrawingSurface::textPainter()
 {
-    if (!textPainter_) {
-        textPainter_ = std::make_unique<QPainter>(&pixels());
-        preparePainter(*textPainter_);
-        px_->textPainterColor = QColor();
-        // The font is sized in twips; one twip is a fifteenth of a pixel. Texts are placed in
-        // twips too, so the transform stays as it is from one text to the next.
-        textPainter_->setTransform(QTransform::fromScale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel));
-    }
-    const QColor wanted = toQColor(color);
-    if (wanted != px_->textPainterColor) {
-        textPainter_->setPen(wanted);
-        px_->textPainterColor = wanted;
-    }
+    if (!textPainter_) textPainter_ = std::make_unique<TextPen>(pixels());
     return *textPainter_;
 }
 
@@ -383,7 +387,7 @@ void DrawingSurface::setPenFont(const FontSetting& font)
 double DrawingSurface::TextWidth(const std::string& text) const
 {
     const FontFace& face = penFace();
-    if (text.find_first_of("\r\n") == std::string::npos) return face.width(text) / std::fabs(kx());
+    if (!hasLineBreak(text)) return face.width(text) / std::fabs(kx());
     double widest = 0;
     for (const std::string& line : splitLines(text)) widest = std::max(widest, face.width(line));
     return widest / std::fabs(kx());
@@ -391,7 +395,7 @@ double DrawingSurface::TextWidth(const std::string& text) const
 
 double DrawingSurface::TextHeight(const std::string& text) const
 {
-    return static_cast<double>(splitLines(text).size()) * penFace().lineHeight() / std::fabs(ky());
+    return static_cast<double>(lineCount(text)) * penFace().lineHeight() / std::fabs(ky());
 }
 
 DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect& dirty)
@@ -405,9 +409,7 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
     if (!textPainted_) {
         // Measured only: the record gets the text, the image nothing.
     } else if (glyphs) {
-        QPainter& painter = textPainter(ForeColor);
-        const QPointF at = glyphs->origin + origin * twipsPerPixel;
-        for (const QGlyphRun& run : glyphs->runs) painter.drawGlyphRun(at, run);
+        textPainter().add(glyphs->runs, glyphs->origin + origin * twipsPerPixel, ForeColor);
     } else {
         endTextPainting();
         QPainter painter(&px_->image);
@@ -469,13 +471,19 @@ void DrawingSurface::nextZone()
 
 void DrawingSurface::Print(const std::string& text, PrintEnd end)
 {
-    const std::vector<std::string> lines = splitLines(text);
     bool drew = false;
     QRect dirty;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) newLine();
-        drew = drew || !lines[i].empty();
-        drawTextRun(lines[i], dirty);
+    if (!hasLineBreak(text)) {
+        // Most texts are one line, often one character: drawn as they are.
+        drew = !text.empty();
+        drawTextRun(text, dirty);
+    } else {
+        const std::vector<std::string> lines = splitLines(text);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) newLine();
+            drew = drew || !lines[i].empty();
+            drawTextRun(lines[i], dirty);
+        }
     }
     switch (end) {
     case PrintEnd::NewLine: newLine(); break;
