@@ -10,7 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
 #include "platform/straight_strokes.h"
-#include "platform/text_pen.h"
+#include "platform/glyph_batch.h"
 
 namespace vovevez::platform {
 
@@ -82,11 +82,22 @@ struct DrawingSurface::Pixels {
     QImage image;
     QSize size;  // in pixels, whether the image is made or not
     QImage picture;
+    QColor textPainterColor;
+    // Glyphs given to the text painter and not drawn yet, in its pen's colour.
+    GlyphBatch waitingText;
     QRect changed;
     // Where the image may differ from its blank self (the back colour and the picture): the
     // pixels drawn since it was last blank, or all of them when a change did not say which.
     QRect inked;
     bool inkedAll = false;
+
+    // Draws the glyphs waiting with the text painter, then ends it.
+    void endText(std::unique_ptr<QPainter>& textPainter)
+    {
+        if (textPainter) waitingText.draw(*textPainter);
+        waitingText.clear();
+        textPainter.reset();
+    }
 };
 
 BackColorField& BackColorField::operator=(Color color)
@@ -129,7 +140,7 @@ bool tellingPosted = false;
 
 DrawingSurface::~DrawingSurface()
 {
-    textPainter_.reset();
+    px_->endText(textPainter_);
     if (changesPending_) {
         auto& pending = surfacesWithChanges();
         pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
@@ -155,15 +166,29 @@ void DrawingSurface::tellAllChanges()
     for (DrawingSurface* surface : pending) surface->tellChanges();
 }
 
-TextPen& DrawingSurface::textPainter()
+QPainter& DrawingSurface::textPainter(Color color)
 {
-    if (!textPainter_) textPainter_ = std::make_unique<TextPen>(pixels());
+    if (!textPainter_) {
+        textPainter_ = std::make_unique<QPainter>(&pixels());
+        preparePainter(*textPainter_);
+        px_->textPainterColor = QColor();
+        // The font is sized in twips; one twip is a fifteenth of a pixel. Texts are placed in
+        // twips too, so the transform stays as it is from one text to the next.
+        textPainter_->setTransform(QTransform::fromScale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel));
+    }
+    const QColor wanted = toQColor(color);
+    if (wanted != px_->textPainterColor) {
+        // Glyphs waiting in the old colour are drawn in it.
+        px_->waitingText.draw(*textPainter_);
+        textPainter_->setPen(wanted);
+        px_->textPainterColor = wanted;
+    }
     return *textPainter_;
 }
 
 void DrawingSurface::endTextPainting() const
 {
-    textPainter_.reset();
+    px_->endText(textPainter_);
     pixels();
 }
 
@@ -249,7 +274,7 @@ void DrawingSurface::resizeSurface(double widthTwips, double heightTwips)
     const QSize wanted(w, h);
     const bool resized = px_->size != wanted;
     if (resized) {
-        textPainter_.reset();
+        px_->endText(textPainter_);
         // A blank image stays blank grown or cut: the new part is background too.
         if (px_->size.isEmpty()) blank_ = true;
         px_->size = wanted;
@@ -409,7 +434,8 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
     if (!textPainted_) {
         // Measured only: the record gets the text, the image nothing.
     } else if (glyphs) {
-        textPainter().add(glyphs->runs, glyphs->origin + origin * twipsPerPixel, ForeColor);
+        QPainter& painter = textPainter(ForeColor);
+        px_->waitingText.add(glyphs->runs, glyphs->origin + origin * twipsPerPixel, painter);
     } else {
         endTextPainting();
         QPainter painter(&px_->image);
@@ -691,7 +717,7 @@ Color DrawingSurface::Point(double x, double y) const
 
 void DrawingSurface::fillBackground()
 {
-    textPainter_.reset();
+    px_->endText(textPainter_);
     // An image not made yet will show the background and picture when it is made.
     if (px_->image.isNull()) return;
     px_->image.fill(toQColor(BackColor));
@@ -723,7 +749,7 @@ void DrawingSurface::Cls()
 
 void DrawingSurface::setPicture(const QImage& picture)
 {
-    textPainter_.reset();
+    px_->endText(textPainter_);
     // The new picture shows over what shows now, an earlier picture too: an image not made yet
     // that would show one is made first.
     if (px_->image.isNull() && !px_->picture.isNull()) pixels();

@@ -24,7 +24,6 @@ namespace vovevez::platform {
 
 class DrawingSurface;
 class FontFace;
-class TextPen;
 
 // How Print ends an item: a new line (the bare form), staying on the row (";") or moving to the
 // next print zone (",").
@@ -206,10 +205,10 @@ private:
     // The pixels a drawing between two points may touch, with a pen of DrawWidth.
     QRect pixelsAround(double x1, double y1, double x2, double y2) const;
 
-    // The pen that draws text stays open from one text to the next, since texts come one
-    // character at a time; whatever else draws on or reads the image ends it first (drawing the
-    // glyphs that wait in it), and the image is made then if it was not yet.
-    TextPen& textPainter();
+    // The painter that draws text stays open from one text to the next, since texts come one
+    // character at a time; whatever else draws on or reads the image ends it first, and the
+    // image is made then if it was not yet.
+    QPainter& textPainter(Color color);
     void endTextPainting() const;
     // The image, made on first use: the back colour with the picture over it.
     QImage& pixels() const;
@@ -219,7 +218,7 @@ private:
     // since the window was last told.
     struct Pixels;
     std::unique_ptr<Pixels> px_;
-    mutable std::unique_ptr<TextPen> textPainter_;
+    mutable std::unique_ptr<QPainter> textPainter_;
     bool changesPending_ = false;
     bool wholeChanged_ = false;
     bool blank_ = false;

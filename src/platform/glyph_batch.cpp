@@ -1,34 +1,17 @@
-#include "platform/text_pen.h"
+#include "platform/glyph_batch.h"
 
-#include <QImage>
-#include <QTransform>
+#include <QPainter>
+#include <algorithm>
 
 namespace vovevez::platform {
 
-TextPen::TextPen(QImage& image) : painter_(&image)
+void GlyphBatch::add(const QList<QGlyphRun>& runs, QPointF at, QPainter& painter)
 {
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, false);
-    painter_.setTransform(QTransform::fromScale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel));
-    indexes_.reserve(256);
-    positions_.reserve(256);
-}
-
-TextPen::~TextPen() { drawWaiting(); }
-
-void TextPen::add(const QList<QGlyphRun>& runs, QPointF at, Color color)
-{
-    if (!penSet_ || color != penColor_) {
-        drawWaiting();
-        painter_.setPen(toQColor(color));
-        penColor_ = color;
-        penSet_ = true;
-    }
     for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
         if (!font.isValid()) continue;
         if (!(font == font_)) {
-            drawWaiting();
+            draw(painter);
             font_ = font;
         }
         const QList<quint32> indexes = run.glyphIndexes();
@@ -43,14 +26,19 @@ void TextPen::add(const QList<QGlyphRun>& runs, QPointF at, Color color)
     }
 }
 
-void TextPen::drawWaiting()
+void GlyphBatch::draw(QPainter& painter)
 {
     if (indexes_.empty()) return;
     QGlyphRun run;
     run.setRawFont(font_);
     run.setRawData(indexes_.data(), positions_.data(), static_cast<int>(indexes_.size()));
     // Placed at the origin, each glyph is drawn at exactly the position kept for it.
-    painter_.drawGlyphRun(QPointF(0, 0), run);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    clear();
+}
+
+void GlyphBatch::clear()
+{
     indexes_.clear();
     positions_.clear();
 }
