@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
 #include "platform/straight_strokes.h"
+#include "platform/glyph_batch.h"
 
 namespace vovevez::platform {
 
@@ -30,6 +31,22 @@ std::vector<std::string> splitLines(const std::string& text)
     }
     return lines;
 }
+
+// How many lines splitLines makes of a text.
+std::size_t lineCount(const std::string& text)
+{
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            ++lines;
+        }
+    }
+    return lines;
+}
+
+bool hasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
 Qt::BrushStyle brushForFill(int fillStyle)
 {
@@ -66,11 +83,21 @@ struct DrawingSurface::Pixels {
     QSize size;  // in pixels, whether the image is made or not
     QImage picture;
     QColor textPainterColor;
+    // Glyphs given to the text painter and not drawn yet, in its pen's colour.
+    GlyphBatch waitingText;
     QRect changed;
     // Where the image may differ from its blank self (the back colour and the picture): the
     // pixels drawn since it was last blank, or all of them when a change did not say which.
     QRect inked;
     bool inkedAll = false;
+
+    // Draws the glyphs waiting with the text painter, then ends it.
+    void endText(std::unique_ptr<QPainter>& textPainter)
+    {
+        if (textPainter) waitingText.draw(*textPainter);
+        waitingText.clear();
+        textPainter.reset();
+    }
 };
 
 BackColorField& BackColorField::operator=(Color color)
@@ -113,7 +140,7 @@ bool tellingPosted = false;
 
 DrawingSurface::~DrawingSurface()
 {
-    textPainter_.reset();
+    px_->endText(textPainter_);
     if (changesPending_) {
         auto& pending = surfacesWithChanges();
         pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
@@ -151,6 +178,8 @@ QPainter& DrawingSurface::textPainter(Color color)
     }
     const QColor wanted = toQColor(color);
     if (wanted != px_->textPainterColor) {
+        // Glyphs waiting in the old colour are drawn in it.
+        px_->waitingText.draw(*textPainter_);
         textPainter_->setPen(wanted);
         px_->textPainterColor = wanted;
     }
@@ -159,7 +188,7 @@ QPainter& DrawingSurface::textPainter(Color color)
 
 void DrawingSurface::endTextPainting() const
 {
-    textPainter_.reset();
+    px_->endText(textPainter_);
     pixels();
 }
 
@@ -245,7 +274,7 @@ void DrawingSurface::resizeSurface(double widthTwips, double heightTwips)
     const QSize wanted(w, h);
     const bool resized = px_->size != wanted;
     if (resized) {
-        textPainter_.reset();
+        px_->endText(textPainter_);
         // A blank image stays blank grown or cut: the new part is background too.
         if (px_->size.isEmpty()) blank_ = true;
         px_->size = wanted;
@@ -383,7 +412,7 @@ void DrawingSurface::setPenFont(const FontSetting& font)
 double DrawingSurface::TextWidth(const std::string& text) const
 {
     const FontFace& face = penFace();
-    if (text.find_first_of("\r\n") == std::string::npos) return face.width(text) / std::fabs(kx());
+    if (!hasLineBreak(text)) return face.width(text) / std::fabs(kx());
     double widest = 0;
     for (const std::string& line : splitLines(text)) widest = std::max(widest, face.width(line));
     return widest / std::fabs(kx());
@@ -391,7 +420,7 @@ double DrawingSurface::TextWidth(const std::string& text) const
 
 double DrawingSurface::TextHeight(const std::string& text) const
 {
-    return static_cast<double>(splitLines(text).size()) * penFace().lineHeight() / std::fabs(ky());
+    return static_cast<double>(lineCount(text)) * penFace().lineHeight() / std::fabs(ky());
 }
 
 DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect& dirty)
@@ -406,8 +435,7 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
         // Measured only: the record gets the text, the image nothing.
     } else if (glyphs) {
         QPainter& painter = textPainter(ForeColor);
-        const QPointF at = glyphs->origin + origin * twipsPerPixel;
-        for (const QGlyphRun& run : glyphs->runs) painter.drawGlyphRun(at, run);
+        px_->waitingText.add(glyphs->runs, glyphs->origin + origin * twipsPerPixel, painter);
     } else {
         endTextPainting();
         QPainter painter(&px_->image);
@@ -469,13 +497,19 @@ void DrawingSurface::nextZone()
 
 void DrawingSurface::Print(const std::string& text, PrintEnd end)
 {
-    const std::vector<std::string> lines = splitLines(text);
     bool drew = false;
     QRect dirty;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) newLine();
-        drew = drew || !lines[i].empty();
-        drawTextRun(lines[i], dirty);
+    if (!hasLineBreak(text)) {
+        // Most texts are one line, often one character: drawn as they are.
+        drew = !text.empty();
+        drawTextRun(text, dirty);
+    } else {
+        const std::vector<std::string> lines = splitLines(text);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) newLine();
+            drew = drew || !lines[i].empty();
+            drawTextRun(lines[i], dirty);
+        }
     }
     switch (end) {
     case PrintEnd::NewLine: newLine(); break;
@@ -683,7 +717,7 @@ Color DrawingSurface::Point(double x, double y) const
 
 void DrawingSurface::fillBackground()
 {
-    textPainter_.reset();
+    px_->endText(textPainter_);
     // An image not made yet will show the background and picture when it is made.
     if (px_->image.isNull()) return;
     px_->image.fill(toQColor(BackColor));
@@ -715,7 +749,7 @@ void DrawingSurface::Cls()
 
 void DrawingSurface::setPicture(const QImage& picture)
 {
-    textPainter_.reset();
+    px_->endText(textPainter_);
     // The new picture shows over what shows now, an earlier picture too: an image not made yet
     // that would show one is made first.
     if (px_->image.isNull() && !px_->picture.isNull()) pixels();

@@ -3,6 +3,8 @@
 // box and in the big-problem window, compared pixel for pixel.
 #include <QImage>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "lesson/big_pbox_form.h"
@@ -92,6 +94,71 @@ TEST_F(KeptTextPixels, PlainPrintInEveryFontAndStyle)
             }
             return surface.image();
         });
+    }
+}
+
+// Glyphs kept waiting for more of their kind are drawn before anything else touches the
+// picture: a box over text covers it, text over a box shows, a colour written over another wins,
+// and a pixel read back sees the text printed just before, as when every text is drawn at once.
+TEST_F(KeptTextPixels, TextAmongOtherDrawingAndReads)
+{
+    auto& surface = LF->Mbox;
+    std::vector<platform::Color> read;
+    const auto readBack = [&] {
+        for (int k = 0; k < 900; ++k) read.push_back(surface.Point(100 + 15 * (k % 45), 40 + 15 * (k / 45)));
+    };
+    const auto draw = [&]() -> const QImage& {
+        surface.Cls();
+        surface.FontName = "Comic Sans MS";
+        surface.FontBold = false;
+        surface.FontItalic = false;
+        surface.FontUnderline = false;
+        surface.FontStrikethru = false;
+        surface.FontSize = 18;
+        surface.ForeColor = 0;
+        surface.CurrentX = 100;
+        surface.CurrentY = 40;
+        // Sizes and fonts change from one character to the next, as in exponents and signs.
+        for (const char c : std::string("x2+3y")) {
+            surface.FontSize = c == '2' ? 12 : 18;
+            surface.FontName = c == '+' ? "symbol" : "Comic Sans MS";
+            surface.Print(std::string(1, c), platform::PrintEnd::Stay);
+        }
+        readBack();
+        // Three colours in turn, each over part of the one before: the later one shows.
+        double x = 700;
+        for (const platform::Color color : {255, 65280, 16711680}) {
+            surface.ForeColor = color;
+            surface.CurrentX = x;
+            x += 60;
+            surface.CurrentY = 40;
+            surface.Print("W", platform::PrintEnd::Stay);
+        }
+        // A box over part of the text, then text over the box.
+        surface.Line(80, 30, 400, 200, 12640511, platform::LineStyle::FilledBox);
+        readBack();
+        surface.ForeColor = 128;
+        surface.CurrentX = 150;
+        surface.CurrentY = 60;
+        surface.Print("abc", platform::PrintEnd::Stay);
+        surface.PSet(160, 70, 65535);
+        surface.Print("def", platform::PrintEnd::Stay);
+        readBack();
+        surface.PrintRotated("up", 90);
+        surface.Print("ghi");
+        const QImage between = surface.image().copy();
+        surface.Print("jkl");
+        EXPECT_NE(surface.image(), between);
+        return surface.image();
+    };
+    platform::setTextCaching(false);
+    const QImage fresh = draw().copy();
+    const std::vector<platform::Color> freshRead = std::exchange(read, {});
+    platform::setTextCaching(true);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(draw(), fresh);
+        EXPECT_EQ(std::exchange(read, {}), freshRead);
     }
 }
 
