@@ -12,7 +12,14 @@
 #include <QRect>
 #include <QString>
 
+#include <QImage>
+
 #include <functional>
+#include <memory>
+
+class QPaintEvent;
+class QStyleOptionButton;
+class QStylePainter;
 
 namespace vovevez::platform {
 
@@ -36,6 +43,28 @@ bool captionFits(const QFont& font, const QString& text, const CaptionLayout& la
 // fits (the floor when none does).
 QFont fittedCaptionFont(const QFont& design, const QString& text, const CaptionLayout& layout, const QWidget* device);
 
+// The look of a caption control kept as a picture in the window's pixel format. A control is
+// repainted far more often than its look changes (whenever a drawing beside or under it changes
+// and for every window expose), and styling a button and laying out its caption again for each
+// of those was most of what painting it cost. The picture is drawn again whenever anything the
+// look is drawn from differs: state, features, text, size, caption area, palette, fonts, style.
+class KeptCaptionLook {
+public:
+    KeptCaptionLook();
+    ~KeptCaptionLook();
+    KeptCaptionLook(const KeptCaptionLook&) = delete;
+    KeptCaptionLook& operator=(const KeptCaptionLook&) = delete;
+    // Paints the event's region of the widget from the kept picture, after `draw` has drawn the
+    // look into it if it changed; a widget whose face cannot be kept is drawn on straight.
+    void paint(QWidget& widget, const QPaintEvent& event, const QStyleOptionButton& option, const QRect& area,
+               const QFont& captionFont, const std::function<void(QStylePainter&)>& draw);
+
+private:
+    struct Key;
+    std::unique_ptr<Key> key_;
+    QImage picture_;
+};
+
 // Buttons that draw their caption themselves: wrapped at blanks and in the font they are given.
 class CaptionPushButton : public QPushButton {
 public:
@@ -46,7 +75,10 @@ public:
     std::function<void()> beforeDrawing;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    KeptCaptionLook kept_;
 };
 
 class CaptionRadioButton : public QRadioButton {
@@ -58,7 +90,10 @@ public:
     std::function<void()> beforeDrawing;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    KeptCaptionLook kept_;
 };
 
 class CaptionCheckBox : public QCheckBox {
@@ -70,7 +105,10 @@ public:
     std::function<void()> beforeDrawing;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    KeptCaptionLook kept_;
 };
 
 }  // namespace vovevez::platform

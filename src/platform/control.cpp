@@ -197,6 +197,7 @@ bool Control::canTakeInput() const
 void Control::applyLook()
 {
     if (!widget()) return;
+    lookApplied_ = true;
     QPalette palette = widget()->palette();
     const QColor back = toQColor(backColor_);
     const QColor fore = toQColor(foreColor_);
@@ -207,20 +208,26 @@ void Control::applyLook()
     widget()->setFont(widgetFont(font_));
 }
 
+// A colour or font set again to what the control shows leaves its look as it is: applying the look
+// restyles the widget (a graphical button parses its style sheet again) for nothing. A control
+// whose look was never applied still takes it.
 void Control::setBackColor(Color color)
 {
+    if (lookApplied_ && color == backColor_) return;
     backColor_ = color;
     applyLook();
 }
 
 void Control::setForeColor(Color color)
 {
+    if (lookApplied_ && color == foreColor_) return;
     foreColor_ = color;
     applyLook();
 }
 
 void Control::setFont(const FontSetting& font)
 {
+    if (lookApplied_ && font == font_) return;
     font_ = font;
     applyLook();
 }

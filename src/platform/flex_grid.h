@@ -107,6 +107,7 @@ public:
 
 private:
     friend class FlexGridWidget;
+    void applyLook() override;
     struct Cell {
         std::string text;
         std::optional<int> alignment;

@@ -13,6 +13,7 @@ struct FontSetting {
     bool italic = false;
     bool underline = false;
     bool strikethru = false;
+    bool operator==(const FontSetting&) const = default;
 };
 
 }  // namespace vovevez::platform
