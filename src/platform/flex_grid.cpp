@@ -50,9 +50,9 @@ Qt::Alignment qtCellAlignment(int alignment, bool numeric)
 // Paints the cells and takes the clicks that choose the current cell.
 //
 // The cells are painted into a kept picture, which repaints copy from: a grid is repainted far
-// more often than it changes (a solution grid lies over the message box and the sketch, and is
-// repainted under every step drawn there), and laying out every cell's text again for each of
-// those repaints was most of the grid's cost. The picture has the window's pixel format, so the
+// more often than it changes (a worked solution repaints the window around its grid at every
+// step), and laying out every cell's text again for each of those repaints was most of the
+// grid's cost. The picture has the window's pixel format, so the
 // cells come out exactly as painted straight onto the window.
 class FlexGridWidget : public QWidget {
 public:
