@@ -2,13 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QHash>
-#include <QPaintEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
 #include <vector>
-
-#include "platform/surface_paint.h"
 
 namespace vovevez::platform {
 
@@ -27,68 +24,15 @@ void drawCaption(QStylePainter& painter, const QWidget& widget, const QStyleOpti
 }
 
 // An option button or check box: its mark as the style draws it, then its caption beside it.
-void paintIndicatorAndCaption(QStylePainter& painter, QWidget& widget, QStyleOptionButton option, QStyle::ControlElement element,
-                              const QRect& area, const QFont& font)
+void paintIndicatorAndCaption(QWidget& widget, QStyleOptionButton option, QStyle::ControlElement element, const QRect& area,
+                              const QFont& font)
 {
+    QStylePainter painter(&widget);
     const QString text = option.text;
     option.text.clear();
     painter.drawControl(element, option);
     drawCaption(painter, widget, option, area, font, text, Qt::AlignLeft | Qt::AlignVCenter);
 }
-
-}  // namespace
-
-// Everything a caption control's look is drawn from: the style draws a button from its option
-// (state, features, text, rectangle, palette, direction) and the widget's font, and the caption
-// from its own font and area.
-struct KeptCaptionLook::Key {
-    const QStyle* style = nullptr;
-    QStyle::State state;
-    QStyleOptionButton::ButtonFeatures features;
-    Qt::LayoutDirection direction = Qt::LeftToRight;
-    QRect rect;
-    QRect area;
-    QString text;
-    QPalette palette;
-    QFont widgetFont;
-    QFont captionFont;
-    QImage::Format format = QImage::Format_Invalid;
-    bool operator==(const Key&) const = default;
-};
-
-KeptCaptionLook::KeptCaptionLook() = default;
-KeptCaptionLook::~KeptCaptionLook() = default;
-
-void KeptCaptionLook::paint(QWidget& widget, const QPaintEvent& event, const QStyleOptionButton& option, const QRect& area,
-                            const QFont& captionFont, const std::function<void(QStylePainter&)>& draw)
-{
-    const QImage::Format format = windowImageFormat(widget);
-    // Only a widget that fills its whole face with one opaque colour before it draws (as every
-    // caption control does, unless a style sheet paints its face) can have its face kept: the
-    // picture starts with that fill.
-    const QBrush face = widget.palette().brush(widget.backgroundRole());
-    if (format == QImage::Format_Invalid || !widget.autoFillBackground() || widget.testAttribute(Qt::WA_StyledBackground) ||
-        face.style() != Qt::SolidPattern || !face.isOpaque()) {
-        key_.reset();
-        picture_ = QImage();
-        QStylePainter painter(&widget);
-        draw(painter);
-        return;
-    }
-    Key key{widget.style(), option.state, option.features, option.direction, option.rect, area, option.text,
-            option.palette, widget.font(), captionFont, format};
-    if (!key_ || !(*key_ == key) || picture_.size() != widget.size()) {
-        picture_ = QImage(widget.size(), format);
-        QStylePainter painter(&picture_, &widget);
-        painter.fillRect(widget.rect(), face);
-        draw(painter);
-        key_ = std::make_unique<Key>(std::move(key));
-    }
-    QPainter painter(&widget);
-    paintSurface(painter, event.region(), picture_, QPoint(0, 0), face.color());
-}
-
-namespace {
 
 }  // namespace
 
@@ -229,18 +173,16 @@ QFont fittedCaptionFont(const QFont& design, const QString& text, const CaptionL
 
 QRect CaptionPushButton::captionArea() const { return rect().adjusted(buttonMargin, buttonMargin, -buttonMargin, -buttonMargin); }
 
-void CaptionPushButton::paintEvent(QPaintEvent* event)
+void CaptionPushButton::paintEvent(QPaintEvent*)
 {
     if (beforeDrawing) beforeDrawing();
+    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect area = captionArea();
-    kept_.paint(*this, *event, option, area, captionFont, [&](QStylePainter& painter) {
-        QStyleOptionButton bare = option;
-        bare.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, bare);
-        drawCaption(painter, *this, bare, area, captionFont, option.text, Qt::AlignCenter);
-    });
+    const QString text = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    drawCaption(painter, *this, option, captionArea(), captionFont, text, Qt::AlignCenter);
 }
 
 QRect CaptionRadioButton::captionArea() const
@@ -250,15 +192,12 @@ QRect CaptionRadioButton::captionArea() const
     return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
 }
 
-void CaptionRadioButton::paintEvent(QPaintEvent* event)
+void CaptionRadioButton::paintEvent(QPaintEvent*)
 {
     if (beforeDrawing) beforeDrawing();
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect area = captionArea();
-    kept_.paint(*this, *event, option, area, captionFont, [&](QStylePainter& painter) {
-        paintIndicatorAndCaption(painter, *this, option, QStyle::CE_RadioButton, area, captionFont);
-    });
+    paintIndicatorAndCaption(*this, option, QStyle::CE_RadioButton, captionArea(), captionFont);
 }
 
 QRect CaptionCheckBox::captionArea() const
@@ -268,15 +207,12 @@ QRect CaptionCheckBox::captionArea() const
     return style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
 }
 
-void CaptionCheckBox::paintEvent(QPaintEvent* event)
+void CaptionCheckBox::paintEvent(QPaintEvent*)
 {
     if (beforeDrawing) beforeDrawing();
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect area = captionArea();
-    kept_.paint(*this, *event, option, area, captionFont, [&](QStylePainter& painter) {
-        paintIndicatorAndCaption(painter, *this, option, QStyle::CE_CheckBox, area, captionFont);
-    });
+    paintIndicatorAndCaption(*this, option, QStyle::CE_CheckBox, captionArea(), captionFont);
 }
 
 }  // namespace vovevez::platform

@@ -12,14 +12,7 @@
 #include <QRect>
 #include <QString>
 
-#include <QImage>
-
 #include <functional>
-#include <memory>
-
-class QPaintEvent;
-class QStyleOptionButton;
-class QStylePainter;
 
 namespace vovevez::platform {
 
@@ -43,28 +36,6 @@ bool captionFits(const QFont& font, const QString& text, const CaptionLayout& la
 // fits (the floor when none does).
 QFont fittedCaptionFont(const QFont& design, const QString& text, const CaptionLayout& layout, const QWidget* device);
 
-// The look of a caption control kept as a picture in the window's pixel format. A control is
-// repainted far more often than its look changes (whenever a drawing beside or under it changes
-// and for every window expose), and styling a button and laying out its caption again for each
-// of those was most of what painting it cost. The picture is drawn again whenever anything the
-// look is drawn from differs: state, features, text, size, caption area, palette, fonts, style.
-class KeptCaptionLook {
-public:
-    KeptCaptionLook();
-    ~KeptCaptionLook();
-    KeptCaptionLook(const KeptCaptionLook&) = delete;
-    KeptCaptionLook& operator=(const KeptCaptionLook&) = delete;
-    // Paints the event's region of the widget from the kept picture, after `draw` has drawn the
-    // look into it if it changed; a widget whose face cannot be kept is drawn on straight.
-    void paint(QWidget& widget, const QPaintEvent& event, const QStyleOptionButton& option, const QRect& area,
-               const QFont& captionFont, const std::function<void(QStylePainter&)>& draw);
-
-private:
-    struct Key;
-    std::unique_ptr<Key> key_;
-    QImage picture_;
-};
-
 // Buttons that draw their caption themselves: wrapped at blanks and in the font they are given.
 class CaptionPushButton : public QPushButton {
 public:
@@ -75,10 +46,7 @@ public:
     std::function<void()> beforeDrawing;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    KeptCaptionLook kept_;
+    void paintEvent(QPaintEvent*) override;
 };
 
 class CaptionRadioButton : public QRadioButton {
@@ -90,10 +58,7 @@ public:
     std::function<void()> beforeDrawing;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    KeptCaptionLook kept_;
+    void paintEvent(QPaintEvent*) override;
 };
 
 class CaptionCheckBox : public QCheckBox {
@@ -105,10 +70,7 @@ public:
     std::function<void()> beforeDrawing;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    KeptCaptionLook kept_;
+    void paintEvent(QPaintEvent*) override;
 };
 
 }  // namespace vovevez::platform

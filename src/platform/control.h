@@ -182,9 +182,6 @@ private:
     void followPointerTo(double pixelX, double pixelY);
     void applyGeometry();
     void releaseFocusToWindow();
-    // True once the colours and font went to the widget (a control that never applied its look
-    // shows the widget's own).
-    bool lookApplied_ = false;
 
     Container& parent_;
     Form& form_;

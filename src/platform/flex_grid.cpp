@@ -72,11 +72,15 @@ protected:
             paintCells(painter);
             return;
         }
-        if (!pictureValid_ || picture_.size() != size() || picture_.format() != format) {
+        // The cells are drawn in the grid's own colours and font, which it may be given without
+        // the widget seeing a change (a font name that selects another character set).
+        const PaintedWith with{grid->backColor(), grid->foreColor(), grid->font()};
+        if (!pictureValid_ || !(with == paintedWith_) || picture_.size() != size() || picture_.format() != format) {
             if (picture_.size() != size() || picture_.format() != format) picture_ = QImage(size(), format);
             QPainter onPicture(&picture_);
             paintCells(onPicture);
             pictureValid_ = true;
+            paintedWith_ = with;
         }
         paintSurface(painter, event->region(), picture_, QPoint(0, 0), toQColor(sysButtonShadow));
     }
@@ -145,8 +149,20 @@ private:
                          displayText(cell.text, grid->font().name));
     }
 
+    struct PaintedWith {
+        Color back = 0;
+        Color fore = 0;
+        FontSetting font;
+        bool operator==(const PaintedWith& other) const
+        {
+            return back == other.back && fore == other.fore && font.name == other.font.name && font.size == other.font.size &&
+                   font.bold == other.font.bold && font.italic == other.font.italic && font.underline == other.font.underline &&
+                   font.strikethru == other.font.strikethru;
+        }
+    };
     QImage picture_;
     bool pictureValid_ = false;
+    PaintedWith paintedWith_;
 };
 
 FlexGrid::FlexGrid(Container& parent, std::string name, int index)
@@ -180,12 +196,7 @@ void FlexGrid::refresh()
     widget()->update();
 }
 
-void FlexGrid::applyLook()
-{
-    Control::applyLook();
-    // The cells are drawn in the grid's own colours and font.
-    refresh();
-}
+
 
 FlexGrid::Cell& FlexGrid::cell(int row, int col)
 {

@@ -107,7 +107,6 @@ public:
 
 private:
     friend class FlexGridWidget;
-    void applyLook() override;
     struct Cell {
         std::string text;
         std::optional<int> alignment;

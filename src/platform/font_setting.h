@@ -13,7 +13,6 @@ struct FontSetting {
     bool italic = false;
     bool underline = false;
     bool strikethru = false;
-    bool operator==(const FontSetting&) const = default;
 };
 
 }  // namespace vovevez::platform

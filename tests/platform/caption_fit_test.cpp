@@ -1,6 +1,5 @@
 // Captions that do not fit their controls at the design font: drawn smaller in the same face,
 // wrapped at blanks where a button is tall enough, the control keeping its place and size.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -191,57 +190,6 @@ TEST_F(CaptionFit, AControlIsRepaintedWhenItsCaptionOrFontChangesAndNotWhenGiven
             QApplication::processEvents();
             control->widget()->removeEventFilter(&counter);
             EXPECT_EQ(counter.paints > 0, c.repainted);
-        }
-    }
-}
-
-// A shown control paints from the picture it keeps of its look; a control of a window never
-// shown draws straight. Through every change of what the look is drawn from, both show the same
-// pixels, whole or in part: a picture kept past a change that alters the look would show the old
-// look.
-TEST_F(CaptionFit, AKeptLookShowsWhatDrawingStraightShowsThroughEveryChange)
-{
-    CaptionForm kept, straight;
-    kept.Show();
-    QApplication::processEvents();
-    const struct {
-        const char* what;
-        std::function<void(CaptionForm&)> change;
-    } changes[] = {
-        {"first paint",
-         [](CaptionForm& f) {
-             f.button.move(120, 120, 2400, 600);
-             f.button.setCaption("&See Solution");
-             f.option.move(120, 2000, 2400, 375);
-             f.option.setCaption("Level 1");
-         }},
-        {"caption", [](CaptionForm& f) { f.button.setCaption("&See Next Step"); f.option.setCaption("Level 2"); }},
-        {"font", [](CaptionForm& f) { f.button.setFontSize(14); f.option.setFontBold(true); }},
-        {"colours", [](CaptionForm& f) { f.button.setForeColor(255); f.option.setBackColor(65535); f.option.setForeColor(16711680); }},
-        {"pressed and chosen",
-         [](CaptionForm& f) {
-             static_cast<QAbstractButton*>(f.button.widget())->setDown(true);
-             f.option.setValue(true);
-         }},
-        {"released", [](CaptionForm& f) { static_cast<QAbstractButton*>(f.button.widget())->setDown(false); }},
-        {"disabled", [](CaptionForm& f) { f.button.setEnabled(false); f.option.setEnabled(false); }},
-        {"enabled again", [](CaptionForm& f) { f.button.setEnabled(true); f.option.setEnabled(true); }},
-        {"size", [](CaptionForm& f) { f.button.move(120, 120, 1500, 900); f.option.move(120, 2000, 3000, 500); }},
-        {"graphical", [](CaptionForm& f) { f.button.setGraphical(true); f.button.setBackColor(65280); }},
-        {"standard again", [](CaptionForm& f) { f.button.setGraphical(false); }},
-    };
-    for (const auto& c : changes) {
-        SCOPED_TRACE(c.what);
-        c.change(kept);
-        c.change(straight);
-        QApplication::processEvents();
-        for (const auto& [a, b] : {std::pair<Control*, Control*>{&kept.button, &straight.button}, {&kept.option, &straight.option}}) {
-            SCOPED_TRACE(a->name());
-            const QRect part(3, 2, a->widget()->width() / 2, a->widget()->height() - 4);
-            EXPECT_EQ(a->widget()->grab().toImage(), b->widget()->grab().toImage());
-            // A part repainted shows that part of the whole look (drawing straight under a clip
-            // can shade a smoothed edge at the clip's border one step differently).
-            EXPECT_EQ(a->widget()->grab(part).toImage(), b->widget()->grab().toImage().copy(part));
         }
     }
 }
