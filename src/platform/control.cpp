@@ -207,38 +207,20 @@ void Control::applyLook()
     widget()->setFont(widgetFont(font_));
 }
 
-namespace {
-
-bool sameFont(const FontSetting& a, const FontSetting& b)
-{
-    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
-           a.strikethru == b.strikethru;
-}
-
-// A colour or font set again to what the control shows leaves its look as it is: applying the look
-// restyles the widget (a graphical button parses its style sheet again) for nothing. A control
-// whose look never went to its widget (which then has no palette of its own) still takes it.
-bool showsLook(const QWidget* widget) { return widget && widget->testAttribute(Qt::WA_SetPalette); }
-
-}  // namespace
-
 void Control::setBackColor(Color color)
 {
-    if (color == backColor_ && showsLook(widget())) return;
     backColor_ = color;
     applyLook();
 }
 
 void Control::setForeColor(Color color)
 {
-    if (color == foreColor_ && showsLook(widget())) return;
     foreColor_ = color;
     applyLook();
 }
 
 void Control::setFont(const FontSetting& font)
 {
-    if (sameFont(font, font_) && showsLook(widget())) return;
     font_ = font;
     applyLook();
 }
