@@ -52,8 +52,8 @@ Qt::Alignment qtCellAlignment(int alignment, bool numeric)
 // The cells are painted into a kept picture, which repaints copy from: a grid is repainted far
 // more often than it changes (a worked solution repaints the window around its grid at every
 // step), and laying out every cell's text again for each of those repaints was most of the
-// grid's cost. The picture has the window's pixel format, so the
-// cells come out exactly as painted straight onto the window.
+// grid's cost. The picture has the window's pixel format, so the cells come out exactly as
+// painted straight onto the window.
 class FlexGridWidget : public QWidget {
 public:
     explicit FlexGridWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -195,8 +195,6 @@ void FlexGrid::refresh()
     static_cast<FlexGridWidget*>(widget())->forgetPicture();
     widget()->update();
 }
-
-
 
 FlexGrid::Cell& FlexGrid::cell(int row, int col)
 {
