@@ -1,6 +1,7 @@
 #include "platform/flex_grid.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
 #include "platform/runtime.h"
+#include "platform/surface_paint.h"
 
 namespace vovevez::platform {
 
@@ -46,26 +48,47 @@ Qt::Alignment qtCellAlignment(int alignment, bool numeric)
 }  // namespace
 
 // Paints the cells and takes the clicks that choose the current cell.
+//
+// The cells are painted into a kept picture, which repaints copy from: a grid is repainted far
+// more often than it changes (a worked solution repaints the window around its grid at every
+// step), and laying out every cell's text again for each of those repaints was most of the
+// grid's cost. The picture has the window's pixel format, so the cells come out exactly as
+// painted straight onto the window.
 class FlexGridWidget : public QWidget {
 public:
-    explicit FlexGridWidget(QWidget* parent) : QWidget(parent) {}
+    explicit FlexGridWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
     FlexGrid* grid = nullptr;
+    // The grid's content changed: the picture is painted again at the next repaint.
+    void forgetPicture() { pictureValid_ = false; }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         if (!grid) return;
         QPainter painter(this);
-        painter.fillRect(rect(), toQColor(sysButtonShadow));
-        double top = 0;
-        for (int r = 0; r < grid->rows(); ++r) {
-            double left = 0;
-            for (int c = 0; c < grid->cols(); ++c) {
-                paintCell(painter, r, c, QRectF(left, top, grid->colWidth(c), grid->rowHeight(r)));
-                left += grid->colWidth(c) + grid->lineTwips();
-            }
-            top += grid->rowHeight(r) + grid->lineTwips();
+        const QImage::Format format = windowImageFormat(*this);
+        // A scaled window, or one not painted into an image, has the cells painted straight on.
+        if (format == QImage::Format_Invalid) {
+            paintCells(painter);
+            return;
         }
+        // The cells are drawn in the grid's own colours and font, which it may be given without
+        // the widget seeing a change (a font name that selects another character set).
+        const PaintedWith with{grid->backColor(), grid->foreColor(), grid->font()};
+        if (!pictureValid_ || !(with == paintedWith_) || picture_.size() != size() || picture_.format() != format) {
+            if (picture_.size() != size() || picture_.format() != format) picture_ = QImage(size(), format);
+            QPainter onPicture(&picture_);
+            paintCells(onPicture);
+            pictureValid_ = true;
+            paintedWith_ = with;
+        }
+        paintSurface(painter, event->region(), picture_, QPoint(0, 0), toQColor(sysButtonShadow));
+    }
+    void changeEvent(QEvent* event) override
+    {
+        // Colours, font, style or the window's activity: any may change what is painted.
+        pictureValid_ = false;
+        QWidget::changeEvent(event);
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -79,6 +102,20 @@ protected:
     }
 
 private:
+    void paintCells(QPainter& painter)
+    {
+        painter.fillRect(rect(), toQColor(sysButtonShadow));
+        double top = 0;
+        for (int r = 0; r < grid->rows(); ++r) {
+            double left = 0;
+            for (int c = 0; c < grid->cols(); ++c) {
+                paintCell(painter, r, c, QRectF(left, top, grid->colWidth(c), grid->rowHeight(r)));
+                left += grid->colWidth(c) + grid->lineTwips();
+            }
+            top += grid->rowHeight(r) + grid->lineTwips();
+        }
+    }
+
     void paintCell(QPainter& painter, int r, int c, const QRectF& twips)
     {
         const auto& cell = grid->cell(r, c);
@@ -111,6 +148,21 @@ private:
         painter.drawText(box.adjusted(2, 0, -2, 0), static_cast<int>(qtCellAlignment(alignment, IsNumeric(cell.text))),
                          displayText(cell.text, grid->font().name));
     }
+
+    struct PaintedWith {
+        Color back = 0;
+        Color fore = 0;
+        FontSetting font;
+        bool operator==(const PaintedWith& other) const
+        {
+            return back == other.back && fore == other.fore && font.name == other.font.name && font.size == other.font.size &&
+                   font.bold == other.font.bold && font.italic == other.font.italic && font.underline == other.font.underline &&
+                   font.strikethru == other.font.strikethru;
+        }
+    };
+    QImage picture_;
+    bool pictureValid_ = false;
+    PaintedWith paintedWith_;
 };
 
 FlexGrid::FlexGrid(Container& parent, std::string name, int index)
@@ -139,7 +191,9 @@ QFont FlexGrid::cellFont(int row, int col) const
 
 void FlexGrid::refresh()
 {
-    if (widget()) widget()->update();
+    if (!widget()) return;
+    static_cast<FlexGridWidget*>(widget())->forgetPicture();
+    widget()->update();
 }
 
 FlexGrid::Cell& FlexGrid::cell(int row, int col)

@@ -1,6 +1,8 @@
 #include "platform/surface_paint.h"
 
+#include <QBackingStore>
 #include <QPainter>
+#include <QWidget>
 
 namespace vovevez::platform {
 
@@ -19,6 +21,15 @@ void paintSurface(QPainter& painter, const QRegion& dirty, const QImage& image, 
     }
     if (clipped) painter.setClipRegion(userClip);
     else painter.setClipping(false);
+}
+
+QImage::Format windowImageFormat(const QWidget& widget)
+{
+    if (widget.devicePixelRatioF() != 1) return QImage::Format_Invalid;
+    QBackingStore* store = widget.backingStore();
+    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return QImage::Format_Invalid;
+    return static_cast<const QImage*>(device)->format();
 }
 
 }  // namespace vovevez::platform

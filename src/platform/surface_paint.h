@@ -6,6 +6,7 @@
 #include <QRegion>
 
 class QPainter;
+class QWidget;
 
 namespace vovevez::platform {
 
@@ -17,5 +18,11 @@ namespace vovevez::platform {
 // (Under a clip of many rectangles the same copy and fill would go through span blending, which
 // Qt hands to its thread pool for large areas: a wake-up of other threads for every repaint.)
 void paintSurface(QPainter& painter, const QRegion& dirty, const QImage& image, QPoint at, const QColor& back);
+
+// The pixel format of the back buffer the widget's window is painted into, or
+// QImage::Format_Invalid when that is not an image at one device pixel per pixel. A picture a
+// widget keeps of itself in this format and copies to the window shows exactly what painting
+// the window straight would show.
+QImage::Format windowImageFormat(const QWidget& widget);
 
 }  // namespace vovevez::platform

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -364,6 +365,64 @@ TEST_F(FormTest, FlexGridCellsAndTheirRectangles)
     EXPECT_DOUBLE_EQ(grid.colWidth(1), 700);
     EXPECT_THROW(grid.setRow(6), RuntimeFailure);
     EXPECT_THROW(grid.textMatrix(0, 5), RuntimeFailure);
+}
+
+class GridForm : public Form {
+public:
+    GridForm() : Form("GridForm") { setClientSize(6000, 3000); }
+    FlexGrid grid{*this, "pixgrid"};
+};
+
+// A shown grid paints from the picture it keeps of its cells; the grid of a window never shown
+// paints straight. Through every kind of change both show the same pixels: a picture kept past a
+// change would show the cells as they were.
+TEST_F(FormTest, AShownGridShowsWhatPaintingItStraightShowsThroughEveryChange)
+{
+    GridForm kept, straight;
+    kept.Show();
+    QApplication::processEvents();
+    const struct {
+        const char* what;
+        std::function<void(FlexGrid&)> change;
+    } changes[] = {
+        {"first paint",
+         [](FlexGrid& g) {
+             g.move(100, 100, 4000, 1500);
+             g.setRows(4);
+             g.setCols(4);
+             g.setTextMatrix(0, 1, " z");
+             g.setTextMatrix(0, 2, " area");
+         }},
+        {"cell text", [](FlexGrid& g) { g.setTextMatrix(2, 1, "1.96"); g.setTextMatrix(2, 2, ".4750"); }},
+        {"text wider than its cell", [](FlexGrid& g) { g.setTextMatrix(1, 3, "a text far wider than its cell"); }},
+        {"column width", [](FlexGrid& g) { g.setColWidth(1, 1400); }},
+        {"row height", [](FlexGrid& g) { g.setRowHeight(2, 400); }},
+        {"current cell's look",
+         [](FlexGrid& g) {
+             g.setRow(2);
+             g.setCol(2);
+             g.setCellBackColor(65535);
+             g.setCellForeColor(255);
+             g.setCellFontBold(true);
+             g.setCellAlignment(flexAlignRightBottom);
+         }},
+        {"highlighted row", [](FlexGrid& g) { g.setHighlightedRow(1); }},
+        {"grid's font and colours", [](FlexGrid& g) { g.setFontSize(12); g.setBackColor(12632319); g.setForeColor(16711680); }},
+        {"fixed colour and lines", [](FlexGrid& g) { g.setBackColorFixed(8421504); g.setGridLineWidth(3); }},
+        {"emptied", [](FlexGrid& g) { g.clear(); }},
+        {"size", [](FlexGrid& g) { g.move(100, 100, 2500, 900); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change(kept.grid);
+        c.change(straight.grid);
+        QApplication::processEvents();
+        QWidget& a = *kept.grid.widget();
+        QWidget& b = *straight.grid.widget();
+        const QRect part(5, 4, a.width() / 2, a.height() / 2);
+        EXPECT_EQ(a.grab().toImage(), b.grab().toImage());
+        EXPECT_EQ(a.grab(part).toImage(), b.grab(part).toImage());
+    }
 }
 
 TEST_F(FormTest, ScreenshotShowsTheWindowWithItsDrawing)
