@@ -14,7 +14,6 @@
 #include "graphing/trig_paper.h"
 #include "lesson/lesson_form.h"
 #include "platform/runtime.h"
-#include "platform/waits.h"
 
 namespace vovevez {
 
@@ -104,7 +103,8 @@ void LessonForm::graph_MouseMove(int, int, double X, double Y)
     marker(tempX0, tempY0, black);
     prevX = tempX0;
     prevY = tempY0;
-    platform::DoEvents();
+    // The marker and the plotted points are shown together by the one repaint that follows
+    // the move; showing the marker alone first would paint the paper twice per move.
     redrawPlottedPoints();
 }
 

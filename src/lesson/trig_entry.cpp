@@ -8,7 +8,6 @@
 #include "graphing/trig_paper.h"
 #include "lesson/lesson_form.h"
 #include "platform/runtime.h"
-#include "platform/waits.h"
 
 namespace vovevez {
 
@@ -72,7 +71,8 @@ void LessonForm::TRIGgraph_MouseMove(int, int, double X, double Y)
     trigMarker(tempX0, tempY0, black);
     prevX = 15 * tempX0;
     prevY = 12 * tempY0;
-    platform::DoEvents();
+    // The marker and the plotted points are shown together by the one repaint that follows
+    // the move; showing the marker alone first would paint the paper twice per move.
     redrawPlottedTrigPoints();
 }
 

@@ -56,6 +56,7 @@ struct ShapeMasks {
     std::vector<std::uint16_t> byPlace = std::vector<std::uint16_t>(placesPerPixel, notMade);
     std::deque<Mask> distinct;
     std::unordered_map<std::string, std::uint16_t> numberOf;
+    std::uint64_t lastTurn = 0;  // when dots last turned to this shape or away from it
     static constexpr std::uint16_t notMade = 0xFFFF;
 };
 
@@ -116,16 +117,25 @@ const Mask& maskFor(const ShapeKey& key, int fx, int fy)
 {
     static std::vector<std::unique_ptr<ShapeMasks>> shapes;
     static std::size_t last = 0;
+    static std::uint64_t turns = 0;
     if (last >= shapes.size() || !(shapes[last]->shape == key)) {
+        if (last < shapes.size()) shapes[last]->lastTurn = ++turns;
         const auto found = std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s->shape == key; });
         if (found != shapes.end()) {
             last = static_cast<std::size_t>(found - shapes.begin());
-        } else {
-            if (shapes.size() >= shapesKept) shapes.clear();
+        } else if (shapes.size() < shapesKept) {
             shapes.push_back(std::make_unique<ShapeMasks>());
-            shapes.back()->shape = key;
             last = shapes.size() - 1;
+        } else {
+            // The shape gone longest without a dot makes way: the shapes of the paper in use
+            // (its lattice, curve and marker dots) keep their masks while the scale changes.
+            const auto idle = std::min_element(shapes.begin(), shapes.end(),
+                                               [](const auto& a, const auto& b) { return a->lastTurn < b->lastTurn; });
+            *idle = std::make_unique<ShapeMasks>();
+            last = static_cast<std::size_t>(idle - shapes.begin());
         }
+        shapes[last]->shape = key;
+        shapes[last]->lastTurn = ++turns;
     }
     ShapeMasks& masks = *shapes[last];
     std::uint16_t& number = masks.byPlace[static_cast<std::size_t>(fx * 64 + fy)];

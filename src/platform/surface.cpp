@@ -693,7 +693,11 @@ void DrawingSurface::PSet(double x, double y, Color color)
     const int size = std::max(1, DrawWidth);
     endTextPainting();
     const QRect block(p.x() - (size - 1) / 2, p.y() - (size - 1) / 2, size, size);
-    if (!fillOpaqueRect(px_->image, block, toQColor(color))) {
+    // A curve's points overlap their neighbours mostly, so a point tells only of the pixels it
+    // changed; one set again over its own pixels changes nothing and repaints nothing.
+    QRect changed;
+    const bool set = fillOpaqueRect(px_->image, block, toQColor(color), &changed);
+    if (!set) {
         QPainter painter(&px_->image);
         preparePainter(painter);
         painter.fillRect(block, toQColor(color));
@@ -701,7 +705,9 @@ void DrawingSurface::PSet(double x, double y, Color color)
     recordShape(DrawKind::Point, x, y, x, y, color);
     CurrentX = x;
     CurrentY = y;
-    imageChanged(false, pixelsAround(x, y, x, y));
+    if (!set) imageChanged(false, pixelsAround(x, y, x, y));
+    else if (!changed.isEmpty()) imageChanged(false, changed);
+    else drawnWithoutChange();
 }
 
 Color DrawingSurface::Point(double x, double y) const

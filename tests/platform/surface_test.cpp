@@ -452,6 +452,51 @@ TEST_F(SurfaceTest, ClsRepaintsOnlyWhatWasDrawnSinceTheSurfaceWasBlank)
     }
 }
 
+// A curve's points overlap their neighbours; each tells the window only of the pixels it turned
+// to its colour, and one set again over its own pixels tells nothing, though the surface still
+// counts it as drawn.
+TEST_F(SurfaceTest, APointTellsOnlyThePixelsItChanged)
+{
+    ToldSurface box(40 * 15, 30 * 15);
+    box.setScaleMode(ScaleMode::Pixels);
+    box.DrawWidth = 4;
+    const struct {
+        double x, y;
+        Color color;
+        QRect told;  // null: nothing told
+    } steps[] = {
+        {10.5, 10.5, blue, QRect(9, 9, 4, 4)},
+        {10.9, 10.2, blue, QRect()},   // the same pixel
+        {11.5, 10.5, blue, QRect(13, 9, 1, 4)},
+        {11.5, 12.5, blue, QRect(10, 13, 4, 2)},
+        {11.5, 12.5, 255, QRect(10, 11, 4, 4)},  // another colour over it
+        {-5.5, 3.5, blue, QRect()},     // wholly off the picture
+        {0.5, 28.5, blue, QRect(0, 27, 3, 3)},  // cut by the edges
+    };
+    QImage expected = box.image().copy();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(::testing::Message() << step.x << "," << step.y);
+        QApplication::processEvents();
+        box.told.clear();
+        const auto before = box.generation();
+        box.PSet(step.x, step.y, step.color);
+        QApplication::processEvents();
+        EXPECT_NE(box.generation(), before);
+        QPainter painter(&expected);
+        const QPoint p(static_cast<int>(std::floor(step.x)), static_cast<int>(std::floor(step.y)));
+        painter.fillRect(QRect(p.x() - 1, p.y() - 1, 4, 4), toQColor(step.color));
+        painter.end();
+        ASSERT_EQ(box.image(), expected);
+        if (step.told.isNull()) {
+            EXPECT_TRUE(box.told.empty());
+        } else {
+            ASSERT_EQ(box.told.size(), 1u);
+            EXPECT_EQ(box.told.front(), step.told);
+        }
+    }
+    EXPECT_EQ(box.drawRecord().size(), std::size(steps));
+}
+
 TEST_F(SurfaceTest, SavedPictureIsABitmapWhateverItsName)
 {
     Surface box(1500, 750);
