@@ -5,6 +5,8 @@
 #include <QImage>
 #include <array>
 #include <string>
+#include <unordered_set>
+#include <utility>
 
 #include "core/shared_state.h"
 #include "lesson/lesson_face.h"
@@ -39,12 +41,13 @@ CellRect currentCell(const platform::FlexGrid& grid)
 
 // A black bar 50 twips thick along one side of a cell, over the grid. The right bar runs 50 past
 // the cell's bottom, so it also fills the corner under a bottom bar; top and bottom bars are as
-// long as the cell is wide plus the grid-line width value.
+// long as the cell is wide plus the grid-line width value. A bar that is already there is moved
+// and brought to the front, as a new one would be: put back where it stands, it costs no
+// repaint, where a new bar would repaint itself and what lay under the old one.
 void placeLine(const std::string& side, std::int32_t row, std::int32_t column, const CellRect& cell)
 {
     LessonFace& form = *LFface;
     const std::string name = gridLineName(side, row, column);
-    if (form.window.findControl(name)) form.window.removeControl(name);
     const double gridLeft = form.pixgrid.left();
     const double gridTop = form.pixgrid.top();
     const double lineWidth = form.pixgrid.gridLineWidth();
@@ -60,15 +63,15 @@ void placeLine(const std::string& side, std::int32_t row, std::int32_t column, c
         top += cell.height;
         width = cell.width + lineWidth;
     }
-    platform::PictureBox& line = form.window.addPictureBox(name);
-    line.setZOrder(0);
-    line.setBorderStyle(platform::BorderStyle::None);
-    line.BackColor = black;
-    line.setVisible(true);
-    line.setTop(top);
-    line.setLeft(left);
-    line.setHeight(height);
-    line.setWidth(width);
+    auto* line = dynamic_cast<platform::PictureBox*>(form.window.findControl(name));
+    if (!line) {
+        line = &form.window.addPictureBox(name);
+        line->setBorderStyle(platform::BorderStyle::None);
+    }
+    line->setZOrder(0);
+    line->BackColor = black;
+    line->setVisible(true);
+    line->move(left, top, width, height);
 }
 
 // Steps shared by an entry and a synthetic-division cell: draws the text at 16.8 points in the
@@ -180,13 +183,18 @@ void adjustLINES()
     platform::FailureScope scope("adjustLINES");
     LessonFace& form = *LFface;
     auto& grid = form.pixgrid;
+    // The window's names are read once: a lookup by name walks every control of the window.
+    std::unordered_set<std::string> lines;
+    for (std::string& name : form.window.controlNames()) {
+        if (name.rfind(linePrefix, 0) == 0) lines.insert(std::move(name));
+    }
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
             grid.setRow(r);
             grid.setCol(c);
             const CellRect cell = currentCell(grid);
             for (const std::string& side : sides) {
-                if (form.window.findControl(gridLineName(side, r, c))) placeLine(side, r, c, cell);
+                if (lines.contains(gridLineName(side, r, c))) placeLine(side, r, c, cell);
             }
         }
     }

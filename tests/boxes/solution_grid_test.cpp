@@ -2,7 +2,12 @@
 // their geometry, the column fitter, the synthetic-division cells and the per-problem reset.
 #include <QDir>
 #include <QFile>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "boxes/grid_fixture.h"
 #include "lesson/lesson_cycle.h"
@@ -185,6 +190,41 @@ TEST_F(SolutionGridTest, ALineIsOnePerCellAndSideWhateverTheNumbers)
         ASSERT_NE(bar, nullptr);
         EXPECT_DOUBLE_EQ(bar->left(), cell.left + cell.width);
         EXPECT_DOUBLE_EQ(bar->top(), cell.top);
+    }
+}
+
+TEST_F(SolutionGridTest, LinesPutBackOnTheirCellsStandInFrontOfTheGridInTheirOrder)
+{
+    setupGRIDpixENTRY();
+    entry(0, 0, "a", "box");
+    entry(1, 2, "b", "right");
+    // A synthetic-division cell brings the grid in front of the lines.
+    x1 = 2;
+    y1 = 0;
+    v = "7";
+    polygridCELLp();
+    entry(2, 1, "c", "bottom");
+
+    // The window's children in stacking order, back to front.
+    const QWidget* gridWidget = grid().widget();
+    std::vector<const QWidget*> order;
+    for (const QObject* child : gridWidget->parentWidget()->children()) {
+        if (child->isWidgetType()) order.push_back(static_cast<const QWidget*>(child));
+    }
+    const auto place = [&](const QWidget* w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+    // Every line again in front of the grid, put back row by row, column by column, in the
+    // order right, left, top, bottom.
+    std::vector<std::pair<std::string, std::pair<int, int>>> expected = {
+        {"right", {0, 0}}, {"left", {0, 0}}, {"top", {0, 0}}, {"bottom", {0, 0}}, {"right", {1, 2}}, {"bottom", {2, 1}}};
+    auto previous = place(gridWidget);
+    for (const auto& [side, cell] : expected) {
+        SCOPED_TRACE(side + " " + std::to_string(cell.first) + "," + std::to_string(cell.second));
+        platform::PictureBox* bar = line(side, cell.first, cell.second);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->widget()->isVisibleTo(bar->widget()->parentWidget()));
+        const auto here = place(bar->widget());
+        EXPECT_GT(here, previous);
+        previous = here;
     }
 }
 
