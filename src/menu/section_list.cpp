@@ -14,6 +14,15 @@ namespace {
 constexpr platform::Color kYellow = 65535;
 constexpr platform::Color kGreen = 65280;
 
+// Draws the level marks of the chapter shown. Each bar is cleared first: its eight new marks
+// cover the old ones exactly, and its record then holds only them, not every mark drawn since
+// the menu was loaded.
+void drawLevelMarks(MenuForm& menu)
+{
+    for (int n = 1; n <= 15; ++n) menu.grades(n).Cls();
+    MINIgrade();
+}
+
 }  // namespace
 
 int levelAtPosition(double x)
@@ -87,14 +96,14 @@ void MenuForm::seeALLsecs()
             if (button.caption().empty()) button.setVisible(false);
         }
     }
-    MINIgrade();
+    drawLevelMarks(*this);
 }
 
 void MenuForm::refreshLevelBars()
 {
     if (shownChapter_ == 0 || ContentS.isVisible()) return;
     CHapLIST = static_cast<std::int16_t>(shownChapter_);
-    MINIgrade();
+    drawLevelMarks(*this);
 }
 
 void MenuForm::showLessonChapter()

@@ -144,7 +144,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        paintSurface(painter, event->region(), form_.image(), QPoint(0, 0), toQColor(form_.BackColor));
+        paintSurface(painter, event->region(), form_.shownImage(), QPoint(0, 0), toQColor(form_.BackColor));
     }
     void closeEvent(QCloseEvent* event) override
     {

@@ -26,7 +26,7 @@ protected:
         const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
         // Only what the drawing does not cover shows the back colour, and only a repaint that
         // reaches the edge draws the border again.
-        paintSurface(painter, event->region(), box->image(), QPoint(inset, inset), toQColor(box->BackColor));
+        paintSurface(painter, event->region(), box->shownImage(), QPoint(inset, inset), toQColor(box->BackColor));
         if (inside.contains(event->rect())) return;
         if (box->borderStyle() == BorderStyle::Sunken) {
             painter.setPen(QColor(128, 128, 128));

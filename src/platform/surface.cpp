@@ -125,6 +125,14 @@ const QImage& DrawingSurface::image() const
     return px_->image;
 }
 
+const QImage& DrawingSurface::shownImage() const
+{
+    // Nothing drawn and no picture: the surface shows its back colour alone, and the paint that
+    // fills the back colour where no image reaches shows it without one.
+    if (px_->image.isNull() && px_->picture.isNull()) return px_->image;
+    return image();
+}
+
 namespace {
 
 // Surfaces with changes their windows have not heard of yet, and whether a telling is on its way.
@@ -556,14 +564,16 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Color colo
     const QPoint a = toPixelPoint(x1, y1);
     const QPoint b = toPixelPoint(x2, y2);
     const QRect box = QRect(a, b).normalized();
-    endTextPainting();
+    // A surface that only measures records the shape and paints nothing.
+    const bool paints = textPainted_;
+    if (paints) endTextPainting();
     // Rules and solid boxes are set straight into the image (graph paper has dozens per picture).
     // Such a shape tells only of the pixels it changed.
     QRect changed;
-    const bool set = style == LineStyle::Line ? strokeStraightLine(px_->image, a, b, toQColor(color), DrawWidth, &changed)
-                     : style == LineStyle::FilledBox ? fillOpaqueRect(px_->image, box, toQColor(color), &changed)
-                                                     : false;
-    if (!set) {
+    const bool set = paints && (style == LineStyle::Line ? strokeStraightLine(px_->image, a, b, toQColor(color), DrawWidth, &changed)
+                                : style == LineStyle::FilledBox ? fillOpaqueRect(px_->image, box, toQColor(color), &changed)
+                                                                : false);
+    if (paints && !set) {
         QPainter painter(&px_->image);
         preparePainter(painter);
         switch (style) {
@@ -610,16 +620,18 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     const double ry = aspect < 1.0 ? r * aspect : r;
     QPointF centre = toPixel(x, y);
     const bool isArc = start.has_value() || end.has_value();
-    endTextPainting();
+    // A surface that only measures records the circle and paints nothing.
+    const bool paints = textPainted_;
+    if (paints) endTextPainting();
     // A full circle with a solid fill or none is stamped (a curve's dots come by the thousand).
     std::optional<QPointF> stamped;
-    if (!isArc && (FillStyle == fillSolid || FillStyle == fillTransparent)) {
+    if (paints && !isArc && (FillStyle == fillSolid || FillStyle == fillTransparent)) {
         const DotShape shape{rx, ry, DrawWidth, FillStyle == fillSolid};
         stamped = stampDot(px_->image, centre, shape, toQColor(ink), toQColor(FillColor));
         if (stamped) centre = *stamped;
     }
     const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
-    if (!stamped) {
+    if (paints && !stamped) {
         QPainter painter(&px_->image);
         preparePainter(painter);
         painter.setPen(penFor(ink, DrawWidth));
@@ -691,21 +703,25 @@ void DrawingSurface::PSet(double x, double y, Color color)
 {
     const QPoint p = toPixelPoint(x, y);
     const int size = std::max(1, DrawWidth);
-    endTextPainting();
+    // A surface that only measures records the point and paints nothing.
+    if (textPainted_) endTextPainting();
     const QRect block(p.x() - (size - 1) / 2, p.y() - (size - 1) / 2, size, size);
     // A curve's points overlap their neighbours mostly, so a point tells only of the pixels it
     // changed; one set again over its own pixels changes nothing and repaints nothing.
     QRect changed;
-    const bool set = fillOpaqueRect(px_->image, block, toQColor(color), &changed);
-    if (!set) {
-        QPainter painter(&px_->image);
-        preparePainter(painter);
-        painter.fillRect(block, toQColor(color));
+    bool set = true;
+    if (textPainted_) {
+        set = fillOpaqueRect(px_->image, block, toQColor(color), &changed);
+        if (!set) {
+            QPainter painter(&px_->image);
+            preparePainter(painter);
+            painter.fillRect(block, toQColor(color));
+        }
     }
     recordShape(DrawKind::Point, x, y, x, y, color);
     CurrentX = x;
     CurrentY = y;
-    if (!set) imageChanged(false, pixelsAround(x, y, x, y));
+    if (!textPainted_ || !set) imageChanged(false, pixelsAround(x, y, x, y));
     else if (!changed.isEmpty()) imageChanged(false, changed);
     else drawnWithoutChange();
 }

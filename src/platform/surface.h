@@ -153,6 +153,10 @@ public:
     bool SavePicture(const std::string& path) const;
 
     const QImage& image() const;
+    // What a window's paint shows of the surface: its image, or an empty image while the surface
+    // shows nothing but its back colour (never drawn on, no picture), which the paint fills. A
+    // window that nobody draws on then holds no pixels of its own.
+    const QImage& shownImage() const;
     const DrawRecord& drawRecord() const { return record_; }
     // The text runs of the record, in the order drawn.
     DrawRecord textRuns() const;
@@ -173,8 +177,8 @@ protected:
     // the event loop (a text printed a character at a time) are told once, when the loop next
     // handles its events.
     virtual void surfaceChanged(const QRect& dirty) { (void)dirty; }
-    // A surface that only measures keeps the record of its text but paints no text into its
-    // image (which nobody sees).
+    // A surface that only measures keeps the record of what is drawn on it but paints nothing
+    // into its image, which nobody sees: no text, and no line, box, circle or point either.
     void setTextPainted(bool painted) { textPainted_ = painted; }
 
 private:

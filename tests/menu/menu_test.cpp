@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <QImage>
 
 #include "menu/lesson_search.h"
 #include "menu/menu_form.h"
@@ -112,6 +113,22 @@ TEST_F(MainMenu, AChapterShowsItsTitledSectionsWithTheirLevelMarks)
     EXPECT_DOUBLE_EQ(menu.grades(4).left(), menu.sec(4).left() + 120);
     EXPECT_GT(menu.grades(4).top(), menu.sec(4).top() + menu.sec(4).height());
     EXPECT_GE(menu.grades(4).width(), 1850);
+}
+
+// Level bars drawn again, as each return to a chapter's page draws them, show the same marks and
+// record only those eight, however often they are drawn.
+TEST_F(MainMenu, LevelBarsDrawnAgainShowAndRecordOnlyTheirLastMarks)
+{
+    MenuForm& menu = *MENUFORM;
+    menu.tocbox(3).click();
+    std::vector<QImage> first;
+    for (int n = 1; n <= 15; ++n) first.push_back(menu.grades(n).image().copy());
+    for (int again = 0; again < 3; ++again) menu.refreshLevelBars();
+    menu.tocbox(3).click();
+    for (int n = 1; n <= 15; ++n) {
+        EXPECT_EQ(menu.grades(n).image(), first[static_cast<std::size_t>(n - 1)]) << n;
+        EXPECT_EQ(menu.grades(n).drawRecord().size(), 8u) << n;
+    }
 }
 
 TEST_F(MainMenu, ChapterTwelveListsItsThreeParts)

@@ -75,6 +75,39 @@ TEST_F(SurfacePaintTest, EveryDirtyPixelShowsTheImageOrTheBackColourAndNoOtherCh
     }
 }
 
+// A window and picture boxes that nothing was drawn on.
+class BlankForm : public Form {
+public:
+    BlankForm() : Form("BlankForm")
+    {
+        setClientSize(6000, 4500);
+        BackColor = 12648447;
+        for (PictureBox* box : {&sunken, &flat, &bare}) box->BackColor = 65535;
+        sunken.move(600, 300, 3000, 1500);
+        sunken.setBorderStyle(BorderStyle::Sunken);
+        flat.move(600, 2100, 1500, 1500);
+        flat.setBorderStyle(BorderStyle::Flat);
+        bare.move(3900, 2100, 1500, 1500);
+        bare.setBorderStyle(BorderStyle::None);
+    }
+    PictureBox sunken{*this, "sunken"};
+    PictureBox flat{*this, "flat"};
+    PictureBox bare{*this, "bare"};
+};
+
+TEST_F(SurfacePaintTest, ABlankWindowShowsItsBackColoursWithoutImagesOfItsOwn)
+{
+    BlankForm form;
+    form.Show();
+    QApplication::processEvents();
+    const QImage shown = form.window()->grab().toImage();
+    const std::vector<const DrawingSurface*> surfaces = {&form, &form.sunken, &form.flat, &form.bare};
+    for (const DrawingSurface* surface : surfaces) EXPECT_TRUE(surface->shownImage().isNull());
+    // The same pixels as once every image is made.
+    for (const DrawingSurface* surface : surfaces) EXPECT_FALSE(surface->image().isNull());
+    EXPECT_EQ(form.window()->grab().toImage(), shown);
+}
+
 // A window with drawing on its own surface and on a bordered picture box, and a button over both.
 class PaintedForm : public Form {
 public:

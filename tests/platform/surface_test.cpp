@@ -31,6 +31,7 @@ public:
         FontBold = true;
     }
     void grow(double widthTwips, double heightTwips) { resizeSurface(widthTwips, heightTwips); }
+    void measureOnly() { setTextPainted(false); }
 };
 
 constexpr Color yellow = 65535;
@@ -599,6 +600,33 @@ TEST_F(SurfaceTest, AnImageMadeLateShowsWhatAnImageMadeAtTheStartShows)
         c.before(read);
         EXPECT_EQ(read.Point(15, 15), fromQColor(QColor(late.image().pixel(1, 1)))) << "read before any drawing";
     }
+}
+
+TEST_F(SurfaceTest, AMeasuringSurfaceRecordsWhatAPaintingOneRecordsAndPaintsNothing)
+{
+    Surface painting(3000, 1500);
+    Surface measuring(3000, 1500);
+    measuring.measureOnly();
+    for (Surface* box : {&painting, &measuring}) {
+        box->CurrentX = 100;
+        box->Print("x + 1", PrintEnd::Stay);
+        box->Line(0, 0, 900, 0);
+        box->Line(100, 100, 700, 400, 255);
+        box->Line(200, 200, 500, 500, 255, LineStyle::FilledBox);
+        box->FillStyle = fillSolid;
+        box->Circle(1500, 700, 150, blue);
+        box->Circle(1500, 700, 300, blue, 0.5, 2.0);
+        box->DrawWidth = 3;
+        box->PSet(2000, 300);
+        box->PrintRotated("y", 90);
+    }
+    EXPECT_EQ(measuring.drawRecord(), painting.drawRecord());
+    EXPECT_EQ(measuring.CurrentX, painting.CurrentX);
+    EXPECT_EQ(measuring.CurrentY, painting.CurrentY);
+    EXPECT_FALSE(measuring.isBlank());
+    const Surface untouched(3000, 1500);
+    EXPECT_EQ(measuring.image(), untouched.image());
+    EXPECT_NE(painting.image(), untouched.image());
 }
 
 }  // namespace
