@@ -5,8 +5,8 @@
 // --jobs N runs the sections' levels, types and seed ranges in N worker processes (the program
 // itself, started with --worker) and merges their results: the same lines and totals as one
 // process; the peak memory is the largest of any one process.
-// Prints one line per section, one for all of them and the peak memory; exits non-zero on any
-// failure. The times are per problem: building and drawing it, typing its answer and the check,
+// Prints one line per section, one for all of them, one for the sections' "all phases" figures
+// (their median and the worst section) and the peak memory; exits non-zero on any failure. The times are per problem: building and drawing it, typing its answer and the check,
 // and all phases with the worked solution, in milliseconds. The scratch class database writes
 // without waiting for the disk unless --synced asks for the tutor's own writes.
 #include <QApplication>

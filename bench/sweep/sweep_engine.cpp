@@ -141,14 +141,6 @@ void buildAt(std::uint64_t seed, int type)
 
 QString utf8(const std::string& text) { return platform::fromCp1252(text); }
 
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
-
 QJsonObject recordObject(const LessonEntry& entry, std::int32_t lvl, std::uint64_t seed)
 {
     QJsonObject record;
@@ -396,8 +388,8 @@ UnitResult Session::run(const Unit& unit)
         }
         result.solutionSteps += outcome.steps;
         result.allMicros += outcome.buildMicros + outcome.checkMicros + outcome.solutionMicros;
-        result.buildMicros.push_back(outcome.buildMicros);
-        result.checkMicros.push_back(outcome.checkMicros);
+        result.buildMicros.add(outcome.buildMicros);
+        result.checkMicros.add(outcome.checkMicros);
     }
     return out;
 }
@@ -511,8 +503,8 @@ UnitResult Plan::merged()
             f.failures += part.figures.failures;
             f.solutionSteps += part.figures.solutionSteps;
             f.allMicros += part.figures.allMicros;
-            f.buildMicros.insert(f.buildMicros.end(), part.figures.buildMicros.begin(), part.figures.buildMicros.end());
-            f.checkMicros.insert(f.checkMicros.end(), part.figures.checkMicros.begin(), part.figures.checkMicros.end());
+            f.buildMicros.merge(part.figures.buildMicros);
+            f.checkMicros.merge(part.figures.checkMicros);
             std::move(part.messages.begin(), part.messages.end(), std::back_inserter(out.messages));
             std::move(part.records.begin(), part.records.end(), std::back_inserter(out.records));
         }
@@ -535,8 +527,8 @@ Report Plan::report()
             figures.failures += part.figures.failures;
             figures.solutionSteps += part.figures.solutionSteps;
             figures.allMicros += part.figures.allMicros;
-            figures.buildMicros.insert(figures.buildMicros.end(), part.figures.buildMicros.begin(), part.figures.buildMicros.end());
-            figures.checkMicros.insert(figures.checkMicros.end(), part.figures.checkMicros.begin(), part.figures.checkMicros.end());
+            figures.buildMicros.merge(part.figures.buildMicros);
+            figures.checkMicros.merge(part.figures.checkMicros);
             std::move(part.messages.begin(), part.messages.end(), std::back_inserter(messages));
             std::move(part.records.begin(), part.records.end(), std::back_inserter(records));
         }
@@ -583,16 +575,39 @@ namespace {
 
 // One line of figures: the problems, the medians, and milliseconds per problem over every phase
 // of the problems that passed.
+double allPhasesMillis(const SectionResult& s)
+{
+    const std::int64_t passed = s.buildMicros.count();
+    return passed == 0 ? 0.0 : s.allMicros / 1000 / static_cast<double>(passed);
+}
+
 std::string figuresLine(const SectionResult& s)
 {
-    const std::size_t passed = s.buildMicros.size();
     char line[320];
     std::snprintf(line, sizeof line,
                   "%-6s problems %6d  failures %4d  solution steps %7ld  build+draw median %6.0f us  p99 %6.0f us  "
                   "check median %6.0f us  all phases %7.3f ms/problem",
-                  s.name.c_str(), s.problems, s.failures, s.solutionSteps, percentile(s.buildMicros, 0.5),
-                  percentile(s.buildMicros, 0.99), percentile(s.checkMicros, 0.5),
-                  passed == 0 ? 0.0 : s.allMicros / 1000 / static_cast<double>(passed));
+                  s.name.c_str(), s.problems, s.failures, s.solutionSteps, s.buildMicros.percentile(0.5),
+                  s.buildMicros.percentile(0.99), s.checkMicros.percentile(0.5), allPhasesMillis(s));
+    return line;
+}
+
+// The sections' "all phases" figures: their median (the mean of the middle two for an even
+// count) and the worst section. Sections with no passed problem have no figure.
+std::string sectionsLine(const Report& report)
+{
+    std::vector<std::pair<double, const SectionResult*>> figures;
+    for (const SectionResult& s : report.sections)
+        if (!s.buildMicros.empty()) figures.emplace_back(allPhasesMillis(s), &s);
+    if (figures.empty()) return "sections: no passed problems";
+    std::stable_sort(figures.begin(), figures.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::size_t middle = figures.size() / 2;
+    const double median =
+        figures.size() % 2 == 1 ? figures[middle].first : (figures[middle - 1].first + figures[middle].first) / 2;
+    char line[200];
+    std::snprintf(line, sizeof line, "sections %zu  all phases median %.3f ms/problem  worst %s %.3f ms/problem",
+                  figures.size(), median, figures.back().second->name.c_str(), figures.back().first);
     return line;
 }
 
@@ -610,10 +625,11 @@ std::string summary(const Report& report)
         all.failures += s.failures;
         all.solutionSteps += s.solutionSteps;
         all.allMicros += s.allMicros;
-        all.buildMicros.insert(all.buildMicros.end(), s.buildMicros.begin(), s.buildMicros.end());
-        all.checkMicros.insert(all.checkMicros.end(), s.checkMicros.begin(), s.checkMicros.end());
+        all.buildMicros.merge(s.buildMicros);
+        all.checkMicros.merge(s.checkMicros);
     }
     out << figuresLine(all) << "\n";
+    out << sectionsLine(report) << "\n";
     out << "peak memory " << report.peakKilobytes / 1024 << " MiB\n";
     out << (report.ok() ? "sweep passed" : "sweep FAILED") << "\n";
     return out.str();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lesson/lesson_cycle.h"
+#include "sweep/micros_histogram.h"
 
 namespace vovevez::sweep {
 
@@ -32,8 +33,9 @@ struct SectionResult {
     int problems = 0;
     int failures = 0;
     long solutionSteps = 0;  // pauses of the worked solutions answered
-    std::vector<double> buildMicros;
-    std::vector<double> checkMicros;
+    // The passed problems' times: building and drawing, typing and the check.
+    MicrosHistogram buildMicros;
+    MicrosHistogram checkMicros;
     double allMicros = 0;  // every phase of every problem: build and draw, typing and check, solution
     std::vector<std::string> messages;  // one per failure, naming section, level, type and seed
 };
@@ -151,7 +153,8 @@ void buildProblem(const LessonEntry& entry, std::int32_t level, std::uint64_t se
 // The problem record just built, as one JSON object.
 std::string problemRecordJson(const LessonEntry& entry, std::int32_t level, std::uint64_t seed);
 
-// One line per section, then one for all sections together and the peak memory.
+// One line per section, then one for all sections together, one for the sections' "all phases"
+// figures (their median and the worst section) and the peak memory.
 std::string summary(const Report& report);
 
 }  // namespace vovevez::sweep

@@ -1,6 +1,6 @@
 // The sweep in several processes: the parent hands out units over each worker's standard input
-// and reads the results from its standard output, one line per field, a unit's answer ended by
-// a line "E".
+// and reads the results from its standard output, one line per field (the times as counts per
+// whole microsecond), a unit's answer ended by a line "E".
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -33,11 +33,7 @@ void writeResult(std::ostream& out, const UnitResult& r)
     const SectionResult& f = r.figures;
     out << "R " << f.problems << ' ' << f.failures << ' ' << f.solutionSteps << ' ' << f.allMicros << ' ' << r.levels << ' '
         << r.types << '\n';
-    out << "B";
-    for (double v : f.buildMicros) out << ' ' << v;
-    out << "\nC";
-    for (double v : f.checkMicros) out << ' ' << v;
-    out << '\n';
+    out << "B " << f.buildMicros.text() << "\nC " << f.checkMicros.text() << '\n';
     for (const Message& m : r.messages) out << "M " << m.level << ' ' << m.type << ' ' << m.seed << ' ' << oneLine(m.text) << '\n';
     for (const Record& j : r.records) out << "J " << j.level << ' ' << j.type << ' ' << j.seed << ' ' << oneLine(j.json) << '\n';
     out << "E\n";
@@ -53,8 +49,9 @@ bool readResultLine(const std::string& line, UnitResult& r)
     if (tag == "R") {
         in >> f.problems >> f.failures >> f.solutionSteps >> f.allMicros >> r.levels >> r.types;
     } else if (tag == "B" || tag == "C") {
-        auto& values = tag == "B" ? f.buildMicros : f.checkMicros;
-        for (double v; in >> v;) values.push_back(v);
+        std::string counts;
+        std::getline(in, counts);
+        (tag == "B" ? f.buildMicros : f.checkMicros).parse(counts);
     } else if (tag == "M" || tag == "J") {
         std::int32_t level = 0;
         int type = 0;

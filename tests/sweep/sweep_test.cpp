@@ -197,7 +197,7 @@ TEST_F(SweepTest, SectionsRunApartMergeIntoTheReportOfOneRun)
             EXPECT_EQ(b.failures, a.failures) << a.name;
             EXPECT_EQ(b.solutionSteps, a.solutionSteps) << a.name;
             EXPECT_EQ(b.messages, a.messages) << a.name;
-            EXPECT_EQ(b.buildMicros.size(), a.buildMicros.size()) << a.name;
+            EXPECT_EQ(b.buildMicros.count(), a.buildMicros.count()) << a.name;
         }
     }
 }
