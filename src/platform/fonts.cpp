@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <list>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/units.h"
 
@@ -85,10 +89,17 @@ QString findFamily(const std::string& key, const std::string& name)
     return "Liberation Sans";
 }
 
+namespace {
+
+// The size a surface font is drawn at, in whole twips (1440-dpi pixels).
+int sizeInTwips(double points) { return std::max(1, static_cast<int>(std::lround(points * twipsPerPoint))); }
+
+}  // namespace
+
 QFont surfaceFont(const FontSetting& setting)
 {
     QFont font = baseFont(setting);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(setting.size * twipsPerPoint))));
+    font.setPixelSize(sizeInTwips(setting.size));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
@@ -105,11 +116,83 @@ void setTextCaching(bool on) { cachingOn() = on; }
 
 bool textCaching() { return cachingOn(); }
 
+// What the faces keep of their texts, for all faces together: at most FontFace::maxKeptTexts
+// texts, the least recently used going first. The text asked for last is found without a look-up:
+// a text is mostly measured and then drawn, so the next question is often about the same text.
+class KeptTexts {
+public:
+    static KeptTexts& shared()
+    {
+        static KeptTexts texts;
+        return texts;
+    }
+
+    FontFace::Kept* find(const FontFace* face, const std::string& bytes)
+    {
+        if (last_ != order_.end() && last_->face == face && last_->text == bytes) return &last_->kept;
+        const auto found = index_.find(Key{face, bytes});
+        if (found == index_.end()) return nullptr;
+        return &use(found->second)->kept;
+    }
+
+    FontFace::Kept* add(const FontFace* face, const std::string& bytes, double width)
+    {
+        if (order_.size() >= FontFace::maxKeptTexts) {
+            const auto oldest = std::prev(order_.end());
+            if (oldest == last_) last_ = order_.end();
+            index_.erase(Key{oldest->face, oldest->text});
+            order_.pop_back();
+        }
+        order_.push_front(Entry{face, bytes, FontFace::Kept{width, false, {}}});
+        index_.emplace(Key{face, order_.front().text}, order_.begin());
+        last_ = order_.begin();
+        return &last_->kept;
+    }
+
+    std::size_t size() const { return order_.size(); }
+
+private:
+    struct Entry {
+        const FontFace* face;
+        std::string text;
+        FontFace::Kept kept;
+    };
+    using Order = std::list<Entry>;  // most recently used first; entries stay where they are
+    // A look-up key views the text of its entry, or the text asked about.
+    struct Key {
+        const FontFace* face;
+        std::string_view text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const
+        {
+            return std::hash<std::string_view>{}(key.text) ^ (std::hash<const void*>{}(key.face) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+
+    Order::iterator use(Order::iterator entry)
+    {
+        order_.splice(order_.begin(), order_, entry);
+        last_ = entry;
+        return entry;
+    }
+
+    Order order_;
+    std::unordered_map<Key, Order::iterator, KeyHash> index_;
+    Order::iterator last_ = order_.end();
+};
+
+std::size_t FontFace::keptTextCount() { return KeptTexts::shared().size(); }
+
 const FontFace& FontFace::of(const FontSetting& setting)
 {
-    using Key = std::tuple<std::string, double, bool, bool, bool, bool>;
+    // Keyed by what makes the Qt font and the code page, so that settings drawn alike share one
+    // face: a size that fits a text to its room takes any value, but only whole twips are drawn.
+    using Key = std::tuple<QString, int, bool, bool, bool, bool, FontEncoding>;
     static std::map<Key, std::unique_ptr<FontFace>> faces;
-    const Key key{setting.name, setting.size, setting.bold, setting.italic, setting.underline, setting.strikethru};
+    const Key key{resolveFontFamily(setting.name), sizeInTwips(setting.size), setting.bold, setting.italic,
+                  setting.underline, setting.strikethru, encodingOfFont(setting.name)};
     auto it = faces.find(key);
     if (it == faces.end()) it = faces.emplace(key, std::make_unique<FontFace>(setting)).first;
     return *it->second;
@@ -127,15 +210,9 @@ double FontFace::displayWidth(const QString& text) const { return metrics_.horiz
 FontFace::Kept* FontFace::kept(const std::string& bytes) const
 {
     if (!cachingOn()) return nullptr;
-    if (lastText_ && *lastText_ == bytes) return lastKept_;
-    auto found = texts_.find(bytes);
-    if (found == texts_.end()) {
-        if (texts_.size() >= maxKeptTexts) texts_.clear();
-        found = texts_.emplace(bytes, Kept{displayWidth(displayText(bytes, encoding_)), false, {}}).first;
-    }
-    lastText_ = &found->first;
-    lastKept_ = &found->second;
-    return lastKept_;
+    KeptTexts& texts = KeptTexts::shared();
+    if (Kept* found = texts.find(this, bytes)) return found;
+    return texts.add(this, bytes, displayWidth(displayText(bytes, encoding_)));
 }
 
 double FontFace::width(const std::string& bytes) const

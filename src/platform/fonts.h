@@ -11,7 +11,6 @@
 #include <QPointF>
 #include <QString>
 #include <string>
-#include <unordered_map>
 
 #include "platform/font_setting.h"
 #include "platform/glyphs.h"
@@ -28,8 +27,10 @@ QFont surfaceFont(const FontSetting& setting);
 QFont widgetFont(const FontSetting& setting);
 
 // One resolved font of the drawing surfaces: its Qt font, metrics and code page, and what it has
-// measured and laid out, kept per text (a bounded number of texts) so that a text that comes
-// back is neither measured nor shaped again. Faces live as long as the program.
+// measured and laid out, kept per text so that a text that comes back is neither measured nor
+// shaped again. Settings that give the same Qt font (the same family and styles, sizes that round
+// to the same whole twips) share one face. Faces live as long as the program; the texts they keep
+// are bounded for all faces together.
 class FontFace {
 public:
     // The face of a setting.
@@ -53,15 +54,17 @@ public:
         QList<QGlyphRun> runs;
     };
     // A text's width and, for drawing, its glyphs: null when the face draws a line through or
-    // under its text, which glyph runs leave out. Valid until the next call on the face.
+    // under its text, which glyph runs leave out. Valid until the next call on any face.
     struct Laid {
         double width = 0;
         const Glyphs* glyphs = nullptr;
     };
     Laid laidOut(const std::string& bytes) const;
 
-    // The most texts a face keeps of each kind; past it, it starts afresh.
+    // The most texts all faces keep together; past it, the least recently used goes.
     static constexpr std::size_t maxKeptTexts = 4096;
+    // How many texts the faces keep now.
+    static std::size_t keptTextCount();
 
 private:
     QFont font_;
@@ -71,6 +74,7 @@ private:
     double ascent_ = 0;
     double averageCharWidth_ = 0;
     bool decorated_ = false;
+    friend class KeptTexts;
     struct Kept {
         double width = 0;
         bool laidOut = false;
@@ -78,12 +82,6 @@ private:
     };
     // The text's entry, with its width measured; null while nothing is kept.
     Kept* kept(const std::string& bytes) const;
-    mutable std::unordered_map<std::string, Kept> texts_;
-    // The entry found last, with its text: a text is mostly measured and then drawn, so the
-    // next question is often about the same text. Entries stay in place until the store is
-    // emptied.
-    mutable const std::string* lastText_ = nullptr;
-    mutable Kept* lastKept_ = nullptr;
 };
 
 // Whether faces keep what they measured and laid out (on unless a test compares the two ways).

@@ -140,6 +140,63 @@ TEST(Fonts, KeptWidthsMatchFreshMeasuresThroughRepeatsAndAFullStore)
     }
 }
 
+// Settings drawn with the same Qt font share a face: sizes that round to the same whole twips,
+// names of one family in any case. The shared face's font is each setting's own font, and text
+// drawn with either setting's font sets the same pixels. A twip apart, a style or a code page
+// apart, the faces differ.
+TEST(Fonts, SettingsDrawnAlikeShareOneFace)
+{
+    const auto pixels = [](const FontSetting& setting) {
+        QImage image(200, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(1.0 / 15, 1.0 / 15);
+        painter.setFont(surfaceFont(setting));
+        painter.drawText(QPointF(0, 300), QString::fromUtf8("x+\u221A2 = \u03C0 W"));
+        return image;
+    };
+    const struct {
+        FontSetting a, b;
+        bool shared;
+    } cases[] = {
+        {{"Arial", 12}, {"Arial", 12.02}, true},
+        {{"Arial", 8.25}, {"arial", 8.26}, true},
+        {{"Comic Sans MS", 13.99}, {"Comic Sans MS", 14.02}, true},
+        {{"symbol", 10}, {"Symbol", 10.01}, true},
+        {{"Arial", 12}, {"Arial", 12.05}, false},
+        {{"Arial", 12}, {"Arial", 12, true}, false},
+        {{"Arial", 12}, {"Times New Roman", 12}, false},
+        {{"symbol", 12}, {"wingdings", 12}, false},  // one family, two code pages
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.a.name + " " + std::to_string(c.a.size) + " / " + c.b.name + " " + std::to_string(c.b.size);
+        const FontFace& a = FontFace::of(c.a);
+        const FontFace& b = FontFace::of(c.b);
+        EXPECT_EQ(&a == &b, c.shared) << name;
+        EXPECT_EQ(a.font(), surfaceFont(c.a)) << name;
+        EXPECT_EQ(b.font(), surfaceFont(c.b)) << name;
+        EXPECT_EQ(a.encoding(), encodingOfFont(c.a.name)) << name;
+        EXPECT_EQ(b.encoding(), encodingOfFont(c.b.name)) << name;
+        if (c.shared) EXPECT_EQ(pixels(c.a), pixels(c.b)) << name;
+    }
+}
+
+// The texts kept by all faces together stay within their bound, and a face whose texts went
+// out still measures every text as measured afresh.
+TEST(Fonts, KeptTextsStayBoundedAcrossFaces)
+{
+    const FontFace* faces[] = {&FontFace::of({"Arial", 9.5}), &FontFace::of({"Courier New", 11}), &FontFace::of({"symbol", 9.5})};
+    for (std::size_t n = 0; n < 2 * FontFace::maxKeptTexts; ++n) {
+        const FontFace& face = *faces[n % 3];
+        const std::string text = n % 5 == 0 ? "x" : "t" + std::to_string(n);
+        const double fresh = face.displayWidth(displayText(text, face.encoding()));
+        ASSERT_DOUBLE_EQ(face.laidOut(text).width, fresh) << text;
+        ASSERT_DOUBLE_EQ(face.width(text), fresh) << text;
+        ASSERT_LE(FontFace::keptTextCount(), FontFace::maxKeptTexts);
+    }
+    EXPECT_EQ(FontFace::keptTextCount(), FontFace::maxKeptTexts);
+}
+
 // Draws every glyph of the table at 16 points with its code, for the eye. Set
 // VOVEVEZ_SCREENSHOTS to a folder to keep the sheet there.
 TEST(SymbolTable, GlyphSheet)
