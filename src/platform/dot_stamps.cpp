@@ -40,6 +40,7 @@ struct Run {
 };
 
 struct Mask {
+    std::uint64_t number = 0;  // unique among all masks made, so a stamp can name its mask
     std::vector<Run> runs;
     // The same pixels with touching runs joined, for a dot whose pen and fill colours agree.
     std::vector<Run> joined;
@@ -142,7 +143,11 @@ const Mask& maskFor(const ShapeKey& key, int fx, int fy)
     if (number == ShapeMasks::notMade) {
         Mask made = makeMask(key, fx, fy);
         const auto [found, added] = masks.numberOf.try_emplace(maskBytes(made), static_cast<std::uint16_t>(masks.distinct.size()));
-        if (added) masks.distinct.push_back(std::move(made));
+        if (added) {
+            static std::uint64_t masksMade = 0;
+            made.number = ++masksMade;
+            masks.distinct.push_back(std::move(made));
+        }
         number = found->second;
     }
     return masks.distinct[number];
@@ -160,13 +165,22 @@ QPen shapePen(const QColor& color, int width)
 }
 
 std::optional<QPointF> stampDot(QImage& image, QPointF centre, const DotShape& shape, const QColor& pen,
-                                const QColor& fill)
+                                const QColor& fill, LastStamp* last, std::optional<QRect>* set)
+{
+    if (pen.alpha() != 255 || fill.alpha() != 255) return std::nullopt;
+    return stampOpaqueDot(image, centre, shape, pen.rgb(), fill.rgb(), last, set);
+}
+
+std::optional<QPointF> stampOpaqueDot(QImage& image, QPointF centre, const DotShape& shape, QRgb penRgb, QRgb fillRgb,
+                                      LastStamp* last, std::optional<QRect>* set)
 {
     const bool sized = shape.rx > 0 && shape.ry > 0 && shape.rx <= largestStampedRadius &&
                        shape.ry <= largestStampedRadius && shape.penWidth <= widestStampedPen;
     const bool near = std::fabs(centre.x()) < farthestStampedCentre && std::fabs(centre.y()) < farthestStampedCentre;
-    if (!sized || !near || image.format() != QImage::Format_RGB32 || pen.alpha() != 255 || fill.alpha() != 255)
-        return std::nullopt;
+    if (!sized || !near || image.format() != QImage::Format_RGB32) return std::nullopt;
+    penRgb |= 0xFF000000u;
+    fillRgb |= 0xFF000000u;
+    // The centre's place on the painter's grid: its whole pixel and the 1/64 steps within it.
     const double gx = std::round(centre.x() * gridSteps);
     const double gy = std::round(centre.y() * gridSteps);
     const double wholeX = std::floor(gx / gridSteps);
@@ -175,37 +189,48 @@ std::optional<QPointF> stampDot(QImage& image, QPointF centre, const DotShape& s
     const QPointF onGrid(gx / gridSteps, gy / gridSteps);
     const Mask& mask =
         maskFor(key, static_cast<int>(gx - wholeX * gridSteps), static_cast<int>(gy - wholeY * gridSteps));
+    if (set) set->reset();
     if (!mask.exact) {
-        paintDot(image, onGrid, shape, pen, fill);
+        paintDot(image, onGrid, shape, QColor::fromRgb(penRgb), QColor::fromRgb(fillRgb));
+        if (last) *last = {};
         return onGrid;
     }
     const int ix = static_cast<int>(wholeX);
     const int iy = static_cast<int>(wholeY);
-    const QRgb penRgb = pen.rgb();
-    const QRgb fillRgb = fill.rgb();
+    const bool oneColour = penRgb == fillRgb;
+    // The colour of pixels the mask gives the fill has no say when the pen covers them too.
+    const QRgb fillSeen = oneColour ? penRgb : fillRgb;
+    if (last && last->mask == mask.number && last->x == ix && last->y == iy && last->pen == penRgb &&
+        last->fill == fillSeen) {
+        if (set) *set = QRect();
+        return onGrid;
+    }
     const int width = image.width();
     const int height = image.height();
     const qsizetype stride = image.bytesPerLine();
     uchar* bits = image.bits();
-    const bool oneColour = penRgb == fillRgb;
     const std::vector<Run>& runs = oneColour ? mask.joined : mask.runs;
-    const bool inside = ix + mask.left >= 0 && ix + mask.right <= width && iy + mask.top >= 0 && iy + mask.bottom <= height;
+    const QRect reach(ix + mask.left, iy + mask.top, mask.right - mask.left, mask.bottom - mask.top);
+    const bool inside = reach.left() >= 0 && reach.right() < width && reach.top() >= 0 && reach.bottom() < height;
     if (inside) {
         for (const Run& run : runs) {
             auto* line = reinterpret_cast<QRgb*>(bits + (iy + run.dy) * stride) + ix + run.dx;
             std::fill(line, line + run.length, run.pen || oneColour ? penRgb : fillRgb);
         }
-        return onGrid;
+        if (set) *set = reach;
+    } else {
+        for (const Run& run : runs) {
+            const int y = iy + run.dy;
+            if (y < 0 || y >= height) continue;
+            const int x0 = std::max(0, ix + run.dx);
+            const int x1 = std::min(width, ix + run.dx + run.length);
+            if (x0 >= x1) continue;
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            std::fill(line + x0, line + x1, run.pen || oneColour ? penRgb : fillRgb);
+        }
+        if (set) *set = reach & QRect(0, 0, width, height);
     }
-    for (const Run& run : runs) {
-        const int y = iy + run.dy;
-        if (y < 0 || y >= height) continue;
-        const int x0 = std::max(0, ix + run.dx);
-        const int x1 = std::min(width, ix + run.dx + run.length);
-        if (x0 >= x1) continue;
-        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-        std::fill(line + x0, line + x1, run.pen || oneColour ? penRgb : fillRgb);
-    }
+    if (last) *last = {mask.number, ix, iy, penRgb, fillSeen};
     return onGrid;
 }
 

@@ -8,6 +8,9 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
+#include <QRgb>
+#include <cstdint>
 #include <optional>
 
 class QColor;
@@ -27,12 +30,28 @@ struct DotShape {
 // joins.
 QPen shapePen(const QColor& color, int width);
 
+// The pixels the last stamp on an image set. A curve is sampled more finely than its pixels, so
+// its next dot often sets the very pixels of the one before, in the same colours: while nothing
+// else has touched the image since, that dot changes nothing and is left out.
+struct LastStamp {
+    std::uint64_t mask = 0;  // the mask's number, unique among all masks ever made; 0: none
+    int x = 0, y = 0;        // the whole pixel the mask was placed from
+    QRgb pen = 0, fill = 0;
+};
+
 // Sets the dot's pixels about `centre` (pixels; put on the grid here) in the pen colour and, when
 // filled, in the fill colour, and gives the centre it used. Gives nothing, and touches nothing,
 // for a dot that is not stamped: too large, too far off, or on an image of another kind than the
 // surfaces' own.
+// With `last` (which the caller empties whenever anything else touched the image), a dot that
+// would set the pixels of the last stamp again is left out, and `last` is kept up. With `set`, a
+// stamp from a mask gives there the pixels it set (an empty rectangle for a dot left out or
+// wholly off the image); for a dot that had to be painted it stays empty (no value).
 std::optional<QPointF> stampDot(QImage& image, QPointF centre, const DotShape& shape, const QColor& pen,
-                                const QColor& fill);
+                                const QColor& fill, LastStamp* last = nullptr, std::optional<QRect>* set = nullptr);
+// The same for opaque colours given as pixel values.
+std::optional<QPointF> stampOpaqueDot(QImage& image, QPointF centre, const DotShape& shape, QRgb pen, QRgb fill,
+                                      LastStamp* last = nullptr, std::optional<QRect>* set = nullptr);
 
 // Paints the dot with a painter at `centre` as given, as a stamp would at a centre on the grid.
 void paintDot(QImage& image, QPointF centre, const DotShape& shape, const QColor& pen, const QColor& fill);

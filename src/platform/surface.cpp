@@ -70,6 +70,24 @@ void preparePainter(QPainter& painter)
 
 QPen penFor(Color color, int drawWidth) { return shapePen(toQColor(color), drawWidth); }
 
+// The pixel value of a colour, as toQColor(color).rgb() gives it.
+QRgb opaquePixel(Color color)
+{
+    const Color plain = resolveColor(color);
+    return qRgb(plain & 0xFF, (plain >> 8) & 0xFF, (plain >> 16) & 0xFF);
+}
+
+// The smallest rectangle holding both, as QRect's | gives it, without a call for each of a curve's
+// thousands of dots.
+// Rectangles without pixels add nothing.
+inline QRect joined(const QRect& a, const QRect& b)
+{
+    if (b.isEmpty()) return a;
+    if (a.isEmpty()) return b;
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
 // The part of a surface to repaint when its drawing is erased: the pixels drawn since it was
 // last blank, or null (all of it) when a change did not say which.
 QRect erasedPart(const QRect& drawn, bool drawnUnknown) { return drawnUnknown || drawn.isEmpty() ? QRect() : drawn; }
@@ -90,6 +108,10 @@ struct DrawingSurface::Pixels {
     // pixels drawn since it was last blank, or all of them when a change did not say which.
     QRect inked;
     bool inkedAll = false;
+    // The last dot stamped, and the generation the surface had right after it: while the
+    // generation is unchanged, nothing else has touched the image since.
+    LastStamp lastStamp;
+    unsigned long long stampGeneration = 0;
 
     // Draws the glyphs waiting with the text painter, then ends it.
     void endText(std::unique_ptr<QPainter>& textPainter)
@@ -196,6 +218,8 @@ QPainter& DrawingSurface::textPainter(Color color)
 
 void DrawingSurface::endTextPainting() const
 {
+    // Between texts there is nothing to end; a curve's dots come here by the thousand.
+    if (!textPainter_ && !px_->image.isNull()) return;
     px_->endText(textPainter_);
     pixels();
 }
@@ -239,10 +263,10 @@ void DrawingSurface::imageChanged(bool blank, const QRect& dirty)
     } else if (dirty.isNull()) {
         px_->inkedAll = true;
     } else {
-        px_->inked |= dirty;
+        px_->inked = joined(px_->inked, dirty);
     }
     if (dirty.isNull()) wholeChanged_ = true;
-    else px_->changed |= dirty;
+    else px_->changed = joined(px_->changed, dirty);
     if (changesPending_) return;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) {
@@ -624,10 +648,15 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     const bool paints = textPainted_;
     if (paints) endTextPainting();
     // A full circle with a solid fill or none is stamped (a curve's dots come by the thousand).
+    // A stamp tells only of the pixels it set, and a dot that would set the pixels of the one
+    // before again, with nothing drawn between them, changes nothing.
     std::optional<QPointF> stamped;
+    std::optional<QRect> stampSet;
     if (paints && !isArc && (FillStyle == fillSolid || FillStyle == fillTransparent)) {
         const DotShape shape{rx, ry, DrawWidth, FillStyle == fillSolid};
-        stamped = stampDot(px_->image, centre, shape, toQColor(ink), toQColor(FillColor));
+        if (px_->stampGeneration != generation_) px_->lastStamp = {};
+        stamped = stampOpaqueDot(px_->image, centre, shape, opaquePixel(ink), opaquePixel(FillColor), &px_->lastStamp,
+                                 &stampSet);
         if (stamped) centre = *stamped;
     }
     const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
@@ -678,10 +707,16 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     op.arcEnd = end.value_or(0);
     CurrentX = x;
     CurrentY = y;
+    if (stampSet) {
+        if (stampSet->isEmpty()) drawnWithoutChange();
+        else imageChanged(false, *stampSet);
+        px_->stampGeneration = generation_;
+        return;
+    }
     const int spread = std::max(1, DrawWidth) + 1;
     // The whole pixels the bounds touch, and the pen's spread about them. Near the image this is
     // worked out directly, as QRectF::toAlignedRect does it; its range checks cost more than a
-    // stamped dot.
+    // dot.
     constexpr double nearby = 1 << 24;
     const bool near = std::fabs(bounds.left()) < nearby && std::fabs(bounds.right()) < nearby &&
                       std::fabs(bounds.top()) < nearby && std::fabs(bounds.bottom()) < nearby;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dot_stamps.h"
 #include "platform/fonts.h"
 #include "platform/surface.h"
 #include "support/fixture.h"
@@ -496,6 +497,71 @@ TEST_F(SurfaceTest, APointTellsOnlyThePixelsItChanged)
         }
     }
     EXPECT_EQ(box.drawRecord().size(), std::size(steps));
+}
+
+// The smallest rectangle holding every pixel in which two images differ.
+QRect differingPixels(const QImage& a, const QImage& b)
+{
+    QRect differing;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) differing |= QRect(x, y, 1, 1);
+    return differing;
+}
+
+// A curve's dots are stamped; a dot whose pixels are those of the dot stamped just before is left
+// out, but only while nothing else has drawn since. Whatever is left out, the picture is the one
+// painting every dot makes, and what the window is told holds every changed pixel.
+TEST_F(SurfaceTest, ADotOverTheDotBeforeSetsNothingUnlessSomethingDrewBetween)
+{
+    ToldSurface box(40 * 15, 30 * 15);
+    box.setScaleMode(ScaleMode::Pixels);
+    box.DrawWidth = 4;
+    box.FillStyle = fillSolid;
+    const Color red = 255;
+    const struct {
+        const char* what;
+        double x, y;
+        Color color;
+        bool pointFirst;  // a red point at the centre first
+        bool toldNothing;
+    } steps[] = {
+        {"a first dot", 10.5, 10.5, blue, false, false},
+        {"the same dot again", 10.5, 10.5, blue, false, true},
+        {"the same dot after a point over it", 10.5, 10.5, blue, true, false},
+        {"the same place in another colour", 10.5, 10.5, red, false, false},
+        {"a dot a pixel on", 11.5, 10.5, red, false, false},
+        {"the first dot after other dots", 10.5, 10.5, blue, false, false},
+        {"a dot cut by the edge", 0.25, 29.75, blue, false, false},
+        {"that dot again", 0.25, 29.75, blue, false, true},
+    };
+    const double radius = 1.6;
+    QImage expected = box.image().copy();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.pointFirst) {
+            box.PSet(step.x, step.y, red);
+            QPainter painter(&expected);
+            painter.fillRect(QRect(static_cast<int>(step.x) - 1, static_cast<int>(step.y) - 1, 4, 4), QColor(255, 0, 0));
+        }
+        QApplication::processEvents();
+        box.told.clear();
+        const QImage before = box.image().copy();
+        box.FillColor = step.color;
+        box.Circle(step.x, step.y, radius, step.color);
+        QApplication::processEvents();
+        paintDot(expected, QPointF(step.x, step.y), DotShape{radius, radius, 4, true}, toQColor(step.color),
+                 toQColor(step.color));
+        ASSERT_EQ(box.image(), expected);
+        if (step.toldNothing) {
+            EXPECT_TRUE(box.told.empty());
+        } else {
+            ASSERT_EQ(box.told.size(), 1u);
+            const QRect changed = differingPixels(before, box.image());
+            EXPECT_TRUE(box.told.front().contains(changed)) << "changed pixels outside what was told";
+        }
+    }
+    EXPECT_EQ(box.drawRecord().size(), std::size(steps) + 1);
 }
 
 TEST_F(SurfaceTest, SavedPictureIsABitmapWhateverItsName)
