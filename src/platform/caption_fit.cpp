@@ -173,6 +173,13 @@ QFont fittedCaptionFont(const QFont& design, const QString& text, const CaptionL
 
 QRect CaptionPushButton::captionArea() const { return rect().adjusted(buttonMargin, buttonMargin, -buttonMargin, -buttonMargin); }
 
+void CaptionPushButton::setGraphicalFace(const std::optional<GraphicalFace>& face)
+{
+    if (face == face_) return;
+    face_ = face;
+    update();
+}
+
 void CaptionPushButton::paintEvent(QPaintEvent*)
 {
     if (beforeDrawing) beforeDrawing();
@@ -181,7 +188,22 @@ void CaptionPushButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     const QString text = option.text;
     option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
+    if (face_) {
+        // Pressed, flat, default or not, the face is the back colour in its border; the focus
+        // mark is the style's, just inside the border.
+        painter.fillRect(rect(), face_->back);
+        painter.setPen(face_->border);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = rect().adjusted(1, 1, -1, -1);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    } else {
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
     drawCaption(painter, *this, option, captionArea(), captionFont, text, Qt::AlignCenter);
 }
 

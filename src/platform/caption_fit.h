@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace vovevez::platform {
 
@@ -36,6 +37,14 @@ bool captionFits(const QFont& font, const QString& text, const CaptionLayout& la
 // fits (the floor when none does).
 QFont fittedCaptionFont(const QFont& design, const QString& text, const CaptionLayout& layout, const QWidget* device);
 
+// The face of a graphical button: its back colour inside a border one pixel wide, the same in
+// every state but for the focus mark.
+struct GraphicalFace {
+    QColor back;
+    QColor border;
+    bool operator==(const GraphicalFace&) const = default;
+};
+
 // Buttons that draw their caption themselves: wrapped at blanks and in the font they are given.
 class CaptionPushButton : public QPushButton {
 public:
@@ -44,9 +53,16 @@ public:
     QFont captionFont;
     // Runs first when the control draws itself (the control fits its caption font then).
     std::function<void()> beforeDrawing;
+    // A graphical button draws its face itself; without one the style draws it. Every graphical
+    // button shares this one way of drawing, so a new colour is only a repaint, not a restyle.
+    void setGraphicalFace(const std::optional<GraphicalFace>& face);
+    const std::optional<GraphicalFace>& graphicalFace() const { return face_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    std::optional<GraphicalFace> face_;
 };
 
 class CaptionRadioButton : public QRadioButton {

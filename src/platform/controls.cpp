@@ -213,17 +213,14 @@ CommandButton::CommandButton(Container& parent, std::string name, int index)
 void CommandButton::applyLook()
 {
     CaptionedControl::applyLook();
-    auto* button = static_cast<QPushButton*>(widget());
+    auto* button = static_cast<CaptionPushButton*>(widget());
     button->setFlat(flat_);
-    QString look;
+    std::optional<GraphicalFace> face;
     if (graphical_) {
         const QColor back = toQColor(backColor_);
-        const QColor fore = toQColor(foreColor_);
-        look = QString("QPushButton { background-color: %1; color: %2; border: 1px solid %3; }")
-                   .arg(back.name(), fore.name(), flat_ ? back.darker(130).name() : QColor(Qt::gray).name());
+        face = GraphicalFace{back, flat_ ? back.darker(130) : QColor(Qt::gray)};
     }
-    // Applying a style sheet restyles the button even when nothing changed.
-    if (button->styleSheet() != look) button->setStyleSheet(look);
+    button->setGraphicalFace(face);
 }
 
 void CommandButton::showCaption()

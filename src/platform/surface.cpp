@@ -92,6 +92,25 @@ inline QRect joined(const QRect& a, const QRect& b)
 // last blank, or null (all of it) when a change did not say which.
 QRect erasedPart(const QRect& drawn, bool drawnUnknown) { return drawnUnknown || drawn.isEmpty() ? QRect() : drawn; }
 
+// Ends the text painter without drawing the glyphs waiting with it: for a drawing about to be
+// erased.
+void dropWaitingText(GlyphBatch& waiting, std::unique_ptr<QPainter>& textPainter)
+{
+    waiting.clear();
+    textPainter.reset();
+}
+
+// Sets the pixels of `part` (inside the image) to `color`, with the image's own fill over a
+// view of just those rows and columns.
+void fillPart(QImage& image, const QRect& part, const QColor& color)
+{
+    if (part.isEmpty()) return;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* first = image.bits() + part.top() * stride + part.left() * 4;
+    QImage view(first, part.width(), part.height(), stride, image.format());
+    view.fill(color);
+}
+
 }  // namespace
 
 struct DrawingSurface::Pixels {
@@ -127,10 +146,17 @@ BackColorField& BackColorField::operator=(Color color)
     owner_.clearRecord();
     if (color == value_ && owner_.blank_) return *this;
     // The same colour again erases the drawing as Cls does: only the drawn part changes.
-    const QRect changed = color == value_ ? erasedPart(owner_.px_->inked, owner_.px_->inkedAll) : QRect();
+    if (color == value_) {
+        const double x = owner_.CurrentX;
+        const double y = owner_.CurrentY;
+        owner_.Cls();
+        owner_.CurrentX = x;
+        owner_.CurrentY = y;
+        return *this;
+    }
     value_ = color;
     owner_.fillBackground();
-    owner_.imageChanged(true, changed);
+    owner_.imageChanged(true);
     return *this;
 }
 
@@ -774,7 +800,8 @@ Color DrawingSurface::Point(double x, double y) const
 
 void DrawingSurface::fillBackground()
 {
-    px_->endText(textPainter_);
+    // Glyphs still waiting to be drawn would be painted over at once.
+    dropWaitingText(px_->waitingText, textPainter_);
     // An image not made yet will show the background and picture when it is made.
     if (px_->image.isNull()) return;
     px_->image.fill(toQColor(BackColor));
@@ -798,10 +825,20 @@ void DrawingSurface::Cls()
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
     if (blank_) return;
-    fillBackground();
     // Only what was drawn since the surface was last blank changes back; the window repaints
-    // that part, not the whole surface (and the controls over the rest of it).
-    imageChanged(true, erasedPart(px_->inked, px_->inkedAll));
+    // that part, not the whole surface (and the controls over the rest of it). Without a
+    // picture only that part can differ from the back colour, and only it is filled.
+    const QRect drawn = erasedPart(px_->inked, px_->inkedAll);
+    const QRect part = drawn & QRect(QPoint(0, 0), px_->size);
+    if (!px_->image.isNull() && px_->image.depth() == 32 && px_->picture.isNull() && !drawn.isNull() &&
+        part != px_->image.rect()) {
+        dropWaitingText(px_->waitingText, textPainter_);
+        fillPart(px_->image, part, toQColor(BackColor));
+        imageChanged(true, drawn);
+        return;
+    }
+    fillBackground();
+    imageChanged(true, drawn);
 }
 
 void DrawingSurface::setPicture(const QImage& picture)

@@ -150,6 +150,67 @@ TEST_F(CaptionFit, ACaptionIsDrawnAsItsLastTextFontAndSizeAsk)
     }
 }
 
+// A graphical button draws its face itself: in every state it shows exactly what the window
+// system's style draws for a push button given the equivalent style sheet (back colour, text
+// colour, a border one pixel wide), a second colour included.
+TEST_F(CaptionFit, AGraphicalButtonShowsWhatTheEquivalentStyleSheetShows)
+{
+    CaptionForm form;
+    CaptionPushButton reference(form.hostWidget());
+    form.button.setGraphical(true);
+    form.button.setCaption("&See Solution");
+    form.button.move(120, 120, 1215, 495);
+    reference.setGeometry(form.button.widget()->geometry().translated(0, 60));
+    reference.setText(static_cast<QPushButton*>(form.button.widget())->text());
+    form.Show();
+    // Focus marks show only after keys moved the focus.
+    form.hostWidget()->setAttribute(Qt::WA_KeyboardFocusChange);
+    const struct {
+        const char* what;
+        Color back, fore;
+        bool flat, focus, down, disabled;
+    } cases[] = {
+        {"cyan", 16776960, 0, false, false, false, false},
+        {"yellow with the focus", 65535, 0, false, true, false, false},
+        {"green, held down", 65280, 255, false, false, true, false},
+        {"disabled", 12632256, 0, false, false, false, true},
+        {"flat", 12632256, 16711680, true, false, false, false},
+        {"flat, held down, with the focus", 16777215, 0, true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.button.setFlat(c.flat);
+        form.button.setBackColor(c.back);
+        form.button.setForeColor(c.fore);
+        form.button.setEnabled(!c.disabled);
+        const QColor back = toQColor(c.back);
+        reference.setPalette(form.button.widget()->palette());
+        reference.setAutoFillBackground(true);
+        reference.setFont(form.button.widget()->font());
+        reference.captionFont = form.button.captionFont();
+        reference.setFlat(c.flat);
+        reference.setEnabled(!c.disabled);
+        reference.setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: 1px solid %3; }")
+                                    .arg(back.name(), toQColor(c.fore).name(),
+                                         c.flat ? back.darker(130).name() : QColor(Qt::gray).name()));
+        QImage shown[2];
+        int n = 0;
+        for (QWidget* button : {form.button.widget(), static_cast<QWidget*>(&reference)}) {
+            static_cast<QPushButton*>(button)->setDown(c.down);
+            if (c.focus) button->setFocus();
+            else form.option.setFocus();
+            QApplication::processEvents();
+            ASSERT_EQ(button->hasFocus(), c.focus);
+            shown[n++] = button->grab().toImage();
+        }
+        ASSERT_EQ(shown[0].size(), shown[1].size());
+        int differing = 0;
+        for (int y = 0; y < shown[0].height(); ++y)
+            for (int x = 0; x < shown[0].width(); ++x) differing += shown[0].pixel(x, y) != shown[1].pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // Counts the paints a widget gets.
 class PaintCounter : public QObject {
 public:

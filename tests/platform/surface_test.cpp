@@ -312,6 +312,10 @@ TEST_F(SurfaceTest, ClsAndANewBackColourEraseTheDrawingAndTheRecord)
     EXPECT_DOUBLE_EQ(box.CurrentX, 0);
     EXPECT_DOUBLE_EQ(box.CurrentY, 0);
     EXPECT_TRUE(rowsWith(box.image(), 0).isEmpty());
+    // Text cleared while its glyphs still wait to be drawn leaves nothing either.
+    box.Print("abc");
+    box.Cls();
+    EXPECT_TRUE(rowsWith(box.image(), 0).isEmpty());
 
     box.Print("abc");
     box.BackColor = 16777215;
@@ -438,6 +442,12 @@ TEST_F(SurfaceTest, ClsRepaintsOnlyWhatWasDrawnSinceTheSurfaceWasBlank)
             if (c.whole) continue;
             EXPECT_LT(part.width() * part.height(), drawn.width() * drawn.height() / 2);
             const QImage cleared = box.image();
+            // Only the drawn part was filled again, and nothing of the drawing is left anywhere.
+            const QRgb back = toQColor(static_cast<Color>(box.BackColor)).rgb();
+            int left = 0;
+            for (int y = 0; y < cleared.height(); ++y)
+                for (int x = 0; x < cleared.width(); ++x) left += cleared.pixel(x, y) != back;
+            EXPECT_EQ(left, 0);
             int outside = 0;
             for (int y = 0; y < drawn.height(); ++y)
                 for (int x = 0; x < drawn.width(); ++x)
