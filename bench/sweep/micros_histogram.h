@@ -1,9 +1,12 @@
 // Times of a sweep counted per whole microsecond: one count per distinct value, so what a sweep
-// keeps of its times depends on how spread they are, not on how many problems it builds.
+// keeps of its times depends on how spread they are, not on how many problems it builds. The
+// counts are kept as a sorted array of value and count (8 bytes a distinct value); times added one
+// by one wait in a short list that is sorted into the counts when it fills or when they are read.
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace vovevez::sweep {
@@ -27,11 +30,14 @@ public:
     std::string text() const;
     bool parse(const std::string& text);
 
-    const std::map<std::int64_t, std::int64_t>& counts() const { return counts_; }
-    bool operator==(const MicrosHistogram&) const = default;
+    // (whole microseconds, how many) in ascending order of the value.
+    const std::vector<std::pair<std::int32_t, std::int32_t>>& counts() const;
+    bool operator==(const MicrosHistogram& other) const { return counts() == other.counts(); }
 
 private:
-    std::map<std::int64_t, std::int64_t> counts_;  // whole microseconds -> how many
+    void fold() const;
+    mutable std::vector<std::pair<std::int32_t, std::int32_t>> counts_;
+    mutable std::vector<std::int32_t> waiting_;  // added, not yet in the counts
     std::int64_t total_ = 0;
 };
 
