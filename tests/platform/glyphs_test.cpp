@@ -177,7 +177,9 @@ TEST(Fonts, SettingsDrawnAlikeShareOneFace)
         EXPECT_EQ(b.font(), surfaceFont(c.b)) << name;
         EXPECT_EQ(a.encoding(), encodingOfFont(c.a.name)) << name;
         EXPECT_EQ(b.encoding(), encodingOfFont(c.b.name)) << name;
-        if (c.shared) EXPECT_EQ(pixels(c.a), pixels(c.b)) << name;
+        if (c.shared) {
+            EXPECT_EQ(pixels(c.a), pixels(c.b)) << name;
+        }
     }
 }
 
