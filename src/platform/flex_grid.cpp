@@ -4,7 +4,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/caption_fit.h"
 #include "platform/fonts.h"
@@ -45,6 +48,14 @@ Qt::Alignment qtCellAlignment(int alignment, bool numeric)
     return result;
 }
 
+// A cell's rectangle in pixels: both edges from the cell's own twips, so neighbouring cells meet
+// without a seam.
+QRect pixelBox(const QRectF& twips)
+{
+    return QRect(QPoint(pixelsFromTwips(twips.left()), pixelsFromTwips(twips.top())),
+                 QPoint(pixelsFromTwips(twips.right()) - 1, pixelsFromTwips(twips.bottom()) - 1));
+}
+
 }  // namespace
 
 // Paints the cells and takes the clicks that choose the current cell.
@@ -53,13 +64,39 @@ Qt::Alignment qtCellAlignment(int alignment, bool numeric)
 // more often than it changes (a worked solution repaints the window around its grid at every
 // step), and laying out every cell's text again for each of those repaints was most of the
 // grid's cost. The picture has the window's pixel format, so the cells come out exactly as
-// painted straight onto the window.
+// painted straight onto the window. A change to one cell paints only that cell again: every
+// cell is painted inside its own rectangle, so a cell painted alone comes out as it does when
+// the whole grid is painted.
 class FlexGridWidget : public QWidget {
 public:
     explicit FlexGridWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
     FlexGrid* grid = nullptr;
     // The grid's content changed: the picture is painted again at the next repaint.
-    void forgetPicture() { pictureValid_ = false; }
+    void forgetPicture()
+    {
+        pictureValid_ = false;
+        changedCells_.clear();
+        update();
+    }
+    // One cell changed: it is painted again into the picture at the next repaint.
+    void forgetCell(int row, int col)
+    {
+        if (!pictureValid_) {
+            update();
+            return;
+        }
+        const bool known = std::any_of(changedCells_.begin(), changedCells_.end(),
+                                       [&](const std::pair<int, int>& cell) { return cell.first == row && cell.second == col; });
+        if (!known) {
+            // Past a few cells, painting them all at once costs no more than one by one.
+            if (changedCells_.size() >= maxChangedCells) {
+                forgetPicture();
+                return;
+            }
+            changedCells_.emplace_back(row, col);
+        }
+        update(pixelBox(grid->cellTwips(row, col)));
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -81,6 +118,13 @@ protected:
             paintCells(onPicture);
             pictureValid_ = true;
             paintedWith_ = with;
+            changedCells_.clear();
+        } else if (!changedCells_.empty()) {
+            QPainter onPicture(&picture_);
+            for (const auto& [r, c] : changedCells_) {
+                if (r < grid->rows() && c < grid->cols()) paintCell(onPicture, r, c, grid->cellTwips(r, c));
+            }
+            changedCells_.clear();
         }
         paintSurface(painter, event->region(), picture_, QPoint(0, 0), toQColor(sysButtonShadow));
     }
@@ -88,6 +132,9 @@ protected:
     {
         // Colours, font, style or the window's activity: any may change what is painted.
         pictureValid_ = false;
+        changedCells_.clear();
+        paintedCells_.clear();
+        paintedBytes_ = 0;
         QWidget::changeEvent(event);
     }
     void mousePressEvent(QMouseEvent* event) override
@@ -102,6 +149,8 @@ protected:
     }
 
 private:
+    static constexpr std::size_t maxChangedCells = 16;
+
     void paintCells(QPainter& painter)
     {
         painter.fillRect(rect(), toQColor(sysButtonShadow));
@@ -116,37 +165,111 @@ private:
         }
     }
 
-    void paintCell(QPainter& painter, int r, int c, const QRectF& twips)
+    // Everything a cell's pixels depend on.
+    struct CellLook {
+        QSize size;
+        QColor back;
+        std::shared_ptr<const QImage> picture;
+        int pictureAlignment = flexAlignLeftTop;
+        QString text;
+        QFont font;
+        QColor pen;
+        int textFlags = 0;
+        bool operator==(const CellLook&) const = default;
+    };
+
+    CellLook lookOf(int r, int c, QSize size) const
     {
         const auto& cell = grid->cell(r, c);
         const bool fixed = r < grid->fixedRows() || c < grid->fixedCols();
-        // Both edges from the cell's own twips, so neighbouring cells meet without a seam.
-        const QRect box(QPoint(pixelsFromTwips(twips.left()), pixelsFromTwips(twips.top())),
-                        QPoint(pixelsFromTwips(twips.right()) - 1, pixelsFromTwips(twips.bottom()) - 1));
         // The highlighted row shows in the system's colours for a chosen item.
         const bool highlighted = !fixed && r == grid->highlightedRow();
-        const Color back = highlighted ? sysHighlight : cell.back.value_or(fixed ? grid->backColorFixed() : grid->backColor());
-        painter.fillRect(box, toQColor(back));
+        CellLook look;
+        look.size = size;
+        look.back = toQColor(highlighted ? sysHighlight : cell.back.value_or(fixed ? grid->backColorFixed() : grid->backColor()));
         if (cell.picture && !cell.picture->isNull()) {
-            const Qt::Alignment at = qtCellAlignment(cell.pictureAlignment, false);
-            QRect place(QPoint(0, 0), cell.picture->size());
+            look.picture = cell.picture;
+            look.pictureAlignment = cell.pictureAlignment;
+        }
+        if (!cell.text.empty()) {
+            look.text = displayText(cell.text, grid->font().name);
+            look.font = grid->cellFont(r, c);
+            look.pen = toQColor(highlighted ? sysHighlightText : cell.fore.value_or(grid->foreColor()));
+            look.textFlags = static_cast<int>(qtCellAlignment(cell.alignment.value_or(grid->colAlignment(c)), IsNumeric(cell.text)));
+        }
+        return look;
+    }
+
+    // Paints one cell inside its rectangle: nothing of it reaches a neighbour or a grid line. A
+    // cell with text is painted once into pixels of its own, which later paintings copy while
+    // its look stays: laying out and drawing the text is most of what a cell costs.
+    void paintCell(QPainter& painter, int r, int c, const QRectF& twips)
+    {
+        const QRect box = pixelBox(twips);
+        if (box.isEmpty()) return;
+        CellLook look = lookOf(r, c, box.size());
+        PaintedCell* kept = look.text.isEmpty() || look.picture ? nullptr : keptCell(painter, r, c, box.size());
+        if (!kept) {
+            drawLook(painter, box, look);
+            return;
+        }
+        if (!(kept->look == look)) {
+            QPainter onCell(&kept->pixels);
+            drawLook(onCell, QRect(QPoint(0, 0), box.size()), look);
+            kept->look = std::move(look);
+        }
+        painter.drawImage(box.topLeft(), kept->pixels);
+    }
+
+    static void drawLook(QPainter& painter, const QRect& box, const CellLook& look)
+    {
+        painter.fillRect(box, look.back);
+        if (!look.picture && look.text.isEmpty()) return;
+        painter.setClipRect(box);
+        if (look.picture) {
+            const Qt::Alignment at = qtCellAlignment(look.pictureAlignment, false);
+            QRect place(QPoint(0, 0), look.picture->size());
             place.moveLeft(at & Qt::AlignRight ? box.right() - place.width() + 1
                            : at & Qt::AlignHCenter ? box.center().x() - place.width() / 2
                                                    : box.left());
             place.moveTop(at & Qt::AlignBottom ? box.bottom() - place.height() + 1
                           : at & Qt::AlignVCenter ? box.center().y() - place.height() / 2
                                                   : box.top());
-            painter.save();
-            painter.setClipRect(box);
-            painter.drawImage(place.topLeft(), *cell.picture);
-            painter.restore();
+            painter.drawImage(place.topLeft(), *look.picture);
         }
-        if (cell.text.empty()) return;
-        painter.setFont(grid->cellFont(r, c));
-        painter.setPen(toQColor(highlighted ? sysHighlightText : cell.fore.value_or(grid->foreColor())));
-        const int alignment = cell.alignment.value_or(grid->colAlignment(c));
-        painter.drawText(box.adjusted(2, 0, -2, 0), static_cast<int>(qtCellAlignment(alignment, IsNumeric(cell.text))),
-                         displayText(cell.text, grid->font().name));
+        if (!look.text.isEmpty()) {
+            painter.setFont(look.font);
+            painter.setPen(look.pen);
+            painter.drawText(box.adjusted(2, 0, -2, 0), look.textFlags, look.text);
+        }
+        painter.setClipping(false);
+    }
+
+    // A cell's own pixels, in the kept picture's format, while the cells kept stay within their
+    // budget; none when painting straight onto the window.
+    struct PaintedCell {
+        QImage pixels;
+        CellLook look;
+    };
+    PaintedCell* keptCell(QPainter& painter, int r, int c, QSize size)
+    {
+        if (painter.device() != &picture_) return nullptr;
+        const std::size_t count = static_cast<std::size_t>(grid->rows()) * static_cast<std::size_t>(grid->cols());
+        if (paintedCells_.size() != count || paintedCols_ != grid->cols()) {
+            paintedCells_.assign(count, PaintedCell{});
+            paintedCols_ = grid->cols();
+            paintedBytes_ = 0;
+        }
+        PaintedCell& kept = paintedCells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(paintedCols_) + static_cast<std::size_t>(c)];
+        if (kept.pixels.size() != size || kept.pixels.format() != picture_.format()) {
+            const qsizetype bytes = static_cast<qsizetype>(size.width()) * size.height() * (picture_.depth() / 8);
+            paintedBytes_ -= kept.pixels.sizeInBytes();
+            kept = PaintedCell{};
+            if (paintedBytes_ + bytes > maxPaintedBytes) return nullptr;
+            kept.pixels = QImage(size, picture_.format());
+            paintedBytes_ += kept.pixels.sizeInBytes();
+        }
+        return &kept;
     }
 
     struct PaintedWith {
@@ -163,6 +286,13 @@ private:
     QImage picture_;
     bool pictureValid_ = false;
     PaintedWith paintedWith_;
+    // Cells changed since the picture was last painted, when the rest of it still holds.
+    std::vector<std::pair<int, int>> changedCells_;
+    // The text cells' own pixels, row by row.
+    static constexpr qsizetype maxPaintedBytes = 4 << 20;
+    std::vector<PaintedCell> paintedCells_;
+    int paintedCols_ = 0;
+    qsizetype paintedBytes_ = 0;
 };
 
 FlexGrid::FlexGrid(Container& parent, std::string name, int index)
@@ -193,7 +323,22 @@ void FlexGrid::refresh()
 {
     if (!widget()) return;
     static_cast<FlexGridWidget*>(widget())->forgetPicture();
-    widget()->update();
+}
+
+void FlexGrid::refreshCell(int row, int col)
+{
+    if (!widget()) return;
+    static_cast<FlexGridWidget*>(widget())->forgetCell(row, col);
+}
+
+QRectF FlexGrid::cellTwips(int row, int col) const
+{
+    // Summed as the painting sums them, so the rectangle rounds to the same pixels.
+    double left = 0;
+    for (int c = 0; c < col; ++c) left += colWidth(c) + lineTwips();
+    double top = 0;
+    for (int r = 0; r < row; ++r) top += rowHeight(r) + lineTwips();
+    return QRectF(left, top, colWidth(col), rowHeight(row));
 }
 
 FlexGrid::Cell& FlexGrid::cell(int row, int col)
@@ -223,6 +368,7 @@ void FlexGrid::checkCol(int col) const
 void FlexGrid::setRows(int rows)
 {
     if (rows < 0 || rows < fixedRows_) raiseError(30006, "Unable to set Rows");
+    if (rows == this->rows()) return;
     rowHeights_.resize(static_cast<std::size_t>(rows), fontRowHeight);
     cells_.resize(static_cast<std::size_t>(rows), std::vector<Cell>(colWidths_.size()));
     if (row_ >= rows) row_ = std::max(0, rows - 1);
@@ -233,6 +379,7 @@ void FlexGrid::setRows(int rows)
 void FlexGrid::setCols(int cols)
 {
     if (cols < 0 || cols < fixedCols_) raiseError(30007, "Unable to set Cols");
+    if (cols == this->cols()) return;
     colWidths_.resize(static_cast<std::size_t>(cols), defaultColWidth);
     colAlignments_.resize(static_cast<std::size_t>(cols), flexAlignGeneral);
     for (auto& line : cells_) line.resize(static_cast<std::size_t>(cols));
@@ -243,6 +390,7 @@ void FlexGrid::setCols(int cols)
 void FlexGrid::setFixedRows(int rows)
 {
     if (rows < 0 || rows > this->rows()) raiseError(30008, "Invalid FixedRows value");
+    if (rows == fixedRows_) return;
     fixedRows_ = rows;
     refresh();
 }
@@ -250,6 +398,7 @@ void FlexGrid::setFixedRows(int rows)
 void FlexGrid::setFixedCols(int cols)
 {
     if (cols < 0 || cols > this->cols()) raiseError(30008, "Invalid FixedCols value");
+    if (cols == fixedCols_) return;
     fixedCols_ = cols;
     refresh();
 }
@@ -263,7 +412,9 @@ void FlexGrid::setRow(int row)
 void FlexGrid::setHighlightedRow(int row)
 {
     if (row >= 0) checkRow(row);
-    highlightedRow_ = row < 0 ? -1 : row;
+    const int highlighted = row < 0 ? -1 : row;
+    if (highlighted == highlightedRow_) return;
+    highlightedRow_ = highlighted;
     refresh();
 }
 
@@ -275,43 +426,43 @@ void FlexGrid::setCol(int col)
 
 std::string FlexGrid::text() const { return current().text; }
 
-void FlexGrid::setText(const std::string& text)
-{
-    current().text = text;
-    refresh();
-}
+void FlexGrid::setText(const std::string& text) { setTextMatrix(row_, col_, text); }
 
 int FlexGrid::cellAlignment() const { return current().alignment.value_or(colAlignments_[static_cast<std::size_t>(col_)]); }
 
 void FlexGrid::setCellAlignment(int alignment)
 {
     if (alignment < 0 || alignment > flexAlignGeneral) raiseError(380, "Invalid property value");
+    if (current().alignment == alignment) return;
     current().alignment = alignment;
-    refresh();
+    refreshCell(row_, col_);
 }
 
 Color FlexGrid::cellBackColor() const { return current().back.value_or(backColor()); }
 
 void FlexGrid::setCellBackColor(Color color)
 {
+    if (current().back == color) return;
     current().back = color;
-    refresh();
+    refreshCell(row_, col_);
 }
 
 Color FlexGrid::cellForeColor() const { return current().fore.value_or(foreColor()); }
 
 void FlexGrid::setCellForeColor(Color color)
 {
+    if (current().fore == color) return;
     current().fore = color;
-    refresh();
+    refreshCell(row_, col_);
 }
 
 bool FlexGrid::cellFontBold() const { return current().bold; }
 
 void FlexGrid::setCellFontBold(bool bold)
 {
+    if (current().bold == bold) return;
     current().bold = bold;
-    refresh();
+    refreshCell(row_, col_);
 }
 
 const QImage& FlexGrid::cellPicture() const
@@ -324,14 +475,14 @@ void FlexGrid::setCellPicture(const QImage& picture)
 {
     current().picture = std::make_shared<const QImage>(picture);
     current().drawn.clear();
-    refresh();
+    refreshCell(row_, col_);
 }
 
 void FlexGrid::setCellPicture(const QImage& picture, const DrawRecord& drawn)
 {
     current().picture = std::make_shared<const QImage>(picture);
     current().drawn = drawn;
-    refresh();
+    refreshCell(row_, col_);
 }
 
 const DrawRecord& FlexGrid::cellDrawRecord() const { return current().drawn; }
@@ -349,8 +500,9 @@ int FlexGrid::cellPictureAlignment() const { return current().pictureAlignment; 
 void FlexGrid::setCellPictureAlignment(int alignment)
 {
     if (alignment < 0 || alignment > flexAlignRightBottom) raiseError(380, "Invalid property value");
+    if (current().pictureAlignment == alignment) return;
     current().pictureAlignment = alignment;
-    refresh();
+    refreshCell(row_, col_);
 }
 
 double FlexGrid::cellLeft() const
@@ -375,8 +527,10 @@ std::string FlexGrid::textMatrix(int row, int col) const { return cell(row, col)
 
 void FlexGrid::setTextMatrix(int row, int col, const std::string& text)
 {
-    cell(row, col).text = text;
-    refresh();
+    Cell& changed = cell(row, col);
+    if (changed.text == text) return;
+    changed.text = text;
+    refreshCell(row, col);
 }
 
 int FlexGrid::colAlignment(int col) const
@@ -389,6 +543,7 @@ void FlexGrid::setColAlignment(int col, int alignment)
 {
     checkCol(col);
     if (alignment < 0 || alignment > flexAlignGeneral) raiseError(380, "Invalid property value");
+    if (colAlignments_[static_cast<std::size_t>(col)] == alignment) return;
     colAlignments_[static_cast<std::size_t>(col)] = alignment;
     refresh();
 }
@@ -403,6 +558,7 @@ void FlexGrid::setColWidth(int col, double twips)
 {
     checkCol(col);
     if (twips < 0) raiseError(380, "Invalid property value");
+    if (colWidths_[static_cast<std::size_t>(col)] == twips) return;
     colWidths_[static_cast<std::size_t>(col)] = twips;
     refresh();
 }
@@ -418,12 +574,14 @@ void FlexGrid::setRowHeight(int row, double twips)
 {
     checkRow(row);
     if (twips < 0) raiseError(380, "Invalid property value");
+    if (rowHeights_[static_cast<std::size_t>(row)] == twips) return;
     rowHeights_[static_cast<std::size_t>(row)] = twips;
     refresh();
 }
 
 void FlexGrid::setGridLines(bool shown)
 {
+    if (gridLines_ == shown) return;
     gridLines_ = shown;
     refresh();
 }
@@ -431,26 +589,31 @@ void FlexGrid::setGridLines(bool shown)
 void FlexGrid::setGridLineWidth(int pixels)
 {
     if (pixels < 1 || pixels > 10) raiseError(380, "Invalid property value");
+    if (gridLineWidth_ == pixels) return;
     gridLineWidth_ = pixels;
     refresh();
 }
 
 void FlexGrid::setBackColorFixed(Color color)
 {
+    if (backColorFixed_ == color) return;
     backColorFixed_ = color;
     refresh();
 }
 
 void FlexGrid::clear()
 {
+    // Cells already empty look the same afterwards: a grid with nothing in it is not painted again.
+    bool emptied = false;
     for (auto& line : cells_) {
         for (Cell& c : line) {
+            emptied = emptied || !c.text.empty() || c.picture;
             c.text.clear();
             c.picture.reset();
             c.drawn.clear();
         }
     }
-    refresh();
+    if (emptied) refresh();
 }
 
 int FlexGrid::rowAt(double y) const

@@ -13,6 +13,7 @@
 
 class QFont;
 class QImage;
+class QRectF;
 
 namespace vovevez::platform {
 
@@ -123,7 +124,12 @@ private:
     const Cell& current() const { return cell(row_, col_); }
     void checkRow(int row) const;
     void checkCol(int col) const;
+    // The grid's layout or look changed: every cell is painted again.
     void refresh();
+    // One cell's text, look or picture changed: only that cell is painted again.
+    void refreshCell(int row, int col);
+    // A cell's rectangle in twips inside the grid.
+    QRectF cellTwips(int row, int col) const;
     double lineTwips() const { return gridLines_ ? gridLineWidth_ * twipsPerPixel : 0; }
 
     std::vector<std::vector<Cell>> cells_;
