@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <cmath>
 
 #include <unistd.h>
@@ -53,7 +54,17 @@ struct ConnectionText {
     std::string dataSource;
     bool readOnly = false;
     QString synchronous;  // the engine's sync level when the text names one
+    QString journal;      // the engine's journal mode when the text names one
 };
+
+// The value of a key that takes one of a few words, spelled as the engine spells it; a word not
+// among them is a failure.
+QString oneOf(const QString& value, std::initializer_list<const char*> words, const char* failure)
+{
+    for (const char* word : words)
+        if (value.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) return QLatin1String(word);
+    raiseError(errDatabase, failure);
+}
 
 ConnectionText parseConnectionText(const std::string& text)
 {
@@ -65,11 +76,12 @@ ConnectionText parseConnectionText(const std::string& text)
         const QString value = part.mid(equals + 1).trimmed();
         if (key.compare(u"Data Source", Qt::CaseInsensitive) == 0) parsed.dataSource = toCp1252(value);
         if (key.compare(u"Mode", Qt::CaseInsensitive) == 0) parsed.readOnly = value.compare(u"Read", Qt::CaseInsensitive) == 0;
-        if (key.compare(u"Synchronous", Qt::CaseInsensitive) == 0) {
-            for (const char* level : {"Off", "Normal", "Full"})
-                if (value.compare(QLatin1String(level), Qt::CaseInsensitive) == 0) parsed.synchronous = QLatin1String(level);
-            if (parsed.synchronous.isEmpty()) raiseError(errDatabase, "The connection text names an unknown sync level.");
-        }
+        if (key.compare(u"Synchronous", Qt::CaseInsensitive) == 0)
+            parsed.synchronous = oneOf(value, {"Off", "Normal", "Full"}, "The connection text names an unknown sync level.");
+        // Both modes keep a rollback journal: a failed unit of work is undone in either.
+        if (key.compare(u"Journal", Qt::CaseInsensitive) == 0)
+            parsed.journal = oneOf(value, {"Delete", "Memory"},
+                                   "The connection text names an unknown journal mode.");
     }
     return parsed;
 }
@@ -419,6 +431,9 @@ void Connection::Open(const std::string& connectionText)
             if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) failure = probe.lastError();
             if (!failure && !parsed.synchronous.isEmpty() &&
                 !probe.exec(QStringLiteral("PRAGMA synchronous = ") + parsed.synchronous))
+                failure = probe.lastError();
+            if (!failure && !parsed.journal.isEmpty() &&
+                !probe.exec(QStringLiteral("PRAGMA journal_mode = ") + parsed.journal))
                 failure = probe.lastError();
         }
         if (failure) db.close();
