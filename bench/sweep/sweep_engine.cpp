@@ -109,7 +109,9 @@ std::string sectionName(const LessonEntry& entry)
 void signInHere(bool synced)
 {
     dbNAME = "dbVovevez.mdb";
-    strCNN = connectionTextFor(dbNAME) + (synced ? "" : ";Synchronous=Off");
+    // A scratch file: unless the tutor's own writes are asked for, they neither wait for the disk
+    // nor make a journal file beside it at every grade write.
+    strCNN = connectionTextFor(dbNAME) + (synced ? "" : ";Synchronous=Off;Journal=Memory");
     if (!QFileInfo::exists(QString::fromStdString(dbNAME))) createFirstDatabase();
     if (cnn) cnn->Close();
     StudentPW = "PD01001";

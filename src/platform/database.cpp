@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,6 +10,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <cmath>
 
 #include <unistd.h>
@@ -54,7 +54,17 @@ struct ConnectionText {
     std::string dataSource;
     bool readOnly = false;
     QString synchronous;  // the engine's sync level when the text names one
+    QString journal;      // the engine's journal mode when the text names one
 };
+
+// The value of a key that takes one of a few words, spelled as the engine spells it; a word not
+// among them is a failure.
+QString oneOf(const QString& value, std::initializer_list<const char*> words, const char* failure)
+{
+    for (const char* word : words)
+        if (value.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) return QLatin1String(word);
+    raiseError(errDatabase, failure);
+}
 
 ConnectionText parseConnectionText(const std::string& text)
 {
@@ -66,11 +76,12 @@ ConnectionText parseConnectionText(const std::string& text)
         const QString value = part.mid(equals + 1).trimmed();
         if (key.compare(u"Data Source", Qt::CaseInsensitive) == 0) parsed.dataSource = toCp1252(value);
         if (key.compare(u"Mode", Qt::CaseInsensitive) == 0) parsed.readOnly = value.compare(u"Read", Qt::CaseInsensitive) == 0;
-        if (key.compare(u"Synchronous", Qt::CaseInsensitive) == 0) {
-            for (const char* level : {"Off", "Normal", "Full"})
-                if (value.compare(QLatin1String(level), Qt::CaseInsensitive) == 0) parsed.synchronous = QLatin1String(level);
-            if (parsed.synchronous.isEmpty()) raiseError(errDatabase, "The connection text names an unknown sync level.");
-        }
+        if (key.compare(u"Synchronous", Qt::CaseInsensitive) == 0)
+            parsed.synchronous = oneOf(value, {"Off", "Normal", "Full"}, "The connection text names an unknown sync level.");
+        // Both modes keep a rollback journal: a failed unit of work is undone in either.
+        if (key.compare(u"Journal", Qt::CaseInsensitive) == 0)
+            parsed.journal = oneOf(value, {"Delete", "Memory"},
+                                   "The connection text names an unknown journal mode.");
     }
     return parsed;
 }
@@ -322,79 +333,6 @@ QString storedColumn(const Connection& connection, const QString& table, const s
     raiseError(errItemNotFound, "No column of that name exists.");
 }
 
-// The regular expression of a LIKE pattern, matched against the whole text, case ignored.
-QString likeRegex(const QString& pattern)
-{
-    QString rx = QStringLiteral("(?is)\\A");
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar ch = pattern.at(i);
-        if (ch == u'%') {
-            rx += QStringLiteral(".*");
-        } else if (ch == u'_') {
-            rx += u'.';
-        } else if (ch == u'[') {
-            const qsizetype close = pattern.indexOf(u']', i + 1);
-            if (close < 0) raiseError(errDatabase, "A LIKE pattern leaves a bracket open.");
-            QString body = pattern.mid(i + 1, close - i - 1);
-            i = close;
-            const bool negated = body.size() > 1 && body.at(0) == u'!';
-            if (negated) body.remove(0, 1);
-            if (body.isEmpty()) continue;  // "[]" stands for no character at all
-            rx += negated ? QStringLiteral("[^") : QStringLiteral("[");
-            for (qsizetype k = 0; k < body.size(); ++k) {
-                const QChar member = body.at(k);
-                if (member == u'-' && k > 0 && k + 1 < body.size())
-                    rx += u'-';
-                else if (member.isLetterOrNumber())
-                    rx += member;
-                else
-                    rx += u'\\' + QString(member);
-            }
-            rx += u']';
-        } else {
-            rx += QRegularExpression::escape(QString(ch));
-        }
-    }
-    return rx + QStringLiteral("\\z");
-}
-
-// Equal as the engine compared texts: letter case and trailing blanks ignored on both sides.
-QString textEqualsRegex(const std::string& value)
-{
-    QString text = fromCp1252(value);
-    while (text.endsWith(u' ')) text.chop(1);
-    return QStringLiteral("(?i)\\A") + QRegularExpression::escape(text) + QStringLiteral(" *\\z");
-}
-
-QVariant numberParameter(const Variant& value)
-{
-    if (value.isEmpty()) return {};
-    const double x = value.num();
-    if (x == std::floor(x) && std::fabs(x) < 9e15) return QVariant(static_cast<qlonglong>(x));
-    return QVariant(x);
-}
-
-Variant fromStored(const QVariant& value)
-{
-    if (value.isNull()) return {};
-    switch (value.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::ULongLong:
-    case QMetaType::UInt:
-    case QMetaType::Bool:
-        return Variant(static_cast<double>(value.toLongLong()));
-    case QMetaType::Double:
-        return Variant(value.toDouble());
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        return Variant(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    }
-    default:
-        return Variant(toCp1252(value.toString()));
-    }
-}
-
 // A scratch Qt connection for work outside any Connection object (creating a file).
 class ScratchDatabase {
 public:
@@ -432,8 +370,6 @@ std::string quotedTableName(const Connection& connection, const std::string& nam
 {
     return toCp1252(quoteIdentifier(checkedTableName(connection, name, use, maxLength)));
 }
-
-std::string likePatternToRegex(const std::string& pattern) { return toCp1252(likeRegex(fromCp1252(pattern))); }
 
 StorageProblem storageProblemOf(const RuntimeFailure& failure)
 {
@@ -495,6 +431,9 @@ void Connection::Open(const std::string& connectionText)
             if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) failure = probe.lastError();
             if (!failure && !parsed.synchronous.isEmpty() &&
                 !probe.exec(QStringLiteral("PRAGMA synchronous = ") + parsed.synchronous))
+                failure = probe.lastError();
+            if (!failure && !parsed.journal.isEmpty() &&
+                !probe.exec(QStringLiteral("PRAGMA journal_mode = ") + parsed.journal))
                 failure = probe.lastError();
         }
         if (failure) db.close();
@@ -842,29 +781,6 @@ void Catalog::dropTable(const std::string& name)
             execute(*connection_, QStringLiteral("DELETE FROM ") + quoteIdentifier(kDescriptions) + QStringLiteral(" WHERE \"TableName\" = ?"),
                     {stored}, "dropping a table", {stored});
     });
-}
-
-// ---------------------------------------------------------------------------------------------
-Where Where::equals(const std::string& column, const Variant& value)
-{
-    Where where;
-    where.conditions_.push_back({value.isText() ? Kind::TextEquals : Kind::NumberEquals, column, value});
-    return where;
-}
-
-Where Where::like(const std::string& column, const std::string& pattern)
-{
-    likeRegex(fromCp1252(pattern));  // a malformed pattern fails where it is written
-    Where where;
-    where.conditions_.push_back({Kind::Like, column, Variant(pattern)});
-    return where;
-}
-
-Where Where::operator&&(const Where& other) const
-{
-    Where both = *this;
-    both.conditions_.insert(both.conditions_.end(), other.conditions_.begin(), other.conditions_.end());
-    return both;
 }
 
 }  // namespace vovevez::platform

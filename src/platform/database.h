@@ -75,8 +75,11 @@ std::string quotedTableName(const Connection& connection, const std::string& nam
 // A connection to one database file. The connection text names the file with "Data Source="
 // (relative to the current folder); "Mode=Read" opens it read-only; "Synchronous=Off" lets the
 // engine hand writes to the operating system without waiting for the disk (for throw-away files
-// only: a crash of the machine may lose or damage what was written); other keys (the provider,
-// security settings) are accepted and ignored. Opening never creates a file: a missing file is
+// only: a crash of the machine may lose or damage what was written); "Journal=Memory" keeps the
+// journal that undoes a failed unit of work in memory rather than in a file beside the database
+// (for throw-away files too: a crash in the middle of a write may leave the file damaged), where
+// "Journal=Delete", the default, keeps it in a file removed at the end of each unit; other keys
+// (the provider, security settings) are accepted and ignored. Opening never creates a file: a missing file is
 // a failure (Catalog::Create makes new files).
 //
 // A connection keeps the file's table list and each table's columns, read once and read again

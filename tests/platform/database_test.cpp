@@ -183,22 +183,40 @@ TEST_F(Database, ColumnNamesFollowTheTable)
     EXPECT_EQ(failureOf([&] { catalog.columnNames("People"); }), errItemNotFound);
 }
 
+// In either journal mode: a journal kept in memory undoes a failed unit as the file does.
 TEST_F(Database, AUnitOfWorkKeepsAllOrNothing)
 {
-    auto connection = newDatabase();
-    Catalog(connection).Append(people());
-    EXPECT_THROW(connection->inTransaction([&] {
-        addPerson(connection, "kept?");
-        connection->inTransaction([&] { addPerson(connection, "inner"); });
-        throw RuntimeFailure(5, "stop");
-    }),
-                 RuntimeFailure);
-    connection->inTransaction([&] { addPerson(connection, "kept"); });
+    for (const std::string text : {"Data Source=test.mdb", "Data Source=test.mdb;Synchronous=Off;Journal=Memory"}) {
+        SCOPED_TRACE(text);
+        QFile::remove(QStringLiteral("test.mdb"));
+        newDatabase()->Close();
+        auto connection = open(text);
+        Catalog(connection).Append(people());
+        bool journalOnDisk = false;
+        EXPECT_THROW(connection->inTransaction([&] {
+            addPerson(connection, "kept?");
+            connection->inTransaction([&] { addPerson(connection, "inner"); });
+            journalOnDisk = QFileInfo::exists(QStringLiteral("test.mdb-journal"));
+            throw RuntimeFailure(5, "stop");
+        }),
+                     RuntimeFailure);
+        EXPECT_EQ(journalOnDisk, text.find("Memory") == std::string::npos);
+        connection->inTransaction([&] { addPerson(connection, "kept"); });
+        EXPECT_THROW(connection->inTransaction([&] {
+            Recordset rows;
+            rows.Open(connection, "People", {}, LockType::Pessimistic);
+            rows.setField("Name", "changed");
+            rows.Update();
+            rows.Close();
+            throw RuntimeFailure(5, "stop");
+        }),
+                     RuntimeFailure);
 
-    Recordset rows;
-    rows.Open(connection, "People");
-    ASSERT_EQ(rows.RecordCount(), 1);
-    EXPECT_EQ(rows.Fields("Name").str(), "kept");
+        Recordset rows;
+        rows.Open(connection, "People");
+        ASSERT_EQ(rows.RecordCount(), 1);
+        EXPECT_EQ(rows.Fields("Name").str(), "kept");
+    }
 }
 
 // A connection keeps the table list and the columns; a change of the tables by any connection,
@@ -309,26 +327,43 @@ TEST_F(Database, AConnectionIsOpenOnTheFileItsTextNamesNow)
     EXPECT_FALSE(connection->isOpenOn(text));
 }
 
-TEST_F(Database, TheSyncLevelIsAnOptionOfTheConnectionText)
+TEST_F(Database, TheSyncLevelAndTheJournalAreOptionsOfTheConnectionText)
 {
     newDatabase()->Close();
-    const std::pair<std::string, int> cases[] = {
-        {"Data Source=test.mdb", 2}, {"Data Source=test.mdb;Synchronous=Off", 0}, {"Data Source=test.mdb; synchronous = full", 2}};
-    // The engine's level, read through the one Qt connection of the layer that is open.
-    auto syncLevel = [] {
+    const struct {
+        std::string text;
+        int sync;
+        QString journal;
+    } cases[] = {
+        {"Data Source=test.mdb", 2, "delete"},
+        {"Data Source=test.mdb;Synchronous=Off", 0, "delete"},
+        {"Data Source=test.mdb; synchronous = full", 2, "delete"},
+        {"Data Source=test.mdb;Synchronous=Off;Journal=Memory", 0, "memory"},
+        {"Data Source=test.mdb; journal = memory ;Mode=Read", 2, "memory"},
+        {"Data Source=test.mdb;Journal=Delete", 2, "delete"},
+    };
+    // The engine's setting, read through the one Qt connection of the layer that is open.
+    auto setting = [](const QString& pragma) {
         for (const QString& name : QSqlDatabase::connectionNames()) {
             if (!name.startsWith(QStringLiteral("vovevez-connection-"))) continue;
             QSqlQuery query(QSqlDatabase::database(name, false));
-            query.exec(QStringLiteral("PRAGMA synchronous"));
-            return query.next() ? query.value(0).toInt() : -1;
+            query.exec(QStringLiteral("PRAGMA ") + pragma);
+            return query.next() ? query.value(0).toString() : QString();
         }
-        return -1;
+        return QString();
     };
-    for (const auto& [text, level] : cases) {
-        auto connection = open(text);
-        EXPECT_EQ(syncLevel(), level) << text;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto connection = open(c.text);
+        EXPECT_EQ(setting(QStringLiteral("synchronous")), QString::number(c.sync));
+        EXPECT_EQ(setting(QStringLiteral("journal_mode")), c.journal);
     }
-    EXPECT_EQ(failureOf([&] { open("Data Source=test.mdb;Synchronous=Sometimes"); }), errDatabase);
+    // Modes that keep no rollback journal (or change the file's format) are refused with the
+    // unknown ones.
+    for (const char* text : {"Data Source=test.mdb;Synchronous=Sometimes", "Data Source=test.mdb;Journal=Off",
+                             "Data Source=test.mdb;Journal=WAL", "Data Source=test.mdb;Journal="}) {
+        EXPECT_EQ(failureOf([&] { open(text); }), errDatabase) << text;
+    }
 }
 
 TEST_F(Database, TableNamesFromUserTextAreCheckedAndQuoted)
