@@ -222,7 +222,8 @@ void AutoSizePixGrid()
             nWidth = platform::CLng(form.pixBOX.TextWidth(grid.textMatrix(nRow, nCol)));
             if (nWidth + 100 > nMaxWidth) nMaxWidth = nWidth + 200;
         }
-        grid.setColWidth(nCol, nMaxWidth);
+        // A width the column has already asks for no new picture of the grid.
+        if (grid.colWidth(nCol) != nMaxWidth) grid.setColWidth(nCol, nMaxWidth);
         gridWidth += nMaxWidth;
     }
     grid.setWidth(gridWidth);

@@ -292,16 +292,19 @@ void LessonForm::printTypeDisplay()
 // The mode label of the type display, printed upright.
 void LessonForm::RotateTypesPic()
 {
-    TypesPic.Cls();
-    const std::string name = TypesPic.FontName;
-    TypesPic.FontName = "Arial Black";
-    const double length = TypesPic.TextWidth(RotateWord);
-    // Turned a quarter counter-clockwise, the text runs upwards from the pen and its lines lie to
-    // the right of it.
-    TypesPic.CurrentX = std::max(0.0, (TypesPic.ScaleWidth() - TypesPic.TextHeight(RotateWord)) / 2);
-    TypesPic.CurrentY = (TypesPic.ScaleHeight() + length) / 2;
-    TypesPic.PrintRotated(RotateWord, 90);
-    TypesPic.FontName = name;
+    // Every chooser call shows the label again, nearly always the same word.
+    redrawUnlessShown(TypesPic, RotateWord, [this] {
+        TypesPic.Cls();
+        const std::string name = TypesPic.FontName;
+        TypesPic.FontName = "Arial Black";
+        const double length = TypesPic.TextWidth(RotateWord);
+        // Turned a quarter counter-clockwise, the text runs upwards from the pen and its lines
+        // lie to the right of it.
+        TypesPic.CurrentX = std::max(0.0, (TypesPic.ScaleWidth() - TypesPic.TextHeight(RotateWord)) / 2);
+        TypesPic.CurrentY = (TypesPic.ScaleHeight() + length) / 2;
+        TypesPic.PrintRotated(RotateWord, 90);
+        TypesPic.FontName = name;
+    });
 }
 
 }  // namespace vovevez
