@@ -2,7 +2,11 @@
 // enlarged label at the first answer point.
 #include "graphing/graph_paper.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "core/filter.h"
 #include "core/points_lines.h"
@@ -45,6 +49,19 @@ void setWindowByKind()
         }
         minx -= std::abs(static_cast<int>(hSHIFT));
     }
+}
+
+// Str of a tick value. The paper is labelled again on every redraw (each shift key press, each
+// plotted curve), always with the same few values, so their texts are kept. Values are told
+// apart by their bits, so that 0 and -0 keep their own texts.
+const std::string& tickText(double value)
+{
+    static std::unordered_map<std::uint64_t, std::string> texts;
+    const auto key = std::bit_cast<std::uint64_t>(value);
+    if (const auto found = texts.find(key); found != texts.end()) return found->second;
+    // Odd windows or units could make values without end; the kept texts then start again.
+    if (texts.size() >= 4096) texts.clear();
+    return texts.emplace(key, platform::Str(value)).first->second;
 }
 
 // A dot at every lattice point of the window.
@@ -142,7 +159,7 @@ void drawtheAXES()
     auto columnLabel = [&](double x) {
         g.CurrentX = 12 * x - 6;
         g.CurrentY = labelRow;
-        g.Print(platform::Str(x) + " ", platform::PrintEnd::Stay);
+        g.Print(tickText(x) + " ", platform::PrintEnd::Stay);
     };
     g.ForeColor = black;
     forEachStep(0, xunit * maxx, xunit, columnLabel);
@@ -158,10 +175,10 @@ void drawtheAXES()
         g.CurrentY = 12 * y + 9 * yunit;
         if (y < 0) {
             g.ForeColor = red;
-            v = platform::Str(y);
+            v = tickText(y);
         } else {
             g.ForeColor = black;
-            v = "+" + platform::Str(y);
+            v = "+" + tickText(y);
             FILTER();
         }
         g.Print(v, platform::PrintEnd::Stay);

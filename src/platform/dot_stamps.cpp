@@ -153,6 +153,16 @@ const Mask& maskFor(const ShapeKey& key, int fx, int fy)
     return masks.distinct[number];
 }
 
+// std::round (halves away from zero) for the grid places of centres near the image, worked out
+// here: a curve stamps its dots by the thousand, and the library call costs more than the rest
+// of placing one. Truncation is exact below 2^63, and so is the fraction it leaves.
+inline double roundHalfAway(double value)
+{
+    const double whole = static_cast<double>(static_cast<std::int64_t>(value));
+    const double fraction = value - whole;
+    return fraction >= 0.5 ? whole + 1 : fraction <= -0.5 ? whole - 1 : whole;
+}
+
 }  // namespace
 
 QPen shapePen(const QColor& color, int width)
@@ -181,8 +191,8 @@ std::optional<QPointF> stampOpaqueDot(QImage& image, QPointF centre, const DotSh
     penRgb |= 0xFF000000u;
     fillRgb |= 0xFF000000u;
     // The centre's place on the painter's grid: its whole pixel and the 1/64 steps within it.
-    const double gx = std::round(centre.x() * gridSteps);
-    const double gy = std::round(centre.y() * gridSteps);
+    const double gx = roundHalfAway(centre.x() * gridSteps);
+    const double gy = roundHalfAway(centre.y() * gridSteps);
     const double wholeX = std::floor(gx / gridSteps);
     const double wholeY = std::floor(gy / gridSteps);
     const ShapeKey key{shape.rx, shape.ry, std::max(1, shape.penWidth), shape.filled};

@@ -29,15 +29,20 @@ protected:
         paintSurface(painter, event->region(), box->shownImage(), QPoint(inset, inset), toQColor(box->BackColor));
         if (inside.contains(event->rect())) return;
         if (box->borderStyle() == BorderStyle::Sunken) {
-            painter.setPen(QColor(128, 128, 128));
-            painter.drawLine(0, 0, width() - 1, 0);
-            painter.drawLine(0, 0, 0, height() - 1);
-            painter.setPen(QColor(64, 64, 64));
-            painter.drawLine(1, 1, width() - 2, 1);
-            painter.drawLine(1, 1, 1, height() - 2);
-            painter.setPen(QColor(255, 255, 255));
-            painter.drawLine(0, height() - 1, width() - 1, height() - 1);
-            painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+            // Each edge is a row or column of whole pixels, filled as such: the same pixels as
+            // stroking it with a pen one pixel wide, at a small part of the cost (a picture box is
+            // repainted up to its edge whenever a grid line or a new picture reaches across it).
+            const int w = width();
+            const int h = height();
+            const QColor mid(128, 128, 128);
+            const QColor dark(64, 64, 64);
+            const QColor light(255, 255, 255);
+            painter.fillRect(QRect(0, 0, w, 1), mid);
+            painter.fillRect(QRect(0, 0, 1, h), mid);
+            painter.fillRect(QRect(1, 1, w - 2, 1), dark);
+            painter.fillRect(QRect(1, 1, 1, h - 2), dark);
+            painter.fillRect(QRect(0, h - 1, w, 1), light);
+            painter.fillRect(QRect(w - 1, 0, 1, h), light);
         } else if (box->borderStyle() == BorderStyle::Flat) {
             painter.setPen(Qt::black);
             painter.drawRect(0, 0, width() - 1, height() - 1);

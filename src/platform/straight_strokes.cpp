@@ -104,15 +104,19 @@ bool fillOpaqueRect(QImage& image, const QRect& rect, const QColor& color, QRect
     // a shared image nor tells of a change.
     int left = inside.right() + 1, right = inside.left() - 1, top = inside.bottom() + 1, bottom = inside.top() - 1;
     const uchar* seen = image.constBits();
+    // Each row is searched from both ends for its first and last pixel of another colour: a new
+    // rule stops at once, a rule drawn again over itself compares its pixels once.
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(seen + y * stride);
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (line[x] == rgb) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+        int first = inside.left();
+        while (first <= inside.right() && line[first] == rgb) ++first;
+        if (first > inside.right()) continue;
+        int last = inside.right();
+        while (line[last] == rgb) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
     }
     if (left > right) return true;
     const QRect different(QPoint(left, top), QPoint(right, bottom));

@@ -108,6 +108,43 @@ TEST_F(SurfacePaintTest, ABlankWindowShowsItsBackColoursWithoutImagesOfItsOwn)
     EXPECT_EQ(form.window()->grab().toImage(), shown);
 }
 
+// The sunken border: the outer top row and left column mid grey, the inner ones dark grey, the
+// bottom row and right column white over both; the flat border a black frame.
+TEST_F(SurfacePaintTest, APictureBoxShowsItsBorderPixelByPixel)
+{
+    BlankForm form;
+    form.Show();
+    QApplication::processEvents();
+    for (PictureBox* box : {&form.sunken, &form.flat}) {
+        SCOPED_TRACE(box->name());
+        const QImage shown = box->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int w = shown.width();
+        const int h = shown.height();
+        const bool sunken = box == &form.sunken;
+        int wrong = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                QRgb expected = 0;
+                if (!sunken) {
+                    if (x != 0 && y != 0 && x != w - 1 && y != h - 1) continue;
+                    expected = qRgb(0, 0, 0);
+                } else if (x == w - 1 || y == h - 1) {
+                    expected = qRgb(255, 255, 255);
+                } else if (x == 0 || y == 0) {
+                    expected = qRgb(128, 128, 128);
+                } else if (x == 1 || y == 1) {
+                    expected = qRgb(64, 64, 64);
+                } else {
+                    continue;
+                }
+                if (shown.pixel(x, y) != expected && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << shown.pixel(x, y) << " not " << expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // A window with drawing on its own surface and on a bordered picture box, and a button over both.
 class PaintedForm : public Form {
 public:
