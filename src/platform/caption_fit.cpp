@@ -5,7 +5,10 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
+#include <utility>
 #include <vector>
+
+#include "platform/surface_paint.h"
 
 namespace vovevez::platform {
 
@@ -183,11 +186,48 @@ void CaptionPushButton::setGraphicalFace(const std::optional<GraphicalFace>& fac
 void CaptionPushButton::paintEvent(QPaintEvent*)
 {
     if (beforeDrawing) beforeDrawing();
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     const QString text = option.text;
     option.text.clear();
+    // The caption's font as the widget's painter would complete it, so that painting elsewhere
+    // draws the same glyphs.
+    const QFont font = captionFont.resolve(this->font());
+    // Only a graphical face covers every pixel of the button, so only it can be copied as kept.
+    const QImage::Format format = face_ ? windowImageFormat(*this) : QImage::Format_Invalid;
+    if (format == QImage::Format_Invalid) {
+        QStylePainter painter(this);
+        paintButton(painter, option, text, font);
+        return;
+    }
+    Look look{size(),
+              *face_,
+              static_cast<int>(option.state),
+              option.palette,
+              static_cast<int>(option.palette.currentColorGroup()),
+              text,
+              font,
+              logicalDpiX(),
+              logicalDpiY(),
+              style(),
+              option.direction,
+              isEnabled()};
+    if (kept_.size() != size() || kept_.format() != format || !(keptLook_ == look)) {
+        kept_ = QImage(size(), format);
+        // Fonts are sized for the button's resolution, not the picture's.
+        kept_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        kept_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        QStylePainter onKept(&kept_, this);
+        paintButton(onKept, option, text, font);
+        keptLook_ = std::move(look);
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), kept_);
+}
+
+void CaptionPushButton::paintButton(QStylePainter& painter, const QStyleOptionButton& option, const QString& text,
+                                    const QFont& font)
+{
     if (face_) {
         // Pressed, flat, default or not, the face is the back colour in its border; the focus
         // mark is the style's, just inside the border.
@@ -204,7 +244,7 @@ void CaptionPushButton::paintEvent(QPaintEvent*)
     } else {
         painter.drawControl(QStyle::CE_PushButton, option);
     }
-    drawCaption(painter, *this, option, captionArea(), captionFont, text, Qt::AlignCenter);
+    drawCaption(painter, *this, option, captionArea(), font, text, Qt::AlignCenter);
 }
 
 QRect CaptionRadioButton::captionArea() const

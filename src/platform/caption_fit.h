@@ -7,13 +7,19 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QImage>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 #include <QString>
+#include <QStyle>
 
 #include <functional>
 #include <optional>
+
+class QStyleOptionButton;
+class QStylePainter;
 
 namespace vovevez::platform {
 
@@ -62,7 +68,29 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // Everything a graphical button's pixels depend on.
+    struct Look {
+        QSize size;
+        GraphicalFace face;
+        int state = 0;
+        QPalette palette;
+        int colorGroup = 0;
+        QString text;
+        QFont font;
+        int dpiX = 0;
+        int dpiY = 0;
+        const QStyle* style = nullptr;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        bool enabled = true;
+        bool operator==(const Look&) const = default;
+    };
+    void paintButton(QStylePainter& painter, const QStyleOptionButton& option, const QString& text, const QFont& font);
     std::optional<GraphicalFace> face_;
+    // A graphical button is painted once into pixels of its own, which repaints copy while its
+    // look stays: a window repaints its buttons far more often than they change, and laying out
+    // a wrapped caption is most of what a button costs.
+    QImage kept_;
+    Look keptLook_;
 };
 
 class CaptionRadioButton : public QRadioButton {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -208,6 +209,49 @@ TEST_F(CaptionFit, AGraphicalButtonShowsWhatTheEquivalentStyleSheetShows)
         for (int y = 0; y < shown[0].height(); ++y)
             for (int x = 0; x < shown[0].width(); ++x) differing += shown[0].pixel(x, y) != shown[1].pixel(x, y);
         EXPECT_EQ(differing, 0);
+    }
+}
+
+// A shown graphical button repaints from the pixels it kept while its look is unchanged; a
+// button of a window never shown paints straight. Through every change both show the same.
+TEST_F(CaptionFit, AGraphicalButtonRepaintedFromWhatItKeptShowsWhatPaintingItStraightShows)
+{
+    CaptionForm kept, straight;
+    kept.Show();
+    QApplication::processEvents();
+    const struct {
+        const char* what;
+        std::function<void(CommandButton&)> change;
+    } changes[] = {
+        {"first look",
+         [](CommandButton& b) {
+             b.setGraphical(true);
+             b.move(120, 120, 1215, 495);
+             b.setCaption("&See All Steps");
+             b.setBackColor(65280);
+         }},
+        {"a new caption and colour",
+         [](CommandButton& b) {
+             b.setCaption("&See Next Step");
+             b.setBackColor(65535);
+         }},
+        {"a caption that wraps", [](CommandButton& b) { b.setCaption("Switch To Textbook Menu"); }},
+        {"back to the first look",
+         [](CommandButton& b) {
+             b.setCaption("&See All Steps");
+             b.setBackColor(65280);
+         }},
+        {"a new text colour and font", [](CommandButton& b) { b.setForeColor(255); b.setFontSize(12); }},
+        {"disabled", [](CommandButton& b) { b.setEnabled(false); }},
+        {"resized", [](CommandButton& b) { b.move(120, 120, 2000, 375); }},
+        {"flat", [](CommandButton& b) { b.setEnabled(true); b.setFlat(true); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change(kept.button);
+        c.change(straight.button);
+        QApplication::processEvents();
+        EXPECT_EQ(kept.button.widget()->grab().toImage(), straight.button.widget()->grab().toImage());
     }
 }
 
