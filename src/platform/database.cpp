@@ -167,6 +167,7 @@ StatementRun execute(const Connection& connection, const QString& sql, const QVa
                      const QStringList& hidden)
 {
     ConnectionCache& cache = ConnectionAccess::cache(connection);
+    ++cache.runsStarted;
     auto kept = cache.statements.find(sql);
     if (kept == cache.statements.end()) {
         if (cache.statements.size() >= ConnectionCache::maxStatements) cache.forgetStatements();
@@ -222,10 +223,15 @@ Connection::DataStamp readStamp(const Connection& connection)
     return stamp;
 }
 
-// Forgets the kept tables and columns when any connection changed the tables since.
+// Forgets the kept tables and columns when any connection changed the tables since. Inside a
+// unit of work the file is locked from its first read on, so no other connection changes the
+// tables: a version read in the unit holds until the connection runs another statement itself
+// (a table lookup followed by the read of its columns asks the file once).
 ConnectionCache& currentSchema(const Connection& connection)
 {
     ConnectionCache& cache = ConnectionAccess::cache(connection);
+    if (cache.unit != 0 && cache.schemaCheckedIn == cache.unit && cache.schemaCheckedAt == cache.runsStarted)
+        return cache;
     long long version = -1;
     {
         StatementRun query = execute(connection, QStringLiteral("PRAGMA schema_version"), {}, "reading the table list");
@@ -236,6 +242,8 @@ ConnectionCache& currentSchema(const Connection& connection)
         cache.forgetSchema();
         cache.schemaVersion = version;
     }
+    cache.schemaCheckedAt = cache.runsStarted;
+    cache.schemaCheckedIn = cache.unit;
     return cache;
 }
 
@@ -318,10 +326,29 @@ const std::vector<TableColumn>& tableColumns(const Connection& connection, const
     ConnectionCache& cache = currentSchema(connection);
     const auto known = cache.columns.constFind(table);
     if (known != cache.columns.constEnd()) return *known;
-    StatementRun query = execute(connection, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table},
-                              "reading a table's columns", {table});
+    StatementRun query = execute(connection, QStringLiteral("SELECT name, type, dflt_value, pk FROM pragma_table_info(?)"),
+                                 {table}, "reading a table's columns", {table});
     std::vector<TableColumn> columns;
-    while (query.next()) columns.push_back({query.value(0).toString(), query.value(1).toString()});
+    int keyColumns = 0;
+    while (query.next()) {
+        TableColumn column{query.value(0).toString(), query.value(1).toString()};
+        const QVariant fill = query.value(2);
+        if (query.value(3).toInt() > 0) {
+            ++keyColumns;
+            // Only a key declared INTEGER is the row's own number.
+            if (column.type.compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0) column.fill = TableColumn::Fill::RowNumber;
+        }
+        if (!fill.isNull() && column.fill == TableColumn::Fill::RowNumber) {
+            column.fill = TableColumn::Fill::Unknown;
+        } else if (!fill.isNull()) {
+            bool whole = false;
+            column.fillNumber = fill.toString().toLongLong(&whole);
+            column.fill = whole ? TableColumn::Fill::Number : TableColumn::Fill::Unknown;
+        }
+        columns.push_back(std::move(column));
+    }
+    for (TableColumn& column : columns)
+        if (column.fill == TableColumn::Fill::RowNumber && keyColumns != 1) column.fill = TableColumn::Fill::Unknown;
     return *cache.columns.insert(table, std::move(columns));
 }
 
@@ -492,13 +519,15 @@ void Connection::inTransaction(const std::function<void()>& work)
     // inside it are savepoints.
     const bool outermost = savepointDepth_ == 0;
     const QString savepoint = QStringLiteral("unit%1").arg(savepointDepth_);
-    if (outermost)
+    if (outermost) {
         execute(*this, readOnly_ ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"), {}, "starting a unit of work");
-    else
+        cache_->unit = ++cache_->unitsStarted;
+    } else
         execute(*this, QStringLiteral("SAVEPOINT ") + savepoint, {}, "starting a unit of work");
     ++savepointDepth_;
     const auto undo = [&] {
         if (!open_) return;
+        if (outermost) cache_->unit = 0;
         QSqlQuery rollback(db);
         if (outermost) {
             rollback.exec(QStringLiteral("ROLLBACK"));
@@ -522,6 +551,7 @@ void Connection::inTransaction(const std::function<void()>& work)
         // A commit that the disk refuses undoes the whole unit.
         execute(*this, outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint, {},
                 "finishing a unit of work");
+        if (outermost) cache_->unit = 0;
     } catch (...) {
         undo();
         throw;

@@ -322,6 +322,11 @@ private:
         std::string name;
         QString storedName;  // as the file stores it, for lookups by name
         ColumnKind kind = ColumnKind::Other;
+        bool asciiName = false;  // the name is plain ASCII, so letter case is the ASCII one
+        // What a new row holds when no value is written (see detail::TableColumn); unset when
+        // only the file can tell.
+        std::optional<Variant> fill;
+        bool rowNumber = false;  // the column is the row's own number
     };
     struct Row {
         long long rowid = 0;

@@ -22,6 +22,12 @@ namespace detail {
 struct TableColumn {
     QString name;
     QString type;  // as declared
+    // What a new row holds in the column when the insert names no value for it: the row's own
+    // number (the table's single integer key), the whole number of a numeric default, or null;
+    // unknown for any other default, and the row is then read back from the file.
+    enum class Fill { Null, RowNumber, Number, Unknown };
+    Fill fill = Fill::Null;
+    long long fillNumber = 0;
 };
 
 // What an open connection keeps: its Qt connection, its prepared statements by their text, and
@@ -33,7 +39,12 @@ struct ConnectionCache {
     QSqlDatabase db;
     std::map<QString, std::unique_ptr<QSqlQuery>> statements;
     int runsActive = 0;            // statement runs not yet ended
+    long long runsStarted = 0;     // statement runs started, counted to tell whether any ran since
     long long schemaVersion = -1;  // of the lists below; -1: nothing kept
+    long long schemaCheckedAt = -1;  // runsStarted just after the version was last read
+    long long schemaCheckedIn = 0;   // the unit of work it was read in; 0 none
+    long long unit = 0;              // the outermost unit of work running; 0 none
+    long long unitsStarted = 0;
     bool tablesKnown = false;
     QStringList tables;            // user tables, in order of name without regard to case
     QHash<QString, std::vector<TableColumn>> columns;  // by the stored table name
@@ -47,6 +58,7 @@ struct ConnectionCache {
     void forgetSchema()
     {
         schemaVersion = -1;
+        schemaCheckedAt = -1;
         tablesKnown = false;
         tables.clear();
         columns.clear();

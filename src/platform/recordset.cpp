@@ -44,6 +44,17 @@ void Recordset::load()
             info.kind = ColumnKind::YesNo;
         else if (type.contains(QStringLiteral("INT")))
             info.kind = ColumnKind::Integer;
+        info.asciiName = std::all_of(info.name.begin(), info.name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        // A number stored in a text column would read back as text.
+        const bool numeric = info.kind == ColumnKind::Integer || info.kind == ColumnKind::YesNo;
+        switch (column.fill) {
+        case TableColumn::Fill::Null: info.fill = Variant(); break;
+        case TableColumn::Fill::RowNumber: info.rowNumber = numeric; break;
+        case TableColumn::Fill::Number:
+            if (numeric) info.fill = Variant(static_cast<double>(column.fillNumber));
+            break;
+        case TableColumn::Fill::Unknown: break;
+        }
         columns_.push_back(info);
     }
 
@@ -116,12 +127,37 @@ const Recordset::Row& Recordset::currentRow() const
     return rows_[static_cast<std::size_t>(position_)];
 }
 
+namespace {
+
+bool sameAsciiNameBlind(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int Recordset::ordinalOf(const std::string& name) const
 {
     requireOpen();
-    const QString wanted = fromCp1252(name);
-    for (std::size_t c = 0; c < columns_.size(); ++c)
-        if (columns_[c].storedName.compare(wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
+    // Plain ASCII names (every name the tutor asks for) compare without a conversion.
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::optional<QString> wanted;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (ascii && columns_[c].asciiName) {
+            if (sameAsciiNameBlind(columns_[c].name, name)) return static_cast<int>(c);
+            continue;
+        }
+        if (!wanted) wanted = fromCp1252(name);
+        if (columns_[c].storedName.compare(*wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
+    }
     raiseError(errItemNotFound, "Item cannot be found in the collection corresponding to the requested name or ordinal.");
 }
 
@@ -323,26 +359,63 @@ void Recordset::Update()
         }
         StatementRun query = execute(*connection_, sql, values, "adding a row", {table});
         const long long rowid = query.lastInsertId().toLongLong();
+        // The new row is what was written, the row's own number and the columns' fills, unless
+        // a column keeps what only the file can tell.
+        Row row;
+        row.rowid = rowid;
+        bool known = true;
+        qsizetype bound = 0;
+        for (std::size_t c = 0; c < columns_.size() && known; ++c) {
+            const ColumnInfo& column = columns_[c];
+            const QVariant* written = pending_[c] ? &values[bound++] : nullptr;
+            if (column.rowNumber && (!written || written->isNull()))
+                row.values.push_back(Variant(static_cast<double>(rowid)));
+            else if (written && column.kind != ColumnKind::Other)
+                row.values.push_back(fromStored(*written));
+            else if (!written && column.fill)
+                row.values.push_back(*column.fill);
+            else
+                known = false;
+        }
         edit_ = EditMode::None;
         pending_.clear();
-        rows_.push_back(readRow(rowid));
+        rows_.push_back(known ? std::move(row) : readRow(rowid));
         position_ = static_cast<long>(rows_.size()) - 1;
         return;
     }
 
     const long long rowid = currentRow().rowid;
+    // A column of a declared kind stores the bound value as it is, so the row reads back as
+    // what was written and needs no second look; a column of another kind may store it
+    // otherwise (a text of digits as a number), and the row is read again.
+    bool readBack = false;
     if (!names.isEmpty()) {
         QStringList assignments;
         for (const QString& name : names) assignments << name + QStringLiteral(" = ?");
         values << static_cast<qlonglong>(rowid);
-        execute(*connection_,
-                QStringLiteral("UPDATE ") + quoteIdentifier(table) + QStringLiteral(" SET ") +
-                    assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
-                values, "updating a row", {table});
+        StatementRun query = execute(*connection_,
+                                     QStringLiteral("UPDATE ") + quoteIdentifier(table) + QStringLiteral(" SET ") +
+                                         assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
+                                     values, "updating a row", {table});
+        // A row that another connection deleted meanwhile takes no change.
+        if (query.query().numRowsAffected() == 0) {
+            edit_ = EditMode::None;
+            pending_.clear();
+            raiseError(errNoCurrentRecord, "The row is no longer in its table.");
+        }
+        for (std::size_t c = 0; c < columns_.size(); ++c)
+            if (pending_[c] && columns_[c].kind == ColumnKind::Other) readBack = true;
+    }
+    Row& row = rows_[static_cast<std::size_t>(position_)];
+    if (readBack || names.isEmpty()) {
+        row = readRow(rowid);
+    } else {
+        qsizetype bound = 0;
+        for (std::size_t c = 0; c < columns_.size(); ++c)
+            if (pending_[c]) row.values[c] = fromStored(values[bound++]);
     }
     edit_ = EditMode::None;
     pending_.clear();
-    rows_[static_cast<std::size_t>(position_)] = readRow(rowid);
 }
 
 void Recordset::Delete()

@@ -545,8 +545,58 @@ TEST_F(Database, ColumnsKeepTheirTypesAndSizes)
         rows.Update();
         EXPECT_EQ(rows.Fields(c.column), c.stored) << c.column << " changed";
         EXPECT_EQ(rows.Fields("Name"), c.column == std::string("Name") ? c.stored : Variant()) << c.column << " changed";
+        Recordset fresh;
+        fresh.Open(connection, "People", Where::equals("Id", rows.Fields("Id")));
+        for (int n = 0; n < rows.fieldCount(); ++n) EXPECT_EQ(fresh.Fields(n), rows.Fields(n)) << c.column << " in the file";
     }
     EXPECT_EQ(rows.RecordCount(), 8);
+}
+
+// A row added or changed through a recordset reads there as the file holds it, also in tables
+// that another program made, with defaults, keys and column types of its own.
+TEST_F(Database, WrittenRowsReadAsTheFileHoldsThem)
+{
+    newDatabase()->Close();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(QStringLiteral("test.mdb"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery make(db);
+        ASSERT_TRUE(make.exec(QStringLiteral("CREATE TABLE Odd (Id INTEGER PRIMARY KEY, Label TEXT DEFAULT 7, Amount NUMERIC, "
+                                             "Flag INTEGER DEFAULT -1, Note VARCHAR(9) DEFAULT 'none', Count SMALLINT)")));
+        ASSERT_TRUE(make.exec(QStringLiteral("CREATE TABLE Pairs (A INTEGER, B INTEGER, C TEXT, PRIMARY KEY (A, B))")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    auto connection = open();
+
+    const struct {
+        const char* table;
+        std::vector<std::pair<const char*, Variant>> added;
+        std::vector<std::pair<const char*, Variant>> changed;
+    } cases[] = {
+        {"Odd", {}, {{"Amount", "12"}, {"Label", 3}}},
+        {"Odd", {{"Amount", "12"}, {"Count", 2.5}}, {{"Flag", Variant()}}},
+        {"Odd", {{"Id", 40}, {"Note", "x"}}, {{"Count", "7"}, {"Note", Variant()}}},
+        {"Odd", {{"Id", Variant()}, {"Label", "y"}}, {}},
+        {"Pairs", {{"A", 1}, {"B", 2}}, {{"C", 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        Recordset rows;
+        rows.Open(connection, c.table, {}, LockType::Pessimistic);
+        rows.AddNew();
+        for (const auto& [column, value] : c.added) rows.setField(column, value);
+        rows.Update();
+        for (int step = 0; step < 2; ++step) {
+            Recordset fresh;
+            fresh.Open(open(), c.table);
+            fresh.MoveLast();
+            for (int n = 0; n < rows.fieldCount(); ++n)
+                EXPECT_EQ(rows.Fields(n), fresh.Fields(n)) << rows.fieldName(n) << (step ? " changed" : " added");
+            for (const auto& [column, value] : c.changed) rows.setField(column, value);
+            rows.Update();
+        }
+    }
 }
 
 TEST_F(Database, RecordsetsMoveReadAndWriteAsTheRosterExpects)
@@ -595,6 +645,17 @@ TEST_F(Database, RecordsetsMoveReadAndWriteAsTheRosterExpects)
     EXPECT_EQ(rows.Fields("Id").num(), 5);
     rows.Close();
     EXPECT_EQ(failureOf([&] { rows.MoveFirst(); }), errObjectClosed);
+
+    // A row that another connection deleted meanwhile takes no change: the write fails and
+    // leaves nothing unsaved.
+    Recordset mine;
+    mine.Open(connection, "People", Where::equals("Name", "c"), LockType::Pessimistic);
+    Recordset theirs;
+    theirs.Open(open(), "People", Where::equals("Name", "c"), LockType::Pessimistic);
+    theirs.Delete();
+    mine.setField("Age", 9);
+    EXPECT_EQ(failureOf([&] { mine.Update(); }), errNoCurrentRecord);
+    mine.Close();
 
     Recordset readOnly;
     readOnly.Open(connection, "People", Where::equals("Name", "none"));
