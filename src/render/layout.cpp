@@ -36,6 +36,31 @@ std::string measuredText(const std::string& text, bool dropColourMarkers)
     return out;
 }
 
+// The width of the problem statement in the pen's font. Every call of a worked solution asks
+// for it again, with the same statement on the same box, and a long text is laid out afresh for
+// each measure; so the last answer is kept with everything the width depends on.
+double problemWidth(const platform::DrawingSurface& box)
+{
+    struct Measured {
+        bool valid = false;
+        std::string text, fontName;
+        double fontSize = 0;
+        bool bold = false, italic = false, underline = false, strikethru = false;
+        double scaleWidth = 0, widthTwips = 0;
+        double width = 0;
+    };
+    static Measured last;
+    if (!last.valid || last.text != PROBLEM || last.fontName != box.FontName || last.fontSize != box.FontSize ||
+        last.bold != box.FontBold || last.italic != box.FontItalic || last.underline != box.FontUnderline ||
+        last.strikethru != box.FontStrikethru || last.scaleWidth != box.ScaleWidth() ||
+        last.widthTwips != box.surfaceWidthTwips()) {
+        last = {true,          PROBLEM,          box.FontName,       box.FontSize,      box.FontBold,
+                box.FontItalic, box.FontUnderline, box.FontStrikethru, box.ScaleWidth(), box.surfaceWidthTwips(),
+                box.TextWidth(PROBLEM)};
+    }
+    return last.width;
+}
+
 }  // namespace
 
 double columnFraction(const std::string& code)
@@ -110,7 +135,7 @@ void MathTextPrinter::print()
     lowestTextBottom_ = 0;
     NumDen = "num";
     setNormalSize();
-    if (FSF == 1 && TW(PROBLEM) > 4 * profile_.outerWidth) {
+    if (FSF == 1 && problemWidth(box_) > 4 * profile_.outerWidth) {
         FSF = 0.9;
         setNormalSize();
     }

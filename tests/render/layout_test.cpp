@@ -217,6 +217,39 @@ TEST_F(LayoutTest, LongProblemScalesEveryPlainCallToNinetyPercent)
     EXPECT_DOUBLE_EQ(textRun("2").fontSize, 32);
 }
 
+// The long-statement test measures the statement in the box's font at every call; a measure kept
+// from an earlier call must not outlive a change of the statement or of the font.
+TEST_F(LayoutTest, LongProblemTestFollowsTheStatementAndTheFont)
+{
+    const double limit = 4 * LF->pbox.width();
+    // A statement that is long in the bold face only.
+    const bool bold = box().FontBold;
+    box().FontSize = 16;
+    std::string edge;
+    for (box().FontBold = true; box().TextWidth(edge) <= limit;) edge += 't';
+    box().FontBold = false;
+    ASSERT_LE(box().TextWidth(edge), limit);
+    const std::string longProblem = std::string(400, 'W') + " w";
+    struct Step {
+        std::string problem;
+        bool bold;
+        double size;
+    };
+    const Step steps[] = {
+        {longProblem, false, 14.4}, {"x", false, 16}, {longProblem, false, 14.4},
+        {edge, false, 16},          {edge, true, 14.4}, {edge, false, 16},
+    };
+    for (const Step& step : steps) {
+        restart();
+        FSF = 1;
+        PROBLEM = step.problem;
+        box().FontBold = step.bold;
+        print("2x");
+        EXPECT_DOUBLE_EQ(textRun("2").fontSize, step.size) << step.problem.size() << " bold " << step.bold;
+    }
+    box().FontBold = bold;
+}
+
 TEST_F(LayoutTest, ComplexFractionDrawsABarAndTheLowerPartTwoAndAHalfHeightsDown)
 {
     print("\\1/2\\cf\\3/4\\");
