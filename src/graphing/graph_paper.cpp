@@ -5,7 +5,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "core/filter.h"
@@ -62,6 +66,59 @@ const std::string& tickText(double value)
     // Odd windows or units could make values without end; the kept texts then start again.
     if (texts.size() >= 4096) texts.clear();
     return texts.emplace(key, platform::Str(value)).first->second;
+}
+
+// FILTER of a row label in v ("+" and Str of the value). The paper is labelled again on every
+// redraw with the same few labels, so what FILTER makes of each is kept and given again: the
+// cleaned text and every shared variable its rules leave behind. Besides its text, FILTER reads
+// only Color, ONEexp, ZEROexp and whether KEEPparen is empty, so those choose the kept result
+// too. Besides v it may write the search position `where`, the work texts TEMPO and v9 and the
+// sides leftSIDE and rightSIDE, and it empties KEEPparen. While it runs for a new label these
+// hold a mark that no rule makes, so one it leaves alone is known, and left alone again when
+// the result is given again.
+void filterLabel()
+{
+    // A text of one character or none FILTER leaves as it is, touching nothing.
+    if (v.size() <= 1) return FILTER();
+    struct Kept {
+        std::string cleaned;
+        std::optional<std::int32_t> where;
+        std::optional<std::string> TEMPO, v9, leftSIDE, rightSIDE;
+    };
+    using Key = std::tuple<std::string, std::string, std::string, std::string, bool>;
+    static std::map<Key, Kept> kept;
+    Key key{v, Color, ONEexp, ZEROexp, KEEPparen.empty()};
+    auto found = kept.find(key);
+    if (found == kept.end()) {
+        if (kept.size() >= 4096) kept.clear();
+        const std::string unwritten = "\x01\x02unwritten\x03";
+        constexpr std::int32_t whereUnwritten = std::numeric_limits<std::int32_t>::min();
+        const std::int32_t whereBefore = where;
+        std::string textsBefore[] = {TEMPO, v9, leftSIDE, rightSIDE};
+        std::string* texts[] = {&TEMPO, &v9, &leftSIDE, &rightSIDE};
+        where = whereUnwritten;
+        for (std::string* text : texts) *text = unwritten;
+        FILTER();
+        Kept result;
+        result.cleaned = v;
+        if (where == whereUnwritten) where = whereBefore;
+        else result.where = where;
+        std::optional<std::string>* keptTexts[] = {&result.TEMPO, &result.v9, &result.leftSIDE, &result.rightSIDE};
+        for (int n = 0; n < 4; ++n) {
+            if (*texts[n] == unwritten) *texts[n] = std::move(textsBefore[n]);
+            else *keptTexts[n] = *texts[n];
+        }
+        kept.emplace(std::move(key), std::move(result));
+        return;
+    }
+    const Kept& result = found->second;
+    v = result.cleaned;
+    if (result.where) where = *result.where;
+    if (result.TEMPO) TEMPO = *result.TEMPO;
+    if (result.v9) v9 = *result.v9;
+    if (result.leftSIDE) leftSIDE = *result.leftSIDE;
+    if (result.rightSIDE) rightSIDE = *result.rightSIDE;
+    KEEPparen.clear();
 }
 
 // A dot at every lattice point of the window.
@@ -179,7 +236,7 @@ void drawtheAXES()
         } else {
             g.ForeColor = black;
             v = "+" + tickText(y);
-            FILTER();
+            filterLabel();
         }
         g.Print(v, platform::PrintEnd::Stay);
     });

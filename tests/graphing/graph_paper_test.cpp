@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/filter.h"
 #include "graph_fixture.h"
 #include "graphing/answer_lines.h"
 #include "graphing/graph_paper.h"
@@ -86,6 +87,60 @@ TEST_F(GraphPaperTest, TheDefaultPaperIsLabelledAlongTheBottomRowAndTheLeftEdge)
     // The bottom row has no label of its own.
     EXPECT_EQ(leftRed, (std::vector<std::string>{"-7", "-6", "-5", "-4", "-3", "-2", "-1"}));
     EXPECT_EQ(leftBlack, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
+}
+
+// The row labels pass through FILTER, which leaves shared variables behind; labelling the same
+// paper again, from any state, leaves them just as cleaning the labels one by one does, and the
+// same label texts.
+TEST_F(GraphPaperTest, LabellingAgainLeavesWhatCleaningEachLabelLeaves)
+{
+    struct State {
+        std::int32_t where;
+        std::string TEMPO, v9, leftSIDE, rightSIDE, KEEPparen, v;
+        bool operator==(const State&) const = default;
+    };
+    const auto now = [] { return State{where, TEMPO, v9, leftSIDE, rightSIDE, KEEPparen, v}; };
+    const auto set = [](const State& s) {
+        where = s.where;
+        TEMPO = s.TEMPO;
+        v9 = s.v9;
+        leftSIDE = s.leftSIDE;
+        rightSIDE = s.rightSIDE;
+        KEEPparen = s.KEEPparen;
+        v = s.v;
+    };
+    const State starts[] = {{7, "t", "nine", "left", "right", "yes", "red"}, {0, "", "", "", "", "", ""}};
+    for (const int top : {8, 18}) {
+        for (const State& start : starts) {
+            SCOPED_TRACE(top);
+            // What cleaning each label of the left edge, bottom to top, leaves.
+            set(start);
+            std::vector<std::string> cleaned;
+            for (int y = -7; y <= top; ++y) {
+                if (y < 0) continue;
+                v = "+" + platform::Str(static_cast<double>(y));
+                FILTER();
+                cleaned.push_back(v);
+            }
+            v = start.v;
+            const State expected = now();
+            for (int pass = 0; pass < 3; ++pass) {
+                SCOPED_TRACE(pass);
+                set(start);
+                minx = -8;
+                maxx = 8;
+                miny = -8;
+                maxy = top;
+                LF->graph.Cls();
+                drawtheAXES();
+                EXPECT_TRUE(now() == expected);
+                std::vector<std::string> labels;
+                for (const platform::DrawOp& run : drawnOnPaper(DrawKind::Text))
+                    if (run.x == -96 && run.color == 0) labels.push_back(run.text);
+                EXPECT_EQ(labels, cleaned);
+            }
+        }
+    }
 }
 
 TEST_F(GraphPaperTest, WiderCellsSpreadTheLatticeAndTheLabels)
