@@ -1,5 +1,6 @@
 #include "platform/frame_widget.h"
 
+#include <QHideEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -17,11 +18,12 @@ void FrameWidget::paintEvent(QPaintEvent* event)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    // Without a picture to copy from, the group box paints itself, and the picture is made once
-    // this paint is over (a frame that lets its parent show through keeps none).
+    // Without a picture to copy from, the group box paints itself; from its second such paint
+    // on, the picture is made once this paint is over (a frame that lets its parent show through
+    // keeps none).
     if (making_ || !autoFillBackground() || !pictureValid_ || picture_.size() != pixels) {
         QGroupBox::paintEvent(event);
-        if (!making_ && autoFillBackground()) makePictureSoon();
+        if (!making_ && autoFillBackground() && ++selfPaints_ >= 2) makePictureSoon();
         return;
     }
     QPainter painter(this);
@@ -36,6 +38,8 @@ void FrameWidget::makePictureSoon()
     makingPosted_ = true;
     QTimer::singleShot(0, this, [this] {
         makingPosted_ = false;
+        // Hidden before the picture was due: nothing shows, so none is made.
+        if (!isVisible()) return;
         const qreal ratio = devicePixelRatioF();
         picture_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         picture_.setDevicePixelRatio(ratio);
@@ -59,6 +63,15 @@ void FrameWidget::changeEvent(QEvent* event)
     // Colours, font, enabled state, style or the window's activity: any may change the look.
     pictureValid_ = false;
     QGroupBox::changeEvent(event);
+}
+
+void FrameWidget::hideEvent(QHideEvent* event)
+{
+    // The window's own hiding of its children reaches the frame as well as its own hiding.
+    picture_ = QImage();
+    pictureValid_ = false;
+    selfPaints_ = 0;
+    QGroupBox::hideEvent(event);
 }
 
 }  // namespace vovevez::platform

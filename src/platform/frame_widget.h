@@ -2,7 +2,10 @@
 // background, border and title, without the controls in it). A frame sits behind controls that
 // change their look often (a button's colour, its enabled state), and each such change repaints
 // the frame under the control: from the picture, that is a copy of the pixels the group box
-// would paint anew.
+// would paint anew. Most frames paint once when their window shows and never again (the
+// controls in them paint their own faces), so a frame makes its picture only when it paints
+// itself a second time while shown. A hidden frame (or one in a hidden window) shows nothing,
+// so it lets its picture go.
 #pragma once
 
 #include <QGroupBox>
@@ -20,6 +23,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void makePictureSoon();
@@ -28,6 +32,8 @@ private:
     bool pictureValid_ = false;
     bool making_ = false;
     bool makingPosted_ = false;
+    // How often the group box painted itself since the frame last showed.
+    int selfPaints_ = 0;
 };
 
 }  // namespace vovevez::platform
