@@ -8,7 +8,8 @@
 // Prints one line per section, one for all of them, one for the sections' "all phases" figures
 // (their median and the worst section) and the peak memory; exits non-zero on any failure. The times are per problem: building and drawing it, typing its answer and the check,
 // and all phases with the worked solution, in milliseconds. The scratch class database writes
-// without waiting for the disk unless --synced asks for the tutor's own writes.
+// without waiting for the disk and keeps its rollback journal in memory, unless --synced asks
+// for the tutor's own writes.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>

@@ -24,7 +24,7 @@ struct Options {
     std::string jsonlPath;       // every problem record, one JSON object a line
     int stepCap = 500;           // pauses answered before a worked solution counts as endless
     double hangSeconds = 20;     // one problem using more processor time is a hang
-    bool syncedWrites = false;   // grade writes wait for the disk, as in the tutor
+    bool syncedWrites = false;   // grade writes wait for the disk and journal to a file, as in the tutor
     int jobs = 1;                // worker processes; 1 runs in this process
 };
 

@@ -1,7 +1,6 @@
 #include "platform/form.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QWidget>
 #include <QBitmap>
 #include <QPixmap>
@@ -390,9 +389,6 @@ void Form::Hide()
     if (!visible_) return;
     visible_ = false;
     window_->hide();
-    // A hidden window shows nothing, so its window-system buffer (the size of the whole window)
-    // need not stay: showing it again repaints it all into a buffer made at its size.
-    if (QBackingStore* store = window_->backingStore(); store && !store->size().isEmpty()) store->resize(QSize(1, 1));
     if (active != this) return;
     active = nullptr;
     // The window that was active before this one becomes active again.
