@@ -13,15 +13,24 @@ namespace vovevez {
 
 namespace cleanup {
 
-std::int32_t find(const std::string& pattern, std::int32_t from)
+// The search of InStr, without building a text of the pattern for each call: the rules look for
+// dozens of short literal patterns on every pass.
+std::int32_t find(std::string_view pattern, std::int32_t from)
 {
-    where = (from < 1) ? 0 : platform::InStr(from, v, pattern);
+    if (from < 1 || static_cast<std::size_t>(from) > v.size()) {
+        where = 0;
+    } else if (pattern.empty()) {
+        where = from;
+    } else {
+        const auto pos = std::string_view(v).find(pattern, static_cast<std::size_t>(from - 1));
+        where = pos == std::string_view::npos ? 0 : static_cast<std::int32_t>(pos + 1);
+    }
     return where;
 }
 
-bool startsWith(const std::string& pattern) { return v.compare(0, pattern.size(), pattern) == 0; }
+bool startsWith(std::string_view pattern) { return v.compare(0, pattern.size(), pattern) == 0; }
 
-bool endsWith(const std::string& pattern)
+bool endsWith(std::string_view pattern)
 {
     return v.size() >= pattern.size() && v.compare(v.size() - pattern.size(), pattern.size(), pattern) == 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/shared_state.h"
 
@@ -52,9 +53,9 @@ inline bool letterExcept(int c, const char* excluded) { return isLetter(c) && !i
 
 // Position of the first `pattern` in `v` at or after `from`, 0 when there is none; also left in
 // the shared position variable `where`.
-std::int32_t find(const std::string& pattern, std::int32_t from = 1);
-bool startsWith(const std::string& pattern);
-bool endsWith(const std::string& pattern);
+std::int32_t find(std::string_view pattern, std::int32_t from = 1);
+bool startsWith(std::string_view pattern);
+bool endsWith(std::string_view pattern);
 
 void blank(std::int32_t p, std::int32_t count = 1);  // characters become blanks, in place
 void cut(std::int32_t p, std::int32_t count = 1);    // characters are taken out
@@ -66,7 +67,7 @@ void closeUp();                                          // every blank is remov
 // the left, since a change may make a new occurrence; every change takes the occurrence apart
 // (cutting, blanking or replacing one of its characters), so the loop always ends.
 template <typename Condition, typename Change>
-void every(const std::string& pattern, Condition condition, Change change)
+void every(std::string_view pattern, Condition condition, Change change)
 {
     std::int32_t p = find(pattern);
     while (p > 0) {
@@ -80,7 +81,7 @@ void every(const std::string& pattern, Condition condition, Change change)
 }
 
 template <typename Change>
-void every(const std::string& pattern, Change change)
+void every(std::string_view pattern, Change change)
 {
     every(pattern, [](std::int32_t) { return true; }, change);
 }

@@ -13,6 +13,11 @@ namespace {
 // Rebuilds `v` character by character into TEMPO, leaving out every character equal to `drop`.
 void dropCharacter(char drop)
 {
+    // Most calls find nothing to drop (the clean-up closes up blanks after every rule).
+    if (v.find(drop) == std::string::npos) {
+        TEMPO = v;
+        return;
+    }
     TEMPO.clear();
     for (char ch : v)
         if (ch != drop) TEMPO += ch;
