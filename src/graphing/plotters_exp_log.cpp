@@ -2,7 +2,6 @@
 #include "graphing/plotters.h"
 
 #include <cmath>
-#include <functional>
 
 #include "core/shared_state.h"
 #include "graphing/angles.h"
@@ -41,7 +40,8 @@ bool choosePen()
 // Samples the running variable from `from` to `to`; `point` turns it into the dot's graph
 // position, or nothing for a sample that is left out. Ends by emptying v and redrawing the axes,
 // so that axes wiped by an erasing pass come back.
-void plotDots(double from, double to, const std::function<bool(double, double&, double&)>& point)
+template <typename Point>
+void plotDots(double from, double to, Point&& point)
 {
     auto& g = paper();
     forEachStep(from, to, 0.01, [&](double t) {

@@ -70,10 +70,12 @@ void preparePainter(QPainter& painter)
 
 QPen penFor(Color color, int drawWidth) { return shapePen(toQColor(color), drawWidth); }
 
-// The pixel value of a colour, as toQColor(color).rgb() gives it.
-QRgb opaquePixel(Color color)
+// The pixel value of a colour, as toQColor(color).rgb() gives it. A plain colour (no system
+// colour) is read here: a curve's dots ask for their two colours by the thousand.
+inline QRgb opaquePixel(Color color)
 {
-    const Color plain = resolveColor(color);
+    const auto bits = static_cast<std::uint32_t>(color);
+    const Color plain = (bits & 0x80000000u) == 0 ? static_cast<Color>(bits & 0xFFFFFFu) : resolveColor(color);
     return qRgb(plain & 0xFF, (plain >> 8) & 0xFF, (plain >> 16) & 0xFF);
 }
 
@@ -665,14 +667,17 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
                             std::optional<double> end, double aspect)
 {
     const Color ink = color.value_or(ForeColor);
-    const double r = std::fabs(radius * kx()) / twipsPerPixel;
+    const double unitX = kx();
+    const double r = std::fabs(radius * unitX) / twipsPerPixel;
     const double rx = aspect < 1.0 ? r : r / aspect;
     const double ry = aspect < 1.0 ? r * aspect : r;
-    QPointF centre = toPixel(x, y);
+    // As toPixel gives it, with the scale's factor read once.
+    QPointF centre((x - scaleLeft_) * unitX / twipsPerPixel, (y - scaleTop_) * ky() / twipsPerPixel);
     const bool isArc = start.has_value() || end.has_value();
-    // A surface that only measures records the circle and paints nothing.
+    // A surface that only measures records the circle and paints nothing. Between texts the
+    // image is ready, and a curve's dots need not ask to end a text.
     const bool paints = textPainted_;
-    if (paints) endTextPainting();
+    if (paints && (textPainter_ || px_->image.isNull())) endTextPainting();
     // A full circle with a solid fill or none is stamped (a curve's dots come by the thousand).
     // A stamp tells only of the pixels it set, and a dot that would set the pixels of the one
     // before again, with nothing drawn between them, changes nothing.
