@@ -2,6 +2,8 @@
 #include "graphing/plotters.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "graphing/angles.h"
@@ -44,12 +46,24 @@ template <typename Point>
 void plotDots(double from, double to, Point&& point)
 {
     auto& g = paper();
-    forEachStep(from, to, 0.01, [&](double t) {
-        double x = 0, y = 0;
-        if (point(t, x, y) && drawable(12 * x, 12 * y)) g.Circle(12 * x, 12 * y, 1);
-        g.ForeColor = KOLOR;
-        g.FillColor = KOLOR;
-    });
+    if (g.ForeColor == KOLOR && g.FillColor == KOLOR) {
+        // The pen keeps its colours from dot to dot, so the curve's dots are drawn together once
+        // all samples are taken.
+        static std::vector<std::pair<double, double>> dots;
+        dots.clear();
+        forEachStep(from, to, 0.01, [&](double t) {
+            double x = 0, y = 0;
+            if (point(t, x, y) && drawable(12 * x, 12 * y)) dots.emplace_back(12 * x, 12 * y);
+        });
+        g.Circles(dots, 1);
+    } else {
+        forEachStep(from, to, 0.01, [&](double t) {
+            double x = 0, y = 0;
+            if (point(t, x, y) && drawable(12 * x, 12 * y)) g.Circle(12 * x, 12 * y, 1);
+            g.ForeColor = KOLOR;
+            g.FillColor = KOLOR;
+        });
+    }
     v = "";
     drawtheAXES();
 }

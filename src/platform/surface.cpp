@@ -763,6 +763,73 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     imageChanged(false, touched.adjusted(-spread, -spread, spread, spread));
 }
 
+void DrawingSurface::Circles(const std::vector<std::pair<double, double>>& centres, double radius,
+                             std::optional<Color> color)
+{
+    // Only stamped dots are drawn together; others are drawn as Circle draws them.
+    if (!textPainted_ || (FillStyle != fillSolid && FillStyle != fillTransparent)) {
+        for (const auto& [x, y] : centres) Circle(x, y, radius, color);
+        return;
+    }
+    if (centres.empty()) return;
+    if (textPainter_ || px_->image.isNull()) endTextPainting();
+    const Color ink = color.value_or(ForeColor);
+    const double unitX = kx();
+    const double unitY = ky();
+    const double r = std::fabs(radius * unitX) / twipsPerPixel;
+    const DotShape shape{r, r, DrawWidth, FillStyle == fillSolid};
+    const QRgb pen = opaquePixel(ink);
+    const QRgb fill = opaquePixel(FillColor);
+    DrawOp op;
+    op.kind = DrawKind::Circle;
+    op.color = ink;
+    op.drawWidth = DrawWidth;
+    op.fillStyle = FillStyle;
+    op.fillColor = FillColor;
+    op.radius = radius;
+    // Nothing else draws between the dots, so the pixels they changed are told once, as one
+    // change; dots that changed nothing move the generation all the same.
+    QRect changed;
+    bool drawn = false;
+    const auto tell = [&] {
+        if (!changed.isEmpty()) imageChanged(false, changed);
+        else if (drawn) drawnWithoutChange();
+        if (drawn) px_->stampGeneration = generation_;
+        changed = QRect();
+        drawn = false;
+    };
+    if (px_->stampGeneration != generation_) px_->lastStamp = {};
+    for (const auto& [x, y] : centres) {
+        // As toPixel gives it.
+        const QPointF centre((x - scaleLeft_) * unitX / twipsPerPixel, (y - scaleTop_) * unitY / twipsPerPixel);
+        std::optional<QRect> set;
+        const std::optional<QPointF> stamped = stampOpaqueDot(px_->image, centre, shape, pen, fill, &px_->lastStamp, &set);
+        if (!stamped) {
+            tell();
+            Circle(x, y, radius, color);
+            if (px_->stampGeneration != generation_) px_->lastStamp = {};
+            continue;
+        }
+        op.x = op.x2 = x;
+        op.y = op.y2 = y;
+        record_.push_back(op);
+        drawn = true;
+        if (set) {
+            changed = joined(changed, *set);
+        } else {
+            // Painted where no mask is exact: told as Circle tells it.
+            tell();
+            const QRectF bounds(stamped->x() - r, stamped->y() - r, 2 * r, 2 * r);
+            const int spread = std::max(1, DrawWidth) + 1;
+            imageChanged(false, bounds.toAlignedRect().adjusted(-spread, -spread, spread, spread));
+            px_->lastStamp = {};
+        }
+    }
+    tell();
+    CurrentX = centres.back().first;
+    CurrentY = centres.back().second;
+}
+
 void DrawingSurface::PSet(double x, double y) { PSet(x, y, ForeColor); }
 
 void DrawingSurface::PSet(double x, double y, Color color)
