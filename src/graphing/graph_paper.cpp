@@ -11,6 +11,8 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/filter.h"
 #include "core/points_lines.h"
@@ -124,9 +126,11 @@ void filterLabel()
 // A dot at every lattice point of the window.
 void drawLattice(platform::PictureBox& g)
 {
+    std::vector<std::pair<double, double>> dots;
     forEachStep(xunit * minx, xunit * maxx, xunit, [&](double x) {
-        forEachStep(yunit * miny, yunit * maxy, yunit, [&](double y) { g.Circle(12 * x, 12 * y, 0.5); });
+        forEachStep(yunit * miny, yunit * maxy, yunit, [&](double y) { dots.emplace_back(12 * x, 12 * y); });
     });
+    g.Circles(dots, 0.5);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "graphing/paper_tools.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/filter.h"
 #include "core/points_lines.h"
 #include "core/shared_state.h"
@@ -67,9 +70,11 @@ std::string latticePointText(double x, double y)
 void dotTrigPaper(platform::PictureBox& t, double xUnit, double yUnit, double dotRadius)
 {
     t.Scale(xUnit * minx, yUnit * maxy, xUnit * maxx, yUnit * miny);
+    std::vector<std::pair<double, double>> dots;
     forEachStep(xUnit * minx, xUnit * maxx, xUnit, [&](double x) {
-        forEachStep(yUnit * miny, yUnit * maxy, yUnit, [&](double y) { t.Circle(x, y, dotRadius, black); });
+        forEachStep(yUnit * miny, yUnit * maxy, yUnit, [&](double y) { dots.emplace_back(x, y); });
     });
+    t.Circles(dots, dotRadius, black);
 }
 
 void enableTrigPaperForPoints(platform::PictureBox& t)

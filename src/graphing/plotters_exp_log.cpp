@@ -2,7 +2,8 @@
 #include "graphing/plotters.h"
 
 #include <cmath>
-#include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "graphing/angles.h"
@@ -41,15 +42,28 @@ bool choosePen()
 // Samples the running variable from `from` to `to`; `point` turns it into the dot's graph
 // position, or nothing for a sample that is left out. Ends by emptying v and redrawing the axes,
 // so that axes wiped by an erasing pass come back.
-void plotDots(double from, double to, const std::function<bool(double, double&, double&)>& point)
+template <typename Point>
+void plotDots(double from, double to, Point&& point)
 {
     auto& g = paper();
-    forEachStep(from, to, 0.01, [&](double t) {
-        double x = 0, y = 0;
-        if (point(t, x, y) && drawable(12 * x, 12 * y)) g.Circle(12 * x, 12 * y, 1);
-        g.ForeColor = KOLOR;
-        g.FillColor = KOLOR;
-    });
+    if (g.ForeColor == KOLOR && g.FillColor == KOLOR) {
+        // The pen keeps its colours from dot to dot, so the curve's dots are drawn together once
+        // all samples are taken.
+        static std::vector<std::pair<double, double>> dots;
+        dots.clear();
+        forEachStep(from, to, 0.01, [&](double t) {
+            double x = 0, y = 0;
+            if (point(t, x, y) && drawable(12 * x, 12 * y)) dots.emplace_back(12 * x, 12 * y);
+        });
+        g.Circles(dots, 1);
+    } else {
+        forEachStep(from, to, 0.01, [&](double t) {
+            double x = 0, y = 0;
+            if (point(t, x, y) && drawable(12 * x, 12 * y)) g.Circle(12 * x, 12 * y, 1);
+            g.ForeColor = KOLOR;
+            g.FillColor = KOLOR;
+        });
+    }
     v = "";
     drawtheAXES();
 }

@@ -1,5 +1,8 @@
 #include "graphing/shading.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/points_lines.h"
 #include "core/shared_state.h"
 #include "graphing/paper_tools.h"
@@ -89,19 +92,21 @@ void SHADE()
     g.DrawWidth = 2;
     if (SYMBOL1 == "GTE" || SYMBOL1 == "LTE") {
         // Columns from right to left, each scanned from the top; a column ends where it leaves
-        // the region after having been in it.
+        // the region after having been in it. The dots are drawn together once all are found.
+        std::vector<std::pair<double, double>> dots;
         forEachStep(8, -8, -0.5, [&](double x) {
             bool entered = false, left = false;
             forEachStep(8, -8, -0.5, [&](double y) {
                 if (left) return;
                 if (inside(x, y)) {
                     entered = true;
-                    g.Circle(12 * x, 12 * y, 2);
+                    dots.emplace_back(12 * x, 12 * y);
                 } else if (entered) {
                     left = true;
                 }
             });
         });
+        g.Circles(dots, 2);
     }
     g.DrawWidth = 2;
     g.ForeColor = black;

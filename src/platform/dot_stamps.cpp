@@ -80,12 +80,25 @@ Mask makeMask(const ShapeKey& key, int fx, int fy)
     const DotShape shape{key.rx, key.ry, key.penWidth, key.filled};
     const int pad = static_cast<int>(std::ceil(std::max(key.rx, key.ry))) + key.penWidth + 2;
     const int size = 2 * pad + 2;
-    QImage scratch(size, size, QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
     const QRgb penMark = qRgb(0, 0, 255);
     const QRgb fillMark = qRgb(255, 0, 0);
-    paintDot(scratch, QPointF(pad + fx / gridSteps, pad + fy / gridSteps), shape, QColor(penMark),
-                 QColor(fillMark));
+    // One scratch image, and one painter on it, serve every mask of a size: a curve's masks are
+    // made by the thousand. The painter clears the image and paints the dot as paintDot does.
+    static QImage scratch;
+    static std::unique_ptr<QPainter> painter;
+    if (scratch.width() != size) {
+        painter.reset();
+        scratch = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+        painter = std::make_unique<QPainter>(&scratch);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->fillRect(QRect(0, 0, size, size), Qt::transparent);
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->setPen(shapePen(QColor(penMark), shape.penWidth));
+    painter->setBrush(shape.filled ? QBrush(QColor(fillMark)) : QBrush(Qt::NoBrush));
+    const QPointF centre(pad + fx / gridSteps, pad + fy / gridSteps);
+    painter->drawEllipse(QRectF(centre.x() - shape.rx, centre.y() - shape.ry, 2 * shape.rx, 2 * shape.ry));
     Mask mask;
     for (int y = 0; y < size; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
@@ -154,12 +167,13 @@ const Mask& maskFor(const ShapeKey& key, int fx, int fy)
 }
 
 // std::round (halves away from zero) for the grid places of centres near the image, worked out
-// here: a curve stamps its dots by the thousand, and the library call costs more than the rest
-// of placing one. Truncation is exact below 2^63, and so is the fraction it leaves.
-inline double roundHalfAway(double value)
+// here as a whole number: a curve stamps its dots by the thousand, and the library call costs
+// more than the rest of placing one. Truncation is exact below 2^63, and so is the fraction it
+// leaves.
+inline std::int64_t roundHalfAway(double value)
 {
-    const double whole = static_cast<double>(static_cast<std::int64_t>(value));
-    const double fraction = value - whole;
+    const auto whole = static_cast<std::int64_t>(value);
+    const double fraction = value - static_cast<double>(whole);
     return fraction >= 0.5 ? whole + 1 : fraction <= -0.5 ? whole - 1 : whole;
 }
 
@@ -190,23 +204,21 @@ std::optional<QPointF> stampOpaqueDot(QImage& image, QPointF centre, const DotSh
     if (!sized || !near || image.format() != QImage::Format_RGB32) return std::nullopt;
     penRgb |= 0xFF000000u;
     fillRgb |= 0xFF000000u;
-    // The centre's place on the painter's grid: its whole pixel and the 1/64 steps within it.
-    const double gx = roundHalfAway(centre.x() * gridSteps);
-    const double gy = roundHalfAway(centre.y() * gridSteps);
-    const double wholeX = std::floor(gx / gridSteps);
-    const double wholeY = std::floor(gy / gridSteps);
+    // The centre's place on the painter's grid: its whole pixel and the 1/64 steps within it
+    // (64 steps a pixel: the shift floors, the mask keeps the steps).
+    const std::int64_t gx = roundHalfAway(centre.x() * gridSteps);
+    const std::int64_t gy = roundHalfAway(centre.y() * gridSteps);
     const ShapeKey key{shape.rx, shape.ry, std::max(1, shape.penWidth), shape.filled};
-    const QPointF onGrid(gx / gridSteps, gy / gridSteps);
-    const Mask& mask =
-        maskFor(key, static_cast<int>(gx - wholeX * gridSteps), static_cast<int>(gy - wholeY * gridSteps));
+    const QPointF onGrid(static_cast<double>(gx) / gridSteps, static_cast<double>(gy) / gridSteps);
+    const Mask& mask = maskFor(key, static_cast<int>(gx & 63), static_cast<int>(gy & 63));
     if (set) set->reset();
     if (!mask.exact) {
         paintDot(image, onGrid, shape, QColor::fromRgb(penRgb), QColor::fromRgb(fillRgb));
         if (last) *last = {};
         return onGrid;
     }
-    const int ix = static_cast<int>(wholeX);
-    const int iy = static_cast<int>(wholeY);
+    const auto ix = static_cast<int>(gx >> 6);
+    const auto iy = static_cast<int>(gy >> 6);
     const bool oneColour = penRgb == fillRgb;
     // The colour of pixels the mask gives the fill has no say when the pen covers them too.
     const QRgb fillSeen = oneColour ? penRgb : fillRgb;

@@ -103,6 +103,22 @@ bool fillOpaqueRect(QImage& image, const QRect& rect, const QColor& color, QRect
     // Only the pixels of another colour are set, so a rule drawn again over itself neither copies
     // a shared image nor tells of a change.
     int left = inside.right() + 1, right = inside.left() - 1, top = inside.bottom() + 1, bottom = inside.top() - 1;
+    if (inside.width() == 1) {
+        // A rule one pixel wide (the grid's columns): each pixel of another colour is set as it
+        // is found, the image copied first if it is shared.
+        const int x = inside.left();
+        const uchar* seen = image.constBits();
+        uchar* bits = nullptr;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (reinterpret_cast<const QRgb*>(seen + y * stride)[x] == rgb) continue;
+            if (!bits) bits = image.bits();
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
+            top = std::min(top, y);
+            bottom = y;
+        }
+        if (changed && bits) *changed = QRect(QPoint(x, top), QPoint(x, bottom));
+        return true;
+    }
     const uchar* seen = image.constBits();
     // Each row is searched from both ends for its first and last pixel of another colour: a new
     // rule stops at once, a rule drawn again over itself compares its pixels once.

@@ -70,10 +70,12 @@ void preparePainter(QPainter& painter)
 
 QPen penFor(Color color, int drawWidth) { return shapePen(toQColor(color), drawWidth); }
 
-// The pixel value of a colour, as toQColor(color).rgb() gives it.
-QRgb opaquePixel(Color color)
+// The pixel value of a colour, as toQColor(color).rgb() gives it. A plain colour (no system
+// colour) is read here: a curve's dots ask for their two colours by the thousand.
+inline QRgb opaquePixel(Color color)
 {
-    const Color plain = resolveColor(color);
+    const auto bits = static_cast<std::uint32_t>(color);
+    const Color plain = (bits & 0x80000000u) == 0 ? static_cast<Color>(bits & 0xFFFFFFu) : resolveColor(color);
     return qRgb(plain & 0xFF, (plain >> 8) & 0xFF, (plain >> 16) & 0xFF);
 }
 
@@ -665,14 +667,17 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
                             std::optional<double> end, double aspect)
 {
     const Color ink = color.value_or(ForeColor);
-    const double r = std::fabs(radius * kx()) / twipsPerPixel;
+    const double unitX = kx();
+    const double r = std::fabs(radius * unitX) / twipsPerPixel;
     const double rx = aspect < 1.0 ? r : r / aspect;
     const double ry = aspect < 1.0 ? r * aspect : r;
-    QPointF centre = toPixel(x, y);
+    // As toPixel gives it, with the scale's factor read once.
+    QPointF centre((x - scaleLeft_) * unitX / twipsPerPixel, (y - scaleTop_) * ky() / twipsPerPixel);
     const bool isArc = start.has_value() || end.has_value();
-    // A surface that only measures records the circle and paints nothing.
+    // A surface that only measures records the circle and paints nothing. Between texts the
+    // image is ready, and a curve's dots need not ask to end a text.
     const bool paints = textPainted_;
-    if (paints) endTextPainting();
+    if (paints && (textPainter_ || px_->image.isNull())) endTextPainting();
     // A full circle with a solid fill or none is stamped (a curve's dots come by the thousand).
     // A stamp tells only of the pixels it set, and a dot that would set the pixels of the one
     // before again, with nothing drawn between them, changes nothing.
@@ -756,6 +761,73 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
         touched = bounds.toAlignedRect();
     }
     imageChanged(false, touched.adjusted(-spread, -spread, spread, spread));
+}
+
+void DrawingSurface::Circles(const std::vector<std::pair<double, double>>& centres, double radius,
+                             std::optional<Color> color)
+{
+    // Only stamped dots are drawn together; others are drawn as Circle draws them.
+    if (!textPainted_ || (FillStyle != fillSolid && FillStyle != fillTransparent)) {
+        for (const auto& [x, y] : centres) Circle(x, y, radius, color);
+        return;
+    }
+    if (centres.empty()) return;
+    if (textPainter_ || px_->image.isNull()) endTextPainting();
+    const Color ink = color.value_or(ForeColor);
+    const double unitX = kx();
+    const double unitY = ky();
+    const double r = std::fabs(radius * unitX) / twipsPerPixel;
+    const DotShape shape{r, r, DrawWidth, FillStyle == fillSolid};
+    const QRgb pen = opaquePixel(ink);
+    const QRgb fill = opaquePixel(FillColor);
+    DrawOp op;
+    op.kind = DrawKind::Circle;
+    op.color = ink;
+    op.drawWidth = DrawWidth;
+    op.fillStyle = FillStyle;
+    op.fillColor = FillColor;
+    op.radius = radius;
+    // Nothing else draws between the dots, so the pixels they changed are told once, as one
+    // change; dots that changed nothing move the generation all the same.
+    QRect changed;
+    bool drawn = false;
+    const auto tell = [&] {
+        if (!changed.isEmpty()) imageChanged(false, changed);
+        else if (drawn) drawnWithoutChange();
+        if (drawn) px_->stampGeneration = generation_;
+        changed = QRect();
+        drawn = false;
+    };
+    if (px_->stampGeneration != generation_) px_->lastStamp = {};
+    for (const auto& [x, y] : centres) {
+        // As toPixel gives it.
+        const QPointF centre((x - scaleLeft_) * unitX / twipsPerPixel, (y - scaleTop_) * unitY / twipsPerPixel);
+        std::optional<QRect> set;
+        const std::optional<QPointF> stamped = stampOpaqueDot(px_->image, centre, shape, pen, fill, &px_->lastStamp, &set);
+        if (!stamped) {
+            tell();
+            Circle(x, y, radius, color);
+            if (px_->stampGeneration != generation_) px_->lastStamp = {};
+            continue;
+        }
+        op.x = op.x2 = x;
+        op.y = op.y2 = y;
+        record_.push_back(op);
+        drawn = true;
+        if (set) {
+            changed = joined(changed, *set);
+        } else {
+            // Painted where no mask is exact: told as Circle tells it.
+            tell();
+            const QRectF bounds(stamped->x() - r, stamped->y() - r, 2 * r, 2 * r);
+            const int spread = std::max(1, DrawWidth) + 1;
+            imageChanged(false, bounds.toAlignedRect().adjusted(-spread, -spread, spread, spread));
+            px_->lastStamp = {};
+        }
+    }
+    tell();
+    CurrentX = centres.back().first;
+    CurrentY = centres.back().second;
 }
 
 void DrawingSurface::PSet(double x, double y) { PSet(x, y, ForeColor); }

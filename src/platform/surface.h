@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/draw_record.h"
 #include "platform/font_setting.h"
@@ -107,6 +109,11 @@ public:
     void Circle(double x, double y, double radius, std::optional<Color> color = std::nullopt,
                 std::optional<double> start = std::nullopt, std::optional<double> end = std::nullopt,
                 double aspect = 1.0);
+    // Full circles of one radius about each of the points (x, y), drawn and recorded as Circle
+    // draws them one after the other (a curve's dots, by the thousand); the pen moves to the
+    // last centre.
+    void Circles(const std::vector<std::pair<double, double>>& centres, double radius,
+                 std::optional<Color> color = std::nullopt);
     // One point of DrawWidth pixels; the pen moves to it.
     void PSet(double x, double y);
     void PSet(double x, double y, Color color);

@@ -60,26 +60,44 @@ TEST(StraightStrokes, ABoxSetsExactlyThePixelsThatFillingItSets)
 TEST(StraightStrokes, OnlyThePixelsOfAnotherColourCountAsChanged)
 {
     const QColor ink(0, 0, 255);
-    QImage image(80, 60, QImage::Format_RGB32);
-    image.fill(QColor(255, 255, 255));
-    QRect changed;
-    ASSERT_TRUE(strokeStraightLine(image, {10, 20}, {50, 20}, ink, 1, &changed));
-    EXPECT_EQ(changed, QRect(QPoint(10, 20), QPoint(50, 20)));
+    const QRgb white = qRgb(255, 255, 255);
+    // A level rule and an upright one (a single column of pixels), each with two of its pixels
+    // wiped later.
+    const struct {
+        const char* what;
+        QPoint from, to;
+        QPoint wiped1, wiped2, between, beside;
+    } rules[] = {
+        {"level", {10, 20}, {50, 20}, {30, 20}, {33, 20}, {31, 20}, {40, 21}},
+        {"upright", {25, 5}, {25, 45}, {25, 12}, {25, 17}, {25, 14}, {26, 30}},
+    };
+    for (const auto& r : rules) {
+        SCOPED_TRACE(r.what);
+        QImage image(80, 60, QImage::Format_RGB32);
+        image.fill(white);
+        QRect changed;
+        ASSERT_TRUE(strokeStraightLine(image, r.from, r.to, ink, 1, &changed));
+        EXPECT_EQ(changed, QRect(r.from, r.to));
 
-    // The same rule again over a shared copy: nothing changes and the copy is not made.
-    const QImage shown = image;
-    ASSERT_TRUE(strokeStraightLine(image, {50, 20}, {10, 20}, ink, 1, &changed));
-    EXPECT_TRUE(changed.isEmpty());
-    EXPECT_EQ(image.constBits(), shown.constBits());
+        // The same rule again over a shared copy: nothing changes and the copy is not made.
+        const QImage shown = image;
+        ASSERT_TRUE(strokeStraightLine(image, r.to, r.from, ink, 1, &changed));
+        EXPECT_TRUE(changed.isEmpty());
+        EXPECT_EQ(image.constBits(), shown.constBits());
 
-    // The rule drawn again where two of its pixels were wiped: the change spans those two.
-    image.setPixel(30, 20, qRgb(255, 255, 255));
-    image.setPixel(33, 20, qRgb(255, 255, 255));
-    ASSERT_TRUE(strokeStraightLine(image, {10, 20}, {50, 20}, ink, 1, &changed));
-    EXPECT_EQ(changed, QRect(QPoint(30, 20), QPoint(33, 20)));
-    EXPECT_EQ(image.pixel(31, 20), ink.rgb());
-    EXPECT_EQ(image.pixel(33, 20), ink.rgb());
-    EXPECT_EQ(image.pixel(40, 21), qRgb(255, 255, 255));
+        // The rule drawn again where two of its pixels were wiped: the change spans those two,
+        // and a copy shown meanwhile keeps what it showed.
+        image.setPixel(r.wiped1, white);
+        image.setPixel(r.wiped2, white);
+        const QImage shownWiped = image;
+        ASSERT_TRUE(strokeStraightLine(image, r.from, r.to, ink, 1, &changed));
+        EXPECT_EQ(changed, QRect(r.wiped1, r.wiped2));
+        EXPECT_EQ(image.pixel(r.between), ink.rgb());
+        EXPECT_EQ(image.pixel(r.wiped2), ink.rgb());
+        EXPECT_EQ(image.pixel(r.beside), white);
+        EXPECT_EQ(shownWiped.pixel(r.wiped1), white);
+        EXPECT_EQ(shownWiped.pixel(r.wiped2), white);
+    }
 }
 
 TEST(StraightStrokes, WhatIsNotSetIsLeftToThePainter)
