@@ -38,7 +38,14 @@ public:
 
 const AnswerPictureStyle& styleOf(MathTextPrinter& p) { return static_cast<AnswerPrinter&>(p).style; }
 
-bool is(const char* code) { return khr == code; }
+// Whether the current character is the one of a one-character literal: asked of every character
+// by every code group, so the literal is not measured each time.
+template <std::size_t N>
+bool is(const char (&code)[N])
+{
+    static_assert(N == 2, "a code is one character");
+    return khr.size() == 1 && khr[0] == code[0];
+}
 
 // Under every character of a radicand, after it is printed: a band 20 twips high, from the
 // character's left edge to 20 twips before where it ended. The print position ends in whole

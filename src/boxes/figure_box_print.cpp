@@ -32,7 +32,14 @@ constexpr double closingSize = 7;
 // Half the height of a fraction bar.
 constexpr double halfBarTwips = 20;
 
-bool is(const char* code) { return khr == code; }
+// Whether the current character is the one of a one-character literal: asked of every character
+// by every code group, so the literal is not measured each time.
+template <std::size_t N>
+bool is(const char (&code)[N])
+{
+    static_assert(N == 2, "a code is one character");
+    return khr.size() == 1 && khr[0] == code[0];
+}
 
 // Down the window by `amount` scale units, whichever way its scale counts.
 void moveDown(MathTextPrinter& p, double amount)

@@ -41,7 +41,14 @@ void cutTrailingBlanks(std::string& text)
     text.erase(last == std::string::npos ? 0 : last + 1);
 }
 
-bool is(const char* code) { return khr == code; }
+// Whether the current character is the one of a one-character literal: asked of every character
+// by every code group, so the literal is not measured each time.
+template <std::size_t N>
+bool is(const char (&code)[N])
+{
+    static_assert(N == 2, "a code is one character");
+    return khr.size() == 1 && khr[0] == code[0];
+}
 std::string nextCharacter() { return platform::Mid(v3, i + 1, 1); }
 
 // Prints at the pen, staying on the row; under a radicand, every character that this row of the

@@ -31,7 +31,14 @@ constexpr platform::Color green = 32768;
 constexpr std::size_t longText = 222;
 constexpr double boxSize = 16;
 
-bool is(const char* code) { return khr == code; }
+// Whether the current character is the one of a one-character literal: asked of every character
+// by every code group, so the literal is not measured each time.
+template <std::size_t N>
+bool is(const char (&code)[N])
+{
+    static_assert(N == 2, "a code is one character");
+    return khr.size() == 1 && khr[0] == code[0];
+}
 std::string nextCharacter() { return platform::Mid(v3, i + 1, 1); }
 
 // The bar over a radicand: a band 20 twips high near the top of the character's row, from 20

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QStringList>
 #include <QTextLayout>
 #include <algorithm>
@@ -210,6 +211,13 @@ double FontFace::displayWidth(const QString& text) const { return metrics_.horiz
 FontFace::Kept* FontFace::kept(const std::string& bytes) const
 {
     if (!cachingOn()) return nullptr;
+    if (bytes.size() == 1) {
+        // One character: found by its code, without a look-up.
+        if (!singles_) singles_ = std::make_unique<std::unique_ptr<Kept>[]>(256);
+        std::unique_ptr<Kept>& single = singles_[static_cast<unsigned char>(bytes[0])];
+        if (!single) single = std::make_unique<Kept>(Kept{displayWidth(displayText(bytes, encoding_)), false, {}});
+        return single.get();
+    }
     KeptTexts& texts = KeptTexts::shared();
     if (Kept* found = texts.find(this, bytes)) return found;
     return texts.add(this, bytes, displayWidth(displayText(bytes, encoding_)));
@@ -236,7 +244,17 @@ FontFace::Laid FontFace::laidOut(const std::string& bytes) const
         line.setNumColumns(static_cast<int>(shown.size()) + 1);
         layout.endLayout();
         text->glyphs.origin = QPointF(0, ascent_ - line.ascent());
-        text->glyphs.runs = layout.glyphRuns();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            QRawFont font = run.rawFont();
+            if (!font.isValid()) continue;
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            const qsizetype count = std::min(indexes.size(), positions.size());
+            GlyphPiece& piece = text->glyphs.pieces.emplace_back();
+            piece.font = std::move(font);
+            piece.indexes.assign(indexes.begin(), indexes.begin() + count);
+            piece.positions.assign(positions.begin(), positions.begin() + count);
+        }
         text->laidOut = true;
     }
     return {text->width, &text->glyphs};

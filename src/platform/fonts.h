@@ -6,11 +6,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QList>
 #include <QPointF>
+#include <QRawFont>
 #include <QString>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/font_setting.h"
 #include "platform/glyphs.h"
@@ -47,11 +48,18 @@ public:
     double width(const std::string& bytes) const;
     double displayWidth(const QString& text) const;
 
+    // The glyphs of one font in a text: glyph indexes and their positions, side by side.
+    struct GlyphPiece {
+        QRawFont font;
+        std::vector<quint32> indexes;
+        std::vector<QPointF> positions;
+    };
     // The glyphs of a text as the painter's own text drawing places them, for a top left corner
-    // at the origin: each run is drawn at `origin`.
+    // at the origin: each piece's positions are relative to `origin`. Pieces are kept in the
+    // order of the laid-out runs; runs without a usable font are left out.
     struct Glyphs {
         QPointF origin;
-        QList<QGlyphRun> runs;
+        std::vector<GlyphPiece> pieces;
     };
     // A text's width and, for drawing, its glyphs: null when the face draws a line through or
     // under its text, which glyph runs leave out. Valid until the next call on any face.
@@ -61,9 +69,11 @@ public:
     };
     Laid laidOut(const std::string& bytes) const;
 
-    // The most texts all faces keep together; past it, the least recently used goes.
+    // The most texts of more than one character all faces keep together; past it, the least
+    // recently used goes. Texts of one character (most of what is printed) are kept apart, by
+    // their code, for as long as the face lives: at most 256 of them per face.
     static constexpr std::size_t maxKeptTexts = 4096;
-    // How many texts the faces keep now.
+    // How many texts of more than one character the faces keep now.
     static std::size_t keptTextCount();
 
 private:
@@ -80,6 +90,8 @@ private:
         bool laidOut = false;
         Glyphs glyphs;
     };
+    // The one-character texts, by code, each made when first asked for.
+    mutable std::unique_ptr<std::unique_ptr<Kept>[]> singles_;
     // The text's entry, with its width measured; null while nothing is kept.
     Kept* kept(const std::string& bytes) const;
 };

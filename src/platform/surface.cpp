@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -122,8 +123,19 @@ struct DrawingSurface::Pixels {
     QSize size;  // in pixels, whether the image is made or not
     QImage picture;
     QColor textPainterColor;
+    // The colour the text painter's pen was last asked for, as the pen field gives it (set
+    // whenever the painter is made): the same colour again needs no conversion.
+    Color textPainterAsked = 0;
     // Glyphs given to the text painter and not drawn yet, in its pen's colour.
     GlyphBatch waitingText;
+    // The faces of the pen fonts used last (an exponent, a symbol and the row's own font take
+    // turns character by character), so that a font used a moment ago is found again at once.
+    struct RecentFace {
+        FontSetting setting;
+        const FontFace* face = nullptr;
+    };
+    std::array<RecentFace, 6> recentFaces;
+    std::size_t nextRecentFace = 0;
     QRect changed;
     // Where the image may differ from its blank self (the back colour and the picture): the
     // pixels drawn since it was last blank, or all of them when a change did not say which.
@@ -180,6 +192,13 @@ const QImage& DrawingSurface::shownImage() const
     // Nothing drawn and no picture: the surface shows its back colour alone, and the paint that
     // fills the back colour where no image reaches shows it without one.
     if (px_->image.isNull() && px_->picture.isNull()) return px_->image;
+    // A paint only reads the image: the glyphs waiting are drawn, and the text painter stays open
+    // for the texts that follow (a worked solution's window is painted between its steps). A copy
+    // taken of an image under an open painter is a copy of its pixels, so it keeps what it showed.
+    if (textPainter_) {
+        px_->waitingText.draw(*textPainter_);
+        return px_->image;
+    }
     return image();
 }
 
@@ -226,6 +245,8 @@ void DrawingSurface::tellAllChanges()
 
 QPainter& DrawingSurface::textPainter(Color color)
 {
+    // Texts mostly follow in the colour of the text before.
+    if (textPainter_ && px_->textPainterAsked == color) return *textPainter_;
     if (!textPainter_) {
         textPainter_ = std::make_unique<QPainter>(&pixels());
         preparePainter(*textPainter_);
@@ -241,6 +262,7 @@ QPainter& DrawingSurface::textPainter(Color color)
         textPainter_->setPen(wanted);
         px_->textPainterColor = wanted;
     }
+    px_->textPainterAsked = color;
     return *textPainter_;
 }
 
@@ -450,12 +472,24 @@ FontSetting DrawingSurface::penFont() const
 
 const FontFace& DrawingSurface::penFace() const
 {
-    const FontSetting& kept = penFaceSetting_;
-    if (!penFace_ || kept.name != FontName || kept.size != FontSize || kept.bold != FontBold || kept.italic != FontItalic ||
-        kept.underline != FontUnderline || kept.strikethru != FontStrikethru) {
-        penFaceSetting_ = penFont();
-        penFace_ = &FontFace::of(penFaceSetting_);
+    const auto isPen = [this](const FontSetting& kept) {
+        return kept.size == FontSize && kept.bold == FontBold && kept.italic == FontItalic &&
+               kept.underline == FontUnderline && kept.strikethru == FontStrikethru && kept.name == FontName;
+    };
+    if (penFace_ && isPen(penFaceSetting_)) return *penFace_;
+    for (const Pixels::RecentFace& recent : px_->recentFaces) {
+        if (recent.face && isPen(recent.setting)) {
+            penFaceSetting_ = recent.setting;
+            penFace_ = recent.face;
+            return *penFace_;
+        }
     }
+    penFaceSetting_ = penFont();
+    penFace_ = &FontFace::of(penFaceSetting_);
+    Pixels::RecentFace& slot = px_->recentFaces[px_->nextRecentFace];
+    px_->nextRecentFace = (px_->nextRecentFace + 1) % px_->recentFaces.size();
+    slot.setting = penFaceSetting_;
+    slot.face = penFace_;
     return *penFace_;
 }
 
@@ -488,15 +522,13 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
     const FontFace& face = penFace();
     const QPointF origin = toPixel(CurrentX, CurrentY);
     // A text laid out before is drawn from its kept glyphs, which set the very pixels that
-    // drawing the text sets.
-    const FontFace::Laid laid = face.laidOut(text);
+    // drawing the text sets. Measured only, the record gets the text and the image nothing.
+    const FontFace::Laid laid = textPainted_ ? face.laidOut(text) : FontFace::Laid{face.width(text), nullptr};
     const FontFace::Glyphs* glyphs = degrees == 0 ? laid.glyphs : nullptr;
-    if (!textPainted_) {
-        // Measured only: the record gets the text, the image nothing.
-    } else if (glyphs) {
-        QPainter& painter = textPainter(ForeColor);
-        px_->waitingText.add(glyphs->runs, glyphs->origin + origin * twipsPerPixel, painter);
-    } else {
+    if (textPainted_ && glyphs) {
+        textPainter(ForeColor);
+        px_->waitingText.add(glyphs->pieces, glyphs->origin + origin * twipsPerPixel);
+    } else if (textPainted_) {
         endTextPainting();
         QPainter painter(&px_->image);
         preparePainter(painter);
@@ -525,10 +557,24 @@ DrawOp DrawingSurface::paintText(const std::string& text, double degrees, QRect&
     if (degrees != 0) {
         dirty = px_->image.rect();
     } else {
-        // The text's cell, and a line's height around it for glyphs that reach out of it.
+        // The text's cell, and a line's height around it for glyphs that reach out of it: the
+        // whole pixels it touches, worked out as QRectF::toAlignedRect does it near the image
+        // (its range checks cost more than a character).
         const double reach = face.lineHeight() / twipsPerPixel;
-        const QRectF cell(origin, QSizeF(laid.width / twipsPerPixel, reach));
-        dirty |= cell.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+        const double left = origin.x() - reach;
+        const double top = origin.y() - reach;
+        const double right = left + (laid.width / twipsPerPixel + reach + reach);
+        const double bottom = top + (reach + reach + reach);
+        constexpr double nearby = 1 << 24;
+        QRect touched;
+        if (std::fabs(left) < nearby && std::fabs(right) < nearby && std::fabs(top) < nearby && std::fabs(bottom) < nearby) {
+            const int x0 = static_cast<int>(std::floor(left));
+            const int y0 = static_cast<int>(std::floor(top));
+            touched = QRect(x0, y0, static_cast<int>(std::ceil(right)) - x0, static_cast<int>(std::ceil(bottom)) - y0);
+        } else {
+            touched = QRectF(left, top, right - left, bottom - top).toAlignedRect();
+        }
+        dirty |= touched;
     }
     return op;
 }

@@ -76,6 +76,14 @@ double columnFraction(const std::string& code)
     return -1;
 }
 
+bool mayBeWiderThan(const platform::DrawingSurface& box, const std::string& text, double room)
+{
+    if (text.find_first_of("\r\n") != std::string::npos) return true;
+    double sum = 0;
+    for (const char c : text) sum += box.TextWidth(std::string(1, c));
+    return !(2 * sum < room);
+}
+
 double MathTextPrinter::fix(double value) const { return profile_.roundPositions ? roundHalfEven(value) : value; }
 
 void MathTextPrinter::put(const std::string& text)
@@ -135,7 +143,8 @@ void MathTextPrinter::print()
     lowestTextBottom_ = 0;
     NumDen = "num";
     setNormalSize();
-    if (FSF == 1 && problemWidth(box_) > 4 * profile_.outerWidth) {
+    const double longProblem = 4 * profile_.outerWidth;
+    if (FSF == 1 && mayBeWiderThan(box_, PROBLEM, longProblem) && problemWidth(box_) > longProblem) {
         FSF = 0.9;
         setNormalSize();
     }

@@ -121,6 +121,13 @@ using CodeHandler = bool (*)(MathTextPrinter& printer);
 // The code groups in the order they are tested; the last one prints any character.
 const std::vector<CodeHandler>& runCodeHandlers();
 
+// False when a text is surely no wider than `room` in the box's pen font, as box.TextWidth gives
+// it; true when it may be wider, which the whole text's width then decides. A text on one line is
+// never wider than twice the sum of its characters measured one by one (kerning is off, and a
+// ligature is about as wide as its letters), and each face keeps its characters' widths, while a
+// text measured afresh is laid out whole: a long text far from the limit is answered by the sum.
+bool mayBeWiderThan(const platform::DrawingSurface& box, const std::string& text, double room);
+
 // The column of a named column code ("tab.5" to "tab4.5" and "5") as a fraction of the surface's
 // width; negative for any other code.
 double columnFraction(const std::string& code);

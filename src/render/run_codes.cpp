@@ -18,7 +18,14 @@ constexpr platform::Color blue = 16711680;
 constexpr platform::Color green = 3329330;
 
 std::string nextCharacter() { return platform::Mid(v3, i + 1, 1); }
-bool is(const char* code) { return khr == code; }
+// Whether the current character is the one of a one-character literal: asked of every character
+// by every code group, so the literal is not measured each time.
+template <std::size_t N>
+bool is(const char (&code)[N])
+{
+    static_assert(N == 2, "a code is one character");
+    return khr.size() == 1 && khr[0] == code[0];
+}
 
 // Prints the current character with the overline and highlight steps before it.
 void plain(MathTextPrinter& p, const std::string& text)

@@ -44,7 +44,9 @@ void MathTextPrinter::wrapBeforeWord()
     const auto next = v3.find(' ', static_cast<std::size_t>(i));
     if (next == std::string::npos) return;
     const std::string word = v3.substr(static_cast<std::size_t>(i), next + 1 - static_cast<std::size_t>(i));
-    if (TW("AAA" + word) > box_.ScaleWidth() - box_.CurrentX) {
+    const std::string measured = "AAA" + word;
+    const double room = box_.ScaleWidth() - box_.CurrentX;
+    if (mayBeWiderThan(box_, measured, room) && TW(measured) > room) {
         newLine();
         columnStep();
     }

@@ -162,6 +162,47 @@ TEST_F(KeptTextPixels, TextAmongOtherDrawingAndReads)
     }
 }
 
+// A window's paint reads the picture between texts, often a character apart, while the text
+// painter stays open: the picture then is the one drawn without paints between, each paint shows
+// every text printed before it, and a copy of what a paint showed stays as it was.
+TEST_F(KeptTextPixels, PaintsBetweenTextsShowEveryTextAndChangeNothing)
+{
+    auto& surface = LF->Mbox;
+    const auto draw = [&](bool paintBetween, std::vector<QImage>* shown) -> const QImage& {
+        surface.Cls();
+        surface.FontName = "Comic Sans MS";
+        surface.FontSize = 16;
+        surface.ForeColor = 0;
+        surface.CurrentX = 60;
+        surface.CurrentY = 30;
+        const std::string text = "x\xB2 + 3 = 7";
+        for (std::size_t n = 0; n < text.size(); ++n) {
+            // A colour and a font that change between paints.
+            surface.ForeColor = n % 4 == 3 ? 255 : 0;
+            surface.FontName = text[n] == '+' ? "symbol" : "Comic Sans MS";
+            surface.Print(text.substr(n, 1), platform::PrintEnd::Stay);
+            if (paintBetween) {
+                const QImage& painted = surface.shownImage();
+                if (shown) shown->push_back(painted);
+            }
+        }
+        return surface.image();
+    };
+    const QImage whole = draw(false, nullptr).copy();
+    std::vector<QImage> shown;
+    EXPECT_EQ(draw(true, &shown), whole);
+    // Each copy holds the texts printed up to its paint and nothing after: the last shows all,
+    // and no two show the same picture.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), whole);
+    for (std::size_t n = 1; n < shown.size(); ++n) {
+        if (surface.drawRecord()[n].text != " ") {
+            EXPECT_NE(shown[n], shown[n - 1]) << n;
+        }
+    }
+    EXPECT_EQ(draw(true, nullptr), whole);
+}
+
 TEST_F(KeptTextPixels, ProblemBoxAndBigWindow)
 {
     for (const char* text : problemTexts) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/runtime.h"
+#include "render/math_text_printer.h"
 #include "render/render_fixture.h"
 
 namespace vovevez::testing {
@@ -248,6 +249,30 @@ TEST_F(LayoutTest, LongProblemTestFollowsTheStatementAndTheFont)
         EXPECT_DOUBLE_EQ(textRun("2").fontSize, step.size) << step.problem.size() << " bold " << step.bold;
     }
     box().FontBold = bold;
+}
+
+// The quick width test never calls a text narrow that is wider: texts with ligatures, tabs,
+// codes and line breaks, in plain and symbol fonts, against rooms around their width.
+TEST_F(LayoutTest, QuickWidthTestNeverCallsAWiderTextNarrow)
+{
+    const std::string texts[] = {"", "x", "AAAword ", "office affluent ffi fl", "a\tb\t\tc", "\x1E" "2\x1F + R3D",
+                                 "one\rtwo three", std::string(400, 'W'), "\xA3\xB3\xB9\xD6p"};
+    const char* const fonts[] = {"Comic Sans MS", "Times New Roman", "symbol"};
+    auto& surface = box();
+    const std::string shownFont = surface.FontName;
+    for (const char* font : fonts) {
+        surface.FontName = font;
+        for (const std::string& text : texts) {
+            const double width = surface.TextWidth(text);
+            for (const double share : {-1.0, 0.0, 0.3, 0.49, 0.5, 0.51, 0.99, 1.0, 1.01, 2.0, 3.0}) {
+                const double room = share * width;
+                if (width > room) {
+                    EXPECT_TRUE(render::mayBeWiderThan(surface, text, room)) << font << " " << text.size() << " " << share;
+                }
+            }
+        }
+    }
+    surface.FontName = shownFont;
 }
 
 TEST_F(LayoutTest, ComplexFractionDrawsABarAndTheLowerPartTwoAndAHalfHeightsDown)
