@@ -4,8 +4,9 @@
 
 #include <QImage>
 #include <array>
+#include <compare>
+#include <set>
 #include <string>
-#include <unordered_set>
 #include <utility>
 
 #include "core/shared_state.h"
@@ -29,6 +30,25 @@ const std::array<std::string, 4> sides = {"right", "left", "top", "bottom"};
 
 const std::string linePrefix = "CELLline";
 
+// A border line by its cell and side (the index into `sides`), ordered as the lines are put
+// back: cell by cell, row by row, each cell's sides in their order.
+struct CellLine {
+    std::int32_t row = 0;
+    std::int32_t column = 0;
+    std::size_t side = 0;
+    auto operator<=>(const CellLine&) const = default;
+};
+
+// Every border line placeLine has put on the window, and perhaps some that have gone since with
+// their window (a line's name then finds nothing). Lines come only from placeLine and go with
+// ClearALLgridLINES or their window, so the lines are found here without walking the window's
+// controls.
+std::set<CellLine>& placedLines()
+{
+    static std::set<CellLine> lines;
+    return lines;
+}
+
 // A cell's rectangle inside the grid.
 struct CellRect {
     double left, top, width, height;
@@ -44,10 +64,11 @@ CellRect currentCell(const platform::FlexGrid& grid)
 // long as the cell is wide plus the grid-line width value. A bar that is already there is moved
 // and brought to the front, as a new one would be: put back where it stands, it costs no
 // repaint, where a new bar would repaint itself and what lay under the old one.
-void placeLine(const std::string& side, std::int32_t row, std::int32_t column, const CellRect& cell)
+void placeLine(std::size_t sideIndex, std::int32_t row, std::int32_t column, const CellRect& cell,
+               platform::PictureBox* line = nullptr)
 {
     LessonFace& form = *LFface;
-    const std::string name = gridLineName(side, row, column);
+    const std::string& side = sides[sideIndex];
     const double gridLeft = form.pixgrid.left();
     const double gridTop = form.pixgrid.top();
     const double lineWidth = form.pixgrid.gridLineWidth();
@@ -63,10 +84,14 @@ void placeLine(const std::string& side, std::int32_t row, std::int32_t column, c
         top += cell.height;
         width = cell.width + lineWidth;
     }
-    auto* line = dynamic_cast<platform::PictureBox*>(form.window.findControl(name));
     if (!line) {
-        line = &form.window.addPictureBox(name);
-        line->setBorderStyle(platform::BorderStyle::None);
+        const std::string name = gridLineName(side, row, column);
+        line = dynamic_cast<platform::PictureBox*>(form.window.findControl(name));
+        if (!line) {
+            line = &form.window.addPictureBox(name);
+            line->setBorderStyle(platform::BorderStyle::None);
+        }
+        placedLines().insert(CellLine{row, column, sideIndex});
     }
     line->setZOrder(0);
     line->BackColor = black;
@@ -84,18 +109,25 @@ void placeEntry(std::int32_t row, std::int32_t column, const std::string& text)
     auto& scratch = form.pixBOX;
     auto& grid = form.pixgrid;
 
-    double width = 0;
-    scratch.setWidth(width);
+    // The picture widens by each character's share as it goes, so its final size is known before
+    // anything is drawn: it takes that size at once (the cleared picture stays blank, whatever
+    // size it had), and the characters are drawn into it, each one well inside its share.
     scratch.CurrentX = 0;
     scratch.FontSize = entrySize;
-    scratch.setHeight(scratch.TextHeight("A"));
+    const double height = scratch.TextHeight("A");
+    double width = 0;
+    for (char ch : text) {
+        if (ch == '\x1E') scratch.FontSize = raisedSize;
+        if (ch == '\x1F') scratch.FontSize = entrySize;
+        width += widthFactor * scratch.TextWidth(std::string(1, ch));
+    }
+    scratch.move(scratch.left(), scratch.top(), width, height);
+    scratch.FontSize = entrySize;
     for (char ch : text) {
         const std::string character(1, ch);
         const bool sizeCode = ch == '\x1E' || ch == '\x1F';
         if (ch == '\x1E') scratch.FontSize = raisedSize;
         if (ch == '\x1F') scratch.FontSize = entrySize;
-        width += widthFactor * scratch.TextWidth(character);
-        scratch.setWidth(width);
         // The size codes take their room on the row like any character, but leave no mark.
         if (sizeCode) scratch.CurrentX = scratch.CurrentX + scratch.TextWidth(character);
         else scratch.Print(character, platform::PrintEnd::Stay);
@@ -167,12 +199,8 @@ void GRIDpixENTRY(std::int32_t row, std::int32_t column, const std::string& text
     const CellRect cell = currentCell(form.pixgrid);
     const std::int32_t cellRow = form.pixgrid.row();
     const std::int32_t cellColumn = form.pixgrid.col();
-    if (LOKATEline == "box") {
-        for (const std::string& side : sides) placeLine(side, cellRow, cellColumn, cell);
-    } else {
-        for (const std::string& side : sides) {
-            if (LOKATEline == side) placeLine(side, cellRow, cellColumn, cell);
-        }
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+        if (LOKATEline == "box" || LOKATEline == sides[side]) placeLine(side, cellRow, cellColumn, cell);
     }
     if (!LOKATEline.empty()) adjustLINES();
     scratch.ForeColor = black;
@@ -183,31 +211,42 @@ void adjustLINES()
     platform::FailureScope scope("adjustLINES");
     LessonFace& form = *LFface;
     auto& grid = form.pixgrid;
-    // The window's names are read once: a lookup by name walks every control of the window.
-    std::unordered_set<std::string> lines;
-    for (std::string& name : form.window.controlNames()) {
-        if (name.rfind(linePrefix, 0) == 0) lines.insert(std::move(name));
-    }
-    for (int r = 0; r < grid.rows(); ++r) {
-        for (int c = 0; c < grid.cols(); ++c) {
-            grid.setRow(r);
-            grid.setCol(c);
-            const CellRect cell = currentCell(grid);
-            for (const std::string& side : sides) {
-                if (lines.contains(gridLineName(side, r, c))) placeLine(side, r, c, cell);
-            }
+    // The lines on the grid's cells are put back in their order, so that they stand in front of
+    // each other as they always do; a line that has gone with its window is forgotten.
+    const int rows = grid.rows();
+    const int columns = grid.cols();
+    auto& lines = placedLines();
+    for (auto it = lines.begin(); it != lines.end();) {
+        const CellLine line = *it;
+        auto* box = dynamic_cast<platform::PictureBox*>(
+            form.window.findControl(gridLineName(sides[line.side], line.row, line.column)));
+        if (!box) {
+            it = lines.erase(it);
+            continue;
         }
+        ++it;
+        if (line.row >= rows || line.column >= columns) continue;
+        grid.setRow(line.row);
+        grid.setCol(line.column);
+        placeLine(line.side, line.row, line.column, currentCell(grid), box);
+    }
+    // The current cell ends on the grid's last cell, as after a walk over every cell.
+    if (rows > 0 && columns > 0) {
+        grid.setRow(rows - 1);
+        grid.setCol(columns - 1);
     }
     LOKATEline = "";
 }
 
 void ClearALLgridLINES()
 {
+    if (placedLines().empty()) return;
     // Only the window's own border lines carry the prefix; each is removed once.
     LessonFace& form = *LFface;
     for (const std::string& name : form.window.controlNames()) {
         if (name.rfind(linePrefix, 0) == 0) form.window.removeControl(name);
     }
+    placedLines().clear();
 }
 
 void AutoSizePixGrid()

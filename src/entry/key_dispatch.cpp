@@ -27,6 +27,26 @@ bool isIgnoredCode(std::int16_t k)
 
 const std::string twoLineMark = "\\/\\";
 
+// The bar's height as text, the way the number conversion writes it, and that text's value: the
+// bar stands at the value. The height is the same for nearly every key, so both are kept rather
+// than converted again.
+struct BarHeight {
+    double measured = 0;
+    std::string text = platform::CStr(0.0);
+    double value = platform::Val(text);
+};
+
+const BarHeight& barHeight(double measured)
+{
+    static BarHeight kept;
+    if (measured != kept.measured) {
+        kept.measured = measured;
+        kept.text = platform::CStr(measured);
+        kept.value = platform::Val(kept.text);
+    }
+    return kept;
+}
+
 }  // namespace
 
 void beginNewAnswer()
@@ -77,7 +97,8 @@ void LessonForm::Form_KeyPress(std::int16_t& KeyAscii)
     default: break;
     }
 
-    TypesFrame.setVisible(false);
+    // Typing puts the type display away; after the first key it is away already.
+    if (TypesFrame.isVisible()) TypesFrame.setVisible(false);
     if (STU.empty()) beginNewAnswer();
     prevFONTname = SBOX.FontName;
     if (!SBOX.isEnabled()) return;
@@ -133,8 +154,9 @@ void LessonForm::Form_KeyPress(std::int16_t& KeyAscii)
     prevFONTsize = platform::CLng(SBOX.FontSize);
     SBOX.FontSize = 14;
     KOLOR = SBOX.BackColor;
-    H = platform::CStr(SBOX.TextHeight("A"));
-    const double barY = platform::Val(H);
+    const BarHeight& bar = barHeight(SBOX.TextHeight("A"));
+    H = bar.text;
+    const double barY = bar.value;
     SBOX.Line(0, barY, PREVfractionbar, barY, KOLOR);
     if (contains(CPT, twoLineMark)) {
         numWidth = platform::CLng(NUMlastx);

@@ -6,6 +6,7 @@
 #include "entry/answer_editor.h"
 #include "entry/answer_line.h"
 #include "lesson/lesson_form.h"
+#include "lesson/shown_pictures.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
 
@@ -22,16 +23,20 @@ constexpr platform::Color blue = 16711680;
 
 const std::string radicalSign = entry::chr(214);
 
+// Every new problem turns the radical off, so the prompt nearly always shows its words already;
+// then it is not drawn again.
 void showPrompt(platform::PictureBox& picture, const std::string& words)
 {
-    picture.Cls();
-    picture.CurrentX = 0;
-    picture.CurrentY = 0;
-    picture.Print(words, platform::PrintEnd::Stay);
-    const std::string font = picture.FontName;
-    picture.FontName = "symbol";
-    picture.Print(radicalSign, platform::PrintEnd::Stay);
-    picture.FontName = font;
+    redrawUnlessShown(picture, words, [&picture, &words] {
+        picture.Cls();
+        picture.CurrentX = 0;
+        picture.CurrentY = 0;
+        picture.Print(words, platform::PrintEnd::Stay);
+        const std::string font = picture.FontName;
+        picture.FontName = "symbol";
+        picture.Print(radicalSign, platform::PrintEnd::Stay);
+        picture.FontName = font;
+    });
 }
 
 // The sign in the symbol font at the pen, the pen moving past it; the box's font comes back.
@@ -132,7 +137,7 @@ void LessonForm::SquareRootOn()
 
 void LessonForm::SquareRootOff()
 {
-    SquareRoot.setBackColor(lightGrey);
+    if (SquareRoot.backColor() != lightGrey) SquareRoot.setBackColor(lightGrey);
     SBOX.ForeColor = 0;
     SboxForeColor = 0;
     showPrompt(RadicalOnOff, "Click for ");

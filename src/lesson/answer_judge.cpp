@@ -224,36 +224,41 @@ void judgeAnswer()
 {
     v = "wrong";
     const bool typed = STUans.empty();
-    AnswerRules rules;
-    if (typed) rules = answerRulesOfProblem();
+    // The problem's rules are read when a comparison first needs them: an answer that matches
+    // its key letter for letter needs none.
+    std::optional<AnswerRules> readRules;
+    const auto rules = [&]() -> const AnswerRules& {
+        if (!readRules) readRules = typed ? answerRulesOfProblem() : AnswerRules{};
+        return *readRules;
+    };
     // A numeric match needs both the key and the answer to be wholly a number, not just to
     // begin with one: "12x" is not 12, "1,999" is not 1,234, and a key "12x" is compared as text
     // only, so that a typed 12 never matches it. Separators count only where the problem allows
     // them.
-    if (CPTval == "yes" && (rules.thousandsSeparators || STU.find(',') == std::string::npos)) {
+    if (CPTval == "yes" && (STU.find(',') == std::string::npos || rules().thousandsSeparators)) {
         const std::optional<double> key = wholeNumberValue(CPT);
         const std::optional<double> answer = wholeNumberValue(STU);
         if (key && *key != 0 && answer && *answer == *key) v = "right";
     }
     if (STU == CPT || STU == altCPT) v = "right";
     // A typed answer is compared by its canonical form; a plotted one by its text, a list of
-    // numbers by their values.
+    // numbers by their values. These comparisons can only find a wrong answer right.
     const auto sameAnswer = [&](const std::string& key) {
         if (key.empty()) return false;
-        return typed ? sameAnswerForm(STU, key, rules) : sameNumberList(STU, key);
+        return typed ? sameAnswerForm(STU, key, rules()) : sameNumberList(STU, key);
     };
-    if (!STU.empty() && (sameAnswer(CPT) || sameAnswer(altCPT))) v = "right";
+    if (v != "right" && !STU.empty() && (sameAnswer(CPT) || sameAnswer(altCPT))) v = "right";
     if (STU.empty()) v = "wrong";
 
     // Any order: the answer's items (list entries or product factors) may come in any order.
     // It can only accept an answer that is otherwise judged wrong, never reject one.
     if (ANYorder == "yes") {
         ANYorder.clear();
-        AnswerRules anyOrder = rules;
-        anyOrder.listsInAnyOrder = true;
-        if (v != "right" && !STU.empty() &&
-            (sameItemsInAnyOrder(STU, CPT) || (typed && sameAnswerForm(STU, CPT, anyOrder))))
-            v = "right";
+        if (v != "right" && !STU.empty()) {
+            AnswerRules anyOrder = rules();
+            anyOrder.listsInAnyOrder = true;
+            if (sameItemsInAnyOrder(STU, CPT) || (typed && sameAnswerForm(STU, CPT, anyOrder))) v = "right";
+        }
     }
 
     if (!ALT[1].empty()) {

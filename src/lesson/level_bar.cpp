@@ -1,6 +1,8 @@
 // The level bar (eight level pictures, the current one yellow, a click picks a level) and the
 // grade graph (a bar per level: the percentage of right answers, with marks at 70 and 100).
+#include <array>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "core/shared_state.h"
@@ -41,12 +43,38 @@ namespace {
 // The grade graph is drawn only here: SETUPgradegraph empties it to its axes and printLEVELS
 // draws a set of bars over what it shows. What it shows is kept, so that an empty graph is not
 // emptied again and the same bars on the same graph are not drawn again.
+// What of the graph's pen decides how the axes, labels and bars look.
+struct Look {
+    platform::Color foreColor = 0;
+    std::string fontName;
+    double fontSize = 0;
+    bool bold = false, italic = false, underline = false, strikethru = false;
+    int drawWidth = 0;
+    double widthTwips = 0, heightTwips = 0;
+
+    static Look of(const platform::PictureBox& graph)
+    {
+        return {graph.ForeColor,     graph.FontName,       graph.FontSize,          graph.FontBold,
+                graph.FontItalic,    graph.FontUnderline,  graph.FontStrikethru,    graph.DrawWidth,
+                graph.surfaceWidthTwips(), graph.surfaceHeightTwips()};
+    }
+    bool operator==(const Look&) const = default;
+};
+
+// A set of bars as drawn: the pen's look and each level's percentage and fill.
+struct BarsKey {
+    bool set = false;
+    Look look;
+    std::array<std::pair<int, platform::Color>, 8> bars{};
+    bool operator==(const BarsKey&) const = default;
+};
+
 struct GraphShown {
     unsigned long long generation = 0;  // the graph's generation after the last drawing here
     bool axesOnly = false;              // the empty graph
     bool oneSetOnAxes = false;          // one set of bars, `lastBars`, on the empty graph
-    std::string lastBars;               // the set of bars drawn last
-    std::string axesLook;               // the pen the axes were drawn with
+    BarsKey lastBars;                   // the set of bars drawn last
+    Look axesLook;                      // the pen the axes were drawn with
     double penXAfterAxes = 0, penYAfterAxes = 0;
     double penXAfterBars = 0, penYAfterBars = 0;
     platform::Color fillColorAfterBars = 0;
@@ -58,18 +86,9 @@ GraphShown graphShown;
 // same ones.
 std::optional<unsigned long long> axesWantedAt;
 
-// What of the graph's pen decides how the axes, labels and bars look.
-std::string lookOf(const platform::PictureBox& graph)
-{
-    return std::to_string(graph.ForeColor) + "|" + graph.FontName + "|" + std::to_string(graph.FontSize) + "|" +
-           std::to_string(graph.FontBold) + std::to_string(graph.FontItalic) + std::to_string(graph.FontUnderline) +
-           std::to_string(graph.FontStrikethru) + "|" + std::to_string(graph.DrawWidth) + "|" +
-           std::to_string(graph.surfaceWidthTwips()) + "x" + std::to_string(graph.surfaceHeightTwips());
-}
-
 void drawAxes(platform::PictureBox& graph)
 {
-    const std::string look = lookOf(graph);
+    const Look look = Look::of(graph);
     graph.Cls();
     graph.Scale(-4, 120, 18, -40);
     graph.Line(-2, 0, 16, 0);
@@ -85,7 +104,7 @@ void drawAxes(platform::PictureBox& graph)
     graphShown.generation = graph.generation();
     graphShown.axesOnly = true;
     graphShown.oneSetOnAxes = false;
-    graphShown.lastBars.clear();
+    graphShown.lastBars = BarsKey{};
     graphShown.axesLook = look;
     graphShown.penXAfterAxes = graph.CurrentX;
     graphShown.penYAfterAxes = graph.CurrentY;
@@ -123,8 +142,8 @@ void drawBars(platform::PictureBox& graph, const Bar (&bars)[9])
 
 void showBars(platform::PictureBox& graph, const Bar (&bars)[9])
 {
-    std::string key = lookOf(graph);
-    for (int n = 1; n <= 8; ++n) key += "|" + std::to_string(bars[n].percent) + ":" + std::to_string(bars[n].fill);
+    BarsKey key{true, Look::of(graph), {}};
+    for (int n = 1; n <= 8; ++n) key.bars[n - 1] = {bars[n].percent, bars[n].fill};
     const bool untouched = graph.generation() == graphShown.generation;
     const bool axesWanted = axesWantedAt && *axesWantedAt == graph.generation();
     axesWantedAt.reset();
@@ -153,7 +172,7 @@ void showBars(platform::PictureBox& graph, const Bar (&bars)[9])
 void SETUPgradegraph()
 {
     auto& graph = LF->GradeGraph;
-    const bool untouched = graph.generation() == graphShown.generation && lookOf(graph) == graphShown.axesLook;
+    const bool untouched = graph.generation() == graphShown.generation && Look::of(graph) == graphShown.axesLook;
     if (untouched && graphShown.axesOnly) {
         putPenAfterAxes(graph);
         return;

@@ -13,32 +13,37 @@ namespace {
 
 constexpr platform::Color cyan = 16776960;
 
+// Hides a control unless it is hidden already: most of what a reset hides is not showing, and
+// hiding it again would change nothing.
+void hide(platform::Control& control)
+{
+    if (control.isVisible()) control.setVisible(false);
+}
+
 void showLevelPicturesUpToTop()
 {
     for (int k = 3; k <= 8; ++k) {
-        if (k <= TOPlevel) LF->PicLEVEL(k).setVisible(true);
+        if (k <= TOPlevel && !LF->PicLEVEL(k).isVisible()) LF->PicLEVEL(k).setVisible(true);
     }
 }
 
 void hideTypePictures()
 {
-    LF->PicTYPE.forEach([](platform::PictureBox& box) { box.setVisible(false); });
+    LF->PicTYPE.forEach([](platform::PictureBox& box) { hide(box); });
 }
 
 void hideNumberLine()
 {
     LF->numberline.Cls();
-    LF->numberline.setVisible(false);
-    for (platform::CommandButton* key : {&LF->LeftParen, &LF->RightParen, &LF->LeftBrak, &LF->RightBrak}) {
-        key->setVisible(false);
-    }
+    hide(LF->numberline);
+    for (platform::CommandButton* key : {&LF->LeftParen, &LF->RightParen, &LF->LeftBrak, &LF->RightBrak}) hide(*key);
 }
 
 void hideNormalCurve()
 {
     LF->Normalpic.Cls();
-    LF->Normalpic.setVisible(false);
-    LF->ShowAreaTable.setVisible(false);
+    hide(LF->Normalpic);
+    hide(LF->ShowAreaTable);
 }
 
 }  // namespace
@@ -86,7 +91,7 @@ void CLEAR()
     pbyLAST = 0;
     hideNormalCurve();
     lf.QuickGraphpic.Cls();
-    lf.QuickGraphpic.setVisible(false);
+    hide(lf.QuickGraphpic);
     lf.SBOX.move(sboxL, sboxT, sboxW, sboxH);
     lf.SBOX.FontSize = sboxFONTsize;
     lf.SboxFrame.move(sboxfL, sboxfT, sboxfW, sboxfH);
@@ -97,9 +102,9 @@ void CLEAR()
     lf.ClearAllSpecialKeys();
     lf.SeeSOLUTION.setBackColor(cyan);
     clearpixgrid();
-    lf.pixgrid.setVisible(false);
+    hide(lf.pixgrid);
     lf.pixBOX.Cls();
-    lf.pixBOX.setVisible(false);
+    hide(lf.pixBOX);
     lf.HELP.setZOrder(1);
     hideTypePictures();
     lf.SHOWpoint.Cls();
@@ -117,9 +122,9 @@ void CLEAR()
     lf.SeeSOLUTION.setCaption("&See Solution");
     lf.SeeSOLUTION.setEnabled(true);
     lf.graph.Cls();
-    lf.graph.setVisible(false);
-    lf.TRIGgraph.setVisible(false);
-    lf.SHOWpoint.setVisible(false);
+    hide(lf.graph);
+    hide(lf.TRIGgraph);
+    hide(lf.SHOWpoint);
     closeFigureBox();
     lf.SBOX.Cls();
     lf.SBOX.ForeColor = 0;
@@ -182,17 +187,17 @@ void makeVISIBLE()
 void buttonsINVISIBLE()
 {
     auto& lf = *LF;
-    lf.ShiftFrame.setVisible(false);
-    lf.CheckMYgraph.setVisible(false);
+    hide(lf.ShiftFrame);
+    hide(lf.CheckMYgraph);
     for (platform::Control* c : std::initializer_list<platform::Control*>{&lf.GradeCELL, &lf.INCx, &lf.INCy, &lf.DECx,
                                                                           &lf.DECy, &lf.RESETv}) {
-        c->setVisible(false);
+        hide(*c);
     }
 }
 
 void LessonForm::ClearAllSpecialKeys()
 {
-    for (platform::Frame* frame : {&specialkeysframe, &RadicalFrame, &InequalityFrame, &TypesFrame}) frame->setVisible(false);
+    for (platform::Frame* frame : {&specialkeysframe, &RadicalFrame, &InequalityFrame, &TypesFrame}) hide(*frame);
 }
 
 void LessonForm::ReDo_Click()

@@ -1,6 +1,7 @@
 #include "lesson/shown_pictures.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "platform/surface.h"
 
@@ -43,15 +44,17 @@ struct Pen {
         s.FillColor = fillColor;
         s.FillStyle = fillStyle;
     }
-    // Equal in all that decides how a drawing that starts with a clear looks: everything but the
-    // position, which the clear resets.
-    bool looksLike(const Pen& o) const
+    // Equal to the surface's pen in all that decides how a drawing that starts with a clear
+    // looks: everything but the position, which the clear resets. Read from the surface in place,
+    // without a copy of its pen.
+    bool looksLikeThePenOf(const platform::DrawingSurface& s) const
     {
-        return foreColor == o.foreColor && fontName == o.fontName && fontSize == o.fontSize && bold == o.bold &&
-               italic == o.italic && underline == o.underline && strikethru == o.strikethru && drawWidth == o.drawWidth &&
-               fillColor == o.fillColor && fillStyle == o.fillStyle && scaleLeft == o.scaleLeft && scaleTop == o.scaleTop &&
-               scaleWidth == o.scaleWidth && scaleHeight == o.scaleHeight && widthTwips == o.widthTwips &&
-               heightTwips == o.heightTwips;
+        return foreColor == s.ForeColor && fontName == s.FontName && fontSize == s.FontSize && bold == s.FontBold &&
+               italic == s.FontItalic && underline == s.FontUnderline && strikethru == s.FontStrikethru &&
+               drawWidth == s.DrawWidth && fillColor == s.FillColor && fillStyle == s.FillStyle &&
+               scaleLeft == s.ScaleLeft() && scaleTop == s.ScaleTop() && scaleWidth == s.ScaleWidth() &&
+               scaleHeight == s.ScaleHeight() && widthTwips == s.surfaceWidthTwips() &&
+               heightTwips == s.surfaceHeightTwips();
     }
 };
 
@@ -74,14 +77,17 @@ void redrawUnlessShown(platform::DrawingSurface& picture, const std::string& con
 {
     // Generations are unique among all surfaces, so an entry left by a picture that is gone
     // never matches another one at the same address.
-    const Pen before = Pen::of(picture);
     Shown& kept = shown()[&picture];
-    if (kept.generation == picture.generation() && kept.content == content && kept.penBefore.looksLike(before)) {
+    if (kept.generation == picture.generation() && kept.content == content && kept.penBefore.looksLikeThePenOf(picture)) {
         kept.penAfter.putOn(picture);
         return;
     }
+    Pen before = Pen::of(picture);
     draw();
-    kept = {picture.generation(), content, before, Pen::of(picture)};
+    kept.generation = picture.generation();
+    kept.content = content;
+    kept.penBefore = std::move(before);
+    kept.penAfter = Pen::of(picture);
 }
 
 }  // namespace vovevez

@@ -26,6 +26,12 @@ public:
 
 bool expired() { return !(TimeExpired.isNumber() && TimeExpired.num() == 0); }
 
+// Hides a control unless it is hidden already, as most of what a worked solution puts away is.
+void hide(platform::Control& control)
+{
+    if (control.isVisible()) control.setVisible(false);
+}
+
 }  // namespace
 
 void PAWS()
@@ -72,8 +78,8 @@ void LessonForm::SEEsolution_Click()
     }
     SBOX.setEnabled(false);
     ReDo.setEnabled(false);
-    ShowAreaTable.setVisible(false);
-    ShiftFrame.setVisible(false);
+    hide(ShowAreaTable);
+    hide(ShiftFrame);
     ClearAllSpecialKeys();
 
     const std::string stage = SeeSOLUTION.caption();
@@ -95,8 +101,8 @@ void LessonForm::SEEsolution_Click()
     paused = 0;
     STUans = "";
     buttonsINVISIBLE();
-    DEBUGBOX.setVisible(false);
-    PicTYPE.forEach([](platform::PictureBox& picture) { picture.setVisible(false); });
+    hide(DEBUGBOX);
+    PicTYPE.forEach([](platform::PictureBox& picture) { hide(picture); });
     SboxFrame.setVisible(false);
     ReDo.setVisible(false);
     SquareRootOff();

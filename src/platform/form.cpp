@@ -496,10 +496,23 @@ void Form::unregisterControl(Control* control)
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
 }
 
+namespace {
+
+// True when the control's full name (its name, with "(index)" after it in a control array) is
+// `fullName`; the full name is only built for an array member whose name starts it.
+bool hasFullName(const Control& control, const std::string& fullName)
+{
+    const std::string& name = control.name();
+    if (control.index() < 0) return name == fullName;
+    return fullName.size() > name.size() && fullName.compare(0, name.size(), name) == 0 && control.fullName() == fullName;
+}
+
+}  // namespace
+
 Control* Form::findControl(const std::string& fullName) const
 {
     for (Control* control : controls_) {
-        if (control->fullName() == fullName) return control;
+        if (hasFullName(*control, fullName)) return control;
     }
     return nullptr;
 }
@@ -525,7 +538,7 @@ PictureBox& Form::addPictureBox(const std::string& name)
 
 void Form::removeControl(const std::string& name)
 {
-    const auto it = std::find_if(added_.begin(), added_.end(), [&](const auto& box) { return box->fullName() == name; });
+    const auto it = std::find_if(added_.begin(), added_.end(), [&](const auto& box) { return hasFullName(*box, name); });
     if (it == added_.end()) raiseError(730, "Control '" + name + "' not found");
     added_.erase(it);
 }

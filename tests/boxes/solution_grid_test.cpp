@@ -241,6 +241,25 @@ TEST_F(SolutionGridTest, ClearingTheLinesLeavesNoneAndIsQuietWithoutLines)
     EXPECT_EQ(grid().cols(), 6);  // the grid keeps its size
 }
 
+TEST_F(SolutionGridTest, LinesThatWentWithTheirWindowAreNeitherPutBackNorMadeAgain)
+{
+    setupGRIDpixENTRY();
+    entry(0, 0, "a", "box");
+    entry(1, 1, "b", "right");
+    ASSERT_EQ(lineNames().size(), 5u);
+    LF.unload();
+
+    // A new window has only the line its own entry asks for, however the lines are put back.
+    setupGRIDpixENTRY();
+    entry(2, 2, "c", "left");
+    EXPECT_EQ(lineNames(), std::vector<std::string>{gridLineName("left", 2, 2)});
+    entry(0, 0, "d");
+    entry(3, 3, "e", "top");
+    EXPECT_EQ(lineNames().size(), 2u);
+    ClearALLgridLINES();
+    EXPECT_TRUE(lineNames().empty());
+}
+
 TEST_F(SolutionGridTest, TheEntryColourComesFromPixboxFColorWhenItHoldsAValue)
 {
     struct Case {

@@ -109,6 +109,11 @@ TEST_F(Typing, PenModeAfterKeys)
         EXPECT_EQ(Nradical, c.nradical);
         EXPECT_EQ(SboxForeColor, c.ink);
         EXPECT_EQ(LF->SquareRoot.backColor(), c.nradical == 1 ? 65280 : 14737632);
+        // The prompt beside the key says what its next press does, the radical sign after it.
+        std::string prompt;
+        for (const platform::DrawOp& op : LF->RadicalOnOff.drawRecord())
+            if (op.kind == platform::DrawKind::Text) prompt += op.text;
+        EXPECT_EQ(prompt, std::string(c.nradical == 1 ? "Click to END " : "Click for ") + "\xD6");
     }
 }
 
