@@ -103,12 +103,9 @@ std::string scrubbed(QString text, const QStringList& hidden)
 
 // The failure number of an engine's result code: the failures of the file itself get numbers of
 // their own, every other one is errDatabase.
-int failureNumberOf(const QSqlError& error)
+int failureNumberOf(int resultCode)
 {
-    bool numeric = false;
-    const int code = error.nativeErrorCode().toInt(&numeric) & 0xFF;  // the primary result code
-    if (!numeric) return errDatabase;
-    switch (code) {
+    switch (resultCode & 0xFF) {  // the primary result code
     case 5:   // busy
     case 6:   // locked
         return errDatabaseBusy;
@@ -124,63 +121,24 @@ int failureNumberOf(const QSqlError& error)
     }
 }
 
+void engineFailure(const char* what, int resultCode, const QString& message, const QStringList& hidden)
+{
+    raiseError(failureNumberOf(resultCode), std::string(what) + ": " + scrubbed(message, hidden));
+}
+
 [[noreturn]] void engineFailure(const char* what, const QSqlError& error, const QStringList& hidden)
 {
     QString detail = error.databaseText();
     if (detail.isEmpty()) detail = error.text();
-    raiseError(failureNumberOf(error), std::string(what) + ": " + scrubbed(detail, hidden));
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric);
+    raiseError(numeric ? failureNumberOf(code) : errDatabase, std::string(what) + ": " + scrubbed(detail, hidden));
 }
 
 int& busyWaitMs()
 {
     static int ms = kDefaultBusyWaitMs;
     return ms;
-}
-
-namespace {
-
-std::unique_ptr<QSqlQuery> prepared(const QSqlDatabase& db, const QString& sql, const char* what, const QStringList& hidden)
-{
-    auto query = std::make_unique<QSqlQuery>(db);
-    query->setForwardOnly(true);
-    if (!query->prepare(sql)) engineFailure(what, query->lastError(), hidden);
-    return query;
-}
-
-StatementRun run(StatementRun statement, const QVariantList& params, const char* what, const QStringList& hidden)
-{
-    QSqlQuery& query = statement.query();
-    for (qsizetype i = 0; i < params.size(); ++i) query.bindValue(static_cast<int>(i), params[i]);
-    if (!query.exec()) engineFailure(what, query.lastError(), hidden);
-    return statement;
-}
-
-}  // namespace
-
-StatementRun execute(const QSqlDatabase& db, const QString& sql, const QVariantList& params, const char* what,
-                     const QStringList& hidden)
-{
-    return run(StatementRun(prepared(db, sql, what, hidden)), params, what, hidden);
-}
-
-StatementRun execute(const Connection& connection, const QString& sql, const QVariantList& params, const char* what,
-                     const QStringList& hidden)
-{
-    ConnectionCache& cache = ConnectionAccess::cache(connection);
-    ++cache.runsStarted;
-    auto kept = cache.statements.find(sql);
-    if (kept == cache.statements.end()) {
-        if (cache.statements.size() >= ConnectionCache::maxStatements) cache.forgetStatements();
-        std::unique_ptr<QSqlQuery> query = prepared(cache.db, sql, what, hidden);
-        // A statement already running (the same text run again inside its own run) is not
-        // shared; nor is any while the store is full.
-        if (cache.statements.size() >= ConnectionCache::maxStatements)
-            return run(StatementRun(std::move(query)), params, what, hidden);
-        kept = cache.statements.emplace(sql, std::move(query)).first;
-    } else if (kept->second->isActive()) {
-        return run(StatementRun(prepared(cache.db, sql, what, hidden)), params, what, hidden);
-    }
-    return run(StatementRun(kept->second.get(), &cache.runsActive), params, what, hidden);
 }
 
 const QString& descriptionsTableSql()
@@ -347,8 +305,19 @@ const std::vector<TableColumn>& tableColumns(const Connection& connection, const
         }
         columns.push_back(std::move(column));
     }
-    for (TableColumn& column : columns)
+    for (TableColumn& column : columns) {
         if (column.fill == TableColumn::Fill::RowNumber && keyColumns != 1) column.fill = TableColumn::Fill::Unknown;
+        column.nameCp1252 = toCp1252(column.name);
+        column.asciiName = std::all_of(column.nameCp1252.begin(), column.nameCp1252.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const QString type = column.type.toUpper();
+        if (type.contains(QStringLiteral("CHAR")) || type.contains(QStringLiteral("TEXT")))
+            column.kind = TableColumn::Kind::Text;
+        else if (type == QStringLiteral("BOOLEAN"))
+            column.kind = TableColumn::Kind::YesNo;
+        else if (type.contains(QStringLiteral("INT")))
+            column.kind = TableColumn::Kind::Integer;
+    }
     return *cache.columns.insert(table, std::move(columns));
 }
 
@@ -473,6 +442,7 @@ void Connection::Open(const std::string& connectionText)
     cache_ = std::make_unique<ConnectionCache>();
     cache_->session = ++sessions;
     cache_->db = QSqlDatabase::database(name, false);
+    cache_->handle = engineHandle(cache_->db);
     open_ = true;
     readOnly_ = parsed.readOnly;
     fileName_ = parsed.dataSource;

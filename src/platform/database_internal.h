@@ -15,6 +15,9 @@
 
 #include "platform/database.h"
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace vovevez::platform {
 
 namespace detail {
@@ -28,16 +31,38 @@ struct TableColumn {
     enum class Fill { Null, RowNumber, Number, Unknown };
     Fill fill = Fill::Null;
     long long fillNumber = 0;
+    // What a recordset needs of the column, worked out once per schema version: its name in the
+    // code page, whether that name is plain ASCII, and the kind of value its declared type holds.
+    enum class Kind { Text, Integer, YesNo, Other };
+    std::string nameCp1252;
+    bool asciiName = false;
+    Kind kind = Kind::Other;
 };
 
-// What an open connection keeps: its Qt connection, its prepared statements by their text, and
-// the file's tables and columns as of one schema version.
+// A statement prepared by the engine, finalised with its owner.
+class PreparedStatement {
+public:
+    explicit PreparedStatement(sqlite3_stmt* statement) : statement_(statement) {}
+    ~PreparedStatement();
+    PreparedStatement(const PreparedStatement&) = delete;
+    PreparedStatement& operator=(const PreparedStatement&) = delete;
+
+    sqlite3_stmt* get() const { return statement_; }
+    bool running = false;  // between the start of a run and its end
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+// What an open connection keeps: its Qt connection and the engine's handle behind it, its
+// prepared statements by their text, and the file's tables and columns as of one schema version.
 struct ConnectionCache {
     static constexpr std::size_t maxStatements = 64;
 
     long long session = 0;  // one number per opening
     QSqlDatabase db;
-    std::map<QString, std::unique_ptr<QSqlQuery>> statements;
+    sqlite3* handle = nullptr;
+    std::map<QString, std::unique_ptr<PreparedStatement>> statements;
     int runsActive = 0;            // statement runs not yet ended
     long long runsStarted = 0;     // statement runs started, counted to tell whether any ran since
     long long schemaVersion = -1;  // of the lists below; -1: nothing kept
@@ -83,38 +108,49 @@ struct ConnectionAccess {
 
 namespace detail {
 
-// One run of a statement: its result rows, read forward. When the run ends the statement is
+// One run of a statement: its result rows, read forward. The statement runs straight on the
+// engine's handle of the Qt connection, which spares every run the copies that the Qt layer
+// makes of each bound value and of the result's column list. When the run ends the statement is
 // reset, so it holds no read lock that would keep other connections from writing.
 class StatementRun {
 public:
-    StatementRun(QSqlQuery* kept, int* runsActive) : query_(kept), runsActive_(runsActive) { ++*runsActive_; }
-    explicit StatementRun(std::unique_ptr<QSqlQuery> own) : own_(std::move(own)), query_(own_.get()) {}
-    StatementRun(StatementRun&& other) noexcept
-        : own_(std::move(other.own_)), query_(std::exchange(other.query_, nullptr)),
-          runsActive_(std::exchange(other.runsActive_, nullptr))
-    {
-    }
+    // A run of a kept statement, which stays prepared after the run.
+    StatementRun(sqlite3* handle, PreparedStatement* kept, int* runsActive);
+    // A run of a statement of its own, finalised after the run.
+    StatementRun(sqlite3* handle, std::unique_ptr<PreparedStatement> own);
+    StatementRun(StatementRun&& other) noexcept;
     StatementRun(const StatementRun&) = delete;
     StatementRun& operator=(const StatementRun&) = delete;
     StatementRun& operator=(StatementRun&&) = delete;
-    ~StatementRun()
-    {
-        if (query_) query_->finish();
-        if (runsActive_) --*runsActive_;
-    }
+    ~StatementRun();
 
-    bool next() { return query_->next(); }
-    QVariant value(int index) const { return query_->value(index); }
-    QVariant lastInsertId() const { return query_->lastInsertId(); }
-    QSqlQuery& query() { return *query_; }
+    // Binds the values and takes the first step; a failure names `what` and never the tables in
+    // `hidden`.
+    void start(const QVariantList& params, const char* what, const QStringList& hidden);
+    bool next();
+    // A value of the current row: null, a whole number (qlonglong), a double, a text or bytes.
+    QVariant value(int index) const;
+    // The row number the run gave the row it added, and how many rows it changed.
+    long long lastInsertId() const { return lastInsertId_; }
+    long long rowsChanged() const { return rowsChanged_; }
 
 private:
-    std::unique_ptr<QSqlQuery> own_;
-    QSqlQuery* query_ = nullptr;
+    std::unique_ptr<PreparedStatement> own_;
+    PreparedStatement* statement_ = nullptr;
+    sqlite3* handle_ = nullptr;
     int* runsActive_ = nullptr;
+    bool firstRowWaiting_ = false;  // the first step found a row that next() has not handed out
+    bool ended_ = false;            // no further rows
+    long long lastInsertId_ = 0;
+    long long rowsChanged_ = 0;
 };
 
 QString quoteIdentifier(QString name);
+// The failure of an engine's result code and message, naming `what` and never the tables in
+// `hidden`.
+[[noreturn]] void engineFailure(const char* what, int resultCode, const QString& message, const QStringList& hidden);
+// The engine's handle behind an open Qt connection.
+sqlite3* engineHandle(const QSqlDatabase& db);
 // Runs a statement with bound values through the connection's kept prepared statements (it is
 // prepared the first time its text is run); a failure names `what` and never the tables in
 // `hidden`.

@@ -1,6 +1,5 @@
 #include "platform/database.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
@@ -33,18 +32,19 @@ void Recordset::load()
     const QString table = QString::fromStdString(table_);
 
     columns_.clear();
-    for (const TableColumn& column : tableColumns(*connection_, table)) {
-        const QString type = column.type.toUpper();
+    const std::vector<TableColumn>& stored = tableColumns(*connection_, table);
+    columns_.reserve(stored.size());
+    for (const TableColumn& column : stored) {
         ColumnInfo info;
-        info.name = toCp1252(column.name);
+        info.name = column.nameCp1252;
         info.storedName = column.name;
-        if (type.contains(QStringLiteral("CHAR")) || type.contains(QStringLiteral("TEXT")))
-            info.kind = ColumnKind::Text;
-        else if (type == QStringLiteral("BOOLEAN"))
-            info.kind = ColumnKind::YesNo;
-        else if (type.contains(QStringLiteral("INT")))
-            info.kind = ColumnKind::Integer;
-        info.asciiName = std::all_of(info.name.begin(), info.name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        switch (column.kind) {
+        case TableColumn::Kind::Text: info.kind = ColumnKind::Text; break;
+        case TableColumn::Kind::Integer: info.kind = ColumnKind::Integer; break;
+        case TableColumn::Kind::YesNo: info.kind = ColumnKind::YesNo; break;
+        case TableColumn::Kind::Other: info.kind = ColumnKind::Other; break;
+        }
+        info.asciiName = column.asciiName;
         // A number stored in a text column would read back as text.
         const bool numeric = info.kind == ColumnKind::Integer || info.kind == ColumnKind::YesNo;
         switch (column.fill) {
@@ -55,7 +55,7 @@ void Recordset::load()
             break;
         case TableColumn::Fill::Unknown: break;
         }
-        columns_.push_back(info);
+        columns_.push_back(std::move(info));
     }
 
     QString sql = QStringLiteral("SELECT rowid, * FROM ") + quoteIdentifier(table);
@@ -358,7 +358,7 @@ void Recordset::Update()
                    marks.join(QStringLiteral(", ")) + u')';
         }
         StatementRun query = execute(*connection_, sql, values, "adding a row", {table});
-        const long long rowid = query.lastInsertId().toLongLong();
+        const long long rowid = query.lastInsertId();
         // The new row is what was written, the row's own number and the columns' fills, unless
         // a column keeps what only the file can tell.
         Row row;
@@ -398,7 +398,7 @@ void Recordset::Update()
                                          assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
                                      values, "updating a row", {table});
         // A row that another connection deleted meanwhile takes no change.
-        if (query.query().numRowsAffected() == 0) {
+        if (query.rowsChanged() == 0) {
             edit_ = EditMode::None;
             pending_.clear();
             raiseError(errNoCurrentRecord, "The row is no longer in its table.");

@@ -1,5 +1,7 @@
 #include "roster/grade_summaries.h"
 
+#include <vector>
+
 #include "core/shared_state.h"
 #include "platform/database.h"
 #include "roster/class_database.h"
@@ -26,6 +28,7 @@ constexpr std::int32_t kGreenCell = 10092441;
 int rightOrdinal(int k) { return 3 * k; }
 int triesOrdinal(int k) { return 3 * k + 1; }
 constexpr int kLastLevelOrdinal = 26;
+constexpr int kLessonOrdinal = 27;
 
 }  // namespace
 
@@ -39,29 +42,48 @@ void GETlastLEVEL()
 
 void MINIgrade()
 {
-    openDBVovevez();
+    // The class-database connection that the grade writes keep open serves the read as well as a
+    // new one would: it sees every row committed by any copy of the tutor.
+    if (!cnn || !cnn->isOpen() || !(cnn->inUnitOfWork() || cnn->isOpenOn(strCNN))) openDBVovevez();
     if (!rs) rs = std::make_shared<Recordset>();
     TABLENAME = StudentPW;
+    // The chapter's rows are read in one pass over the table, then taken lesson by lesson in the
+    // order the table holds them, as a read of each lesson's rows would find them.
+    struct LessonRow {
+        Variant lesson;
+        Variant right[9];
+        Variant tries[9];
+    };
+    std::vector<LessonRow> chapterRows;
+    if (rs->isOpen()) rs->Close();
+    rs->Open(cnn, TABLENAME, platform::Where::equals("chapter", CHapLIST));
+    while (!rs->isEOF()) {
+        LessonRow& row = chapterRows.emplace_back();
+        row.lesson = rs->Fields(kLessonOrdinal);
+        for (int k = 1; k <= 8; ++k) {
+            row.right[k] = rs->Fields(rightOrdinal(k));
+            row.tries[k] = rs->Fields(triesOrdinal(k));
+        }
+        rs->MoveNext();
+    }
+    rs->Close();
     for (lessonNUMBER = 1; lessonNUMBER <= 15; ++lessonNUMBER) {
         std::string& marks = gradeBAR[lessonNUMBER];
         marks = platform::Space(8);
-        if (rs->isOpen()) rs->Close();
-        rs->Open(cnn, TABLENAME, gradeRowKey(CHapLIST, lessonNUMBER));
-        while (!rs->isEOF()) {
+        for (const LessonRow& row : chapterRows) {
+            if (row.lesson.isEmpty() || row.lesson.num() != lessonNUMBER) continue;
             for (levelNUMBER = 1; levelNUMBER <= 8; ++levelNUMBER) {
-                cumT = CLng(rs->Fields(triesOrdinal(levelNUMBER)).num());
+                cumT = CLng(row.tries[levelNUMBER].num());
                 std::string mark = Chr(168);
                 if (cumT != 0) {
-                    cumR = CLng(rs->Fields(rightOrdinal(levelNUMBER)).num());
+                    cumR = CLng(row.right[levelNUMBER].num());
                     GRADE = gradePercent(cumR, cumT);
                     mark = Chr(GRADE >= kPassingPercent ? 254 : 253);
                 }
                 platform::MidAssign(marks, levelNUMBER, 1, mark);
             }
-            rs->MoveNext();
         }
     }
-    if (rs->isOpen()) rs->Close();
 
     if (!rosterViews().levelBar) return;
     for (int n = 1; n <= 15; ++n) {

@@ -499,6 +499,58 @@ TEST_F(Database, ValuesAreStoredAndReadBackLiterally)
     EXPECT_EQ(Catalog(connection).tableNames(), std::vector<std::string>{"People"});
 }
 
+TEST_F(Database, EveryKindOfStoredValueReadsBackAsTheFileHoldsIt)
+{
+    // Values that another program wrote, of every kind the engine stores, read through a
+    // recordset and found again by a condition on them.
+    newDatabase()->Close();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(QStringLiteral("test.mdb"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery make(db);
+        ASSERT_TRUE(make.exec(QStringLiteral("CREATE TABLE Kinds (Id INTEGER PRIMARY KEY, Value)")));
+        ASSERT_TRUE(make.exec(QString::fromUtf8("INSERT INTO Kinds (Value) VALUES (NULL), (''), (12), (-9007199254740993), "
+                                                "(2.5), ('\u00c9lodie \u20ac'), (X'41420043'), ('12')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    auto connection = open();
+
+    struct Case {
+        Variant value;
+        bool text;
+    };
+    const Case cases[] = {
+        {Variant(), false},
+        {Variant(std::string()), true},
+        {Variant(12.0), false},
+        {Variant(-9007199254740993.0), false},
+        {Variant(2.5), false},
+        {Variant(std::string("\xC9lodie \x80")), true},
+        {Variant(std::string("AB\0C", 4)), true},
+        {Variant(std::string("12")), true},
+    };
+    Recordset rows;
+    rows.Open(connection, "Kinds");
+    ASSERT_EQ(rows.RecordCount(), static_cast<std::int32_t>(std::size(cases)));
+    for (const Case& c : cases) {
+        const Variant read = rows.Fields("Value");
+        EXPECT_EQ(read.isEmpty(), c.value.isEmpty()) << rows.Fields("Id").num();
+        EXPECT_EQ(read.isText(), c.text) << rows.Fields("Id").num();
+        EXPECT_EQ(read, c.value) << rows.Fields("Id").num();
+        rows.MoveNext();
+    }
+    // A number is found by its value, a text by its letters.
+    Recordset found;
+    found.Open(connection, "Kinds", Where::equals("Value", 2.5));
+    ASSERT_EQ(found.RecordCount(), 1);
+    EXPECT_EQ(found.Fields("Id").num(), 5);
+    found.Close();
+    found.Open(connection, "Kinds", Where::equals("Value", std::string("\xE9LODIE \x80  ")));
+    ASSERT_EQ(found.RecordCount(), 1);
+    EXPECT_EQ(found.Fields("Id").num(), 6);
+}
+
 TEST_F(Database, ColumnsKeepTheirTypesAndSizes)
 {
     auto connection = newDatabase();

@@ -9,6 +9,7 @@ namespace {
 
 using platform::Chr;
 using platform::LockType;
+using platform::Variant;
 using testing::failureOf;
 
 TEST(GradePercent, RoundsHalvesToTheEvenNeighbour)
@@ -201,6 +202,45 @@ TEST_F(GradeSummaries, LevelMarksShowPassedTriedAndUntriedLevels)
     MINIgrade();
     for (int n = 1; n <= 15; ++n) EXPECT_EQ(gradeBAR[n], std::string(8, ' '));
     EXPECT_EQ(bars.at(15).log.front(), "circle 200 50 50");
+}
+
+TEST_F(GradeSummaries, LevelMarksTakeEveryRowOfTheLessonInTheTablesOrder)
+{
+    // A second row of lesson 2 (made again by a teacher) comes after the first in the table, so
+    // its counts are the ones that show; rows of other chapters and a row without a lesson show
+    // nowhere.
+    {
+        auto row = rows("PD01001", {}, LockType::Pessimistic);
+        const struct {
+            Variant chapter, lesson;
+            int right, tries;
+        } added[] = {{1, 2, 0, 5}, {2, 3, 9, 9}, {1, Variant(), 9, 9}};
+        for (const auto& a : added) {
+            row->AddNew();
+            row->setField("Chapter", a.chapter);
+            row->setField("Lesson", a.lesson);
+            row->setField("L1R", a.right);
+            row->setField("L1T", a.tries);
+            row->setField("LastLevel", 1);
+            row->Update();
+        }
+    }
+    const struct {
+        int chapter;
+        int lesson;
+        std::string marks;
+    } cases[] = {
+        {1, 1, marks({253, 254, 254, 253, 253, 168, 168, 168})},
+        {1, 2, marks({253, 168, 168, 168, 168, 168, 168, 168})},
+        {1, 3, std::string(8, Chr(168)[0])},
+        {2, 3, marks({254, 168, 168, 168, 168, 168, 168, 168})},
+        {2, 2, std::string(8, Chr(168)[0])},
+    };
+    for (const auto& c : cases) {
+        CHapLIST = static_cast<std::int16_t>(c.chapter);
+        MINIgrade();
+        EXPECT_EQ(gradeBAR[c.lesson], c.marks) << c.chapter << "." << c.lesson;
+    }
 }
 
 TEST_F(GradeSummaries, TheGradeBarShowsTheCurrentLevel)
