@@ -114,8 +114,10 @@ std::vector<double> trialSizes(double designSize)
     return sizes;
 }
 
-// For text on one line the measures at every trial size hold for any area: they are taken once
-// per font, text and layout kind, and a new area only looks them up.
+// For text on one line the measures at every trial size hold for any area: they are kept per
+// font, text and layout kind, and a new area only looks them up. They are taken from the design
+// size down as far as a fitting asks for them: most captions fit at the design size, and each
+// smaller size is measured once, when an area first needs it.
 struct LadderKey {
     QFont design;
     int flags = 0;
@@ -126,21 +128,15 @@ struct LadderKey {
 
 size_t qHash(const LadderKey& key, size_t seed = 0) { return qHashMulti(seed, key.design, key.flags, key.dpi, key.text); }
 
-const std::vector<CaptionMeasure>& measuresAtTrialSizes(const QFont& design, const QString& text, const CaptionLayout& layout,
-                                                        const QWidget* device)
+std::vector<CaptionMeasure>& measuresAtTrialSizes(const QFont& design, const QString& text, const CaptionLayout& layout,
+                                                  const QWidget* device)
 {
     static QHash<LadderKey, std::vector<CaptionMeasure>> ladders;
     const LadderKey key{design, captionTextFlags(layout), device ? device->logicalDpiY() : 0, text};
     auto kept = ladders.find(key);
     if (kept != ladders.end()) return *kept;
     if (ladders.size() >= 1024) ladders.clear();
-    std::vector<CaptionMeasure> measures;
-    QFont font = design;
-    for (const double size : trialSizes(design.pointSizeF())) {
-        font.setPointSizeF(size);
-        measures.push_back(measureCaption(font, text, layout, device));
-    }
-    return *ladders.insert(key, std::move(measures));
+    return *ladders.insert(key, {});
 }
 
 }  // namespace
@@ -149,9 +145,14 @@ QFont fittedCaptionFont(const QFont& design, const QString& text, const CaptionL
 {
     const double designSize = design.pointSizeF();
     if (!text.isEmpty() && !layout.wrap) {
-        const std::vector<CaptionMeasure>& measures = measuresAtTrialSizes(design, text, layout, device);
+        std::vector<CaptionMeasure>& measures = measuresAtTrialSizes(design, text, layout, device);
         const std::vector<double> sizes = trialSizes(designSize);
         for (std::size_t n = 0; n < sizes.size(); ++n) {
+            if (n == measures.size()) {
+                QFont font = design;
+                font.setPointSizeF(sizes[n]);
+                measures.push_back(measureCaption(font, text, layout, device));
+            }
             if (!measureFits(measures[n], layout)) continue;
             if (n == 0) return design;
             QFont font = design;

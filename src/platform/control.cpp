@@ -156,16 +156,24 @@ void Control::setZOrder(int position)
     if (!widget()) return;
     // A control already in front of (or behind) every sibling control stays where it is: moving
     // it would repaint it and what lies under it for nothing. Other objects among the parent's
-    // children have no place in the stacking order.
+    // children have no place in the stacking order. The children are in stacking order, the
+    // front last: the search stops at the first control from the end asked about.
     if (const QWidget* parent = widget()->parentWidget()) {
-        const QWidget* front = nullptr;
-        const QWidget* back = nullptr;
-        for (const QObject* child : parent->children()) {
-            if (!child->isWidgetType() || static_cast<const QWidget*>(child)->isWindow()) continue;
-            if (!back) back = static_cast<const QWidget*>(child);
-            front = static_cast<const QWidget*>(child);
+        const auto isControl = [](const QObject* child) {
+            return child->isWidgetType() && !static_cast<const QWidget*>(child)->isWindow();
+        };
+        const QObjectList& children = parent->children();
+        const QWidget* end = nullptr;
+        if (position == 0) {
+            for (auto it = children.crbegin(); it != children.crend() && !end; ++it) {
+                if (isControl(*it)) end = static_cast<const QWidget*>(*it);
+            }
+        } else {
+            for (auto it = children.cbegin(); it != children.cend() && !end; ++it) {
+                if (isControl(*it)) end = static_cast<const QWidget*>(*it);
+            }
         }
-        if ((position == 0 ? front : back) == widget()) return;
+        if (end == widget()) return;
     }
     if (position == 0) widget()->raise();
     else widget()->lower();
@@ -194,33 +202,53 @@ bool Control::canTakeInput() const
 // ---------------------------------------------------------------------------------------------
 // Look
 
+namespace {
+
+bool sameFont(const FontSetting& a, const FontSetting& b)
+{
+    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           a.strikethru == b.strikethru;
+}
+
+}  // namespace
+
 void Control::applyLook()
 {
     if (!widget()) return;
+    lookApplied_ = true;
     QPalette palette = widget()->palette();
     const QColor back = toQColor(backColor_);
     const QColor fore = toQColor(foreColor_);
     for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, fore);
-    widget()->setPalette(palette);
+    // Setting the palette a widget has already costs a look-up of the application's palette for
+    // the widget's class and changes nothing.
+    if (!widget()->testAttribute(Qt::WA_SetPalette) || !(palette == widget()->palette()) ||
+        palette.resolveMask() != widget()->palette().resolveMask())
+        widget()->setPalette(palette);
     widget()->setAutoFillBackground(true);
     widget()->setFont(widgetFont(font_));
 }
 
+// A look set to the value it has already leaves the control as it is: the look it shows was made
+// from that value.
 void Control::setBackColor(Color color)
 {
+    if (lookApplied_ && color == backColor_) return;
     backColor_ = color;
     applyLook();
 }
 
 void Control::setForeColor(Color color)
 {
+    if (lookApplied_ && color == foreColor_) return;
     foreColor_ = color;
     applyLook();
 }
 
 void Control::setFont(const FontSetting& font)
 {
+    if (lookApplied_ && sameFont(font, font_)) return;
     font_ = font;
     applyLook();
 }

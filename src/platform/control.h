@@ -200,6 +200,8 @@ private:
     bool focusWithPress_ = false;
     // Where the move handler last heard the pointer was, in widget pixels; forgotten when the
     // pointer leaves the control or the control hides.
+    // True once applyLook has made the widget's look from the colours and font.
+    bool lookApplied_ = false;
     bool pointerKnown_ = false;
     double pointerX_ = 0, pointerY_ = 0;
 

@@ -105,6 +105,8 @@ const QFont& CaptionedControl::fittedFont() const { return fitting_->font; }
 
 void CaptionedControl::setCaption(const std::string& caption)
 {
+    // The caption it shows already: its text, font and place are those it was shown with.
+    if (caption == caption_) return;
     caption_ = caption;
     showCaption();
 }
@@ -244,12 +246,14 @@ void CommandButton::useCaptionFont()
 
 void CommandButton::setGraphical(bool graphical)
 {
+    if (graphical == graphical_) return;
     graphical_ = graphical;
     applyLook();
 }
 
 void CommandButton::setFlat(bool flat)
 {
+    if (flat == flat_) return;
     flat_ = flat;
     applyLook();
 }

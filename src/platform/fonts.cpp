@@ -108,8 +108,17 @@ QFont surfaceFont(const FontSetting& setting)
 
 QFont widgetFont(const FontSetting& setting)
 {
+    // Controls ask for their font at every change of their look, mostly for a handful of
+    // settings: each setting's font is made once and handed out as a shared copy.
+    using Key = std::tuple<std::string, double, bool, bool, bool, bool>;
+    static std::map<Key, QFont> made;
+    Key key{setting.name, setting.size, setting.bold, setting.italic, setting.underline, setting.strikethru};
+    const auto known = made.find(key);
+    if (known != made.end()) return known->second;
     QFont font = baseFont(setting);
     font.setPointSizeF(std::max(1.0, setting.size));
+    if (made.size() >= 512) made.clear();
+    made.emplace(std::move(key), font);
     return font;
 }
 

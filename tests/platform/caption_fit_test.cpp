@@ -266,7 +266,7 @@ public:
     }
 };
 
-TEST_F(CaptionFit, AControlIsRepaintedWhenItsCaptionOrFontChangesAndNotWhenGivenWhatItHas)
+TEST_F(CaptionFit, AControlIsRepaintedWhenItsCaptionFontOrColoursChangeAndNotWhenGivenWhatItHas)
 {
     CaptionForm form;
     form.button.move(120, 120, 2400, 375);
@@ -275,6 +275,7 @@ TEST_F(CaptionFit, AControlIsRepaintedWhenItsCaptionOrFontChangesAndNotWhenGiven
     form.option.setCaption("Level 1");
     form.Show();
     QApplication::processEvents();
+    const auto otherColor = [](Color color) { return color == 65535 ? Color{16776960} : Color{65535}; };
     const struct {
         const char* what;
         std::function<void(CaptionedControl&)> change;
@@ -282,8 +283,12 @@ TEST_F(CaptionFit, AControlIsRepaintedWhenItsCaptionOrFontChangesAndNotWhenGiven
     } cases[] = {
         {"its own caption again", [](CaptionedControl& c) { c.setCaption(c.caption()); }, false},
         {"its own font again", [](CaptionedControl& c) { c.setFontSize(c.font().size); }, false},
+        {"its own back colour again", [](CaptionedControl& c) { c.setBackColor(c.backColor()); }, false},
+        {"its own fore colour again", [](CaptionedControl& c) { c.setForeColor(c.foreColor()); }, false},
         {"a new caption", [](CaptionedControl& c) { c.setCaption(c.caption() + " Next"); }, true},
         {"a new font size", [](CaptionedControl& c) { c.setFontSize(c.font().size + 2); }, true},
+        {"a new back colour", [&](CaptionedControl& c) { c.setBackColor(otherColor(c.backColor())); }, true},
+        {"a new fore colour", [&](CaptionedControl& c) { c.setForeColor(otherColor(c.foreColor())); }, true},
     };
     for (CaptionedControl* control : std::initializer_list<CaptionedControl*>{&form.button, &form.option}) {
         SCOPED_TRACE(control->name());

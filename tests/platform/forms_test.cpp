@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
@@ -327,6 +328,58 @@ TEST_F(FormTest, ControlPropertiesReadBackAsSet)
     slider.setValue(-3);
     EXPECT_EQ(slider.value(), -3);
     EXPECT_THROW(slider.setValue(11), RuntimeFailure);
+}
+
+// A control's widget takes the colours the control is given, also the ones it started with when
+// nothing had made its look yet.
+TEST_F(FormTest, AControlGivenItsStartingColoursShowsThem)
+{
+    SampleForm& form = SAMPLE.get();
+    FlexGrid grid(form, "pixgrid");
+    grid.setBackColor(grid.backColor());
+    grid.setForeColor(grid.foreColor());
+    const QPalette palette = grid.widget()->palette();
+    EXPECT_EQ(palette.color(QPalette::Window), toQColor(grid.backColor()));
+    EXPECT_EQ(palette.color(QPalette::WindowText), toQColor(grid.foreColor()));
+    EXPECT_TRUE(grid.widget()->autoFillBackground());
+}
+
+// Front and back among the controls of one container: a control already there stays, whatever
+// other objects the container holds.
+TEST_F(FormTest, StackingBringsAControlToTheFrontOrSendsItToTheBack)
+{
+    SampleForm& form = SAMPLE.get();
+    Frame frame(form, "TypesFrame");
+    // Objects that are not controls stand among the container's children at both ends.
+    QObject behind(frame.widget());
+    CommandButton first(frame, "first");
+    CommandButton second(frame, "second");
+    CommandButton third(frame, "third");
+    QObject ahead(frame.widget());
+    const auto order = [&] {
+        std::vector<std::string> names;
+        for (const QObject* child : frame.widget()->children()) {
+            if (child->isWidgetType()) names.push_back(child->objectName().toStdString());
+        }
+        return names;
+    };
+    EXPECT_EQ(order(), (std::vector<std::string>{"first", "second", "third"}));
+    const struct {
+        CommandButton* control;
+        int position;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {&first, 0, {"second", "third", "first"}},
+        {&first, 0, {"second", "third", "first"}},
+        {&third, 1, {"third", "second", "first"}},
+        {&third, 1, {"third", "second", "first"}},
+        {&second, 0, {"third", "first", "second"}},
+        {&second, 1, {"second", "third", "first"}},
+    };
+    for (const auto& c : cases) {
+        c.control->setZOrder(c.position);
+        EXPECT_EQ(order(), c.expected) << c.control->name() << " to " << c.position;
+    }
 }
 
 TEST_F(FormTest, FlexGridCellsAndTheirRectangles)
