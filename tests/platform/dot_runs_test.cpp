@@ -11,6 +11,7 @@
 
 #include "platform/surface.h"
 #include "support/fixture.h"
+#include "support/image_diff.h"
 
 namespace vovevez::platform {
 namespace {
@@ -36,15 +37,7 @@ protected:
     void surfaceChanged(const QRect& dirty) override { told.push_back(dirty); }
 };
 
-// Every pixel in which two images differ, as one rectangle.
-QRect differingPixels(const QImage& a, const QImage& b)
-{
-    QRect differing;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) differing |= QRect(x, y, 1, 1);
-    return differing;
-}
+using vovevez::testing::differingPixels;
 
 // True when what the window was told (a null rectangle: the whole surface) holds every pixel in
 // which the two images differ.

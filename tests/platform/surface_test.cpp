@@ -16,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/surface.h"
 #include "support/fixture.h"
+#include "support/image_diff.h"
 
 namespace vovevez::platform {
 namespace {
@@ -509,15 +510,7 @@ TEST_F(SurfaceTest, APointTellsOnlyThePixelsItChanged)
     EXPECT_EQ(box.drawRecord().size(), std::size(steps));
 }
 
-// The smallest rectangle holding every pixel in which two images differ.
-QRect differingPixels(const QImage& a, const QImage& b)
-{
-    QRect differing;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) differing |= QRect(x, y, 1, 1);
-    return differing;
-}
+using vovevez::testing::differingPixels;
 
 // A curve's dots are stamped; a dot whose pixels are those of the dot stamped just before is left
 // out, but only while nothing else has drawn since. Whatever is left out, the picture is the one
