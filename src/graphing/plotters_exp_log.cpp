@@ -1,7 +1,10 @@
 // The exponential and logarithm plotters, and the redrawing of the student's shifted graph.
 #include "graphing/plotters.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -68,14 +71,46 @@ void plotDots(double from, double to, Point&& point)
     drawtheAXES();
 }
 
+// pow(base, e) for a curve's samples, in sample order. A vertical shift, and each pass that draws
+// the same curve again, asks for the very same powers one by one, so the last pass's powers are
+// kept by sample and given again wherever base and exponent are the very same numbers.
+class KeptPowers {
+public:
+    void start(double base)
+    {
+        if (std::bit_cast<std::uint64_t>(base) != std::bit_cast<std::uint64_t>(base_)) {
+            kept_.clear();
+            base_ = base;
+        }
+        next_ = 0;
+    }
+    double operator()(double exponent)
+    {
+        const std::size_t n = next_++;
+        if (n < kept_.size() && std::bit_cast<std::uint64_t>(kept_[n].first) == std::bit_cast<std::uint64_t>(exponent))
+            return kept_[n].second;
+        const double power = std::pow(base_, exponent);
+        if (n < kept_.size()) kept_[n] = {exponent, power};
+        else kept_.emplace_back(exponent, power);
+        return power;
+    }
+
+private:
+    double base_ = std::numeric_limits<double>::quiet_NaN();
+    std::size_t next_ = 0;
+    std::vector<std::pair<double, double>> kept_;
+};
+
 }  // namespace
 
 void drawEXP()
 {
     const bool parent = choosePen();
+    static KeptPowers powers;
+    powers.start(BASE);
     plotDots(minx, maxx, [parent](double x, double& px, double& py) {
         X8 = x;
-        Y8 = parent ? std::pow(BASE, x) : std::pow(BASE, x + hSHIFT) + vSHIFT;
+        Y8 = parent ? powers(x) : powers(x + hSHIFT) + vSHIFT;
         px = X8;
         py = Y8;
         return std::fabs(Y8) < maxy;
@@ -85,9 +120,11 @@ void drawEXP()
 void drawNEGEXP()
 {
     const bool parent = choosePen();
+    static KeptPowers powers;
+    powers.start(BASE);
     plotDots(minx, maxx, [parent](double x, double& px, double& py) {
         X8 = x;
-        Y8 = parent ? std::pow(BASE, -x) : std::pow(BASE, -(x + hSHIFT)) + vSHIFT;
+        Y8 = parent ? powers(-x) : powers(-(x + hSHIFT)) + vSHIFT;
         px = X8;
         py = Y8;
         return true;
@@ -97,9 +134,11 @@ void drawNEGEXP()
 void drawLOG()
 {
     const bool parent = choosePen();
+    static KeptPowers powers;
+    powers.start(BASE);
     plotDots(miny, maxy, [parent](double y, double& px, double& py) {
         Y8 = y;
-        X8 = parent ? REFLECT * std::pow(BASE, y) : REFLECT * (std::pow(BASE, y) - hSHIFT);
+        X8 = parent ? REFLECT * powers(y) : REFLECT * (powers(y) - hSHIFT);
         px = X8;
         py = Y8;
         return std::fabs(X8) < maxx;
@@ -109,9 +148,11 @@ void drawLOG()
 void drawNEGlog()
 {
     const bool parent = choosePen();
+    static KeptPowers powers;
+    powers.start(BASE);
     plotDots(miny, maxy, [parent](double y, double& px, double& py) {
         Y8 = y;
-        X8 = parent ? REFLECT * std::pow(BASE, -y) : REFLECT * (std::pow(BASE, -y) - hSHIFT);
+        X8 = parent ? REFLECT * powers(-y) : REFLECT * (powers(-y) - hSHIFT);
         px = X8;
         py = Y8;
         return true;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -26,6 +27,10 @@ constexpr double farthestStampedCentre = 1 << 20;
 constexpr std::size_t shapesKept = 32;
 constexpr int placesPerPixel = 64 * 64;
 
+}  // namespace
+
+namespace dot_detail {
+
 struct ShapeKey {
     double rx, ry;
     int penWidth;
@@ -47,19 +52,27 @@ struct Mask {
     // The pixels' reach about the centre's whole pixel.
     int left = 0, top = 0, right = 0, bottom = 0;
     bool exact = true;  // false when the scratch painting left a pixel neither wholly set nor clear
+    // Every pixel the mask sets, one word a row from `top`, bit i for the pixel `left` + i; empty
+    // for a mask wider than a word.
+    std::vector<std::uint64_t> rowBits;
 };
 
 // One shape's masks, by the centre's place within a pixel (64 x 64 places). Many places give the
-// same pixels, so each different mask is kept once and the places hold its number: a curve's dots
+// same pixels, so each different mask is kept once and the places point to it: a curve's dots
 // then share a few masks that stay at hand instead of reaching for thousands.
 struct ShapeMasks {
     ShapeKey shape;
-    std::vector<std::uint16_t> byPlace = std::vector<std::uint16_t>(placesPerPixel, notMade);
-    std::deque<Mask> distinct;
-    std::unordered_map<std::string, std::uint16_t> numberOf;
+    std::vector<const Mask*> byPlace = std::vector<const Mask*>(placesPerPixel, nullptr);
+    std::deque<Mask> distinct;  // stays put as it grows
+    std::unordered_map<std::string, const Mask*> byBytes;
     std::uint64_t lastTurn = 0;  // when dots last turned to this shape or away from it
-    static constexpr std::uint16_t notMade = 0xFFFF;
 };
+
+}  // namespace dot_detail
+
+using namespace dot_detail;
+
+namespace {
 
 // A mask's pixels as bytes, to tell masks apart.
 std::string maskBytes(const Mask& mask)
@@ -124,10 +137,20 @@ Mask makeMask(const ShapeKey& key, int fx, int fy)
         mask.top = std::min(mask.top, run.dy);
         mask.bottom = std::max(mask.bottom, run.dy + 1);
     }
+    if (!mask.runs.empty() && mask.right - mask.left <= 64) {
+        mask.rowBits.assign(static_cast<std::size_t>(mask.bottom - mask.top), 0);
+        for (const Run& run : mask.joined) {
+            const int from = run.dx - mask.left;
+            const std::uint64_t ones = run.length == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << run.length) - 1;
+            mask.rowBits[static_cast<std::size_t>(run.dy - mask.top)] |= ones << from;
+        }
+    }
     return mask;
 }
 
-const Mask& maskFor(const ShapeKey& key, int fx, int fy)
+// The masks of the shape, kept among the last few shapes used. The one given stays until another
+// shape is asked for.
+ShapeMasks& masksOf(const ShapeKey& key)
 {
     static std::vector<std::unique_ptr<ShapeMasks>> shapes;
     static std::size_t last = 0;
@@ -151,20 +174,27 @@ const Mask& maskFor(const ShapeKey& key, int fx, int fy)
         shapes[last]->shape = key;
         shapes[last]->lastTurn = ++turns;
     }
-    ShapeMasks& masks = *shapes[last];
-    std::uint16_t& number = masks.byPlace[static_cast<std::size_t>(fx * 64 + fy)];
-    if (number == ShapeMasks::notMade) {
-        Mask made = makeMask(key, fx, fy);
-        const auto [found, added] = masks.numberOf.try_emplace(maskBytes(made), static_cast<std::uint16_t>(masks.distinct.size()));
+    return *shapes[last];
+}
+
+// The mask for the place, made when first asked for.
+const Mask& maskAt(ShapeMasks& masks, int fx, int fy)
+{
+    const Mask*& mask = masks.byPlace[static_cast<std::size_t>(fx * 64 + fy)];
+    if (!mask) {
+        Mask made = makeMask(masks.shape, fx, fy);
+        const auto [found, added] = masks.byBytes.try_emplace(maskBytes(made), nullptr);
         if (added) {
             static std::uint64_t masksMade = 0;
             made.number = ++masksMade;
-            masks.distinct.push_back(std::move(made));
+            found->second = &masks.distinct.emplace_back(std::move(made));
         }
-        number = found->second;
+        mask = found->second;
     }
-    return masks.distinct[number];
+    return *mask;
 }
+
+const Mask& maskFor(const ShapeKey& key, int fx, int fy) { return maskAt(masksOf(key), fx, fy); }
 
 // std::round (halves away from zero) for the grid places of centres near the image, worked out
 // here as a whole number: a curve stamps its dots by the thousand, and the library call costs
@@ -195,30 +225,61 @@ std::optional<QPointF> stampDot(QImage& image, QPointF centre, const DotShape& s
     return stampOpaqueDot(image, centre, shape, pen.rgb(), fill.rgb(), last, set);
 }
 
-std::optional<QPointF> stampOpaqueDot(QImage& image, QPointF centre, const DotShape& shape, QRgb penRgb, QRgb fillRgb,
-                                      LastStamp* last, std::optional<QRect>* set)
+namespace {
+
+// A dot put on the grid: its mask and the whole pixel the mask is placed from.
+struct PlacedDot {
+    const Mask* mask = nullptr;
+    int ix = 0, iy = 0;
+    QPointF onGrid;
+};
+
+// Puts the dot on the grid and finds its mask; nothing for a dot that is not stamped.
+std::optional<PlacedDot> placeDot(const QImage& image, QPointF centre, const DotShape& shape)
 {
     const bool sized = shape.rx > 0 && shape.ry > 0 && shape.rx <= largestStampedRadius &&
                        shape.ry <= largestStampedRadius && shape.penWidth <= widestStampedPen;
     const bool near = std::fabs(centre.x()) < farthestStampedCentre && std::fabs(centre.y()) < farthestStampedCentre;
     if (!sized || !near || image.format() != QImage::Format_RGB32) return std::nullopt;
-    penRgb |= 0xFF000000u;
-    fillRgb |= 0xFF000000u;
     // The centre's place on the painter's grid: its whole pixel and the 1/64 steps within it
     // (64 steps a pixel: the shift floors, the mask keeps the steps).
     const std::int64_t gx = roundHalfAway(centre.x() * gridSteps);
     const std::int64_t gy = roundHalfAway(centre.y() * gridSteps);
     const ShapeKey key{shape.rx, shape.ry, std::max(1, shape.penWidth), shape.filled};
-    const QPointF onGrid(static_cast<double>(gx) / gridSteps, static_cast<double>(gy) / gridSteps);
-    const Mask& mask = maskFor(key, static_cast<int>(gx & 63), static_cast<int>(gy & 63));
+    PlacedDot dot;
+    dot.mask = &maskFor(key, static_cast<int>(gx & 63), static_cast<int>(gy & 63));
+    dot.ix = static_cast<int>(gx >> 6);
+    dot.iy = static_cast<int>(gy >> 6);
+    dot.onGrid = QPointF(static_cast<double>(gx) / gridSteps, static_cast<double>(gy) / gridSteps);
+    return dot;
+}
+
+// The pixels the mask placed there reaches.
+QRect reachOf(const PlacedDot& dot)
+{
+    const Mask& mask = *dot.mask;
+    return QRect(dot.ix + mask.left, dot.iy + mask.top, mask.right - mask.left, mask.bottom - mask.top);
+}
+
+}  // namespace
+
+std::optional<QPointF> stampOpaqueDot(QImage& image, QPointF centre, const DotShape& shape, QRgb penRgb, QRgb fillRgb,
+                                      LastStamp* last, std::optional<QRect>* set)
+{
+    const std::optional<PlacedDot> placed = placeDot(image, centre, shape);
+    if (!placed) return std::nullopt;
+    penRgb |= 0xFF000000u;
+    fillRgb |= 0xFF000000u;
+    const Mask& mask = *placed->mask;
+    const int ix = placed->ix;
+    const int iy = placed->iy;
+    const QPointF onGrid = placed->onGrid;
     if (set) set->reset();
     if (!mask.exact) {
         paintDot(image, onGrid, shape, QColor::fromRgb(penRgb), QColor::fromRgb(fillRgb));
         if (last) *last = {};
         return onGrid;
     }
-    const auto ix = static_cast<int>(gx >> 6);
-    const auto iy = static_cast<int>(gy >> 6);
     const bool oneColour = penRgb == fillRgb;
     // The colour of pixels the mask gives the fill has no say when the pen covers them too.
     const QRgb fillSeen = oneColour ? penRgb : fillRgb;
@@ -232,7 +293,7 @@ std::optional<QPointF> stampOpaqueDot(QImage& image, QPointF centre, const DotSh
     const qsizetype stride = image.bytesPerLine();
     uchar* bits = image.bits();
     const std::vector<Run>& runs = oneColour ? mask.joined : mask.runs;
-    const QRect reach(ix + mask.left, iy + mask.top, mask.right - mask.left, mask.bottom - mask.top);
+    const QRect reach = reachOf(*placed);
     const bool inside = reach.left() >= 0 && reach.right() < width && reach.top() >= 0 && reach.bottom() < height;
     if (inside) {
         for (const Run& run : runs) {
@@ -254,6 +315,128 @@ std::optional<QPointF> stampOpaqueDot(QImage& image, QPointF centre, const DotSh
     }
     if (last) *last = {mask.number, ix, iy, penRgb, fillSeen};
     return onGrid;
+}
+
+OneColourDots::OneColourDots(QImage& image, QRgb colour, const DotShape& shape)
+    : image_(image), colour_(colour | 0xFF000000u), shape_(shape), width_(image.width()), height_(image.height()),
+      words_((image.width() + 2 * margin + 63) / 64 + 1)
+{
+    stampable_ = shape.rx > 0 && shape.ry > 0 && shape.rx <= largestStampedRadius && shape.ry <= largestStampedRadius &&
+                 shape.penWidth <= widestStampedPen && image.format() == QImage::Format_RGB32;
+}
+
+OneColourDots::~OneColourDots()
+{
+    flush();
+    if (keptInUse_) *keptInUse_ = false;
+}
+
+std::optional<QPointF> OneColourDots::stamp(QPointF centre, LastStamp* last, std::optional<QRect>* set)
+{
+    const bool near = std::fabs(centre.x()) < farthestStampedCentre && std::fabs(centre.y()) < farthestStampedCentre;
+    if (!stampable_ || !near) return stampOne(centre, false, last, set);
+    // The centre's place on the grid, as placeDot finds it.
+    const std::int64_t gx = roundHalfAway(centre.x() * gridSteps);
+    const std::int64_t gy = roundHalfAway(centre.y() * gridSteps);
+    if (!masks_) masks_ = &masksOf(ShapeKey{shape_.rx, shape_.ry, std::max(1, shape_.penWidth), shape_.filled});
+    const Mask& mask = maskAt(*masks_, static_cast<int>(gx & 63), static_cast<int>(gy & 63));
+    const auto ix = static_cast<int>(gx >> 6);
+    const auto iy = static_cast<int>(gy >> 6);
+    const int left = ix + mask.left;
+    const int top = iy + mask.top;
+    const int right = ix + mask.right;
+    const int bottom = iy + mask.bottom;
+    // Dots that reach past the image by less than the margin are gathered too; the flush sets
+    // only the pixels on the image.
+    const bool gatherable = left >= -margin && right <= width_ + margin && top >= -margin && bottom <= height_ + margin;
+    if (!mask.exact || !gatherable || mask.rowBits.empty()) return stampOne(centre, !mask.exact, last, set);
+    const QPointF onGrid(static_cast<double>(gx) / gridSteps, static_cast<double>(gy) / gridSteps);
+    if (last && last->mask == mask.number && last->x == ix && last->y == iy && last->pen == colour_ &&
+        last->fill == colour_) {
+        if (set) *set = QRect();
+        return onGrid;
+    }
+    if (!bits_) {
+        // The gathering words are kept from batch to batch, all clear: a flush clears what it
+        // set. A batch made while another is open has its own.
+        static std::vector<std::uint64_t> kept;
+        static bool keptInUse = false;
+        const auto needed = static_cast<std::size_t>(height_ + 2 * margin) * static_cast<std::size_t>(words_);
+        if (!keptInUse) {
+            keptInUse = true;
+            keptInUse_ = &keptInUse;
+            if (kept.size() < needed) kept.assign(needed, 0);
+            bits_ = kept.data();
+        } else {
+            own_.assign(needed, 0);
+            bits_ = own_.data();
+        }
+    }
+    const int shift = (left + margin) & 63;
+    std::uint64_t* line = bits_ + static_cast<std::ptrdiff_t>(top + margin) * words_ + ((left + margin) >> 6);
+    for (const std::uint64_t pixels : mask.rowBits) {
+        line[0] |= pixels << shift;
+        // The pixels that pass into the next word (none when the row starts a word).
+        line[1] |= (pixels >> 1) >> (63 - shift);
+        line += words_;
+    }
+    if (gatheredRight_ <= gatheredLeft_) {
+        gatheredLeft_ = left;
+        gatheredTop_ = top;
+        gatheredRight_ = right;
+        gatheredBottom_ = bottom;
+    } else {
+        gatheredLeft_ = std::min(gatheredLeft_, left);
+        gatheredTop_ = std::min(gatheredTop_, top);
+        gatheredRight_ = std::max(gatheredRight_, right);
+        gatheredBottom_ = std::max(gatheredBottom_, bottom);
+    }
+    if (set) {
+        // The pixels set on the image, as stampOpaqueDot tells them.
+        const int x0 = std::max(left, 0), x1 = std::min(right, width_);
+        const int y0 = std::max(top, 0), y1 = std::min(bottom, height_);
+        *set = x0 < x1 && y0 < y1 ? QRect(x0, y0, x1 - x0, y1 - y0) : QRect();
+    }
+    if (last) *last = {mask.number, ix, iy, colour_, colour_};
+    return onGrid;
+}
+
+std::optional<QPointF> OneColourDots::stampOne(QPointF centre, bool painted, LastStamp* last, std::optional<QRect>* set)
+{
+    // A painted dot blends with what is under it, so the gathered pixels go down first. Other dots
+    // cut at the image's edge or too wide for a word are set now, in the same colour as the
+    // gathered ones, which makes their order of no account.
+    if (painted) flush();
+    masks_ = nullptr;  // the dot may ask for another shape's masks
+    return stampOpaqueDot(image_, centre, shape_, colour_, colour_, last, set);
+}
+
+void OneColourDots::flush()
+{
+    if (gatheredRight_ <= gatheredLeft_) return;
+    const qsizetype stride = image_.bytesPerLine();
+    uchar* image = image_.bits();
+    const int firstWord = (gatheredLeft_ + margin) >> 6;
+    const int lastWord = (gatheredRight_ + margin - 1) >> 6;
+    for (int y = gatheredTop_; y < gatheredBottom_; ++y) {
+        std::uint64_t* line = bits_ + static_cast<std::ptrdiff_t>(y + margin) * words_;
+        const bool onImage = y >= 0 && y < height_;
+        auto* pixels = onImage ? reinterpret_cast<QRgb*>(image + y * stride) : nullptr;
+        for (int w = firstWord; w <= lastWord; ++w) {
+            std::uint64_t word = line[w];
+            line[w] = 0;
+            while (onImage && word != 0) {
+                // Each run of set bits is a run of pixels; those off the image are left out.
+                const int from = std::countr_zero(word);
+                const int length = std::countr_one(word >> from);
+                const int x0 = std::max(0, w * 64 + from - margin);
+                const int x1 = std::min(width_, w * 64 + from + length - margin);
+                if (x0 < x1) std::fill(pixels + x0, pixels + x1, colour_);
+                word = length + from >= 64 ? 0 : word & ~(((std::uint64_t{1} << length) - 1) << from);
+            }
+        }
+    }
+    gatheredLeft_ = gatheredRight_ = 0;
 }
 
 void paintDot(QImage& image, QPointF centre, const DotShape& shape, const QColor& pen, const QColor& fill)

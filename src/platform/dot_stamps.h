@@ -12,12 +12,17 @@
 #include <QRgb>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QColor;
 class QImage;
 class QPen;
 
 namespace vovevez::platform {
+
+namespace dot_detail {
+struct ShapeMasks;
+}
 
 struct DotShape {
     double rx = 0;     // half width and half height in pixels
@@ -52,6 +57,41 @@ std::optional<QPointF> stampDot(QImage& image, QPointF centre, const DotShape& s
 // The same for opaque colours given as pixel values.
 std::optional<QPointF> stampOpaqueDot(QImage& image, QPointF centre, const DotShape& shape, QRgb pen, QRgb fill,
                                       LastStamp* last = nullptr, std::optional<QRect>* set = nullptr);
+
+// Dots of one opaque colour, stamped as stampOpaqueDot stamps them with that colour for pen and
+// fill. Every pixel any of them sets ends in that colour whatever their order, so the pixels of
+// dots on or near the image are gathered as bits and set once each, when the batch is flushed or
+// ends; a curve's dots overlap their neighbours many times over. `stamp` gives what
+// stampOpaqueDot gives.
+class OneColourDots {
+public:
+    OneColourDots(QImage& image, QRgb colour, const DotShape& shape);
+    ~OneColourDots();
+    OneColourDots(const OneColourDots&) = delete;
+    OneColourDots& operator=(const OneColourDots&) = delete;
+    std::optional<QPointF> stamp(QPointF centre, LastStamp* last = nullptr, std::optional<QRect>* set = nullptr);
+    // Sets the gathered pixels on the image.
+    void flush();
+
+private:
+    std::optional<QPointF> stampOne(QPointF centre, bool painted, LastStamp* last, std::optional<QRect>* set);
+    // Gathered pixels may lie this far off the image (a word's width), and are left out there.
+    static constexpr int margin = 64;
+
+    QImage& image_;
+    QRgb colour_;
+    DotShape shape_;
+    int width_, height_;
+    int words_;  // gathering words a row, one more than the image and its margins need
+    bool stampable_ = false;
+    dot_detail::ShapeMasks* masks_ = nullptr;  // the shape's masks, found at the first dot
+    std::uint64_t* bits_ = nullptr;
+    std::vector<std::uint64_t> own_;
+    bool* keptInUse_ = nullptr;
+    // The pixels the gathered dots reach: left and top in, right and bottom past; none when
+    // right <= left.
+    int gatheredLeft_ = 0, gatheredTop_ = 0, gatheredRight_ = 0, gatheredBottom_ = 0;
+};
 
 // Paints the dot with a painter at `centre` as given, as a stamp would at a centre on the grid.
 void paintDot(QImage& image, QPointF centre, const DotShape& shape, const QColor& pen, const QColor& fill);

@@ -215,7 +215,12 @@ void DrawingSurface::Circles(const std::vector<std::pair<double, double>>& centr
     // change; dots that changed nothing move the generation all the same.
     QRect changed;
     bool drawn = false;
+    // Dots of one colour set their pixels together, each pixel once; the gathered pixels go on
+    // the image before anything is told or painted.
+    std::optional<OneColourDots> oneColour;
+    if (pen == fill) oneColour.emplace(px_->image, pen, shape);
     const auto tell = [&] {
+        if (oneColour) oneColour->flush();
         if (!changed.isEmpty()) imageChanged(false, changed);
         else if (drawn) drawnWithoutChange();
         if (drawn) px_->stampGeneration = generation_;
@@ -227,7 +232,9 @@ void DrawingSurface::Circles(const std::vector<std::pair<double, double>>& centr
         // As toPixel gives it.
         const QPointF centre((x - scaleLeft_) * unitX / twipsPerPixel, (y - scaleTop_) * unitY / twipsPerPixel);
         std::optional<QRect> set;
-        const std::optional<QPointF> stamped = stampOpaqueDot(px_->image, centre, shape, pen, fill, &px_->lastStamp, &set);
+        const std::optional<QPointF> stamped =
+            oneColour ? oneColour->stamp(centre, &px_->lastStamp, &set)
+                      : stampOpaqueDot(px_->image, centre, shape, pen, fill, &px_->lastStamp, &set);
         if (!stamped) {
             tell();
             Circle(x, y, radius, color);

@@ -84,6 +84,7 @@ TEST_F(DotRunsTest, DotsDrawnTogetherAreTheDotsDrawnOneByOne)
         {"outlined dots in a given colour", 2, fillTransparent, 1.5, red, false},
         {"lattice dots one pixel wide", 1, fillSolid, 0.5, std::nullopt, false},
         {"hatched dots, drawn one by one", 1, 2, 3, std::nullopt, false},
+        {"dots wider than 64 pixels", 16, fillSolid, 16, std::nullopt, false},
         {"dots on a surface that only measures", 4, fillSolid, 1, std::nullopt, true},
     };
     const auto samples = curveSamples();
