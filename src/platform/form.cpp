@@ -146,6 +146,11 @@ protected:
         QPainter painter(this);
         paintSurface(painter, event->region(), form_.shownImage(), QPoint(0, 0), toQColor(form_.BackColor));
     }
+    // The window takes the focus a control gives up, and gives it to the next control clicked;
+    // nothing it paints shows whether it has the focus, so, unlike a plain widget, it is not
+    // repainted whole each time.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
     void closeEvent(QCloseEvent* event) override
     {
         // Closing by the window's frame unloads the window, which may refuse.

@@ -18,6 +18,10 @@ public:
     PictureBox* box = nullptr;
 
 protected:
+    // Nothing the box paints shows whether it has the focus, so taking or losing it (a click on
+    // the graph paper, then on a key) repaints nothing, unlike a plain widget.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
     void paintEvent(QPaintEvent* event) override
     {
         if (!box) return;

@@ -1,11 +1,15 @@
-// A control tells whether the focus it got came back with its window or came from inside it.
+// A control tells whether the focus it got came back with its window or came from inside it; the
+// window and a picture box show nothing of their focus, so taking or losing it repaints neither.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/picture_box.h"
 #include "support/fixture.h"
 
 namespace vovevez::platform {
@@ -15,6 +19,7 @@ class FocusForm : public Form {
 public:
     FocusForm() : Form("FOCUS") {}
     CommandButton NewPROBLEM{*this, "NewPROBLEM"};
+    PictureBox graph{*this, "graph"};
 };
 
 FormHandle<FocusForm> FOCUS;
@@ -39,6 +44,37 @@ TEST_F(FocusReasonTest, FocusReturningWithTheWindowIsToldApart)
         EXPECT_EQ(button.focusReturnedWithWindow(), c.withWindow) << c.reason;
     }
     EXPECT_EQ(actions, 3);
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(FocusReasonTest, TheWindowAndAPictureBoxAreNotRepaintedForTakingOrLosingTheFocus)
+{
+    FOCUS->graph.move(120, 120, 3000, 3000);
+    FOCUS->Show();
+    QApplication::processEvents();
+    for (QWidget* widget : {FOCUS->window(), FOCUS->graph.widget()}) {
+        SCOPED_TRACE(widget->metaObject()->className());
+        PaintCounter counter;
+        widget->installEventFilter(&counter);
+        for (const QEvent::Type type : {QEvent::FocusIn, QEvent::FocusOut}) {
+            QFocusEvent event(type, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(widget, &event);
+        }
+        QApplication::processEvents();
+        widget->removeEventFilter(&counter);
+        EXPECT_EQ(counter.paints, 0);
+    }
+    FOCUS->Hide();
 }
 
 }  // namespace
