@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "platform/surface_paint.h"
+
 namespace vovevez::platform {
 
 void FrameWidget::setTitleText(const QString& title)
@@ -28,6 +30,10 @@ void FrameWidget::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // At one pixel a point the picture is copied a rectangle of the dirty region at a time, as a
+    // drawing surface is: the region leaves out the controls in the frame, and a copy under a
+    // clip of many rectangles is handed out to several threads.
+    if (ratio == 1) return paintSurface(painter, event->region(), picture_, QPoint(0, 0), palette().color(backgroundRole()));
     const QRect dirty = event->rect() & rect();
     painter.drawImage(dirty, picture_, QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
 }
@@ -67,10 +73,16 @@ void FrameWidget::changeEvent(QEvent* event)
 
 void FrameWidget::hideEvent(QHideEvent* event)
 {
-    // The window's own hiding of its children reaches the frame as well as its own hiding.
-    picture_ = QImage();
-    pictureValid_ = false;
-    selfPaints_ = 0;
+    // The window's own hiding of its children reaches the frame as well as its own hiding. A
+    // small frame keeps its picture and its count of paints while hidden: the answer frames are
+    // hidden and shown again with every problem, and each showing would otherwise paint the group
+    // box anew. A large frame lets its picture go.
+    constexpr qint64 largestKeptPixels = 128 * 1024;
+    if (qint64(width()) * height() > largestKeptPixels) {
+        picture_ = QImage();
+        pictureValid_ = false;
+        selfPaints_ = 0;
+    }
     QGroupBox::hideEvent(event);
 }
 

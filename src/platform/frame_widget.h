@@ -4,8 +4,8 @@
 // the frame under the control: from the picture, that is a copy of the pixels the group box
 // would paint anew. Most frames paint once when their window shows and never again (the
 // controls in them paint their own faces), so a frame makes its picture only when it paints
-// itself a second time while shown. A hidden frame (or one in a hidden window) shows nothing,
-// so it lets its picture go.
+// itself a second time. A large frame that is hidden (or in a hidden window) shows nothing, so
+// it lets its picture go; a small one keeps it for its next showing.
 #pragma once
 
 #include <QGroupBox>
@@ -32,7 +32,7 @@ private:
     bool pictureValid_ = false;
     bool making_ = false;
     bool makingPosted_ = false;
-    // How often the group box painted itself since the frame last showed.
+    // How often the group box painted itself since its picture was last let go.
     int selfPaints_ = 0;
 };
 

@@ -52,6 +52,28 @@ TEST_F(FrameWidgetTest, PaintsWhatAGroupBoxPaintsThroughEveryChangeOfLook)
         {"font", [](QGroupBox& b) { b.setFont(QFont(QStringLiteral("Liberation Serif"), 14, QFont::Bold)); }},
         {"disabled", [](QGroupBox& b) { b.setEnabled(false); }},
         {"size", [](QGroupBox& b) { b.resize(200, 150); }},
+        {"hidden and shown again", [](QGroupBox& b) {
+             b.hide();
+             b.show();
+         }},
+        {"a new title while hidden", [](QGroupBox& b) {
+             b.hide();
+             if (auto* f = dynamic_cast<FrameWidget*>(&b)) f->setTitleText(QStringLiteral("Levels"));
+             else b.setTitle(QStringLiteral("Levels"));
+             b.show();
+         }},
+        {"a new size while hidden", [](QGroupBox& b) {
+             b.hide();
+             b.resize(210, 160);
+             b.show();
+         }},
+        {"new colours while hidden", [](QGroupBox& b) {
+             b.hide();
+             QPalette p = b.palette();
+             p.setColor(QPalette::Window, QColor(192, 255, 255));
+             b.setPalette(p);
+             b.show();
+         }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.change);
