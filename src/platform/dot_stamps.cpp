@@ -339,7 +339,10 @@ std::optional<QPointF> OneColourDots::stamp(QPointF centre, LastStamp* last, std
     const std::int64_t gx = roundHalfAway(centre.x() * gridSteps);
     const std::int64_t gy = roundHalfAway(centre.y() * gridSteps);
     if (!masks_) masks_ = &masksOf(ShapeKey{shape_.rx, shape_.ry, std::max(1, shape_.penWidth), shape_.filled});
-    const Mask& mask = maskAt(*masks_, static_cast<int>(gx & 63), static_cast<int>(gy & 63));
+    const auto fx = static_cast<int>(gx & 63);
+    const auto fy = static_cast<int>(gy & 63);
+    const Mask* made = masks_->byPlace[static_cast<std::size_t>(fx * 64 + fy)];
+    const Mask& mask = made ? *made : maskAt(*masks_, fx, fy);
     const auto ix = static_cast<int>(gx >> 6);
     const auto iy = static_cast<int>(gy >> 6);
     const int left = ix + mask.left;
