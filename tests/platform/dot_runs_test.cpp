@@ -31,6 +31,12 @@ public:
         Scale(-100, 80, 100, -80);
     }
     void measureOnly() { setTextPainted(false); }
+    // Wider than 64 words of pixels.
+    void widen()
+    {
+        resizeSurface(4200 * 15, 240 * 15);
+        Scale(-100, 80, 100, -80);
+    }
     std::vector<QRect> told;
 
 protected:
@@ -79,6 +85,7 @@ TEST_F(DotRunsTest, DotsDrawnTogetherAreTheDotsDrawnOneByOne)
         double radius;
         std::optional<Color> color;
         bool measuring;
+        bool wide = false;
     } cases[] = {
         {"a curve's filled dots", 4, fillSolid, 1, std::nullopt, false},
         {"outlined dots in a given colour", 2, fillTransparent, 1.5, red, false},
@@ -86,6 +93,7 @@ TEST_F(DotRunsTest, DotsDrawnTogetherAreTheDotsDrawnOneByOne)
         {"hatched dots, drawn one by one", 1, 2, 3, std::nullopt, false},
         {"dots wider than 64 pixels", 16, fillSolid, 16, std::nullopt, false},
         {"dots on a surface that only measures", 4, fillSolid, 1, std::nullopt, true},
+        {"a curve's dots on a very wide surface", 4, fillSolid, 0.1, std::nullopt, false, true},
     };
     const auto samples = curveSamples();
     for (const auto& c : cases) {
@@ -93,6 +101,7 @@ TEST_F(DotRunsTest, DotsDrawnTogetherAreTheDotsDrawnOneByOne)
         Paper oneByOne, together;
         for (Paper* p : {&oneByOne, &together}) {
             if (c.measuring) p->measureOnly();
+            if (c.wide) p->widen();
             p->DrawWidth = c.drawWidth;
             p->FillStyle = c.fillStyle;
             p->ForeColor = blue;
