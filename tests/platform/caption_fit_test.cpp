@@ -12,6 +12,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "support/fixture.h"
+#include "support/paint_counter.h"
 
 namespace vovevez::platform {
 namespace {
@@ -255,16 +256,7 @@ TEST_F(CaptionFit, AGraphicalButtonRepaintedFromWhatItKeptShowsWhatPaintingItStr
     }
 }
 
-// Counts the paints a widget gets.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
+using vovevez::testing::PaintCounter;
 
 TEST_F(CaptionFit, AControlIsRepaintedWhenItsCaptionFontOrColoursChangeAndNotWhenGivenWhatItHas)
 {

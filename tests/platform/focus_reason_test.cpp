@@ -11,6 +11,7 @@
 #include "platform/form.h"
 #include "platform/picture_box.h"
 #include "support/fixture.h"
+#include "support/paint_counter.h"
 
 namespace vovevez::platform {
 namespace {
@@ -46,16 +47,7 @@ TEST_F(FocusReasonTest, FocusReturningWithTheWindowIsToldApart)
     EXPECT_EQ(actions, 3);
 }
 
-// Counts the paints a widget gets.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
+using vovevez::testing::PaintCounter;
 
 TEST_F(FocusReasonTest, TheWindowAndAPictureBoxAreNotRepaintedForTakingOrLosingTheFocus)
 {
