@@ -203,6 +203,8 @@ private:
     void newLine();
     void nextZone();
     void recordShape(DrawKind kind, double x1, double y1, double x2, double y2, Color color);
+    // The record of a circle of `radius` about (x, y) in `color` with the pen's width and fill.
+    DrawOp circleRecord(double x, double y, double radius, Color color) const;
     // Every change of the image goes through here: the blank flag, the generation, the window
     // (told which pixels changed; null: all).
     void imageChanged(bool blank, const QRect& dirty);

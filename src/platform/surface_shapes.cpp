@@ -147,15 +147,7 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
             }
         }
     }
-    DrawOp& op = record_.emplace_back();
-    op.kind = DrawKind::Circle;
-    op.x = op.x2 = x;
-    op.y = op.y2 = y;
-    op.color = ink;
-    op.drawWidth = DrawWidth;
-    op.fillStyle = FillStyle;
-    op.fillColor = FillColor;
-    op.radius = radius;
+    DrawOp& op = record_.emplace_back(circleRecord(x, y, radius, ink));
     op.aspect = aspect;
     op.arc = isArc;
     op.arcStart = start.value_or(0);
@@ -187,6 +179,20 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
     imageChanged(false, touched.adjusted(-spread, -spread, spread, spread));
 }
 
+DrawOp DrawingSurface::circleRecord(double x, double y, double radius, Color color) const
+{
+    DrawOp op;
+    op.kind = DrawKind::Circle;
+    op.x = op.x2 = x;
+    op.y = op.y2 = y;
+    op.color = color;
+    op.drawWidth = DrawWidth;
+    op.fillStyle = FillStyle;
+    op.fillColor = FillColor;
+    op.radius = radius;
+    return op;
+}
+
 void DrawingSurface::Circles(const std::vector<std::pair<double, double>>& centres, double radius,
                              std::optional<Color> color)
 {
@@ -204,13 +210,7 @@ void DrawingSurface::Circles(const std::vector<std::pair<double, double>>& centr
     const DotShape shape{r, r, DrawWidth, FillStyle == fillSolid};
     const QRgb pen = opaquePixel(ink);
     const QRgb fill = opaquePixel(FillColor);
-    DrawOp op;
-    op.kind = DrawKind::Circle;
-    op.color = ink;
-    op.drawWidth = DrawWidth;
-    op.fillStyle = FillStyle;
-    op.fillColor = FillColor;
-    op.radius = radius;
+    DrawOp op = circleRecord(0, 0, radius, ink);
     // Nothing else draws between the dots, so the pixels they changed are told once, as one
     // change; dots that changed nothing move the generation all the same.
     QRect changed;
