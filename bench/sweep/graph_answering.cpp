@@ -54,9 +54,12 @@ Point pointOf(const std::string& text)
     return {platform::Val(text.substr(1, comma - 1)), platform::Val(text.substr(comma + 1))};
 }
 
+// A point of the paper as the student sees it: inside the window but off its outermost rows and
+// columns, which hold the tick labels (left and bottom) or are cut by the paper's edges (top and
+// right), so that nothing there shows that a click counts.
 bool onThePaper(const Point& point)
 {
-    return point.x >= minx && point.x <= maxx && point.y >= miny && point.y <= maxy;
+    return point.x >= minx + 1 && point.x <= maxx - 1 && point.y >= miny + 1 && point.y <= maxy - 1;
 }
 
 // The pointer moves over a control to a position in the units of its mouse handlers and clicks
@@ -122,7 +125,7 @@ std::vector<Point> latticePoints(F&& keep)
     std::vector<Point> points;
     for (double y = std::floor(maxy); y >= std::ceil(miny); --y)
         for (double x = std::ceil(minx); x <= std::floor(maxx); ++x)
-            if (keep(x, y)) points.push_back({x, y});
+            if (onThePaper({x, y}) && keep(x, y)) points.push_back({x, y});
     return points;
 }
 

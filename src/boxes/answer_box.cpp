@@ -31,7 +31,9 @@ void ansboxprintOn(platform::PictureBox& ansbox, platform::Frame& frame, const A
     frame.setLeft(window.SboxFrame.left());
     if (window.graph.isVisible()) {
         window.CheckMYgraph.setVisible(false);
-        if (window.SBOX.isVisible()) frame.setLeft(window.SboxFrame.left());
+        // Graph entry puts away the answer box's frame, not the box: the box is hidden then too,
+        // and the answer goes beside the paper instead of behind it.
+        if (window.SBOX.isVisible() && window.SboxFrame.isVisible()) frame.setLeft(window.SboxFrame.left());
         else frame.setLeft(window.pbox.width() - ansbox.width());
     }
 

@@ -54,9 +54,10 @@ TEST_F(InterceptsTest, RecordsOnFixedSeeds)
 using Point = testing::LatticePoint;
 using testing::pointOf;
 
-// Over every level and type: both intercepts on their axes, non-zero, within 8, on the line the
-// key and the problem name; the slope -Y0/x1 whole or fractional as the level says; the answer
-// the asked intercept's point; level 7 only asks for an intercept within 6.
+// Over every level and type: both intercepts on their axes, non-zero, within 8 (within 7 where
+// they are graphed), on the line the key and the problem name; the slope -Y0/x1 whole or
+// fractional as the level says; the answer the asked intercept's point; level 7 only asks for an
+// intercept within 6.
 TEST_F(InterceptsTest, InterceptsAndSlopesOverManySeeds)
 {
     const std::uint64_t seeds = seedCount("VOVEVEZ_A703_SEEDS", 1000);
@@ -85,6 +86,8 @@ TEST_F(InterceptsTest, InterceptsAndSlopesOverManySeeds)
             ASSERT_EQ(CPT, EQaxby);
         }
         if (lvl == 7) { ASSERT_TRUE(std::abs(asked.x) <= 6 && std::abs(asked.y) <= 6); }
+        // Graphed by both intercepts: both on the paper shown, whose outer rows hold labels.
+        if (lvl >= 4 && lvl <= 6) { ASSERT_TRUE(std::abs(xi.x) <= 7 && std::abs(yi.y) <= 7); }
     });
     // Negative seven times in ten.
     EXPECT_NEAR(double(negativeX) / all, 0.7, 0.05);

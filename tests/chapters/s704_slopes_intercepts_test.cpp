@@ -130,6 +130,12 @@ TEST_F(SlopesTest, SlopesAndInterceptsOverManySeeds)
             ASSERT_EQ(p1.x == 0, type % 2 == 1);  // odd types start on the y-axis
             ASSERT_EQ(CPT, EQaxby);
             ASSERT_EQ(PROBLEM, lvl == 6 ? EQmxb : EQaxby);
+            // The student plots the intercept and a point one slope step from it, the solution
+            // walks a step to either side: all on the paper shown (its outer rows hold labels).
+            for (const Point& pt : {Point{0, int(b.num)}, Point{int(m.den), int(b.num + m.num)},
+                                    Point{int(-m.den), int(b.num - m.num)}}) {
+                ASSERT_TRUE(std::abs(pt.x) <= 7 && std::abs(pt.y) <= 7) << pt.x << "," << pt.y;
+            }
         }
         if (lvl == 8) {
             const std::int32_t kind = (type - 1) % 3;

@@ -36,7 +36,7 @@ const Case cases[] = {
     {1, 1, 5, "(3,-1) (2,1)|y=-2x+5", "y\xA3-2x+5", "", "2x+y=5LTE", ""},
     {2, 2, 5, "(-6,0) (6,-4)|\\y=-\\1/3\\x-2\\", "\\y\xB3-\\1/3\\x-2\\", "", "x+3y=-6GTE", ""},
     {3, 3, 5, "(3,-1) (2,1)|2x+y=5", "2x+y\xA3" "5", "", "2x+y=5LTE", ""},
-    {3, 2, 7, "(0,2) (8,0)|x+4y=8", "x+4y\xB3" "8", "", "x+4y=8GTE", ""},
+    {3, 2, 7, "(6,-4) (2,4)|2x+y=8", "2x+y\xB3" "8", "", "2x+y=8GTE", ""},
     {4, 4, 5, "(-2,-1) (-2,1)|x=-2", "x\xB3-2", "", "x=-2GTE", ""},
     {5, 1, 5, "(3,-1) (2,-1)|y=-1", "y\xA3-1", "", "y=-1LTE", ""},
 };
@@ -91,6 +91,8 @@ TEST_F(InequalitiesTest, BoundaryAndSideAgreeOverManySeeds)
         ASSERT_NE(CPTxy(1), CPTxy(2));
         ASSERT_EQ(cptA0 * p1.x + cptB0 * p1.y, cptC0);
         ASSERT_EQ(cptA0 * p0.x + cptB0 * p0.y, cptC0);
+        // Both points on the paper shown, whose outer rows hold labels.
+        for (const Point& pt : {p1, p0}) ASSERT_TRUE(std::abs(pt.x) <= 7 && std::abs(pt.y) <= 7) << pt.x << "," << pt.y;
         ASSERT_TRUE(cptA0 > 0 || (cptA0 == 0 && cptB0 > 0));
         ASSERT_EQ(std::gcd(std::gcd(int(cptA0), int(cptB0)), int(cptC0)), 1);
         ASSERT_EQ(CPT.substr(CPT.size() - 3), type % 2 == 1 ? "LTE" : "GTE");
@@ -116,7 +118,8 @@ TEST_F(InequalitiesTest, BoundaryAndSideAgreeOverManySeeds)
             break;
         case 4:
             ASSERT_TRUE(cptB0 == 0 && p1.x == p0.x);
-            ASSERT_TRUE(std::abs(p1.x) <= 7 && p1.x != 0 && p1.y != 0);
+            // A column of the paper shown stays on either side for the click that shades.
+            ASSERT_TRUE(std::abs(p1.x) <= 6 && p1.x != 0 && p1.y != 0);
             break;
         default:
             ASSERT_TRUE(cptA0 == 0 && p1.y == p0.y);

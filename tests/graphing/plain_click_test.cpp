@@ -94,6 +94,42 @@ TEST_F(PlainClickTest, GraphPaperPointsLandUnderThePointer)
     }
 }
 
+// A wrong plotted answer is told where the student sees it: the answer frame stands clear of the
+// paper, nothing covers its box, and the box holds the message about the blue answer drawn.
+TEST_F(PlainClickTest, AWrongAnswerIsToldBesideThePaper)
+{
+    struct Case {
+        const char* mode;
+        int check;
+        const char* key;
+        std::vector<std::pair<int, int>> clicks;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"point", 1, "(4,-7)", {{1, 1}}, "The blue point is the correct point."},
+        {"line", 2, "2x-y=0", {{1, 1}, {3, 1}}, "The blue line is the correct line."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        if (LF.isLoaded()) LF->Hide();
+        openWith([c] {
+            CPTgraph = STUans = c.mode;
+            TOTALstuPOINTS = static_cast<std::int16_t>(c.clicks.size());
+            STUplot = c.check;
+            CPT = c.key;
+        });
+        for (const auto& [x, y] : c.clicks) clickOver(LF->graph, 12 * x, 12 * y);
+        if (std::string(c.mode) == "point") { ASSERT_EQ(pointerClickOn(LF->CheckMYgraph), ""); }
+        platform::DoEvents();
+        ASSERT_EQ(LF->verdictOfLastCheck(), "wrong");
+        EXPECT_TRUE(LF->ANSBOXFrame.isVisible());
+        EXPECT_EQ(pointerMoveTo(LF->ANSBOX, 100, 100), "");
+        std::string told;
+        for (const platform::DrawOp& run : drawn(LF->ANSBOX, DrawKind::Text)) told += run.text;
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    }
+}
+
 // A click on a plotted point takes it back; the next click lands where the pointer is.
 TEST_F(PlainClickTest, AClickOnAPlottedPointTakesItBack)
 {

@@ -19,7 +19,8 @@ namespace vovevez {
 namespace {
 
 // Test sections whose answers are given on the graph paper, one per entry mode. Each builds a
-// fresh answer from the random source; with `moveOnePoint` set, the first point of a point-list
+// fresh answer from the random source, on the paper a student sees (its outermost rows and
+// columns hold labels or are cut); with `moveOnePoint` set, the first point of a point-list
 // answer is moved half a unit off the lattice, which no click can give.
 bool moveOnePoint = false;
 
@@ -59,14 +60,14 @@ void maybeMoveFirstPoint()
 void pointSection()
 {
     graphProblem("point", "point", 1, 1);
-    CPT = point(between(-8, 8), between(-8, 8));
+    CPT = point(between(-7, 7), between(-7, 7));
     maybeMoveFirstPoint();
 }
 
 void twoPointsSection()
 {
     graphProblem("point", "2points", 2, 0);
-    const int x = between(-8, 8), y = between(-8, 8);
+    const int x = between(-7, 7), y = between(-7, 7);
     CPT = point(x, y) + "," + point(-x, y == 0 ? 5 : -y);
     maybeMoveFirstPoint();
 }
@@ -74,7 +75,7 @@ void twoPointsSection()
 void ellipseSection()
 {
     graphProblem("ellipse", "ellipse", 4, 8);
-    const int a = between(1, 8), b = between(1, 8);
+    const int a = between(1, 7), b = between(1, 7);
     CPT = point(a, 0) + "," + point(-a, 0) + "," + point(0, b) + "," + point(0, -b);
     maybeMoveFirstPoint();
 }
@@ -114,11 +115,11 @@ void neglogSection() { curveSection("neglog", 7); }
 void lineSection(int orientation)
 {
     graphProblem("line", "line", 2, 2);
-    X0 = between(-8, 8);
-    Y0 = between(-8, 8);
-    x1 = orientation == 1 ? X0 : (X0 + between(1, 8)) % 9;
-    y1 = orientation == 2 ? Y0 : (Y0 + between(1, 8)) % 9;
-    if (x1 == X0 && y1 == Y0) y1 = Y0 == 8 ? 7 : Y0 + 1;
+    X0 = between(-7, 7);
+    Y0 = between(-7, 7);
+    x1 = orientation == 1 ? X0 : (X0 + between(1, 7)) % 8;
+    y1 = orientation == 2 ? Y0 : (Y0 + between(1, 7)) % 8;
+    if (x1 == X0 && y1 == Y0) y1 = Y0 == 7 ? 6 : Y0 + 1;
     getEQaxby();
     CPT = EQaxby;
 }
@@ -304,6 +305,12 @@ TEST_F(GraphSweepTest, ARecordThatNoClicksAnswerFailsItsSectionByName)
              CPT = "(9,2)";
          },
          "the point (9,2) lies off the paper"},
+        {[] {
+             // The paper's left column holds the row labels: nothing there shows a click counts.
+             graphProblem("point", "point", 1, 1);
+             CPT = "(-8,2)";
+         },
+         "the point (-8,2) lies off the paper"},
         {[] {
              angleSection();
              CPT = "50";

@@ -1,5 +1,7 @@
 #include "chapters/ch07/common.h"
 
+#include <cstdlib>
+
 #include "core/points_lines.h"
 #include "core/redraw.h"
 #include "core/shared_state.h"
@@ -25,6 +27,12 @@ std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chan
 {
     const std::int32_t value = randomWhole(lowest, highest);
     return platform::Rnd() < chance ? -value : value;
+}
+
+bool onThePaperShown(std::int32_t x, std::int32_t y)
+{
+    constexpr std::int32_t reach = 7;
+    return std::abs(x) <= reach && std::abs(y) <= reach;
 }
 
 void drawTwoLinePoints(bool (*rejected)())

@@ -33,6 +33,12 @@ void readPoint(const std::string& point, std::int32_t& x, std::int32_t& y);
 // `chance`.
 std::int32_t randomSigned(std::int32_t lowest, std::int32_t highest, double chance = 0.5);
 
+// Whether the lattice point (x, y) stands where a student sees and clicks it on the line paper.
+// That paper runs from -8 to 8 on both axes, but its outermost rows and columns are the strips
+// of the tick labels (left and bottom) or are cut by its edges (top and right), so a point the
+// problem asks for lies within -7..7.
+bool onThePaperShown(std::int32_t x, std::int32_t y);
+
 // The two lattice points of a line problem: P1 (x1, y1) within -7..7 by -4..4, each coordinate
 // negative seven times in ten; P2 (X0, Y0) with X0 from 0 to 7 and Y0 within -4..4, negative one
 // time in two; neither point with x = y or x = -y (y is changed then). Drawn again while

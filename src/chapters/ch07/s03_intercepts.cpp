@@ -2,7 +2,8 @@
 // its y-intercept (0, Y0), neither 0 and each within 8 of the origin (negative seven times in ten).
 // Levels 1 to 3 ask for one intercept of an equation (slope form with a whole slope, with a
 // fractional slope, standard form), levels 4 to 6 ask for the line to be graphed by both
-// intercepts, level 7 asks for one intercept of a drawn line. Type 1 asks for the x-intercept,
+// intercepts (so both lie on the paper shown, within 7), level 7 asks for one intercept of a drawn
+// line. Type 1 asks for the x-intercept,
 // type 2 for the y-intercept.
 #include <cstdint>
 #include <string>
@@ -45,6 +46,8 @@ bool interceptAttempt()
     Q = CPTxy(1);
     R = CPTxy(2);
     const bool fractional = EQmxb.find('/') != std::string::npos;
+    // The graphed levels ask the student to plot both intercepts.
+    if (level >= 4 && level <= 6 && !(ch07::onThePaperShown(x1, 0) && ch07::onThePaperShown(0, Y0))) return false;
     switch (level) {
     case 1:
     case 4: EQuation = EQmxb; return !fractional;

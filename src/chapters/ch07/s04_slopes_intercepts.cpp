@@ -1,7 +1,8 @@
 // Section 7.4: slopes and y-intercepts. Every problem is the line through two lattice points P1
 // (x1, y1) and P2 (X0, Y0). Level 1 asks for the slope through the two points, levels 2 and 3 for
 // the slope of the line's equation (solved for y, then in the form ax+by=c), levels 4 and 5 for
-// its y-intercept, levels 6 and 7 for its graph by the y-intercept and the slope, level 8 for the
+// its y-intercept, levels 6 and 7 for its graph by the y-intercept and the slope (the intercept
+// and a slope step to either side of it on the paper shown), level 8 for the
 // y-intercept (types 1 to 3) or the slope (types 4 to 6) of the line drawn on the graph paper.
 // The type names the kind of line: a positive or negative slope, a horizontal or vertical line,
 // an intercept above or below the origin, a fractional or whole slope.
@@ -117,6 +118,15 @@ bool interceptFits()
     return !hasSlash(Yint);
 }
 
+// The y-intercept c0/b0 and the points one slope step to either side of it, which the student
+// plots and the worked solution walks to, all where the paper shows them. The line is neither
+// vertical nor horizontal and its intercept is whole.
+bool slopeStepsShown()
+{
+    const std::int32_t k = c0 / b0;
+    return ch07::onThePaperShown(0, k) && ch07::onThePaperShown(b0, k - a0) && ch07::onThePaperShown(-b0, k + a0);
+}
+
 // The slope as the answer, with the second comparison form of a negative fraction.
 void slopeAnswer()
 {
@@ -176,7 +186,7 @@ bool slopeAttempt()
         PROBLEM = EQuation;
         INSTRUCTIONS = "Graph the equation using the y-intercept and the slope.";
         Yint = cleaned(Yint);
-        return SLOPE != "undefined" && interceptFits();
+        return SLOPE != "undefined" && SLOPE != "0" && interceptFits() && slopeStepsShown();
     default:
         if (TIPE <= 3) {
             INSTRUCTIONS = "What is the y-intercept ? " + std::string("\r") + "Answer as a point (x,y) or type 'none'.";

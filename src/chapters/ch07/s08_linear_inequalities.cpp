@@ -3,7 +3,8 @@
 // fractional slope, and in standard form), vertical at level 4, horizontal at level 5. Types 1 and
 // 3 ask for the side a*x + b*y <= c, types 2 and 4 for a*x + b*y >= c; the sign shown is the one
 // of the form shown, so solving for y with a negative b reverses it. The student clicks two points
-// of the boundary and then a point on the chosen side.
+// of the boundary and then a point on the chosen side; both points of the boundary lie on the
+// paper shown.
 #include <cstdint>
 #include <numeric>
 #include <string>
@@ -69,6 +70,13 @@ bool inequalityAttempt()
     const bool wholeIntercept = b0 != 0 && c0 % b0 == 0;
     const bool fractionalSlope = EQmxb.find('/') != std::string::npos;
     const auto small = [](std::int32_t n) { return n != 0 && n >= -7 && n <= 7; };
+    // The two points of the boundary are the ones the worked solution graphs; on the paper
+    // shown, they also give every boundary two points that the student can click. A vertical or
+    // horizontal boundary also leaves a column or row of that paper on either side, where the
+    // student clicks the side to shade.
+    if (!ch07::onThePaperShown(X0, Y0) || !ch07::onThePaperShown(x1, y1)) return false;
+    if (level == 4 && !(ch07::onThePaperShown(X0 - 1, 0) && ch07::onThePaperShown(X0 + 1, 0))) return false;
+    if (level == 5 && !(ch07::onThePaperShown(0, Y0 - 1) && ch07::onThePaperShown(0, Y0 + 1))) return false;
     switch (level) {
     case 1: return wholeIntercept && !fractionalSlope;
     case 2: return wholeIntercept && fractionalSlope;
