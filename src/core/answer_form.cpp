@@ -258,7 +258,7 @@ struct CanonicalItems {
 
 std::optional<CanonicalItems> canonicalItemsOf(const std::string& text, const AnswerRules& rules)
 {
-    const std::optional<Node> tree = answer::readAnswerTree(text);
+    const std::optional<Node> tree = answer::readAnswerTree(text, rules.functionLetters);
     if (!tree) return std::nullopt;
     const std::vector<Node> written = tree->kind == Kind::List ? tree->kids : std::vector<Node>{*tree};
     CanonicalItems result;
@@ -283,8 +283,8 @@ void collapseRepeatedItem(std::vector<std::string>& items)
 std::optional<std::string> intervalAsKeyChain(const std::string& answerText, const std::string& keyText,
                                               const AnswerRules& rules)
 {
-    const std::optional<Node> interval = answer::readAnswerTree(answerText);
-    const std::optional<Node> chain = answer::readAnswerTree(keyText);
+    const std::optional<Node> interval = answer::readAnswerTree(answerText, rules.functionLetters);
+    const std::optional<Node> chain = answer::readAnswerTree(keyText, rules.functionLetters);
     if (!interval || !chain || chain->kind != Kind::Relation) return std::nullopt;
     // Round brackets on both ends read as a point; against a chain they are the open interval.
     const bool open = interval->kind == Kind::Tuple && interval->kids.size() == 2;

@@ -31,6 +31,7 @@ struct AnswerRules {
     bool listsInAnyOrder = false;   // the items of a list may come in any order
     bool degreeMarkOptional = false;  // an angle may be given without its degree mark
     bool thousandsSeparators = true;  // "1,234" may be one number with a thousands separator
+    std::string functionLetters = "fgh";  // the letters that name a function before a bracket
 };
 
 // True when `answer` and `key` read as the same answer under `rules`. Texts that cannot be read

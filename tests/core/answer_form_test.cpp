@@ -96,6 +96,18 @@ TEST(AnswerForm, AFractionBeforeAFunctionIsItsCoefficient)
     });
 }
 
+// f, g and h read as functions before a bracket only where the rules name them so.
+TEST(AnswerForm, LettersThatNameFunctions)
+{
+    expectSame({{"f(x)", "xf", false}, {"3f(f+4)", "3f(4+f)", true}});
+    AnswerRules noFunctions;
+    noFunctions.functionLetters = "";
+    expectSame({{"f(x)", "xf", true}, {"3f(f+4)", "(3f)(f+4)", true}, {"3f(f+4)", "3(f+4)", false}}, noFunctions);
+    AnswerRules onlyG;
+    onlyG.functionLetters = "g";
+    expectSame({{"g(f)", "fg", false}, {"f(g)", "gf", true}}, onlyG);
+}
+
 TEST(AnswerForm, TheRulesOfTheQuestion)
 {
     AnswerRules inOrder;
