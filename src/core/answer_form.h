@@ -15,6 +15,9 @@
 //   - a double root written once or twice (8,8 and 8);
 //   - the letter x or the multiplication dot between two numbers (7x10^{3} and 7·10^{3});
 //   - number words with a comma after thousand, million or billion;
+//   - a number fraction before the rest of a term as its coefficient ((6/5)x and 6x/5);
+//   - a power of a trigonometric function written on its name or on the bracketed function
+//     (cos^{2}x and (cosx)^{2});
 //   - where the rules allow: lists in any order, a degree mark left out, a range given as an
 //     interval ([-1,1] for -1£y£1).
 #pragma once

@@ -1,7 +1,7 @@
 // Right answers in a notation that is the same as the key's, typed through the real answer editor
 // and judged by the check, and the wrong answers that look like them: letters that name functions
-// only where the problem writes them as functions, fractions with a plus-or-minus, and a typed
-// "^".
+// only where the problem writes them as functions, fractions with a plus-or-minus, a number
+// fraction as a term's coefficient, the power of a trigonometric function, and a typed "^".
 #include <gtest/gtest.h>
 
 #include "core/shared_state.h"
@@ -87,6 +87,44 @@ TEST_F(SameNotationTest, OneLineFractionsWithAPlusOrMinus)
         {"\\1\xB1sqr[7]\\/\\3\\", "(1+{sqrt}7{sqrt})/3", "wrong"},  // one root of two
         {"\\-1\xB1" "2sqr[2]\\/\\3\\", "(-1{pm}2{sqrt}2{sqrt})/3", "right"},
         {"\\-1\xB1" "2sqr[2]\\/\\3\\", "(1{pm}2{sqrt}2{sqrt})/3", "wrong"},  // the sign of -b lost
+    };
+    expectVerdicts(cases);
+}
+
+TEST_F(SameNotationTest, ANumberFractionIsTheCoefficientOfItsTerm)
+{
+    const SameNotationCase cases[] = {
+        {"y=\xB1" "6x/5", "y={pm}(6/5)x", "right"},
+        {"y=\xB1" "6x/5", "y={pm}x(6/5)", "right"},
+        {"y=\xB1" "6x/5", "y=(6/5)x,y=-(6/5)x", "right"},
+        {"y=\xB1" "6x/5", "y={pm}(5/6)x", "wrong"},  // the slope turned over
+        {"y=\xB1" "6x/5", "y={pm}(6/5)", "wrong"},
+        {"y=\xB1" "6x/5", "y=(6/5)x", "wrong"},  // one asymptote of two
+        {"y=\xB1" "6x/5", "y={pm}(12/10)x", "wrong"},  // not reduced
+        {"y=\xB1" "6x/5", "y={pm}6/5x", "wrong"},  // reads as 6 over 5x
+        {"y=\xB1" "2x\\3", "y={pm}(2/3)x", "right"},
+        {"x/2", "(1/2)x", "right"},
+        {"-3x/4", "-(3/4)x", "right"},
+        {"-3x/4", "(-3/4)x", "right"},
+        {"-3x/4", "(3/4)x", "wrong"},
+        {"6x/5", "2(3/5)x", "wrong"},  // two numbers: a product to compute
+        {"7sqr[85]/85", "(7/85){sqrt}85{sqrt}", "right"},
+    };
+    expectVerdicts(cases);
+}
+
+TEST_F(SameNotationTest, APowerOfATrigonometricFunction)
+{
+    const SameNotationCase cases[] = {
+        {"cos^{2}x", "(cosx){up}2{down}", "right"},
+        {"cos^{2}x", "(cos x){up}2", "right"},
+        {"cos^{2}x", "cos{up}2{down}x", "right"},
+        {"cos^{2}x", "cosx{up}2", "wrong"},  // the cosine of x squared
+        {"cos^{2}x", "(sinx){up}2", "wrong"},
+        {"cos^{2}x", "(cosx){up}3", "wrong"},
+        {"sec^{2}x", "(secx){up}2", "right"},
+        {"sin^{-1}x", "(sinx){up}-1", "wrong"},  // the reciprocal, not the inverse function
+        {"log^{2}8", "(log8){up}2", "wrong"},    // the base of the logarithm is no power
     };
     expectVerdicts(cases);
 }
