@@ -84,6 +84,35 @@ bool factorsMayBeSorted(const std::vector<Node>& factors)
     return numbers <= 1;
 }
 
+bool isNumberFraction(const Node& node)
+{
+    return node.kind == Kind::Quotient && node.kids[0].kind == Kind::Number && node.kids[1].kind == Kind::Number;
+}
+
+// The factors of a product as one node: sorted where they may be, one factor standing alone.
+Node productOf(std::vector<Node> factors)
+{
+    if (factorsMayBeSorted(factors)) std::sort(factors.begin(), factors.end(), byWrittenForm);
+    return factors.size() == 1 ? std::move(factors.front()) : Node{Kind::Product, {}, std::move(factors)};
+}
+
+// A fraction of two numbers among the other factors of a term, and no other number, is the
+// term's coefficient: (6/5)x is written 6x/5 as well, (1/2)x as x/2 (the coefficient 1 is not
+// written). Only where the fraction is the one number of the term: 2(3/5)x keeps its form.
+std::optional<Node> coefficientFractionOverTerm(const std::vector<Node>& factors)
+{
+    if (factors.size() < 2) return std::nullopt;
+    const auto fraction = std::find_if(factors.begin(), factors.end(), isNumberFraction);
+    if (fraction == factors.end()) return std::nullopt;
+    for (auto it = factors.begin(); it != factors.end(); ++it)
+        if (it != fraction && (it->kind == Kind::Number || it->kind == Kind::Quotient)) return std::nullopt;
+    std::vector<Node> numerator;
+    if (fraction->kids[0].text != "1") numerator.push_back(fraction->kids[0]);
+    for (auto it = factors.begin(); it != factors.end(); ++it)
+        if (it != fraction) numerator.push_back(*it);
+    return Node{Kind::Quotient, {}, {productOf(std::move(numerator)), fraction->kids[1]}};
+}
+
 Node canonicalProduct(const Node& node, const AnswerRules& rules)
 {
     std::vector<Node> factors;
@@ -95,8 +124,8 @@ Node canonicalProduct(const Node& node, const AnswerRules& rules)
         factors.push_back(std::move(factor));
     }
     factors = flattened(std::move(factors), Kind::Product);
-    if (factorsMayBeSorted(factors)) std::sort(factors.begin(), factors.end(), byWrittenForm);
-    Node product = factors.size() == 1 ? std::move(factors.front()) : Node{Kind::Product, {}, std::move(factors)};
+    std::optional<Node> term = coefficientFractionOverTerm(factors);
+    Node product = term ? std::move(*term) : productOf(std::move(factors));
     return negative ? negated(std::move(product)) : product;
 }
 
@@ -174,6 +203,21 @@ Node coefficientTimesFunctions(const Node& node)
     return product;
 }
 
+// A trigonometric function with a whole power on its name (cos^{2}x) is the power of the
+// function ((cosx)^{2}). A raised -1 names the inverse function, and the raised part of log is
+// its base: neither is a power.
+bool isRaisedTrigFunction(const Node& node)
+{
+    static const char* const names[] = {"sin", "cos", "tan", "csc", "sec", "cot", "sinh", "cosh", "tanh"};
+    if (node.kind != Kind::Function || node.kids.size() != 2 || node.kids[1].kind != Kind::Number) return false;
+    return std::find(std::begin(names), std::end(names), node.text) != std::end(names);
+}
+
+Node poweredFunction(const Node& node)
+{
+    return Node{Kind::Power, {}, {Node{Kind::Function, node.text, {node.kids[0]}}, node.kids[1]}};
+}
+
 Node canonical(const Node& node, const AnswerRules& rules)
 {
     switch (node.kind) {
@@ -191,6 +235,9 @@ Node canonical(const Node& node, const AnswerRules& rules)
     }
     case Kind::Degree:
         if (rules.degreeMarkOptional) return canonical(node.kids.front(), rules);
+        break;
+    case Kind::Function:
+        if (isRaisedTrigFunction(node)) return canonical(poweredFunction(node), rules);
         break;
     case Kind::Or:
     case Kind::And:
@@ -258,7 +305,7 @@ struct CanonicalItems {
 
 std::optional<CanonicalItems> canonicalItemsOf(const std::string& text, const AnswerRules& rules)
 {
-    const std::optional<Node> tree = answer::readAnswerTree(text);
+    const std::optional<Node> tree = answer::readAnswerTree(text, rules.functionLetters);
     if (!tree) return std::nullopt;
     const std::vector<Node> written = tree->kind == Kind::List ? tree->kids : std::vector<Node>{*tree};
     CanonicalItems result;
@@ -283,8 +330,8 @@ void collapseRepeatedItem(std::vector<std::string>& items)
 std::optional<std::string> intervalAsKeyChain(const std::string& answerText, const std::string& keyText,
                                               const AnswerRules& rules)
 {
-    const std::optional<Node> interval = answer::readAnswerTree(answerText);
-    const std::optional<Node> chain = answer::readAnswerTree(keyText);
+    const std::optional<Node> interval = answer::readAnswerTree(answerText, rules.functionLetters);
+    const std::optional<Node> chain = answer::readAnswerTree(keyText, rules.functionLetters);
     if (!interval || !chain || chain->kind != Kind::Relation) return std::nullopt;
     // Round brackets on both ends read as a point; against a chain they are the open interval.
     const bool open = interval->kind == Kind::Tuple && interval->kids.size() == 2;

@@ -15,6 +15,9 @@
 //   - a double root written once or twice (8,8 and 8);
 //   - the letter x or the multiplication dot between two numbers (7x10^{3} and 7·10^{3});
 //   - number words with a comma after thousand, million or billion;
+//   - a number fraction before the rest of a term as its coefficient ((6/5)x and 6x/5);
+//   - a power of a trigonometric function written on its name or on the bracketed function
+//     (cos^{2}x and (cosx)^{2});
 //   - where the rules allow: lists in any order, a degree mark left out, a range given as an
 //     interval ([-1,1] for -1£y£1).
 #pragma once
@@ -31,6 +34,7 @@ struct AnswerRules {
     bool listsInAnyOrder = false;   // the items of a list may come in any order
     bool degreeMarkOptional = false;  // an angle may be given without its degree mark
     bool thousandsSeparators = true;  // "1,234" may be one number with a thousands separator
+    std::string functionLetters = "fgh";  // the letters that name a function before a bracket
 };
 
 // True when `answer` and `key` read as the same answer under `rules`. Texts that cannot be read

@@ -100,7 +100,7 @@ std::string numberValueText(const std::string& digits)
 
 class Reader {
 public:
-    explicit Reader(const std::string& text) : s_(text) {}
+    Reader(const std::string& text, const std::string& functionLetters) : s_(text), functionLetters_(functionLetters) {}
 
     Node whole()
     {
@@ -111,6 +111,7 @@ public:
 
 private:
     const std::string& s_;
+    const std::string& functionLetters_;
     std::size_t p_ = 0;
     int barDepth_ = 0;  // how many absolute-value bars are open
 
@@ -508,11 +509,11 @@ private:
     }
 
     // f(x), g(x), h(x) and their inverses f^{-1}(x): a function of the bracketed argument, never
-    // a product with it.
+    // a product with it, where the letter names a function.
     std::optional<Node> application()
     {
         const char name = peek();
-        if (name != 'f' && name != 'g' && name != 'h') return std::nullopt;
+        if (functionLetters_.find(name) == std::string::npos) return std::nullopt;
         const std::size_t save = p_;
         ++p_;
         Node raised = leaf(Kind::Symbol, "");
@@ -582,10 +583,10 @@ std::optional<std::pair<std::string, std::string>> twoLineParts(const std::strin
     return std::make_pair(text.substr(1, bar - 1), text.substr(bar + 3, text.size() - bar - 4));
 }
 
-Node readWhole(const std::string& text)
+Node readWhole(const std::string& text, const std::string& functionLetters)
 {
     if (text.empty()) throw Unreadable();
-    return Reader(text).whole();
+    return Reader(text, functionLetters).whole();
 }
 
 }  // namespace
@@ -597,15 +598,16 @@ bool isFunctionName(const std::string& name)
     return false;
 }
 
-std::optional<Node> readAnswerTree(const std::string& text)
+std::optional<Node> readAnswerTree(const std::string& text, const std::string& functionLetters)
 {
     std::string plain;
     for (char c : text)
         if (c != ' ') plain += c;
     try {
         if (auto parts = twoLineParts(plain))
-            return branch(Kind::Quotient, {readWhole(parts->first), readWhole(parts->second)});
-        return readWhole(plain);
+            return branch(Kind::Quotient,
+                          {readWhole(parts->first, functionLetters), readWhole(parts->second, functionLetters)});
+        return readWhole(plain, functionLetters);
     } catch (const Unreadable&) {
         return std::nullopt;
     }

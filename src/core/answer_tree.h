@@ -49,8 +49,10 @@ struct Node {
 };
 
 // The tree of a text in comparison notation, or nothing when the text is not one expression of
-// the notation (an unmatched bracket, an operator with nothing after it ...).
-std::optional<Node> readAnswerTree(const std::string& text);
+// the notation (an unmatched bracket, an operator with nothing after it ...). `functionLetters`
+// are the letters that name a function before a bracket (f(x), g^{-1}(x)); any other letter
+// before a bracket is a factor, as the f of 3f(f+4) is where f is the variable.
+std::optional<Node> readAnswerTree(const std::string& text, const std::string& functionLetters = "fgh");
 
 // The function names the notation writes in letters; every other letter stands for itself.
 bool isFunctionName(const std::string& name);

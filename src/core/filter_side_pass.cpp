@@ -113,17 +113,18 @@ void signsAfterBackslash()
     }
 }
 
-// True when the text from position p to q holds a "+" or "-" after its first character: a sum
-// or difference, which a fraction bar next to it would split.
+// True when the text from position p to q holds a "+", "-" or plus-or-minus after its first
+// character: a sum or difference, which a fraction bar next to it would split.
 bool holdsInnerSign(std::int32_t p, std::int32_t q)
 {
     for (std::int32_t n = p + 1; n <= q; ++n)
-        if (isOneOf(at(n), "+-")) return true;
+        if (isOneOf(at(n), "+-\xB1")) return true;
     return false;
 }
 
 // A leading group followed by "+" or "-" loses its parentheses, and so does one followed by "/"
-// unless it is a sum: (x+1)-3 gives x+1-3, but (x+1)/3 keeps its numerator whole.
+// unless it is a sum: (x+1)-3 gives x+1-3, but (x+1)/3, and 1 plus-or-minus sqr[7] in brackets
+// over 3, keep their numerator whole.
 void leadingGroup()
 {
     if (at(1) != '(') return;
@@ -175,8 +176,18 @@ void groupsAfterPlus()
     }
 }
 
+// True when the group from p to q holds a fraction bar and a factor follows it: -(3/4)x is the
+// fraction times x, which -3/4x, read as 3 over 4x, is not.
+bool fractionBeforeFactor(std::int32_t p, std::int32_t q)
+{
+    bool bar = false;
+    for (std::int32_t n = p + 1; n < q; ++n) bar = bar || isOneOf(at(n), "/\\");
+    return bar && (isLetter(at(q + 1)) || isDigit(at(q + 1)) || isOneOf(at(q + 1), "(["));
+}
+
 // A group after "-" loses its parentheses unless it holds a sign (which the "-" would
-// change); a kept group gets a blank after its "-" so that the search moves on.
+// change) or is a fraction before a factor; a kept group gets a blank after its "-" so that the
+// search moves on.
 void groupsAfterMinus()
 {
     for (;;) {
@@ -186,7 +197,7 @@ void groupsAfterMinus()
         if (q == 0) return;
         bool holdsSign = false;
         for (std::int32_t n = p + 1; n <= q; ++n) holdsSign = holdsSign || isOneOf(at(n), "+-");
-        if (holdsSign || (q > p + 3 && raisesGroup(q))) {
+        if (holdsSign || (q > p + 3 && raisesGroup(q)) || fractionBeforeFactor(p + 1, q)) {
             insertAt(p + 1, " ");
         } else {
             blank(p + 1);

@@ -27,6 +27,11 @@ bool isIgnoredCode(std::int16_t k)
 
 const std::string twoLineMark = "\\/\\";
 
+// A typed "^" is no exponent: the comparison notation writes "^" only as the opening of one,
+// which the Up arrow makes. The key enters nothing and tells the student how to raise.
+constexpr std::int16_t kCaret = '^';
+const char* const kCaretHint = "For an exponent press the UP arrow, type the exponent then press the DOWN arrow. ";
+
 // The bar's height as text, the way the number conversion writes it, and that text's value: the
 // bar stands at the value. The height is the same for nearly every key, so both are kept rather
 // than converted again.
@@ -110,6 +115,8 @@ void LessonForm::Form_KeyPress(std::int16_t& KeyAscii)
             OK_Click();
         } else if (k == 8) {
             numBACKSPACE();
+        } else if (k == kCaret) {
+            showTypingHint(kCaretHint);
         } else if (!isIgnoredCode(k)) {
             stuCHR = entry::chr(k);
             if (stuCHR == "/" && contains(CPT, twoLineMark)) {
@@ -141,6 +148,8 @@ void LessonForm::Form_KeyPress(std::int16_t& KeyAscii)
             OK_Click();
         } else if (k == 8) {
             denBACKSPACE();
+        } else if (k == kCaret) {
+            showTypingHint(kCaretHint);
         } else if (!isIgnoredCode(k)) {
             stuCHR = entry::chr(k);
             denPRINTCHR();

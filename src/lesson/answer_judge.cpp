@@ -155,6 +155,50 @@ bool sameNumberList(const std::string& answer, const std::string& key)
     return true;
 }
 
+// The positions where `letter` stands in `text` as a letter of its own, not inside a word.
+std::vector<std::size_t> placesOfLetter(const std::string& text, char letter)
+{
+    std::vector<std::size_t> places;
+    for (std::size_t p = text.find(letter); p != std::string::npos; p = text.find(letter, p + 1))
+        if (p == 0 || !std::isalpha(static_cast<unsigned char>(text[p - 1]))) places.push_back(p);
+    return places;
+}
+
+// True when the letter at p is written as a function: before a bracket or before the raised -1
+// of its inverse (f(x), g^{-1}(x)).
+bool functionAt(const std::string& text, std::size_t p)
+{
+    static const std::string marks[] = {"(", "^{-1}(", std::string{'\x1E'} + "-1" + '\x1F' + "("};
+    for (const std::string& mark : marks)
+        if (text.compare(p + 1, mark.size(), mark) == 0) return true;
+    return false;
+}
+
+bool writesAsFunction(const std::string& text, char letter)
+{
+    const std::vector<std::size_t> places = placesOfLetter(text, letter);
+    return std::any_of(places.begin(), places.end(), [&](std::size_t p) { return functionAt(text, p); });
+}
+
+bool writesOnlyAsFunction(const std::string& text, char letter)
+{
+    const std::vector<std::size_t> places = placesOfLetter(text, letter);
+    return !places.empty() && std::all_of(places.begin(), places.end(), [&](std::size_t p) { return functionAt(text, p); });
+}
+
+// The letters among f, g and h that the problem writes as functions, or that its answer writes
+// as nothing else (f(x)=x^{2}-8x+15). Elsewhere such a letter is a variable like any other: 3f(f+4)
+// is a product where the problem is 3f^{4}+192f.
+std::string lettersUsedAsFunctions()
+{
+    std::string letters;
+    for (const char letter : {'f', 'g', 'h'})
+        if (writesAsFunction(PROBLEM, letter) || writesAsFunction(INSTRUCTIONS, letter) ||
+            writesOnlyAsFunction(CPT, letter))
+            letters += letter;
+    return letters;
+}
+
 }  // namespace
 
 std::vector<std::string> anyOrderItems(const std::string& text)
@@ -214,6 +258,7 @@ AnswerRules answerRulesOfProblem()
     const std::string asked = lowerCase(INSTRUCTIONS);
     rules.termsInOrder = has(asked, "descending") || has(asked, "ascending");
     rules.degreeMarkOptional = CPTval == "yes";
+    rules.functionLetters = lettersUsedAsFunctions();
     rules.thousandsSeparators = !has(asked, "comma") || has(asked, "separate groups");
     const bool orderAsked = has(asked, "in order") || has(asked, "first") || has(asked, "then the");
     rules.listsInAnyOrder = !orderAsked && (has(asked, "list ") || keysListItemsInAnotherOrder(rules));

@@ -36,7 +36,8 @@ void judgeAnswer();
 // accepted answer lists them in another order or the instructions ask to list things without an
 // order, never where they ask for one ("in order", "first"); a degree mark optional where the
 // numeric comparison is allowed (CPTval); thousands separators unless the instructions speak of
-// commas as the list separator or forbid them.
+// commas as the list separator or forbid them; f, g and h as function names only where the
+// problem writes them as functions, or its answer writes them as nothing else.
 AnswerRules answerRulesOfProblem();
 
 // The items of an answer whose parts may come in any order: the comma-separated entries of a list

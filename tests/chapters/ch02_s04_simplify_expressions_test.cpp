@@ -519,6 +519,8 @@ TEST_F(SimplifyExpressionsTest, AnswersInTheNotationsStudentsWrite)
         {1, 2, 1, "7x{up}4", "wrong"},
         {1, 4, 1, "binomial", "right"},
         {1, 4, 1, "monomial", "wrong"},
+        {1, 6, 1, "x^4", "wrong"},  // the "^" enters nothing: the up arrow raises
+        {1, 6, 1, "x{up}4", "right"},
         {2, 4, 1, "b{up}2{down}a{up}2", "right"},
         {2, 4, 1, "(ab){up}2", "wrong"},
         {2, 7, 1, "yx", "right"},

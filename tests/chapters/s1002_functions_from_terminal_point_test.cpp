@@ -282,6 +282,12 @@ TEST_F(TerminalPointTest, AnswersInTheNotationsStudentsWrite)
         {5, 1, 1, "{sqrt}56{sqrt}/81", "wrong"},  // the hypotenuse squared
         {6, 5, 1, "9/7", "right"},
         {6, 5, 1, "7/9", "wrong"},  // the cosine, not the secant
+        // The root in the denominator rationalised, as at levels 5 and 6.
+        {3, 1, 1, "5{sqrt}74{sqrt}/74", "right"},
+        {3, 1, 1, "5{sqrt}74{sqrt}/37", "wrong"},
+        {3, 1, 2, "7{sqrt}85{sqrt}/85", "right"},
+        {7, 1, 5, "7{sqrt}74{sqrt}/74", "right"},
+        {7, 1, 5, "{sqrt}74{sqrt}/74", "wrong"},
     };
     testing::expectNotationVerdicts(a1002, cases);
 }

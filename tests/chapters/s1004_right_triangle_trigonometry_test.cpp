@@ -251,6 +251,10 @@ TEST_F(RightTriangleTest, AnswersInTheNotationsStudentsWrite)
         {2, 1, 1, "48.6{deg}", "wrong"},  // the other acute angle
         {3, 2, 1, "6", "right"},
         {3, 2, 1, "6.00", "right"},
+        // An angle asked for may leave out its degree mark.
+        {1, 1, 1, "48.6", "right"},
+        {1, 1, 1, "41.4", "wrong"},
+        {4, 1, 1, "48.6", "right"},
     };
     testing::expectNotationVerdicts(a1004, cases);
 }

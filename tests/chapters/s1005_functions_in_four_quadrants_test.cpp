@@ -364,6 +364,12 @@ TEST_F(FourQuadrantsTest, AnswersInTheNotationsStudentsWrite)
         {7, 1, 1, "50{deg}, 130{deg}", "right"},
         {7, 1, 1, "50{deg},230{deg}", "wrong"},  // an angle of the third quadrant, where the sine is negative
         {7, 1, 1, "50{deg}", "wrong"},  // one of the two angles
+        // An angle asked for may leave out its degree mark; an angle inside a function may not.
+        {4, 1, 1, "49", "right"},
+        {4, 1, 1, "41", "wrong"},
+        {7, 1, 1, "50,130", "right"},
+        {7, 1, 1, "50,230", "wrong"},
+        {5, 2, 1, "-cos50", "wrong"},
     };
     testing::expectNotationVerdicts(a1005, cases);
 }

@@ -171,6 +171,10 @@ TEST_F(IdentitiesTest, AnswersInTheNotationsStudentsWrite)
         {2, 1, 1, "cotx", "right"},
         {2, 1, 1, "cosx/sinx", "wrong"},  // not one function
         {2, 1, 1, "tanx", "wrong"},
+        {4, 1, 1, "(cosx){up}2", "right"},
+        {4, 1, 1, "(cos x){up}2{down}", "right"},
+        {4, 1, 1, "cosx{up}2", "wrong"},  // the cosine of x squared
+        {4, 1, 1, "(sinx){up}2", "wrong"},
     };
     testing::expectNotationVerdicts(a1008, cases);
 }

@@ -191,6 +191,10 @@ TEST_F(QuadraticFormulaTest, AnswersInTheNotationsStudentsWrite)
         {6, 1, 1, "(1+{sqrt}5{sqrt})/2,(1-{sqrt}5{sqrt})/2", "right"},
         {6, 1, 1, "1{pm}{sqrt}5{sqrt}{down}2", "right"},
         {6, 1, 1, "1{pm}{sqrt}5{sqrt}/2", "wrong"},  // 1 plus-or-minus the half of the root
+        {6, 1, 1, "(1{pm}{sqrt}5{sqrt})/2", "right"},
+        {6, 1, 1, "(1{pm}{sqrt}5{sqrt})/4", "wrong"},
+        {6, 1, 7499, "(1{pm}{sqrt}7{sqrt})/3", "right"},
+        {6, 1, 7499, "(1-{sqrt}7{sqrt})/3", "wrong"},  // one root of two
     };
     testing::expectNotationVerdicts(a307, cases);
 }

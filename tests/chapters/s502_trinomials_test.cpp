@@ -188,6 +188,11 @@ TEST_F(TrinomialTest, AnswersInTheNotationsStudentsWrite)
         {7, 1, 1, "(6j+4)(j-1)", "wrong"},  // the common factor left in
         {8, 1, 1, "2j(3j+2)(j-1)", "right"},
         {8, 1, 1, "2(j-1)(3j{up}2{down}+2j)", "wrong"},
+        // The letter g is the variable, never a function of the bracket after it.
+        {8, 1, 5, "(3g)(3g-8)(2g+1)", "right"},
+        {8, 1, 5, "3g{dot}(3g-8)(2g+1)", "right"},
+        {8, 1, 5, "3g(3g+8)(2g-1)", "wrong"},
+        {8, 1, 5, "g(9g-24)(2g+1)", "wrong"},  // the common factor left in
     };
     testing::expectNotationVerdicts(a502, cases);
 }

@@ -197,6 +197,12 @@ TEST_F(CubesTest, AnswersInTheNotationsStudentsWrite)
         {5, 1, 1, "(3n+15)(n{up}2{down}-5n+25)", "wrong"},  // the common factor left in
         {8, 1, 1, "(n-p)(n+p)(n{up}2{down}+np+p{up}2{down})(n{up}2{down}-np+p{up}2{down})", "right"},
         {8, 1, 1, "(n{up}3{down}+p{up}3{down})(n{up}3{down}-p{up}3{down})", "wrong"},  // not factored all the way
+        // The letters f and h are variables, never functions of the bracket after them.
+        {6, 1, 15, "h(h{up}2{down}-5h+25)(h+5)", "right"},
+        {6, 1, 15, "h(h+5)(h{up}2{down}+5h+25)", "wrong"},
+        {7, 1, 6216, "3f(f{up}2{down}-4f+16)(f+4)", "right"},
+        {7, 1, 6216, "(3f)(f+4)(f{up}2{down}-4f+16)", "right"},
+        {7, 1, 6216, "3f(f+4)(f{up}2{down}-8f+16)", "wrong"},
     };
     testing::expectNotationVerdicts(a503, cases);
 }

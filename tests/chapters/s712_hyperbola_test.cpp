@@ -243,6 +243,11 @@ TEST_F(HyperbolaTest, AnswersInTheNotationsStudentsWrite)
         {4, 2, 12, "y={pm}1.5x", "wrong"},   // a decimal, where the slope is asked with the /
         {4, 2, 14, "y={pm}1x/3", "right"},
         {4, 1, 4, "y={pm}6x/3", "wrong"},    // not reduced to the whole slope
+        {4, 1, 22, "y={pm}(6/5)x", "right"},
+        {4, 1, 22, "y=(6/5)x,y=-(6/5)x", "right"},
+        {4, 1, 22, "y={pm}(5/6)x", "wrong"},  // the slope turned over
+        {4, 1, 22, "y={pm}6/5x", "wrong"},    // reads as 6 over 5x
+        {4, 2, 12, "y={pm}(3/2)x", "right"},
     };
     testing::expectNotationVerdicts(a712, cases);
 }

@@ -40,7 +40,6 @@ TEST(AnswerForm, ReadingsThatStayApart)
         {"1/2x", "x/2", false},
         {"1/2x", "(1/2)x", false},
         {"1/2x", "1/2x", true},
-        {"x/2", "(1/2)x", false},
         {"2/4", "1/2", false},
         {"-(a+b)", "-a-b", false},
         {"(-x)^{2}", "-x^{2}", false},
@@ -94,6 +93,39 @@ TEST(AnswerForm, AFractionBeforeAFunctionIsItsCoefficient)
         {"1/(2log^{6}r)", "1\\2log^{6}r", false},
         {"(2/1)log^{6}r", "1\\2log^{6}r", false},
     });
+}
+
+// A number fraction that is the one number of a term is its coefficient, written before the
+// rest or over it; the power of a trigonometric function stands on its name or on the bracket.
+TEST(AnswerForm, CoefficientFractionsAndPowersOfFunctions)
+{
+    expectSame({
+        {"(6/5)x", "6x/5", true},
+        {"x(6/5)", "6x/5", true},
+        {"(1/2)x", "x/2", true},
+        {"-(3/4)xy", "-3xy/4", true},
+        {"(6/5)x", "5x/6", false},
+        {"(2/4)x", "x/2", false},
+        {"2(3/5)x", "6x/5", false},
+        {"(1/2)(3/4)x", "3x/8", false},
+        {"(cosx)^{2}", "cos^{2}x", true},
+        {"(cos(x))^{2}", "cos^{2}x", true},
+        {"cosx^{2}", "cos^{2}x", false},
+        {"(sinx)^{-1}", "sin^{-1}x", false},
+        {"(log8)^{2}", "log^{2}8", false},
+    });
+}
+
+// f, g and h read as functions before a bracket only where the rules name them so.
+TEST(AnswerForm, LettersThatNameFunctions)
+{
+    expectSame({{"f(x)", "xf", false}, {"3f(f+4)", "3f(4+f)", true}});
+    AnswerRules noFunctions;
+    noFunctions.functionLetters = "";
+    expectSame({{"f(x)", "xf", true}, {"3f(f+4)", "(3f)(f+4)", true}, {"3f(f+4)", "3(f+4)", false}}, noFunctions);
+    AnswerRules onlyG;
+    onlyG.functionLetters = "g";
+    expectSame({{"g(f)", "fg", false}, {"f(g)", "gf", true}}, onlyG);
 }
 
 TEST(AnswerForm, TheRulesOfTheQuestion)

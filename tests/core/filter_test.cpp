@@ -215,6 +215,24 @@ TEST_F(FilterTest, BracketsAtAFractionBarStayWhereTheyCarryMeaning)
     });
 }
 
+// A plus-or-minus is a sign like + and -: its sum keeps its brackets before a fraction bar. A
+// fraction in brackets after "-" keeps them before a factor: -3/4x would read as 3 over 4x.
+TEST_F(FilterTest, BracketsOfPlusOrMinusSumsAndFractionCoefficientsStay)
+{
+    expectCleaned({
+        {"(1\xB1sqr[7])/3", "(1\xB1sqr[7])/3"},
+        {"(-1\xB1" "2sqr[2])/3", "(-1\xB1" "2sqr[2])/3"},
+        {"x=(5\xB1sqr[3])/2", "x=(5\xB1sqr[3])/2"},
+        {"(1\xB1sqr[7])-3", "1\xB1sqr[7]-3"},
+        {"y=-(3/4)x", "y=-(3/4)x"},
+        {"-(3\\4)x", "-(3\\4)x"},
+        {"-(3/4)sqr[2]", "-(3/4)sqr[2]"},
+        {"y=-(3/4)", "y=-3/4"},
+        {"2-(3/4)+x", "2-3/4+x"},
+        {"3-(2x)", "3-2x"},
+    });
+}
+
 // A group raised to a power is not the product of its letters raised: (xy)^2 is x^2y^2, never
 // xy^2, so the parentheses stay; a zero power takes its whole group with it.
 TEST_F(FilterTest, PowersOfGroupsKeepTheirParentheses)

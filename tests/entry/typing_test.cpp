@@ -168,6 +168,42 @@ TEST_F(Typing, TheFractionHintsKeepEveryKey)
     EXPECT_EQ(STU, "x^{2");
 }
 
+// A typed "^" enters nothing on either line, in an exponent or not, and tells at once, under
+// the instructions, how an exponent is typed; the up arrow then raises as always.
+TEST_F(Typing, ACaretTellsHowToRaise)
+{
+    const std::string hint = "For an exponent press the UP arrow, type the exponent then press the DOWN arrow. ";
+    const auto hinted = [] {
+        std::string shown;
+        for (const platform::DrawOp& op : LF->Mbox.drawRecord())
+            if (op.kind == platform::DrawKind::Text && op.color == 16711680) shown += op.text;
+        return shown;
+    };
+    struct Case {
+        const char* cpt;
+        const char* keys;
+        const char* stu;
+        const char* stuDen;
+    };
+    const Case cases[] = {
+        {"x^{4}", "x^", "x", ""},
+        {"x^{4}", "x^{up}4", "x^{4", ""},
+        {"x^{4}", "x{up}^4", "x^{4", ""},
+        {"\\1\\/\\x^{2}\\", "1{down}x^2", "1", "x2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        expect(c.cpt);
+        LF->Mbox.Cls();
+        typeAnswerKeys(c.keys);
+        EXPECT_TRUE(platform::DialogScript::shown().empty());
+        EXPECT_EQ(STU, c.stu);
+        EXPECT_EQ(stuDEN, c.stuDen);
+        EXPECT_EQ(v1.find('^'), std::string::npos);
+        EXPECT_EQ(hinted(), hint);
+    }
+}
+
 TEST_F(Typing, TheCheckJudgesTypedAnswers)
 {
     struct Case {

@@ -127,6 +127,8 @@ void decimalValue()
         "passes through the given point " + POINT;
 }
 
+void otherExactForms();
+
 void exactValue()
 {
     maxTIPE = 3;
@@ -155,6 +157,7 @@ void exactValue()
             ANS = cleaned("[" + sum + "]\\" + side);
             CPT = cleaned("sqr[" + sum + "]/" + (TIPE == 2 ? "+" : "") + side);
         }
+        otherExactForms();
     }
     v = "Find the EXACT value of the " + THING + " function of the angle whose terminal side passes through the "
         "given point " + POINT;
@@ -217,7 +220,7 @@ std::string rootOver(std::int64_t c, std::int64_t radicand, std::int64_t d)
     return cleaned((c == 1 ? std::string() : bare(c)) + "sqr[" + bare(radicand) + "]" + (d == 1 ? "" : "/" + bare(d)));
 }
 
-// Levels 5 and 6: the other exact forms of a key with a square root, in lowest terms, accepted
+// The exact levels: the other exact forms of a key with a square root, in lowest terms, accepted
 // besides it: the root simplified (sqr[32]/9 as 4sqr[2]/9, 7/sqr[32] as 7/(4sqr[2])) and a root in
 // the denominator rationalised (7/sqr[32] as 7sqr[2]/8, 5/sqr[11] as 5sqr[11]/11).
 void otherExactForms()
@@ -285,7 +288,7 @@ void givenValue()
     if (asked.compared == nullptr) CPT = ANS;
     else if (asked.compared[0] == '!') CPT = withSides(asked.compared + 1);
     else CPT = cleaned(withSides(asked.compared));
-    if (level == 5 || level == 6) otherExactForms();
+    otherExactForms();
     v = std::string("For the given value of ") + given[row] + THETA + " find " + THING + THETA +
         " Give the answer in EXACT form.";
 }

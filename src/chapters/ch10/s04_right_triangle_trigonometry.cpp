@@ -52,7 +52,8 @@ void inverseOf(Function f)
 }
 
 // Angle A from the quotient of two given side texts: shown with the degree sign, compared with
-// the degree character.
+// the degree character. The angle is compared by its number, so that it may be given without its
+// degree mark, as the chapter's other angles to the nearest tenth may.
 void angleAnswer(Function f, const std::string& top, const std::string& bottom)
 {
     v = Str(Val(top) / Val(bottom));
@@ -60,6 +61,7 @@ void angleAnswer(Function f, const std::string& top, const std::string& bottom)
     tenTH();
     ANS = v + "*";
     CPT = v + DG;
+    CPTval = "yes";
 }
 
 // A side from a given side and the function of A: multiplied or divided.

@@ -157,6 +157,8 @@ void referenceAngle()
     INSTRUCTIONS = "What is the REFERENCE angle for the given angle?";
     ANS = REFangle + "*";
     CPT = REFangle + DG;
+    // Compared by its number: the angle may be given without its degree mark.
+    CPTval = "yes";
 }
 
 // False when the angle does not lie in the quadrant of the chosen type.
@@ -216,6 +218,8 @@ bool solveForTheAngle()
     ANS = P2 + "*," + P3 + "*";
     CPT = P2 + DG + "," + P3 + DG;
     altCPT = P3 + DG + "," + P2 + DG;
+    // The angles may be given without their degree marks.
+    CPTval = "yes";
     INSTRUCTIONS = "Solve for angle x to the nearest whole in the RANGE 0" + LTE + "y<360. "
                    "Separate the answers with a comma.";
     return true;
