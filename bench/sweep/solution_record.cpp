@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <unordered_set>
 #include <string>
 #include <vector>
@@ -220,7 +222,26 @@ struct Mark {
     DrawOp last;
     std::unordered_set<std::uint64_t> paper;
     std::unordered_set<std::uint64_t> shown;
+
+    // True when the record was emptied since the mark.
+    bool wiped(const platform::DrawRecord& record) const
+    {
+        return seen > record.size() || (seen > 0 && !(record[seen - 1] == last));
+    }
 };
+
+// The window a paper shows, in its own values ("paper x -8 to 8, y -8 to 8").
+std::string paperWindow(const Picture& picture)
+{
+    const DrawingSurface& s = *picture.surface;
+    if (picture.reading.xOnly) return "paper";
+    const double left = s.ScaleLeft() / picture.reading.xFactor;
+    const double right = (s.ScaleLeft() + s.ScaleWidth()) / picture.reading.xFactor;
+    const double top = s.ScaleTop() / picture.reading.yFactor;
+    const double bottom = (s.ScaleTop() + s.ScaleHeight()) / picture.reading.yFactor;
+    return "paper x " + number(std::min(left, right)) + " to " + number(std::max(left, right)) + ", y " +
+           number(std::min(top, bottom)) + " to " + number(std::max(top, bottom));
+}
 
 }  // namespace
 
@@ -228,6 +249,7 @@ struct SolutionRecorder::State : render::ShownTextWatcher {
     bool running = false;  // between the solution's start and its return
     bool returned = false;  // the solution has returned
     int rendererDepth = 0;
+    std::string paperOf;  // the picture whose paper the call under way lays ("": a renderer's)
     QJsonArray steps;
     QJsonArray step;
     std::map<const DrawingSurface*, Mark> marks;
@@ -241,7 +263,7 @@ struct SolutionRecorder::State : render::ShownTextWatcher {
             const platform::DrawRecord& record = picture.surface->drawRecord();
             const bool known = marks.count(picture.surface) != 0;
             Mark& mark = marks[picture.surface];
-            if (mark.seen > record.size() || (mark.seen > 0 && !(record[mark.seen - 1] == mark.last))) {
+            if (mark.wiped(record)) {
                 mark.seen = 0;
                 mark.shown.clear();
                 if (describe) append(picture.name, "cleared");
@@ -297,6 +319,10 @@ struct SolutionRecorder::State : render::ShownTextWatcher {
     {
         if (rendererDepth++ > 0 || !running) return;
         takeDrawings(true);
+        if (shown.in == render::ShownIn::paper) {
+            paperOf = shown.text;
+            return;
+        }
         QJsonObject item;
         item["in"] = render::shownInName(shown.in);
         if (shown.row >= 0) item["cell"] = QJsonArray{shown.row, shown.column};
@@ -308,7 +334,18 @@ struct SolutionRecorder::State : render::ShownTextWatcher {
     void ended() override
     {
         if (--rendererDepth > 0 || !running) return;
+        // A paper laid on a picture wiped or never drawn on is told as one item; the axes drawn
+        // again over a picture are not told at all.
+        std::optional<Picture> laid;
+        for (const Picture& picture : watchedPictures()) {
+            if (picture.name != paperOf) continue;
+            const auto mark = marks.find(picture.surface);
+            if (mark == marks.end() || mark->second.seen == 0 || mark->second.wiped(picture.surface->drawRecord()))
+                laid = picture;
+        }
         takeDrawings(false);
+        if (laid && !laid->surface->drawRecord().empty()) append(laid->name, paperWindow(*laid));
+        paperOf.clear();
     }
 
     void pause()

@@ -19,6 +19,7 @@ const char* shownInName(ShownIn in)
     case ShownIn::pixbox: return "pixbox";
     case ShownIn::fbox: return "fbox";
     case ShownIn::grid: return "grid";
+    case ShownIn::paper: return "paper";
     }
     return "";
 }

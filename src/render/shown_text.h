@@ -1,7 +1,8 @@
 // Who is told what the renderers show: each renderer call names its box and the text it was
-// given, in the display notation, before it draws, and says when it is done. The sweep's records
-// list the lines and grid cells of a worked solution from it. Nobody watches in the tutor, and a
-// renderer call then costs one test of a pointer.
+// given, in the display notation, before it draws, and says when it is done; so does the laying
+// of a graph paper. The sweep's records list the lines and grid cells of a worked solution from
+// it, and tell its own drawings from the paper's. Nobody watches in the tutor, and a call then
+// costs one test of a pointer.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,9 @@ enum class ShownIn : std::uint8_t {
     pixbox,   // the answer picture (pixboxprint)
     fbox,     // a label of the figure window (Fboxprint)
     grid,     // a cell of the worked-solution grid
+    // A paper laid, or its axes drawn again over what it shows: the text names the picture
+    // ("graph", "triggraph", "numberline"); what it draws is the paper, not a text.
+    paper,
 };
 
 // The name of a box as the records write it ("pbox", "mbox", "grid" ...).

@@ -19,6 +19,7 @@
 
 #include "boxes/solution_grid.h"
 #include "core/shared_state.h"
+#include "graphing/graph_paper.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
@@ -145,6 +146,44 @@ TEST_F(RecordsTest, StepsHoldTheLinesCellsAndDrawingsOfEachPause)
         EXPECT_EQ(record["STEPS"].toArray(), expected);
         EXPECT_EQ(record["PROBLEM"].toString(), "3x=12");
     }
+}
+
+// Lays the graph paper, marks a point, draws the axes again over it and pauses; then lays the
+// paper afresh on the picture cleared.
+void paperSolution()
+{
+    showgraph();
+    LFface->graph.Circle(24, 36, 4, 255);
+    drawtheAXES();
+    PAWS();
+    LFface->graph.Cls();
+    showgraph();
+    steps::endSolution();
+}
+
+// A paper is told as one item naming its window, not as the lines and labels it is made of; its
+// axes drawn again over a picture show nothing new; laid again on a cleared picture, it is told
+// again.
+TEST_F(RecordsTest, APaperLaidIsToldAsItsWindow)
+{
+    setLessonHook([](const LessonEntry&, bool solution) {
+        if (solution) return paperSolution();
+        twoLevelGenerator();
+        CPTgraph = "";
+    });
+    const QJsonObject paper{{"in", "graph"}, {"draws", "paper x -8 to 8, y -8 to 8"}};
+    const QJsonArray expected = {
+        QJsonArray{paper, QJsonObject{{"in", "graph"}, {"draws", "point (2,3) red"}}},
+        QJsonArray{QJsonObject{{"in", "graph"}, {"draws", "cleared"}}, paper},
+    };
+    sweep::Options options;
+    options.seeds = 1;
+    options.jsonlPath = "-";
+    sweep::Session session(options);
+    const sweep::UnitResult result = session.run(sweep::Unit{tableIndexOf(lessonTable()[0]), 2, 1, 1, 1});
+    ASSERT_TRUE(result.messages.empty()) << result.messages[0].text;
+    ASSERT_EQ(result.records.size(), 1u);
+    EXPECT_EQ(parsed(result.records[0].json)["STEPS"].toArray(), expected);
 }
 
 // In a real section whose every right answer passes the level (8.11), the worked solution of
