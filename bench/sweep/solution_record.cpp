@@ -37,6 +37,7 @@ struct Picture {
     const char* name;
     const DrawingSurface* surface;
     Reading reading;
+    bool laysPaper = false;  // its paper is laid by a call that tells of it (render::ShownIn::paper)
 };
 
 // The pictures a worked solution draws on by itself. The message box and the answer and grid
@@ -47,8 +48,8 @@ std::vector<Picture> watchedPictures()
     std::vector<Picture> pictures = {
         {"pbox", &lf.pbox, {}},
         // A graph value (x, y) sits at (12x, 12y).
-        {"graph", &lf.graph, {12, 12}},
-        {"numberline", &lf.numberline, {8, 1, true}},
+        {"graph", &lf.graph, {12, 12}, true},
+        {"numberline", &lf.numberline, {8, 1, true}, true},
         {"quickgraph", &lf.QuickGraphpic, {}},
         {"normal", &lf.Normalpic, {}},
         {"showpoint", &lf.SHOWpoint, {}},
@@ -57,7 +58,7 @@ std::vector<Picture> watchedPictures()
     // the same picture: a value at 12 a unit across and degrees up (it starts at -48, the
     // trigonometric paper at -90).
     const bool inverse = lf.TRIGgraph.ScaleLeft() > -60;
-    pictures.push_back({"triggraph", &lf.TRIGgraph, inverse ? Reading{12, 1} : Reading{1, 24}});
+    pictures.push_back({"triggraph", &lf.TRIGgraph, inverse ? Reading{12, 1} : Reading{1, 24}, true});
     if (FigureBox.isLoaded()) pictures.push_back({"figure", &FigureBox.get(), {}});
     return pictures;
 }
@@ -118,6 +119,8 @@ private:
 
     const DrawOp* describeRun(const DrawOp* op, const DrawOp* last)
     {
+        // A circle of no radius draws nothing: it moves the pen to where a text is printed.
+        if (op->kind == DrawKind::Circle && op->radius == 0) return op + 1;
         if (isDot(*op)) {
             // A run of dots in one colour and size: a few points, or a curve.
             const DrawOp* end = op + 1;
@@ -266,6 +269,9 @@ struct SolutionRecorder::State : render::ShownTextWatcher {
             if (mark.wiped(record)) {
                 mark.seen = 0;
                 mark.shown.clear();
+                // A paper laid again is told by its own call; what the picture showed before it
+                // was cleared (a student's marks among it) counts as new when drawn again.
+                if (picture.laysPaper) mark.paper.clear();
                 if (describe) append(picture.name, "cleared");
             }
             std::vector<DrawOp> fresh;

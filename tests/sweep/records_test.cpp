@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -148,8 +149,8 @@ TEST_F(RecordsTest, StepsHoldTheLinesCellsAndDrawingsOfEachPause)
     }
 }
 
-// Lays the graph paper, marks a point, draws the axes again over it and pauses; then lays the
-// paper afresh on the picture cleared.
+// Lays the graph paper, marks a point, draws the axes again over it and pauses; then clears the
+// picture, lays the paper afresh and marks the point again.
 void paperSolution()
 {
     showgraph();
@@ -158,6 +159,7 @@ void paperSolution()
     PAWS();
     LFface->graph.Cls();
     showgraph();
+    LFface->graph.Circle(-24, 12, 4, 255);
     steps::endSolution();
 }
 
@@ -174,7 +176,8 @@ TEST_F(RecordsTest, APaperLaidIsToldAsItsWindow)
     const QJsonObject paper{{"in", "graph"}, {"draws", "paper x -8 to 8, y -8 to 8"}};
     const QJsonArray expected = {
         QJsonArray{paper, QJsonObject{{"in", "graph"}, {"draws", "point (2,3) red"}}},
-        QJsonArray{QJsonObject{{"in", "graph"}, {"draws", "cleared"}}, paper},
+        QJsonArray{QJsonObject{{"in", "graph"}, {"draws", "cleared"}}, paper,
+                   QJsonObject{{"in", "graph"}, {"draws", "point (-2,1) red"}}},
     };
     sweep::Options options;
     options.seeds = 1;
@@ -183,7 +186,35 @@ TEST_F(RecordsTest, APaperLaidIsToldAsItsWindow)
     const sweep::UnitResult result = session.run(sweep::Unit{tableIndexOf(lessonTable()[0]), 2, 1, 1, 1});
     ASSERT_TRUE(result.messages.empty()) << result.messages[0].text;
     ASSERT_EQ(result.records.size(), 1u);
-    EXPECT_EQ(parsed(result.records[0].json)["STEPS"].toArray(), expected);
+    EXPECT_EQ(parsed(result.records[0].json)["STEPS"].toArray(), expected) << result.records[0].json;
+}
+
+// On the number line of 3.9, the brackets the solution prints over the answer's end point are
+// told (where the answer typed drew the same bracket before the solution cleared the line), and
+// the invisible circle that moves the pen there is not.
+TEST_F(RecordsTest, TheNumberLineBracketsOfASolutionAreTold)
+{
+    const std::vector<sweep::Record> records = sweptRecords(*findLesson(3, 9, 9), 1);
+    int seen = 0;
+    for (const sweep::Record& r : records) {
+        if (r.level != 2) continue;
+        const QJsonObject record = parsed(r.json);
+        SCOPED_TRACE(r.json.substr(0, 300));
+        const QString problem = record["PROBLEM"].toString();
+        const int end = problem.mid(problem.lastIndexOf(QRegularExpression("[^-0-9]")) + 1).toInt();
+        const QString bracket = QString("()[]").mid(r.type - 1, 1);
+        const QJsonObject told{{"in", "numberline"},
+                               {"draws", QString("text \"%1\" at %2 black").arg(bracket).arg(end - 0.5)}};
+        bool found = false;
+        for (const QJsonValue& step : record["STEPS"].toArray())
+            for (const QJsonValue& item : step.toArray()) {
+                found = found || item.toObject() == told;
+                EXPECT_FALSE(item["draws"].toString().startsWith("point")) << item["draws"].toString().toStdString();
+            }
+        EXPECT_TRUE(found) << QJsonDocument(told).toJson().toStdString();
+        ++seen;
+    }
+    EXPECT_EQ(seen, 4);
 }
 
 // In a real section whose every right answer passes the level (8.11), the worked solution of
