@@ -18,8 +18,19 @@
 // statement; --then prints further lines below it; name=value sets shared variables first
 // (CENTER=tab2, Color=yes, FSF=.9 ...). With --big, TEXT is the problem statement (and
 // INSTRUCTIONS=... its instructions) drawn by the big-problem window, which is saved instead.
+//
+//   vovevez-probe gen CHAPTER SECTION LEVEL SEED [--type T] [--sweep N [--seed-base B]]
+//
+// prints a problem's record as the sweep writes it (sweep/problem_records.h): the problem, its
+// answer keys, the steps of its worked solution and the arguments that rebuild it. Every record
+// of `vovevez-sweep --jsonl` names in its `probe` field the arguments that rebuild it exactly.
+//
+//   vovevez-probe check CHAPTER SECTION LEVEL SEED [--type T] -- KEYS
+//
+// builds the problem, types KEYS through the answer editor, presses Enter and prints the verdict.
 #include <QApplication>
 #include <QDir>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +47,7 @@
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "platform/dialogs.h"
+#include "sweep/problem_records.h"
 #include "sweep/sweep_engine.h"
 #include "core/shared_state.h"
 #include "lesson/big_pbox_form.h"
@@ -55,7 +67,7 @@ int usage()
                  "       vovevez-probe filter TEXT\n"
                  "       vovevez-probe render TEXT out.png [--big] [--problem] [--escapes] [--then TEXT ...] "
                  "[name=value ...]\n"
-                 "       vovevez-probe gen CHAPTER SECTION LEVEL SEED [--type T]\n"
+                 "       vovevez-probe gen CHAPTER SECTION LEVEL SEED [--type T] [--sweep N [--seed-base B]]\n"
                  "       vovevez-probe check CHAPTER SECTION LEVEL SEED [--type T] -- KEYS\n";
     return 2;
 }
@@ -219,7 +231,33 @@ int render(int argc, char* argv[], const std::vector<std::string>& args)
     }
 }
 
-// gen C S LEVEL SEED [--type T]: builds the problem in a scratch folder and prints its record.
+// Rebuilds the record asked for and prints it; 1 when the problem failed in its sweep (the
+// failure on the error stream) or was never built.
+int printRecord(const sweep::RecordRequest& request)
+{
+    const sweep::UnitResult result = sweep::rebuildRecords(request);
+    const auto asked = [&request](const auto& r) {
+        return r.level == request.level && r.type == request.type && r.seed == request.seed;
+    };
+    int code = 0;
+    for (const sweep::Message& message : result.messages)
+        if (asked(message)) {
+            std::cerr << message.text << "\n";
+            code = 1;
+        }
+    const auto record = std::find_if(result.records.begin(), result.records.end(), asked);
+    if (record == result.records.end()) {
+        std::cerr << "vovevez-probe: the sweep builds no such problem\n";
+        return 1;
+    }
+    std::cout << QJsonDocument::fromJson(QByteArray::fromStdString(record->json)).toJson(QJsonDocument::Indented).toStdString();
+    return code;
+}
+
+// gen C S LEVEL SEED [--type T] [--sweep N [--seed-base B]]: prints the problem's record, with
+// the steps of its worked solution and the arguments that rebuild it. Alone, the problem is built
+// as the first of a lesson opened afresh; with --sweep, as the sweep of its section over N seeds
+// from B (1 unless told) builds it, after the problems that sweep builds before it.
 // check C S LEVEL SEED [--type T] -- KEYS: builds it, types KEYS through the answer editor,
 // presses Enter and prints the check's verdict.
 int generate(int argc, char* argv[], std::vector<std::string> args, bool check)
@@ -231,39 +269,41 @@ int generate(int argc, char* argv[], std::vector<std::string> args, bool check)
         keys = *(dashes + 1);
         args.erase(dashes, args.end());
     }
-    if (args.size() != 4 && !(args.size() == 6 && args[4] == "--type")) return usage();
-    for (const std::string& a : args)
-        if (a != "--type" && !platform::IsNumeric(a)) return usage();
-    const int chapter = std::stoi(args[0]);
-    const int section = std::stoi(args[1]);
-    const int lvl = std::stoi(args[2]);
-    const std::uint64_t seed = std::stoull(args[3]);
-    const int type = args.size() == 6 ? std::stoi(args[5]) : 0;
-    const LessonEntry* entry = findLesson(chapter, chapter == 12 ? 1 : section, section);
-    if (!entry || !entry->generator) {
-        std::cerr << "vovevez-probe: no built section " << chapter << "." << section << "\n";
-        return 2;
+    if (check && args.size() != 4 && !(args.size() == 6 && args[4] == "--type")) return usage();
+    const std::optional<sweep::RecordRequest> request = sweep::readGenArguments(args);
+    if (!request) {
+        if (args.size() >= 4 && platform::IsNumeric(args[0]) && platform::IsNumeric(args[1])) {
+            const int chapter = std::stoi(args[0]);
+            const int section = std::stoi(args[1]);
+            const LessonEntry* entry = findLesson(chapter, chapter == 12 ? 1 : section, section);
+            if (!entry || !entry->generator) {
+                std::cerr << "vovevez-probe: no built section " << chapter << "." << section << "\n";
+                return 2;
+            }
+        }
+        return usage();
     }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     QTemporaryDir folder;
     if (!folder.isValid() || !QDir::setCurrent(folder.path())) return 2;
+    if (!check) {
+        const int code = printRecord(*request);
+        releaseAllDatabaseObjects();
+        return code;
+    }
     int code = 0;
     try {
         sweep::signIn();
-        sweep::buildProblem(*entry, lvl, seed, type);
-        if (check) {
-            platform::DialogScript::start([](const platform::ShownDialog& dialog) {
-                std::cout << "message: " << dialog.prompt << "\n";
-            });
-            const int before = LF->checksJudged();
-            typeAnswerKeys(keys + "{enter}");
-            std::cout << "CPT " << CPT << "\nSTU " << STU << "\n"
-                      << (LF->checksJudged() > before ? LF->verdictOfLastCheck() : std::string("not judged")) << "\n";
-            platform::DialogScript::stop();
-        } else {
-            std::cout << sweep::problemRecordJson(*entry, lvl, seed);
-        }
+        sweep::buildProblem(*request->entry, request->level, request->seed, request->type);
+        platform::DialogScript::start([](const platform::ShownDialog& dialog) {
+            std::cout << "message: " << dialog.prompt << "\n";
+        });
+        const int before = LF->checksJudged();
+        typeAnswerKeys(keys + "{enter}");
+        std::cout << "CPT " << CPT << "\nSTU " << STU << "\n"
+                  << (LF->checksJudged() > before ? LF->verdictOfLastCheck() : std::string("not judged")) << "\n";
+        platform::DialogScript::stop();
     } catch (const platform::RuntimeFailure& failure) {
         std::cerr << "Run-time error " << failure.number() << ": " << failure.description() << "\n";
         code = 1;

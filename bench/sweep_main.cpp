@@ -73,8 +73,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     std::string workerFailure;
-    const vovevez::sweep::Report report = options.jobs > 1 ? vovevez::sweep::runInWorkers(options, sections, workerFailure)
-                                                           : vovevez::sweep::run(options, sections);
+    // Records are made with each section in a fresh process, as the probe rebuilds them.
+    const bool inWorkers = options.jobs > 1 || !options.jsonlPath.empty();
+    const vovevez::sweep::Report report = inWorkers ? vovevez::sweep::runInWorkers(options, sections, workerFailure)
+                                                    : vovevez::sweep::run(options, sections);
     std::cout << vovevez::sweep::summary(report)
               << "targets (8 cores): all phases <= 1.5 ms/problem, build+draw median <= 500 us, check median <= 500 us"
               << " (<= 2000 us with --synced), peak memory <= 60 MiB\n"

@@ -134,11 +134,20 @@ void playWorkedSolutionWith(std::function<bool()> answerPause)
     platform::setWaitAutoAdvance(nullptr);
 }
 
+void answerPause(const std::function<void()>& onStepPause)
+{
+    if (LF->TIMER.isEnabled()) {
+        LF->TIMER.fire();
+        return;
+    }
+    if (onStepPause) onStepPause();
+    paused = 2;
+}
+
 void playWorkedSolutionAnsweringEveryPause()
 {
     playWorkedSolutionWith([] {
-        if (LF->TIMER.isEnabled()) LF->TIMER.fire();
-        else paused = 2;
+        answerPause();
         return true;
     });
 }

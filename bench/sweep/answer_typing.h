@@ -30,6 +30,10 @@ void playWorkedSolution();
 // solution), then leaves waits to the clock again, also when the solution throws.
 void playWorkedSolutionWith(std::function<bool()> answerPause);
 
+// Answers one pause of a worked solution: a timed wait by the lesson window's timer, a step
+// pause by the next-step flag, after telling `onStepPause` (when set).
+void answerPause(const std::function<void()>& onStepPause = {});
+
 // Plays the worked solution to its end, answering every pause itself: a timed wait by the lesson
 // window's timer, a step pause by the next-step flag.
 void playWorkedSolutionAnsweringEveryPause();

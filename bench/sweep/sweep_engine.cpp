@@ -34,6 +34,7 @@
 #include "roster/class_database.h"
 #include "sweep/answer_typing.h"
 #include "sweep/graph_answering.h"
+#include "sweep/problem_records.h"
 
 namespace vovevez::sweep {
 
@@ -141,29 +142,6 @@ void buildAt(std::uint64_t seed, int type)
     LF->NEWproblem_GotFocus();
 }
 
-QString utf8(const std::string& text) { return platform::fromCp1252(text); }
-
-QJsonObject recordObject(const LessonEntry& entry, std::int32_t lvl, std::uint64_t seed)
-{
-    QJsonObject record;
-    record["chapter"] = entry.chapter;
-    record["section"] = entry.chapter == 12 ? entry.part : entry.section;
-    record["level"] = static_cast<int>(lvl);
-    record["type"] = static_cast<int>(TIPE);
-    record["seed"] = QString::number(seed);
-    record["PROBLEM"] = utf8(PROBLEM);
-    record["INSTRUCTIONS"] = utf8(INSTRUCTIONS);
-    record["ANS"] = utf8(ANS);
-    record["CPT"] = utf8(CPT);
-    record["altCPT"] = utf8(altCPT);
-    QJsonArray alt;
-    for (int n = 1; n <= 9; ++n) alt.append(utf8(ALT[n]));
-    record["ALT"] = alt;
-    record["CPTval"] = utf8(CPTval);
-    record["ANYorder"] = utf8(ANYorder);
-    return record;
-}
-
 // The number of problem types of the level the generator just built: its type count, or one when
 // it asked no chooser.
 int typesOfThisLevel() { return std::max<int>(maxTIPE, 1); }
@@ -172,7 +150,7 @@ struct ProblemOutcome {
     std::string failure;  // empty: the problem passed
     int types = 0;        // the level's type count as this build gave it (0: not built)
     int steps = 0;
-    QJsonObject record;   // the problem record as built, before the check and the solution
+    QJsonObject record;   // the problem record as built, and the steps of its worked solution
     double buildMicros = 0;
     double checkMicros = 0;
     double solutionMicros = 0;
@@ -182,12 +160,18 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
 {
     ProblemOutcome outcome;
     selectLesson(entry, lvl);
+    // Records are made only when asked for: a sweep without them costs what it always did.
+    std::unique_ptr<ProblemRecorder> recorder;
+    if (!options.jsonlPath.empty()) recorder = std::make_unique<ProblemRecorder>(options, entry, lvl, type, seed);
     const auto t0 = Clock::now();
     buildAt(seed, type);
     const auto t1 = Clock::now();
     outcome.buildMicros = std::chrono::duration<double, std::micro>(t1 - t0).count();
     outcome.types = typesOfThisLevel();
-    if (!options.jsonlPath.empty()) outcome.record = recordObject(entry, lvl, seed);
+    if (recorder) {
+        recorder->built();
+        outcome.record = recorder->record();
+    }
 
     if (PROBLEM.empty() && INSTRUCTIONS.empty()) outcome.failure = "empty problem";
     else if (ANS.empty() && STUans.empty()) outcome.failure = "empty answer";
@@ -211,20 +195,25 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
 
     // Every pause is answered: a timed wait by its timer, a step pause by the next-step flag.
     int steps = 0;
+    if (recorder) recorder->checked();
     const auto t3 = Clock::now();
-    playWorkedSolutionWith([&steps, &options] {
+    playWorkedSolutionWith([&steps, &options, &recorder] {
         if (++steps > options.stepCap) return false;
-        if (LF->TIMER.isEnabled()) {
-            LF->TIMER.fire();
-        } else {
-            paused = 2;
-        }
+        if (recorder)
+            answerPause([&recorder] { recorder->stepPause(); });
+        else
+            answerPause();
         return true;
     });
     closeCalculatorLeftOpen();
     outcome.solutionMicros = std::chrono::duration<double, std::micro>(Clock::now() - t3).count();
     outcome.steps = steps;
     if (platform::activeWaitCount() != 0) outcome.failure = "the worked solution left a wait behind";
+    if (recorder) {
+        const std::string failure = recorder->addSteps();
+        if (outcome.failure.empty()) outcome.failure = failure;
+        outcome.record = recorder->record();
+    }
     return outcome;
 }
 
@@ -256,10 +245,6 @@ void buildProblem(const LessonEntry& entry, std::int32_t level, std::uint64_t se
     buildAt(seed, type);
 }
 
-std::string problemRecordJson(const LessonEntry& entry, std::int32_t level, std::uint64_t seed)
-{
-    return QJsonDocument(recordObject(entry, level, seed)).toJson(QJsonDocument::Indented).toStdString();
-}
 
 struct Session::State {
     explicit State(const Options& o) : options(o), watchdog(o.hangSeconds) {}
@@ -323,24 +308,8 @@ UnitResult Session::run(const Unit& unit)
     SectionResult& result = out.figures;
     result.name = sectionName(entry);
     const std::int32_t lvl = unit.level;
-    if (unit.type == Unit::wholeSection) {
-        // A whole section, in this process, unit by unit as one run makes them.
-        Plan plan(options, {&entry}, options.seeds);
-        while (plan.hasWork()) {
-            const Unit part = plan.take();
-            plan.finish(part, run(part));
-        }
-        return plan.merged();
-    }
-    // A section starts as a lesson opened afresh, whichever section ran before it in this
-    // process: no previous answer to avoid repeating.
-    if (unit.type == 0 && lvl == 1) {
-        PREV.clear();
-        PREVv.clear();
-        // The memory the sections before freed goes back to the system, so that a process
-        // that runs many sections grows no larger than its largest section.
-        malloc_trim(0);
-    }
+    if (unit.type == Unit::wholeSection) return runSection(entry, std::nullopt);
+    if (unit.type == 0 && lvl == 1) startSection();
     if (unit.type == 0) {
         // The section's levels come from a first build at level 1. A level's types come from a
         // first build at that level and grow with every later build that names more (a
@@ -358,42 +327,96 @@ UnitResult Session::run(const Unit& unit)
         }
         return out;
     }
-    for (int n = 0; n < unit.seedCount; ++n) {
-        const std::uint64_t seed = unit.firstSeed + static_cast<std::uint64_t>(n);
-        std::ostringstream what;
-        what << result.name << " level " << lvl << " type " << unit.type << " seed " << seed;
-        state_->watchdog.start(what.str());
-        state_->handlerFailure.clear();
-        ProblemOutcome outcome;
-        try {
-            outcome = sweepOne(options, entry, lvl, unit.type, seed);
-        } catch (const platform::RuntimeFailure& failure) {
-            outcome.failure = "run-time error " + std::to_string(failure.number()) + ": " + failure.description();
-        } catch (const platform::WaitCancelled&) {
-            outcome.failure = "a wait was cancelled";
-        } catch (const std::exception& e) {
-            outcome.failure = std::string("exception: ") + e.what();
-        }
-        state_->watchdog.finish();
-        out.types = std::max(out.types, outcome.types);
-        if (outcome.failure.empty() && !state_->handlerFailure.empty())
-            outcome.failure = "handler failed: " + state_->handlerFailure;
-        ++result.problems;
-        if (!options.jsonlPath.empty() && !outcome.record.isEmpty())
-            out.records.push_back(
-                {lvl, unit.type, seed, QJsonDocument(outcome.record).toJson(QJsonDocument::Compact).toStdString()});
-        if (!outcome.failure.empty()) {
-            ++result.failures;
-            // A section reports its first twenty failures; no piece needs more than that.
-            if (out.messages.size() < 20) out.messages.push_back({lvl, unit.type, seed, what.str() + ": " + outcome.failure});
-            continue;
-        }
-        result.solutionSteps += outcome.steps;
-        result.allMicros += outcome.buildMicros + outcome.checkMicros + outcome.solutionMicros;
-        result.buildMicros.add(outcome.buildMicros);
-        result.checkMicros.add(outcome.checkMicros);
-    }
+    for (int n = 0; n < unit.seedCount; ++n)
+        sweepProblem(entry, lvl, unit.type, unit.firstSeed + static_cast<std::uint64_t>(n), out);
     return out;
+}
+
+void Session::startSection()
+{
+    // A section starts as a lesson opened afresh, whichever section ran before it in this
+    // process: no previous answer to avoid repeating.
+    PREV.clear();
+    PREVv.clear();
+    // The memory the sections before freed goes back to the system, so that a process
+    // that runs many sections grows no larger than its largest section.
+    malloc_trim(0);
+}
+
+UnitResult Session::runSection(const LessonEntry& entry, const std::optional<ProblemAt>& last)
+{
+    // A whole section, in this process, unit by unit as one run makes them; the pieces come in
+    // the order of their level, type and first seed.
+    const Options& options = state_->options;
+    Plan plan(options, {&entry}, options.seeds);
+    while (plan.hasWork()) {
+        Unit part = plan.take();
+        if (last) {
+            if (std::make_tuple(part.level, part.type) > std::make_tuple(last->level, last->type)) break;
+            if (part.level == last->level && part.type == last->type) {
+                if (last->seed < part.firstSeed || last->seed - part.firstSeed >= static_cast<std::uint64_t>(part.seedCount)) break;
+                part.seedCount = static_cast<int>(last->seed - part.firstSeed) + 1;
+                plan.finish(part, run(part));
+                break;
+            }
+        }
+        plan.finish(part, run(part));
+    }
+    return plan.merged();
+}
+
+void Session::sweepProblem(const LessonEntry& entry, std::int32_t lvl, int type, std::uint64_t seed, UnitResult& out)
+{
+    const Options& options = state_->options;
+    SectionResult& result = out.figures;
+    result.name = sectionName(entry);
+    std::ostringstream what;
+    what << result.name << " level " << lvl << " type " << type << " seed " << seed;
+    state_->watchdog.start(what.str());
+    state_->handlerFailure.clear();
+    ProblemOutcome outcome;
+    try {
+        outcome = sweepOne(options, entry, lvl, type, seed);
+    } catch (const platform::RuntimeFailure& failure) {
+        outcome.failure = "run-time error " + std::to_string(failure.number()) + ": " + failure.description();
+    } catch (const platform::WaitCancelled&) {
+        outcome.failure = "a wait was cancelled";
+    } catch (const std::exception& e) {
+        outcome.failure = std::string("exception: ") + e.what();
+    }
+    state_->watchdog.finish();
+    out.types = std::max(out.types, outcome.types);
+    if (outcome.failure.empty() && !state_->handlerFailure.empty())
+        outcome.failure = "handler failed: " + state_->handlerFailure;
+    ++result.problems;
+    if (!options.jsonlPath.empty() && !outcome.record.isEmpty()) {
+        Record record{lvl, type, seed, QJsonDocument(outcome.record).toJson(QJsonDocument::Compact).toStdString()};
+        if (options.onRecord)
+            options.onRecord(record);
+        else
+            out.records.push_back(std::move(record));
+    }
+    if (!outcome.failure.empty()) {
+        ++result.failures;
+        // A section reports its first twenty failures; no piece needs more than that.
+        if (out.messages.size() < 20) out.messages.push_back({lvl, type, seed, what.str() + ": " + outcome.failure});
+        return;
+    }
+    result.solutionSteps += outcome.steps;
+    result.allMicros += outcome.buildMicros + outcome.checkMicros + outcome.solutionMicros;
+    result.buildMicros.add(outcome.buildMicros);
+    result.checkMicros.add(outcome.checkMicros);
+}
+
+UnitResult Session::recordOf(const LessonEntry& entry, std::int32_t level, int type, std::uint64_t seed)
+{
+    if (state_->options.oneProblem) {
+        UnitResult out;
+        startSection();
+        sweepProblem(entry, level, type, seed, out);
+        return out;
+    }
+    return runSection(entry, ProblemAt{level, type, seed});
 }
 
 namespace {
@@ -420,6 +443,12 @@ struct Plan::State {
     // Waiting units, smallest key first.
     std::map<std::tuple<std::size_t, std::int32_t, int, std::uint64_t>, Unit> waiting;
     int outstanding = 0;
+
+    // The file in which the records of the section at `tableIndex` wait for the report.
+    static QString recordsFile(std::size_t tableIndex)
+    {
+        return QString("records-%1.jsonl").arg(static_cast<qulonglong>(tableIndex));
+    }
 
     void add(const Unit& unit)
     {
@@ -515,6 +544,14 @@ UnitResult Plan::merged()
     return out;
 }
 
+void Plan::record(const Unit& unit, const Record& record)
+{
+    QFile file(State::recordsFile(unit.tableIndex));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    file.write(record.json.data(), static_cast<qint64>(record.json.size()));
+    file.write("\n");
+}
+
 Report Plan::report()
 {
     Report report;
@@ -539,6 +576,12 @@ Report Plan::report()
         for (Message& message : messages)
             if (message.type == 0 || figures.messages.size() < 20) figures.messages.push_back(std::move(message.text));
         std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return problemKey(a) < problemKey(b); });
+        // The records that waited in a file came in the order one run makes them.
+        QFile waited(State::recordsFile(static_cast<std::size_t>(section.entry - lessonTable().data())));
+        if (waited.open(QIODevice::ReadOnly)) {
+            while (jsonl.isOpen() && !waited.atEnd()) jsonl.write(waited.read(1 << 20));
+            waited.remove();
+        }
         if (jsonl.isOpen())
             for (const Record& record : records) {
                 jsonl.write(record.json.data(), static_cast<qint64>(record.json.size()));

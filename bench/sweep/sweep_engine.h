@@ -16,16 +16,22 @@
 
 namespace vovevez::sweep {
 
+struct Record;
+
 struct Options {
     int seeds = 20;
     std::uint64_t seedBase = 1;
     std::optional<int> chapter;  // --section C.S narrows to one section (chapter 12: C.S is 12.part)
     std::optional<int> section;
-    std::string jsonlPath;       // every problem record, one JSON object a line
+    std::string jsonlPath;       // every problem record, one JSON object a line (problem_records.h)
     int stepCap = 500;           // pauses answered before a worked solution counts as endless
     double hangSeconds = 20;     // one problem using more processor time is a hang
     bool syncedWrites = false;   // grade writes wait for the disk and journal to a file, as in the tutor
     int jobs = 1;                // worker processes; 1 runs in this process
+    bool oneProblem = false;     // the probe's record of one problem built on its own, not in a sweep
+    // When set, each record goes here as soon as it is made (a worker sends it on at once)
+    // instead of into the answer of its unit.
+    std::function<void(const Record&)> onRecord;
 };
 
 struct SectionResult {
@@ -99,8 +105,20 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     UnitResult run(const Unit& unit);
+    // The probe's rebuilding of one record: the section's sweep, played as a worker plays it, up
+    // to the problem (level, type, seed), or (options.oneProblem) that problem alone, built as the
+    // first of a lesson opened afresh. The answer's records end with that problem's, if it has one.
+    UnitResult recordOf(const LessonEntry& entry, std::int32_t level, int type, std::uint64_t seed);
 
 private:
+    struct ProblemAt {
+        std::int32_t level;
+        int type;
+        std::uint64_t seed;
+    };
+    void startSection();
+    UnitResult runSection(const LessonEntry& entry, const std::optional<ProblemAt>& last);
+    void sweepProblem(const LessonEntry& entry, std::int32_t lvl, int type, std::uint64_t seed, UnitResult& out);
     void playUncounted(const LessonEntry& entry, std::int32_t level, int type, std::uint64_t seed);
     struct State;
     std::unique_ptr<State> state_;
@@ -119,8 +137,11 @@ public:
     Unit take();
     void finish(const Unit& unit, UnitResult result);
     bool done() const;
-    // The sections' figures and messages merged in table order; the records go to `jsonl`
-    // (when open) in the order one run writes them.
+    // A record of the unit's section, to be written to the options' jsonl file. Records wait in a
+    // file of their section in the current folder until the report writes them.
+    void record(const Unit& unit, const Record& record);
+    // The sections' figures and messages merged in table order; the records go to the options'
+    // jsonl file in the order one run writes them.
     Report report();
     // Every finished unit's figures, messages and records together (a whole section's answer).
     UnitResult merged();
@@ -140,7 +161,7 @@ Report runInWorkers(const Options& options, const std::vector<const LessonEntry*
 // The largest resident memory of this process and of any worker it waited for.
 long peakKilobytes();
 // The worker's side: reads units from standard input, answers each on standard output.
-int workerMain(const Options& options);
+int workerMain(Options options);
 
 // Building blocks, also used by the probe.
 // Signs in to a class database in the current folder (created when missing) as the default
@@ -150,8 +171,6 @@ void signIn(bool synced = false);
 // Builds one problem of the section at a level with a seed, the way New Problem does; type 0
 // lets the section choose its type.
 void buildProblem(const LessonEntry& entry, std::int32_t level, std::uint64_t seed, int type);
-// The problem record just built, as one JSON object.
-std::string problemRecordJson(const LessonEntry& entry, std::int32_t level, std::uint64_t seed);
 
 // One line per section, then one for all sections together, one for the sections' "all phases"
 // figures (their median and the worst section) and the peak memory.

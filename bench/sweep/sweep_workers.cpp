@@ -212,7 +212,11 @@ bool runPlan(Plan& plan, const Options& options, int jobs, std::string& message)
             worker.buffer.append(chunk, static_cast<std::size_t>(got));
             std::size_t start = 0;
             for (std::size_t end; worker.busy && (end = worker.buffer.find('\n', start)) != std::string::npos; start = end + 1) {
-                if (readResultLine(worker.buffer.substr(start, end - start), worker.result)) {
+                const bool ended = readResultLine(worker.buffer.substr(start, end - start), worker.result);
+                // Records go on to their file as they come, so that none waits in memory.
+                for (const Record& record : worker.result.records) plan.record(worker.unit, record);
+                worker.result.records.clear();
+                if (ended) {
                     worker.busy = false;
                     plan.finish(worker.unit, std::move(worker.result));
                 }
@@ -243,9 +247,13 @@ Report runInWorkers(const Options& options, const std::vector<const LessonEntry*
     return report;
 }
 
-int workerMain(const Options& options)
+int workerMain(Options options)
 {
     std::cout.precision(15);
+    // Each record goes to the parent as soon as it is made, so that none waits in memory.
+    options.onRecord = [](const Record& r) {
+        std::cout << "J " << r.level << ' ' << r.type << ' ' << r.seed << ' ' << oneLine(r.json) << '\n';
+    };
     Session session(options);
     std::string line;
     while (std::getline(std::cin, line)) {

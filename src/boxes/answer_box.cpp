@@ -8,6 +8,7 @@
 #include "core/shared_state.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
+#include "render/shown_text.h"
 
 namespace vovevez {
 
@@ -21,6 +22,7 @@ constexpr double frameAllowance = 500;
 void ansboxprintOn(platform::PictureBox& ansbox, platform::Frame& frame, const AnswerBoxWindow& window)
 {
     platform::FailureScope scope("ansboxprint", {{"v", v}, {"ANS", ANS}});
+    const render::ShownTextScope shown(render::ShownIn::ansbox, v, false);
     if (window.ClearAllSpecialKeys) window.ClearAllSpecialKeys();
     frame.setVisible(true);
     ansbox.setVisible(true);

@@ -14,6 +14,7 @@
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 #include "render/math_text_printer.h"
+#include "render/shown_text.h"
 
 namespace vovevez::boxes {
 
@@ -251,6 +252,7 @@ namespace vovevez {
 void pixboxprintOn(platform::PictureBox& box)
 {
     platform::FailureScope scope("pixboxprint", {{"v", v}});
+    const render::ShownTextScope shown(render::ShownIn::pixbox, v, false);
     box.Cls();
     boxes::AnswerPictureStyle style;
     style.textSize = 7;

@@ -17,6 +17,7 @@
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 #include "render/math_text_printer.h"
+#include "render/shown_text.h"
 
 namespace vovevez {
 
@@ -175,6 +176,7 @@ void printFraction(MathTextPrinter& p)
 void Fboxprint()
 {
     platform::FailureScope scope("Fboxprint", {{"v", v}, {"Color", Color}});
+    const render::ShownTextScope shown(render::ShownIn::fbox, v, Color == "yes");
     auto& window = *FigureBox;
     // A text wrapped in backslashes prints without any.
     if (v.find('/') == std::string::npos && !v.empty() && v.front() == '\\' && v.back() == '\\') {

@@ -15,6 +15,7 @@
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 #include "render/math_text_printer.h"
+#include "render/shown_text.h"
 
 namespace vovevez {
 
@@ -188,6 +189,7 @@ void wordGRIDp(std::int32_t row, std::int32_t column, std::string& text)
     platform::FailureScope scope("wordGRIDp", {{"row", row}, {"column", column}, {"text", text}});
     auto& grid = LFface->pixgrid;
     cutTrailingBlanks(text);
+    const render::ShownTextScope shown(render::ShownIn::grid, text, false, row, column);
     grid.setRow(row);
     grid.setCol(column);
     grid.setCellAlignment(platform::flexAlignCenterCenter);
@@ -211,6 +213,7 @@ void wordGRIDpic(std::int32_t row, std::int32_t column, std::string& text)
 
     scratch.Cls();
     cutTrailingBlanks(text);
+    const render::ShownTextScope shown(render::ShownIn::grid, text, Color == "yes", row, column);
     grid.setRow(row);
     grid.setCol(column);
     scratch.FontSize = baseSize;

@@ -4,6 +4,7 @@
 #include "lesson/lesson_face.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
+#include "render/shown_text.h"
 
 namespace vovevez {
 
@@ -132,6 +133,7 @@ void drawCharacter(platform::PictureBox& box, std::int32_t position)
 void iboxprint()
 {
     platform::FailureScope scope("iboxprint", {{"INSTRUCTIONS", INSTRUCTIONS}});
+    const render::ShownTextScope shown(render::ShownIn::ibox, INSTRUCTIONS, false);
     auto& box = LFface->Mbox;
     box.FontSize = 16;
     v = INSTRUCTIONS + " ";

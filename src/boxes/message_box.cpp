@@ -14,6 +14,7 @@
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 #include "render/math_text_printer.h"
+#include "render/shown_text.h"
 
 namespace vovevez {
 
@@ -210,6 +211,7 @@ void wrapBeforeWord(MathTextPrinter& p)
 void MBOXprintOn(platform::PictureBox& mbox)
 {
     platform::FailureScope scope("MBOXprint", {{"v", v}, {"Color", Color}});
+    const render::ShownTextScope shown(render::ShownIn::mbox, v, Color == "yes");
     if (v.size() > longText) mbox.FontSize = 0.8 * mbox.FontSize;
     mbox.Cls();
 

@@ -13,6 +13,7 @@
 #include "lesson/lesson_face.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
+#include "render/shown_text.h"
 
 namespace vovevez {
 
@@ -189,6 +190,7 @@ void GRIDpixENTRY(std::int32_t row, std::int32_t column, const std::string& text
 {
     platform::FailureScope scope("GRIDpixENTRY", {{"row", row}, {"column", column}, {"text", text},
                                                   {"LOKATEline", LOKATEline}});
+    const render::ShownTextScope shown(render::ShownIn::grid, text, false, row, column);
     LessonFace& form = *LFface;
     auto& scratch = form.pixBOX;
     scratch.Cls();
@@ -271,6 +273,7 @@ void AutoSizePixGrid()
 void polygridCELLp()
 {
     platform::FailureScope scope("polygridCELLp", {{"x1", x1}, {"y1", y1}, {"v", v}});
+    const render::ShownTextScope shown(render::ShownIn::grid, v, false, x1, y1);
     LessonFace& form = *LFface;
     auto& scratch = form.pixBOX;
     if (!form.pixgrid.isVisible()) {

@@ -20,6 +20,7 @@
 #include "graphing/paper_tools.h"
 #include "lesson/lesson_face.h"
 #include "platform/runtime.h"
+#include "render/shown_text.h"
 
 namespace vovevez {
 
@@ -137,6 +138,8 @@ void drawLattice(platform::PictureBox& g)
 
 void showgraph()
 {
+    static const std::string picture = "graph";
+    const render::ShownTextScope shown(render::ShownIn::paper, picture, false);
     auto& lf = *LFface;
     auto& g = lf.graph;
     minx = -8;
@@ -193,6 +196,8 @@ void showgraph()
 
 void drawtheAXES()
 {
+    static const std::string picture = "graph";
+    const render::ShownTextScope shown(render::ShownIn::paper, picture, false);
     auto& g = paper();
     minx = std::floor(minx);
     maxx = std::floor(maxx);

@@ -6,6 +6,7 @@
 #include "graphing/trig_paper.h"
 #include "lesson/lesson_face.h"
 #include "platform/runtime.h"
+#include "render/shown_text.h"
 
 namespace vovevez {
 
@@ -49,6 +50,8 @@ double tangent(double a) { return std::tan(a); }
 
 void showINVtrigGRAPH()
 {
+    static const std::string picture = "triggraph";
+    const render::ShownTextScope shown(render::ShownIn::paper, picture, false);
     auto& lf = *LFface;
     auto& t = lf.TRIGgraph;
     t.setVisible(true);
@@ -77,6 +80,8 @@ void showINVtrigGRAPH()
 
 void drawtheINVtrigAXES()
 {
+    static const std::string picture = "triggraph";
+    const render::ShownTextScope shown(render::ShownIn::paper, picture, false);
     auto& t = LFface->TRIGgraph;
     t.DrawWidth = 2;
     t.ForeColor = red;

@@ -5,6 +5,7 @@
 #include "graphing/paper_tools.h"
 #include "lesson/lesson_face.h"
 #include "platform/runtime.h"
+#include "render/shown_text.h"
 
 namespace vovevez {
 
@@ -65,6 +66,8 @@ const char* numberLineBracket(char code)
 
 void drawnumberline()
 {
+    static const std::string picture = "numberline";
+    const render::ShownTextScope shown(render::ShownIn::paper, picture, false);
     auto& lf = *LFface;
     auto& nl = line();
     if (TOTALstuPOINTS > 0) {

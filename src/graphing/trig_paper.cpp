@@ -6,6 +6,7 @@
 #include "graphing/paper_tools.h"
 #include "lesson/lesson_face.h"
 #include "platform/runtime.h"
+#include "render/shown_text.h"
 
 namespace vovevez {
 
@@ -28,6 +29,8 @@ void printAt(double x, double y, const std::string& text)
 
 void showTRIGgraph()
 {
+    static const std::string picture = "triggraph";
+    const render::ShownTextScope shown(render::ShownIn::paper, picture, false);
     auto& lf = *LFface;
     auto& t = trigPaper();
     if (TOTALstuPOINTS > 0) {
@@ -69,6 +72,8 @@ void showTRIGgraph()
 
 void drawtheTRIGAXES()
 {
+    static const std::string picture = "triggraph";
+    const render::ShownTextScope shown(render::ShownIn::paper, picture, false);
     auto& t = trigPaper();
     t.DrawWidth = 2;
     t.ForeColor = red;

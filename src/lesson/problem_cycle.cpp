@@ -6,6 +6,7 @@
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
+#include "lesson/solution_watch.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 
@@ -14,6 +15,7 @@ namespace vovevez {
 namespace {
 
 LessonHook lessonHook;
+SolutionWatcher solutionWatcher;
 int forcedTipe = 0;
 // Set by the choosers, so that GETlesson knows whether the generator chose a type.
 bool chooserCalled = false;
@@ -119,8 +121,14 @@ void GETlesson()
 
 void runLessonSolution()
 {
-    if (const LessonEntry* entry = findLesson(CHAPter, SECT, lessonX)) runEntry(*entry, true);
+    const LessonEntry* entry = findLesson(CHAPter, SECT, lessonX);
+    if (!entry) return;
+    if (solutionWatcher) solutionWatcher(true);
+    runEntry(*entry, true);
+    if (solutionWatcher) solutionWatcher(false);
 }
+
+void setSolutionWatcher(SolutionWatcher watcher) { solutionWatcher = std::move(watcher); }
 
 void getTIPE()
 {

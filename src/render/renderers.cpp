@@ -6,6 +6,7 @@
 #include "platform/handlers.h"
 #include "render/math_text_printer.h"
 #include "render/pbox_print.h"
+#include "render/shown_text.h"
 
 namespace vovevez {
 
@@ -16,6 +17,7 @@ using render::RenderProfile;
 void PBOXprint()
 {
     platform::FailureScope scope("PBOXprint", {{"v", v}, {"CENTER", CENTER}, {"pbX", pbX}, {"pbY", pbY}});
+    const render::ShownTextScope shown(render::ShownIn::pbox, v, Color == "yes");
     auto& box = LFface->pbox;
     RenderProfile profile;
     profile.outerWidth = box.width();
@@ -58,6 +60,7 @@ void printInBigWindow(bool colourCodes)
 {
     platform::FailureScope scope("BIGpboxprint", {{"v", v}});
     Color = colourCodes ? "yes" : "";
+    const render::ShownTextScope shown(render::ShownIn::bigpbox, v, colourCodes);
     FSF = 2.5;
     auto& window = BIGpbox.get();
     RenderProfile profile;

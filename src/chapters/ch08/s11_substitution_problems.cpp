@@ -28,8 +28,6 @@ using texts::signedClean;
 // The coin kind of a level-6 problem (1 nickels and dimes, 2 dimes and quarters, 3 nickels and
 // quarters), which the worked solution's hint names.
 std::int32_t coinKind = 0;
-// The answer of the last problem this section made.
-std::string lastAnswer;
 
 // x and y of the level, unequal, x the smaller.
 void drawUnknowns()
@@ -145,8 +143,8 @@ void buildProblem()
 void a811()
 {
     steps::setLevels(6);
-    redrawWhile(RedrawRule::avoidRepeat, buildProblem, [] { return ANS == lastAnswer; });
-    lastAnswer = ANS;
+    // PREV keeps the answer of the problem before, which the next one does not repeat.
+    redrawWhile(RedrawRule::avoidRepeat, buildProblem, [] { return ANS == PREV; });
     PREV = ANS;
 }
 

@@ -1,0 +1,234 @@
+#include "sweep/problem_records.h"
+
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "core/shared_state.h"
+#include "lesson/lesson_form.h"
+#include "platform/form.h"
+#include "platform/encoding.h"
+#include "platform/runtime.h"
+#include "platform/waits.h"
+#include "sweep/answer_typing.h"
+#include "sweep/shared_state_copy.h"
+#include "sweep/solution_record.h"
+#include "sweep/sweep_engine.h"
+
+namespace vovevez::sweep {
+
+namespace {
+
+QString utf8(const std::string& text) { return platform::fromCp1252(text); }
+
+// What tells one built problem from another.
+auto shownProblem() { return std::make_tuple(level, TIPE, PROBLEM, INSTRUCTIONS, ANS, CPT, CPTgraph); }
+
+// Which window is in front and whether the lesson window is shown. A lesson window that comes
+// back to the front sets up a new problem (unless it shows a worked solution), so a problem built
+// while the menu was in front (a lesson ended by its last level's right answer brings it there)
+// is built twice over.
+struct WindowsInFront {
+    platform::Form* active = platform::activeForm();
+    bool lessonShown = LF->isVisible();
+
+    void bringBack() const
+    {
+        if (lessonShown && !LF->isVisible()) LF->Show();
+        if (active && active != platform::activeForm()) active->Show();
+        if (!lessonShown && LF->isVisible()) LF->Hide();
+    }
+};
+
+}  // namespace
+
+QJsonObject problemRecordObject(const LessonEntry& entry, std::int32_t lvl, std::uint64_t seed)
+{
+    QJsonObject record;
+    record["chapter"] = entry.chapter;
+    record["section"] = entry.chapter == 12 ? entry.part : entry.section;
+    record["level"] = static_cast<int>(lvl);
+    record["type"] = static_cast<int>(TIPE);
+    record["seed"] = QString::number(seed);
+    record["PROBLEM"] = utf8(PROBLEM);
+    record["INSTRUCTIONS"] = utf8(INSTRUCTIONS);
+    record["ANS"] = utf8(ANS);
+    record["CPT"] = utf8(CPT);
+    record["altCPT"] = utf8(altCPT);
+    QJsonArray alt;
+    for (int n = 1; n <= 9; ++n) alt.append(utf8(ALT[n]));
+    record["ALT"] = alt;
+    record["CPTval"] = utf8(CPTval);
+    record["ANYorder"] = utf8(ANYorder);
+    return record;
+}
+
+QJsonArray probeArguments(const LessonEntry& entry, std::int32_t lvl, int type, std::uint64_t seed,
+                          const Options& options)
+{
+    QJsonArray args = {"gen",
+                       QString::number(entry.chapter),
+                       QString::number(entry.chapter == 12 ? entry.part : entry.section),
+                       QString::number(lvl),
+                       QString::number(seed),
+                       "--type",
+                       QString::number(type)};
+    if (options.oneProblem) return args;
+    args.append("--sweep");
+    args.append(QString::number(options.seeds));
+    args.append("--seed-base");
+    args.append(QString::number(options.seedBase));
+    return args;
+}
+
+namespace {
+
+// A whole number of at most `digits` digits.
+bool isWholeNumber(const std::string& text, std::size_t digits)
+{
+    return !text.empty() && text.size() <= digits &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+}  // namespace
+
+std::optional<RecordRequest> readGenArguments(const std::vector<std::string>& args)
+{
+    if (args.size() < 4) return std::nullopt;
+    for (std::size_t n = 0; n < 4; ++n)
+        if (!isWholeNumber(args[n], n == 3 ? 18 : 9)) return std::nullopt;
+    std::map<std::string, std::string> named;
+    for (std::size_t n = 4; n < args.size(); n += 2) {
+        const bool known = args[n] == "--type" || args[n] == "--sweep" || args[n] == "--seed-base";
+        if (!known || n + 1 >= args.size() || named.count(args[n]) ||
+            !isWholeNumber(args[n + 1], args[n] == "--seed-base" ? 18 : 9))
+            return std::nullopt;
+        named[args[n]] = args[n + 1];
+    }
+    if (named.count("--seed-base") && !named.count("--sweep")) return std::nullopt;
+    RecordRequest request;
+    const int chapter = std::stoi(args[0]);
+    const int section = std::stoi(args[1]);
+    request.entry = findLesson(chapter, chapter == 12 ? 1 : section, section);
+    if (!request.entry || !request.entry->generator) return std::nullopt;
+    request.level = std::stoi(args[2]);
+    request.seed = std::stoull(args[3]);
+    request.type = named.count("--type") ? std::stoi(named["--type"]) : 0;
+    request.options.jsonlPath = "-";  // records, with their worked solutions
+    request.options.oneProblem = !named.count("--sweep");
+    if (!request.options.oneProblem) {
+        request.options.seeds = std::stoi(named["--sweep"]);
+        request.options.seedBase = named.count("--seed-base") ? std::stoull(named["--seed-base"]) : 1;
+        if (request.options.seeds < 1) return std::nullopt;
+    }
+    return request;
+}
+
+UnitResult rebuildRecords(const RecordRequest& request)
+{
+    Session session(request.options);
+    return session.recordOf(*request.entry, request.level, request.type, request.seed);
+}
+
+struct ProblemRecorder::State {
+    const Options& options;
+    const LessonEntry& entry;
+    std::int32_t level;
+    int type;
+    std::uint64_t seed;
+    SharedStateCopy beforeBuild;
+    WindowsInFront frontBeforeBuild;
+    std::optional<decltype(shownProblem())> built;
+    bool onCourse = true;
+    std::optional<SolutionRecorder> solution;
+
+    // Builds the recorded problem again from the state its build started from (the shared state
+    // and the windows in front) and plays its worked solution into `record`; then puts back the
+    // state the sweep had reached, so that its next problem meets what it would have met without
+    // the record.
+    std::string playApart(QJsonObject& record)
+    {
+        const SharedStateCopy reached;
+        const WindowsInFront front;
+        // While the lesson window shows the sweep's worked solution it keeps its problem when it
+        // comes to the front.
+        frontBeforeBuild.bringBack();
+        beforeBuild.restore();
+        std::string failure;
+        try {
+            buildProblem(entry, level, seed, type);
+            QJsonObject again = problemRecordObject(entry, level, seed);
+            again["probe"] = record["probe"];
+            if (again != record) {
+                failure = "the problem built again for its worked solution differs from its record in";
+                for (const QString& key : record.keys())
+                    if (again[key] != record[key])
+                        failure += " " + key.toStdString() + " (" + QJsonDocument(QJsonArray{again[key]}).toJson(QJsonDocument::Compact).toStdString() + ")";
+            } else {
+                SolutionRecorder recorder;
+                int steps = 0;
+                playWorkedSolutionWith([&] {
+                    if (++steps > options.stepCap) return false;
+                    answerPause([&recorder] { recorder.stepPause(); });
+                    return true;
+                });
+                closeCalculatorLeftOpen();
+                record["STEPS"] = recorder.steps();
+                if (platform::activeWaitCount() != 0) failure = "its worked solution played apart left a wait behind";
+            }
+        } catch (const platform::RuntimeFailure& error) {
+            failure = "run-time error " + std::to_string(error.number()) + ": " + error.description();
+        } catch (const platform::WaitCancelled&) {
+            failure = "a wait was cancelled";
+        }
+        front.bringBack();
+        reached.restore();
+        return failure.empty() ? failure : "record: " + failure + " (its worked solution played apart)";
+    }
+};
+
+ProblemRecorder::ProblemRecorder(const Options& options, const LessonEntry& entry, std::int32_t level, int type,
+                                 std::uint64_t seed)
+    : state_(new State{options, entry, level, type, seed, {}, {}, {}, true, {}})
+{
+}
+
+ProblemRecorder::~ProblemRecorder() = default;
+
+void ProblemRecorder::built()
+{
+    State& s = *state_;
+    record_ = problemRecordObject(s.entry, s.level, s.seed);
+    record_["probe"] = probeArguments(s.entry, s.level, s.type, s.seed, s.options);
+    s.built = shownProblem();
+}
+
+void ProblemRecorder::checked()
+{
+    State& s = *state_;
+    s.onCourse = s.built && *s.built == shownProblem();
+    // The sweep's own worked solution is the record's while the lesson still shows its problem.
+    if (s.onCourse) s.solution.emplace();
+}
+
+void ProblemRecorder::stepPause()
+{
+    if (state_->solution) state_->solution->stepPause();
+}
+
+std::string ProblemRecorder::addSteps()
+{
+    State& s = *state_;
+    if (s.solution) {
+        record_["STEPS"] = s.solution->steps();
+        s.solution.reset();
+        return "";
+    }
+    return s.playApart(record_);
+}
+
+}  // namespace vovevez::sweep
