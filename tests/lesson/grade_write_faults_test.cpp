@@ -3,20 +3,10 @@
 // the lesson goes on, the class database stays as it was, and the next answer tries again. Then,
 // in the manner of the database engine's own tests, an I/O error at each write of one answer in
 // turn: nothing ends, and every answer is counted whole or not at all.
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-
-#include <array>
 #include <cstdio>
 #include <string>
 
-#include "core/shared_state.h"
-#include "entry/type_answer.h"
-#include "lesson/lesson_form.h"
-#include "lesson_fixture.h"
-#include "platform/dialogs.h"
-#include "platform/storage_faults.h"
+#include "grade_faults_fixture.h"
 
 namespace vovevez::testing {
 namespace {
@@ -26,81 +16,7 @@ using platform::MsgReply;
 using platform::StorageFault;
 using platform::StorageFaults;
 
-const std::string kUnsaved = "Your grades cannot be saved.";
-
-// The counts of the lesson's grade row and the file's soundness, as a fresh reader finds them.
-struct RowCounts {
-    std::array<long long, 9> rights{};
-    std::array<long long, 9> tries{};
-    long long lastLevel = -1;
-    std::string integrity;
-    bool operator==(const RowCounts&) const = default;
-};
-
-RowCounts readCounts()
-{
-    RowCounts counts;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("grade-check"));
-        db.setDatabaseName(QStringLiteral("dbVovevez.mdb"));
-        if (db.open()) {
-            QSqlQuery check(db);
-            if (check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next())
-                counts.integrity = check.value(0).toString().toStdString();
-            QSqlQuery row(db);
-            if (row.exec(QStringLiteral("SELECT * FROM PD01001 WHERE Chapter = 1 AND Lesson = 1")) && row.next()) {
-                for (int n = 1; n <= 8; ++n) {
-                    counts.rights[static_cast<std::size_t>(n)] = row.value(3 * n).toLongLong();
-                    counts.tries[static_cast<std::size_t>(n)] = row.value(3 * n + 1).toLongLong();
-                }
-                counts.lastLevel = row.value(26).toLongLong();
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("grade-check"));
-    return counts;
-}
-
-QByteArray fileBytes()
-{
-    QFile file(QStringLiteral("dbVovevez.mdb"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class GradeWriteFaults : public LessonTest {
-protected:
-    void TearDown() override
-    {
-        platform::setStorageFaults({});
-        LessonTest::TearDown();
-    }
-
-    // The disk as the next grade write finds it: the shared connection is opened again through it.
-    static void diskIs(const StorageFaults& faults)
-    {
-        platform::setStorageFaults(faults);
-        if (cnn && cnn->isOpen()) cnn->Close();
-    }
-
-    // A new problem, answered as the student types it, at a level of the test's choosing. No
-    // type is marked, so no level is completed and every answer is one write of its row.
-    static void answer(bool right, int atLevel)
-    {
-        ASSERT_TRUE(nextProblem());
-        level = atLevel;
-        TIPES = "";
-        typeAnswerKeys((right ? CPT : std::string("0")) + "{enter}");
-        platform::DoEvents();
-    }
-
-    static int timesTold()
-    {
-        int told = 0;
-        for (const auto& shown : DialogScript::shown())
-            if (shown.prompt.rfind(kUnsaved, 0) == 0) ++told;
-        return told;
-    }
-};
+using GradeWriteFaults = GradeFaultsTest;
 
 TEST_F(GradeWriteFaults, AWriteTheDiskRefusesIsToldOnceAndTheLessonGoesOn)
 {
