@@ -89,6 +89,45 @@ protected:
         platform::DoEvents();
     }
 
+    // A right answer at `atLevel` on a disk with `faults`, judged right; the disk is sound again
+    // after it. True when a fault struck.
+    static bool rightAnswerOn(const platform::StorageFaults& faults, int atLevel)
+    {
+        diskIs(faults);
+        answer(true, atLevel);
+        const bool struck = platform::storageFaultStruck();
+        diskIs({});
+        EXPECT_EQ(LF->lastVerdict(), "right");
+        EXPECT_TRUE(LF->isVisible());
+        return struck;
+    }
+
+    // After a right answer at `atLevel` on a failing disk: the file is sound and the answer was
+    // counted whole or not at all. `expected` follows what was counted; true when it was.
+    static bool countedWholeOrNotAtAll(RowCounts& expected, int atLevel)
+    {
+        const RowCounts found = readCounts();
+        EXPECT_EQ(found.integrity, "ok");
+        RowCounts whole = expected;
+        ++whole.rights[static_cast<std::size_t>(atLevel)];
+        ++whole.tries[static_cast<std::size_t>(atLevel)];
+        whole.lastLevel = atLevel;
+        const bool counted = found == whole;
+        EXPECT_TRUE(counted || found == expected) << "the answer was counted in part";
+        if (counted) expected = whole;
+        return counted;
+    }
+
+    // An answer at `atLevel` on a sound disk: counted whole, and `expected` follows.
+    static void answerCounted(bool right, RowCounts& expected, int atLevel)
+    {
+        answer(right, atLevel);
+        if (right) ++expected.rights[static_cast<std::size_t>(atLevel)];
+        ++expected.tries[static_cast<std::size_t>(atLevel)];
+        expected.lastLevel = atLevel;
+        EXPECT_EQ(readCounts(), expected);
+    }
+
     // The times the student was told that his grades cannot be saved or read.
     static int timesTold()
     {

@@ -85,12 +85,8 @@ TEST_F(GradeReadFaults, AShareThatDropsIsToldOnceChangesNothingAndTheLessonGoesO
         EXPECT_EQ(readCounts(), counts);
 
         // Back on a sound disk, the next answer is counted whole and its grade shown.
-        answer(true, 2);
         RowCounts counted = counts;
-        ++counted.rights[2];
-        ++counted.tries[2];
-        counted.lastLevel = 2;
-        EXPECT_EQ(readCounts(), counted);
+        answerCounted(true, counted, 2);
         EXPECT_EQ(printed(LF->CumulativeGRADE).find(std::to_string(counted.rights[2]) + "/" + std::to_string(counted.tries[2]) + "="),
                   5u)
             << printed(LF->CumulativeGRADE);
@@ -120,36 +116,20 @@ TEST_F(GradeReadFaults, AnIoErrorAtEachReadOfOneProblemAndItsAnswerEndsNothing)
         SCOPED_TRACE("read " + std::to_string(n));
         const int atLevel = 1 + static_cast<int>(n % 3);
         DialogScript::clear();
-        diskIs({StorageFault::ReadFails, 1, false, n});
-        answer(true, atLevel);
-        const bool struck = platform::storageFaultStruck();
-        diskIs({});
-        EXPECT_EQ(LF->lastVerdict(), "right");
-        EXPECT_TRUE(LF->isVisible());
+        const bool struck = rightAnswerOn({StorageFault::ReadFails, 1, false, n}, atLevel);
 
-        const RowCounts found = readCounts();
-        EXPECT_EQ(found.integrity, "ok");
-        RowCounts whole = expected;
-        ++whole.rights[static_cast<std::size_t>(atLevel)];
-        ++whole.tries[static_cast<std::size_t>(atLevel)];
-        whole.lastLevel = atLevel;
-        const bool counted = found == whole;
-        EXPECT_TRUE(counted || found == expected) << "the answer was counted in part";
+        const bool counted = countedWholeOrNotAtAll(expected, atLevel);
         // Every failed read is told, once.
         EXPECT_EQ(timesTold(), struck ? 1 : 0);
         if (!counted) {
+            ++notCounted;
             EXPECT_EQ(firstToldUnavailable().rfind("Your grades cannot be saved.", 0), 0u) << firstToldUnavailable();
         }
-        if (counted) expected = whole;
-        else ++notCounted;
         if (!struck) break;
 
         // The next answer, on a sound disk, is counted whole and told nothing.
         DialogScript::clear();
-        answer(false, atLevel);
-        ++expected.tries[static_cast<std::size_t>(atLevel)];
-        expected.lastLevel = atLevel;
-        EXPECT_EQ(readCounts(), expected);
+        answerCounted(false, expected, atLevel);
         EXPECT_EQ(timesTold(), 0);
     }
     DialogScript::start(previous);

@@ -62,12 +62,8 @@ TEST_F(GradeWriteFaults, AWriteTheDiskRefusesIsToldOnceAndTheLessonGoesOn)
         EXPECT_EQ(readCounts(), counts);
 
         // The next answer tries again, and is counted whole.
-        answer(true, 2);
         RowCounts counted = counts;
-        ++counted.rights[2];
-        ++counted.tries[2];
-        counted.lastLevel = 2;
-        EXPECT_EQ(readCounts(), counted);
+        answerCounted(true, counted, 2);
         EXPECT_EQ(timesTold(), 1);
     }
     // Each disk was told anew once writes had succeeded in between.
@@ -86,32 +82,17 @@ TEST_F(GradeWriteFaults, AnIoErrorAtEachWriteOfOneAnswerEndsNothingAndCountsItWh
         const int atLevel = 1 + static_cast<int>(n % 3);
         DialogScript::clear();
         DialogScript::queueReply(MsgReply::OK);
-        diskIs({StorageFault::WriteFails, n});
-        answer(true, atLevel);
-        const bool struck = platform::storageFaultStruck();
-        diskIs({});
-        EXPECT_EQ(LF->lastVerdict(), "right");
+        const bool struck = rightAnswerOn({StorageFault::WriteFails, n}, atLevel);
 
-        const RowCounts found = readCounts();
-        EXPECT_EQ(found.integrity, "ok");
-        RowCounts whole = expected;
-        ++whole.rights[static_cast<std::size_t>(atLevel)];
-        ++whole.tries[static_cast<std::size_t>(atLevel)];
-        whole.lastLevel = atLevel;
-        const bool counted = found == whole;
-        EXPECT_TRUE(counted || found == expected) << "the answer was counted in part";
+        const bool counted = countedWholeOrNotAtAll(expected, atLevel);
         // Told exactly when it was not counted.
         EXPECT_EQ(timesTold(), counted ? 0 : 1);
-        if (counted) expected = whole;
-        else ++notCounted;
+        if (!counted) ++notCounted;
         DialogScript::clear();
         if (!struck) break;
 
         // The next answer, on a sound disk, tries again and is counted whole.
-        answer(false, atLevel);
-        ++expected.tries[static_cast<std::size_t>(atLevel)];
-        expected.lastLevel = atLevel;
-        EXPECT_EQ(readCounts(), expected);
+        answerCounted(false, expected, atLevel);
         EXPECT_EQ(timesTold(), 0);
     }
     // One answer makes several writes (its journal, the page, the syncs, the journal's end), and
