@@ -223,9 +223,12 @@ void doPRELIMS()
 
     if (program == "network") {
         showPasswordPage();
-    } else {
-        signInStandalone(std::move(checked));
+        return;
     }
+    // A file that fails between its check and the sign-in is told like a file that fails the check.
+    const std::string trouble =
+        classDatabaseTrouble([&checked] { signInStandalone(std::move(checked)); }, ClassDatabaseUse::Read);
+    if (!trouble.empty()) endWith(trouble + "\r\n" + "Vovevez ends now and leaves the file as it is.");
 }
 
 }  // namespace vovevez

@@ -64,11 +64,13 @@ void LessonForm::OK_Click()
         wrong();
         correctanswer();
     }
-    // The grade bar, the grade graph and the level bars show one reading of the row.
-    GradeRowReading reading;
-    currCUM();
-    SETUPgradegraph();
-    printLEVELS();
+    readGradeRow([] {
+        // The grade bar, the grade graph and the level bars show one reading of the row.
+        GradeRowReading reading;
+        currCUM();
+        SETUPgradegraph();
+        printLEVELS();
+    });
 }
 
 void LessonForm::ShowDebugBox()

@@ -50,15 +50,38 @@ void closeGradeRow(const platform::Connection::DataStamp& written)
     if (rs->isOpen()) rs->Close();
 }
 
-// True once the student has been told that his grades cannot be saved, until a grade write
-// succeeds again: a disk that stays full is told once, not at every answer.
-bool toldGradesUnsaved = false;
+// What the student was last told about his grades (that they cannot be saved, or cannot be
+// read), until an access of the same kind goes through again: a disk that stays full or a share
+// that stays gone is told once, not at every answer or problem.
+std::optional<ClassDatabaseUse> toldGradesUnavailable;
+
+// One access of the grade row by the lesson. A class database that cannot take it (read-only, a
+// full or failing disk, a share that dropped, busy for longer than the wait, damaged) leaves the
+// row as it was: the student is told once, in plain words, why, and the lesson goes on; the next
+// access tries again. Any other failure goes on as a failure. True when the access went through.
+bool accessGradeRow(ClassDatabaseUse use, const std::function<void()>& work)
+{
+    const std::string words = classDatabaseTrouble(work, use);
+    if (words.empty()) {
+        if (toldGradesUnavailable == use) toldGradesUnavailable.reset();
+        return true;
+    }
+    if (!toldGradesUnavailable) {
+        toldGradesUnavailable = use;
+        const bool saving = use == ClassDatabaseUse::Write;
+        platform::MsgBox(std::string(saving ? "Your grades cannot be saved." : "Your grades cannot be read.") + "\r\n" +
+                             words + "\r\n" +
+                             (saving ? "The lesson goes on, but answers are not counted until the grades can be saved again."
+                                     : "The lesson goes on, but your grades are not shown, and answers may not be counted, "
+                                       "until the grades can be read again."),
+                         platform::MsgStyle::Exclamation);
+    }
+    return false;
+}
 
 // One grade write: the row is opened, `change` sets its fields, and the row is written in one
-// statement, so the answer is counted whole or not at all. A class database that cannot take
-// the write (read-only, a full or failing disk, busy for longer than the wait) leaves the row as
-// it was: the student is told once, in plain words, why his grades cannot be saved, and the
-// lesson goes on; the next answer tries again. Any other failure goes on as a failure.
+// statement, so the answer is counted whole or not at all; a class database that cannot take the
+// write is told as accessGradeRow tells it.
 //
 // The row is read, changed and written in one unit of work: the file is locked once for the
 // whole write rather than once for every statement, and no other copy of the tutor writes the
@@ -67,7 +90,7 @@ bool toldGradesUnsaved = false;
 // the file is locked already: committing the connection's own unit leaves the stamp as it was.
 void writeGradeRow(const std::function<void()>& change)
 {
-    try {
+    accessGradeRow(ClassDatabaseUse::Write, [&change] {
         reopenCnn();
         platform::Connection::DataStamp written;
         cnn->inTransaction([&change, &written] {
@@ -77,29 +100,17 @@ void writeGradeRow(const std::function<void()>& change)
             written = cnn->dataStamp();
         });
         closeGradeRow(written);
-    } catch (const platform::RuntimeFailure& failure) {
-        const std::string words = storageProblemInWords(failure);
-        if (words.empty()) throw;
-        if (rs && rs->isOpen()) {
-            rs->CancelUpdate();
-            rs->Close();
-        }
-        if (!toldGradesUnsaved) {
-            toldGradesUnsaved = true;
-            platform::MsgBox("Your grades cannot be saved.\r\n" + words + "\r\n" +
-                                 "The lesson goes on, but answers are not counted until the grades can be saved again.",
-                             platform::MsgStyle::Exclamation);
-        }
-        return;
-    }
-    toldGradesUnsaved = false;
+    });
 }
 
-// Adds 1 to a counter column of the current row.
-void raise(const std::string& column)
+// Adds 1 to the count of right answers ("R") or of tries ("T") at level n of the current row. A
+// count at the most its column holds stays there: the answer is still judged, and its other
+// changes are written.
+void raise(int n, const char* count)
 {
-    const double count = platform::Val(rs->Fields(column).str());
-    rs->setField(column, platform::Variant(count + 1));
+    const std::string column = levelColumn(n, count);
+    const double now = platform::Val(rs->Fields(column).str());
+    rs->setField(column, platform::Variant(std::min(now + 1, static_cast<double>(gradeCountLimit(n, count[0])))));
 }
 
 bool marksComplete(const std::string& marks)
@@ -119,6 +130,8 @@ std::string marksWithCurrentType()
 
 }  // namespace
 
+bool readGradeRow(const std::function<void()>& read) { return accessGradeRow(ClassDatabaseUse::Read, read); }
+
 void LessonForm::righton()
 {
     platform::FailureScope scope("righton", {{"level", level}, {"TIPE", TIPE}, {"TIPES", TIPES}});
@@ -126,8 +139,8 @@ void LessonForm::righton()
     // at all.
     writeGradeRow([this] {
         if (levelHasColumns()) {
-            raise(levelColumn(level, "R"));
-            raise(levelColumn(level, "T"));
+            raise(level, "R");
+            raise(level, "T");
             // The answer that completes the level marks it done in the same write as its counts,
             // so the grade table tells a teacher which levels were passed.
             if (marksComplete(marksWithCurrentType())) rs->setField(levelColumn(level, "done"), platform::Variant(-1));
@@ -161,7 +174,7 @@ void LessonForm::wrong()
 {
     platform::FailureScope scope("wrong", {{"level", level}});
     writeGradeRow([this] {
-        if (levelHasColumns()) raise(levelColumn(level, "T"));
+        if (levelHasColumns()) raise(level, "T");
         UPDATElastLEVEL();
     });
 }

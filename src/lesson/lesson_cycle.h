@@ -63,6 +63,12 @@ void buttonsINVISIBLE();
 // Empties every cell of the solution grid; rows, columns and sizes stay.
 void clearpixgrid();
 
+// Runs `read`, which reads the signed-in member's grade row for the lesson's grade displays. A
+// class database that cannot be read leaves the displays as `read` left them: the student is told
+// once, in plain words, until a read goes through again, and the lesson goes on. True when the
+// read went through.
+bool readGradeRow(const std::function<void()>& read);
+
 // The level bar and the grade graph of the current lesson. Each draws only what the pictures do
 // not show already.
 void SETUPgradegraph();

@@ -172,7 +172,7 @@ void LessonForm::Form_Activate()
     setSymbolCaption(ShiftDown, 175);
     setSymbolCaption(ShiftLeft, 172);
     setSymbolCaption(ShiftRight, 174);
-    printLEVELS();
+    readGradeRow(printLEVELS);
     SETUPgradegraph();
     pixgrid.setVisible(false);
     setNotationConstants();

@@ -81,12 +81,12 @@ void LessonForm::SetUpLessonForm()
     });
     if (exe == "no") DEBUGBOX.Print("cpt$=" + CPT + "]");
 
-    {
+    readGradeRow([] {
         // The grade bar and the level bars show one reading of the row.
         GradeRowReading reading;
         currCUM();
         printLEVELS();
-    }
+    });
     if (!TIPES.empty()) printTypeDisplay();
 
     v = PROBLEM;

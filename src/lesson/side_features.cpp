@@ -44,8 +44,10 @@ void LessonForm::LFSearch_Click() { MENUFORM->cmdSearch_Click(); }
 
 void LessonForm::cmdGRADES_Click()
 {
+    const std::int16_t shownChapter = CHapLIST;
     CHapLIST = static_cast<std::int16_t>(CHAPter);
-    showGRADES();
+    // Grades that cannot be read open no sheet and leave the chapter shown as it was.
+    if (!showGRADES()) CHapLIST = shownChapter;
 }
 
 void LessonForm::CumulativeGrade_Click() {}

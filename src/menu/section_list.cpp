@@ -5,6 +5,7 @@
 #include "core/shared_state.h"
 #include "menu/lesson_window.h"
 #include "menu/menu_form.h"
+#include "roster/class_database.h"
 #include "roster/grade_summaries.h"
 
 namespace vovevez {
@@ -122,10 +123,20 @@ void MenuForm::RESETsecCOLORS()
 
 void MenuForm::sect_Click(int section, int index)
 {
+    // The lesson starts at the level last worked in it; a class database that cannot be read is
+    // told, and the selection and the menu stay as they were.
+    const auto chapter = CHAPter;
+    const auto sect = SECT;
+    const auto lesson = lessonX;
     CHAPter = shownChapter_;
     SECT = static_cast<std::int16_t>(section);
     lessonX = CHAPter == 12 ? index + 1 : section;
-    GETlastLEVEL();
+    if (!readClassDatabase(GETlastLEVEL)) {
+        CHAPter = chapter;
+        SECT = sect;
+        lessonX = lesson;
+        return;
+    }
     lessonNAME = sectButtons(section)(index).caption();
     showLessonWindow();
     RESETsecCOLORS();

@@ -125,8 +125,10 @@ public:
     ~StatementRun();
 
     // Binds the values and takes the first step; a failure names `what` and never the tables in
-    // `hidden`.
+    // `hidden`, and so does a failure of a later step.
     void start(const QVariantList& params, const char* what, const QStringList& hidden);
+    // The next row; false after the last. A step that fails is a failure, never the end of the
+    // rows: a disk that fails in the middle of a read must not pass for a table that ends there.
     bool next();
     // A value of the current row: null, a whole number (qlonglong), a double, a text or bytes.
     QVariant value(int index) const;
@@ -141,6 +143,8 @@ private:
     int* runsActive_ = nullptr;
     bool firstRowWaiting_ = false;  // the first step found a row that next() has not handed out
     bool ended_ = false;            // no further rows
+    const char* what_ = "";         // what start() was told the run does, for a later failure
+    QStringList hidden_;
     long long lastInsertId_ = 0;
     long long rowsChanged_ = 0;
 };

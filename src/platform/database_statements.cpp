@@ -100,7 +100,8 @@ StatementRun::StatementRun(sqlite3* handle, std::unique_ptr<PreparedStatement> o
 StatementRun::StatementRun(StatementRun&& other) noexcept
     : own_(std::move(other.own_)), statement_(std::exchange(other.statement_, nullptr)), handle_(other.handle_),
       runsActive_(std::exchange(other.runsActive_, nullptr)), firstRowWaiting_(other.firstRowWaiting_),
-      ended_(other.ended_), lastInsertId_(other.lastInsertId_), rowsChanged_(other.rowsChanged_)
+      ended_(other.ended_), what_(other.what_), hidden_(std::move(other.hidden_)), lastInsertId_(other.lastInsertId_),
+      rowsChanged_(other.rowsChanged_)
 {
 }
 
@@ -115,6 +116,8 @@ StatementRun::~StatementRun()
 
 void StatementRun::start(const QVariantList& params, const char* what, const QStringList& hidden)
 {
+    what_ = what;
+    hidden_ = hidden;
     sqlite3_stmt* statement = statement_->get();
     const int wanted = sqlite3_bind_parameter_count(statement);
     if (params.size() != wanted)
@@ -146,9 +149,14 @@ bool StatementRun::next()
         return true;
     }
     if (ended_) return false;
-    // A later step that fails ends the rows, as the Qt layer's reads did.
-    if (sqlite3_step(statement_->get()) == SQLITE_ROW) return true;
+    const int result = sqlite3_step(statement_->get());
+    if (result == SQLITE_ROW) return true;
     ended_ = true;
+    if (result != SQLITE_DONE) {
+        const QString message = engineMessage(handle_);
+        sqlite3_reset(statement_->get());
+        engineFailure(what_, result, message, hidden_);
+    }
     return false;
 }
 

@@ -16,6 +16,7 @@ namespace {
 struct State {
     StorageFaults faults;
     long writes = 0;
+    long reads = 0;
     bool struck = false;
 };
 
@@ -55,8 +56,21 @@ bool writeFails(StorageWrite::Kind kind, const char* file)
     State& s = state();
     const long number = ++s.writes;
     if (writeHook()) writeHook()(StorageWrite{kind, file ? file : "", number});
-    if (s.faults.fault != StorageFault::WriteFails) return false;
-    const bool fails = s.faults.persists ? number >= s.faults.failingWrite : number == s.faults.failingWrite;
+    const bool fails = s.faults.fault == StorageFault::DeleteFails
+                           ? kind == StorageWrite::Kind::Delete
+                           : s.faults.fault == StorageFault::WriteFails &&
+                                 (s.faults.persists ? number >= s.faults.failingWrite : number == s.faults.failingWrite);
+    if (fails) s.struck = true;
+    return fails;
+}
+
+// Counts one read and tells whether it fails with an I/O error.
+bool readFails()
+{
+    State& s = state();
+    const long number = ++s.reads;
+    if (s.faults.fault != StorageFault::ReadFails) return false;
+    const bool fails = s.faults.persists ? number >= s.faults.failingRead : number == s.faults.failingRead;
     if (fails) s.struck = true;
     return fails;
 }
@@ -71,6 +85,7 @@ int layerClose(sqlite3_file* file)
 
 int layerRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
 {
+    if (readFails()) return SQLITE_IOERR_READ;
     return realOf(file)->pMethods->xRead(realOf(file), buffer, amount, offset);
 }
 
@@ -250,10 +265,12 @@ void installOnce()
 void setStorageFaults(const StorageFaults& faults)
 {
     installOnce();
-    state() = State{faults, 0, false};
+    state() = State{faults, 0, 0, false};
 }
 
 long storageWrites() { return state().writes; }
+
+long storageReads() { return state().reads; }
 
 bool storageFaultStruck() { return state().struck; }
 

@@ -1,9 +1,10 @@
 // The disk under the database files, made to fail on purpose: the one seam through which tests
-// put the tutor on a read-only disk, on a full disk, or on a disk that fails one write in the
-// middle of a unit of work. It sits between the database engine and the operating system, so the
-// engine meets each failure exactly where it would meet it on a real disk (a journal that cannot
-// be made, a page that cannot be written, a sync or a deletion that fails) and handles it with
-// its own rollback. It acts on connections opened after it is set; with no fault set every call
+// put the tutor on a read-only disk, on a full disk, on a disk that fails one write in the
+// middle of a unit of work, or on one that fails its reads (a network share that dropped). It
+// sits between the database engine and the operating system, so the engine meets each failure
+// exactly where it would meet it on a real disk (a journal that cannot be made, a page that
+// cannot be read or written, a sync or a deletion that fails) and handles it with its own
+// rollback. It acts on connections opened after it is set; with no fault set every call
 // passes straight through.
 #pragma once
 
@@ -22,21 +23,30 @@ enum class StorageFault {
     // The write numbered `failingWrite` fails with an I/O error; with `persists`, so does every
     // write after it.
     WriteFails,
+    // The read numbered `failingRead` fails with an I/O error; with `persists`, so does every
+    // read after it.
+    ReadFails,
+    // Every deletion of a file fails with an I/O error: the journal that ends each unit of work
+    // stays, and every reader after it must undo it first.
+    DeleteFails,
 };
 
 struct StorageFaults {
     StorageFault fault = StorageFault::None;
     long failingWrite = 1;
     bool persists = false;
+    long failingRead = 1;
 };
 
-// Sets the faults and counts the writes afresh from 0. A write is any change the engine asks of
-// the disk: writing, syncing, truncating or deleting a file.
+// Sets the faults and counts the writes and the reads afresh from 0. A write is any change the
+// engine asks of the disk: writing, syncing, truncating or deleting a file; a read is a read of
+// a file's bytes.
 void setStorageFaults(const StorageFaults& faults);
-// The writes the engine asked for since the faults were last set.
+// The writes and the reads the engine asked for since the faults were last set.
 long storageWrites();
-// True when a write has failed (or a file was opened read-only) because of the faults since
-// they were last set.
+long storageReads();
+// True when a write or a read has failed (or a file was opened read-only) because of the faults
+// since they were last set.
 bool storageFaultStruck();
 
 // One change the engine asks of the disk, numbered from 1 since the faults were last set.

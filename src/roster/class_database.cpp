@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <limits>
 
 #include "core/shared_state.h"
 #include "platform/database.h"
@@ -79,6 +80,9 @@ Table memberTable(const std::string& className)
     return table;
 }
 
+// The column type of a grade row's count (see gradeCountLimit).
+ColumnType gradeCountType(int level, char count) { return level == 8 && count == 'T' ? ColumnType::Long : ColumnType::Short; }
+
 // The member ID is also kept in the member's Password, so it must fit there.
 Table gradeTable(const std::string& memberID, const std::string& fullName)
 {
@@ -93,8 +97,8 @@ Table gradeTable(const std::string& memberID, const std::string& fullName)
     for (int n = 1; n <= 8; ++n) {
         const std::string level = "L" + std::to_string(n);
         table.columns.push_back(number(level + "done", ColumnType::YesNo, n == 1 ? std::nullopt : std::optional<bool>(false)));
-        table.columns.push_back(number(level + "R", ColumnType::Short));
-        table.columns.push_back(number(level + "T", n == 8 ? ColumnType::Long : ColumnType::Short));
+        table.columns.push_back(number(level + "R", gradeCountType(n, 'R')));
+        table.columns.push_back(number(level + "T", gradeCountType(n, 'T')));
     }
     table.columns.push_back(number("LastLevel", ColumnType::Short));
     table.columns.push_back(number("Lesson", ColumnType::Short));
@@ -110,6 +114,12 @@ std::string connectionTextFor(const std::string& fileName) { return "Data Source
 platform::Where gradeRowKey(long chapter, long lesson)
 {
     return platform::Where::equals("chapter", chapter) && platform::Where::equals("lesson", lesson);
+}
+
+std::int32_t gradeCountLimit(int level, char count)
+{
+    return gradeCountType(level, count) == ColumnType::Long ? std::numeric_limits<std::int32_t>::max()
+                                                            : std::numeric_limits<std::int16_t>::max();
 }
 
 void reopenCnn()
@@ -270,16 +280,17 @@ std::string classDatabaseProblem(std::shared_ptr<platform::Connection>* checked)
         }
         if (checked) *checked = connection;
     } catch (const platform::RuntimeFailure& failure) {
-        const std::string words = storageProblemInWords(failure);
+        const std::string words = storageProblemInWords(failure, ClassDatabaseUse::Read);
         if (!words.empty()) return words;
         return "The class database " + file + " cannot be read (" + failure.description() + ").";
     }
     return {};
 }
 
-std::string storageProblemInWords(const platform::RuntimeFailure& failure)
+std::string storageProblemInWords(const platform::RuntimeFailure& failure, ClassDatabaseUse use)
 {
     const std::string file = "The class database " + classDatabasePath();
+    const bool reading = use == ClassDatabaseUse::Read;
     switch (platform::storageProblemOf(failure)) {
     case platform::StorageProblem::None: return {};
     case platform::StorageProblem::Busy:
@@ -287,7 +298,8 @@ std::string storageProblemInWords(const platform::RuntimeFailure& failure)
                classDatabasePath() + ".";
     case platform::StorageProblem::ReadOnly: return file + " cannot be written: the file or its folder is read-only.";
     case platform::StorageProblem::DiskFull: return file + " cannot be written: the disk is full.";
-    case platform::StorageProblem::DiskError: return file + " cannot be written: the disk reported an error.";
+    case platform::StorageProblem::DiskError:
+        return file + (reading ? " cannot be read" : " cannot be written") + ": the disk reported an error.";
     case platform::StorageProblem::NotADatabase: return file + " is not a database file.";
     case platform::StorageProblem::Damaged: return file + " is damaged.";
     case platform::StorageProblem::CannotOpen:
@@ -298,20 +310,47 @@ std::string storageProblemInWords(const platform::RuntimeFailure& failure)
     return {};
 }
 
-bool withClassDatabase(const std::function<void()>& work)
+std::string classDatabaseTrouble(const std::function<void()>& work, ClassDatabaseUse use)
 {
     try {
-        reopenCnn();
-        cnn->inTransaction(work);
-        return true;
+        work();
+        return {};
     } catch (const platform::RuntimeFailure& failure) {
-        const std::string words = storageProblemInWords(failure);
+        std::string words = storageProblemInWords(failure, use);
         if (words.empty()) throw;
         // A row the work was writing is given up with the rest.
-        if (rs && rs->isOpen()) rs->CancelUpdate();
-        platform::MsgBox(words + "\r\n" + "Nothing was changed.");
-        return false;
+        if (rs && rs->isOpen()) {
+            rs->CancelUpdate();
+            rs->Close();
+        }
+        return words;
     }
+}
+
+bool withClassDatabase(const std::function<void()>& work)
+{
+    const std::string words = classDatabaseTrouble(
+        [&work] {
+            reopenCnn();
+            cnn->inTransaction(work);
+        },
+        ClassDatabaseUse::Write);
+    if (words.empty()) return true;
+    platform::MsgBox(words + "\r\n" + "Nothing was changed.");
+    return false;
+}
+
+bool readClassDatabase(const std::function<void()>& read)
+{
+    // The unit of work must see the failure to undo what it wrote.
+    if (cnn && cnn->isOpen() && cnn->inUnitOfWork()) {
+        read();
+        return true;
+    }
+    const std::string words = classDatabaseTrouble(read, ClassDatabaseUse::Read);
+    if (words.empty()) return true;
+    platform::MsgBox(words);
+    return false;
 }
 
 }  // namespace vovevez

@@ -9,6 +9,7 @@
 // Lesson, Record. A grade row is keyed by (Chapter, Lesson).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,17 +62,33 @@ std::vector<std::string> createFirstDatabase();
 // the file again.
 std::string classDatabaseProblem(std::shared_ptr<platform::Connection>* checked = nullptr);
 
+// Whether the class database was being written or only read when its file failed.
+enum class ClassDatabaseUse { Write, Read };
+
 // The plain words for a failure of the class database's file that a user can act on (busy longer
 // than the wait, read-only, a full or failing disk, damaged), naming the file; "" for any other
 // failure.
-std::string storageProblemInWords(const platform::RuntimeFailure& failure);
+std::string storageProblemInWords(const platform::RuntimeFailure& failure,
+                                  ClassDatabaseUse use = ClassDatabaseUse::Write);
+// Runs `work`. When the class database's file fails it in a way a user can act on, a row that
+// `rs` was writing is given up, `rs` is closed, and the plain words for the failure are returned;
+// "" when the work ran through. Any other failure goes on as a failure.
+std::string classDatabaseTrouble(const std::function<void()>& work, ClassDatabaseUse use);
 // Runs roster work that writes the class database in one unit of work. When the file fails it
 // in a way a user can act on, the work is undone, the user is told in plain words and the result
 // is false; any other failure goes on as a failure.
 bool withClassDatabase(const std::function<void()>& work);
+// Runs roster work that only reads the class database. When the file fails a read in a way a user
+// can act on, the user is told in plain words and the result is false; the caller then keeps
+// nothing of what the work read and goes on as it was. Inside a unit of work a failure goes on to
+// the unit, which undoes what it wrote.
+bool readClassDatabase(const std::function<void()>& read);
 
 // The row condition of a grade row: (Chapter, Lesson).
 platform::Where gradeRowKey(long chapter, long lesson);
+// The largest number that a grade row's count of right answers ('R') or of tries ('T') at level
+// 1 to 8 holds: tries at level 8 are 32-bit, every other count is 16-bit.
+std::int32_t gradeCountLimit(int level, char count);
 
 // Makes `cnn` open on `strCNN`: a connection open on it already is kept as it is, as is one in
 // the middle of a unit of work; one on anything else is closed and opened again (made when

@@ -45,11 +45,17 @@ void LoginForm::cmdPrintdgClassList_Click()
 void LoginForm::printList(platform::DataGrid& grid, const std::string& table)
 {
     StudentDecision.setVisible(false);
-    if (!cnn || !cnn->isOpen()) openDBVovevez();
-    auto list = std::make_shared<platform::Recordset>();
-    list->Open(cnn, table);
-    grid.bind(list);
     const bool classes = &grid == &DGclasses;
+    // What is printed is read first; a class database that cannot be read prints nothing.
+    auto list = std::make_shared<platform::Recordset>();
+    std::string teacher;
+    const bool read = readClassDatabase([&] {
+        if (!cnn || !cnn->isOpen()) openDBVovevez();
+        list->Open(cnn, table);
+        if (!classes) teacher = teacherOf(table);
+    });
+    if (!read) return;
+    grid.bind(list);
 
     std::vector<int> widths;
     std::string title;
@@ -63,7 +69,6 @@ void LoginForm::printList(platform::DataGrid& grid, const std::string& table)
         heading += "List of classes" + Space(4) + date;
     } else {
         heading += "Class list: " + table;
-        const std::string teacher = teacherOf(table);
         if (!teacher.empty()) heading += Space(4) + "Teacher: " + teacher;
         heading += Space(4) + date;
     }

@@ -88,13 +88,15 @@ struct Refusal {
 void ADDCLASStoCLASSES()
 {
     reopenCnn();
-    rsCLASSES = std::make_shared<Recordset>();
-    rsCLASSES->Open(cnn, "Classes", {}, LockType::Pessimistic);
-    rsCLASSES->AddNew();
-    rsCLASSES->setField("ClassName", nameBoxes().text(NameBox::txtteacherTHECLASS));
-    rsCLASSES->setField("First", nameBoxes().text(NameBox::txtTEACHERfirst));
-    rsCLASSES->setField("Last", nameBoxes().text(NameBox::txtTeacherLast));
-    rsCLASSES->Update();
+    // Kept only once written: the teacher page's grids show `rsCLASSES`.
+    auto classes = std::make_shared<Recordset>();
+    classes->Open(cnn, "Classes", {}, LockType::Pessimistic);
+    classes->AddNew();
+    classes->setField("ClassName", nameBoxes().text(NameBox::txtteacherTHECLASS));
+    classes->setField("First", nameBoxes().text(NameBox::txtTEACHERfirst));
+    classes->setField("Last", nameBoxes().text(NameBox::txtTeacherLast));
+    classes->Update();
+    rsCLASSES = classes;
     v = CStr(CLng(rsCLASSES->Fields("NUMber").num()));
     if (Len(v) == 1) v = "0" + v;
     classCODE = v;
@@ -172,23 +174,30 @@ Enrolment registerStudentWithGrades(const std::string& first, const std::string&
     return result;
 }
 
-void SHOWtheCLASSES()
+bool SHOWtheCLASSES()
 {
-    openDBVovevez();
-    TABLENAME = "classes";
-    rsCLASSES = std::make_shared<Recordset>();
-    rsCLASSES->Open(cnn, TABLENAME);
+    auto classes = std::make_shared<Recordset>();
+    const bool read = readClassDatabase([&classes] {
+        openDBVovevez();
+        TABLENAME = "classes";
+        classes->Open(cnn, TABLENAME);
+        if (classes->RecordCount() >= 1) {
+            classes->MoveFirst();
+            classes->Requery();
+        }
+    });
+    if (!read) return false;
+    rsCLASSES = classes;
     ClassesGrid* grid = rosterViews().classesGrid ? rosterViews().classesGrid() : nullptr;
     if (grid) grid->bind(rsCLASSES);
     if (rsCLASSES->RecordCount() >= 1) {
-        rsCLASSES->MoveFirst();
-        rsCLASSES->Requery();
         if (grid) {
             grid->setColumnWidth(2, 1800);
             grid->Refresh();
         }
         rsCLASSES->MoveFirst();
     }
+    return true;
 }
 
 }  // namespace vovevez

@@ -37,7 +37,8 @@ ClassCreation createClassWithTeacher();
 // file could not be written; the user has been told why.
 enum class Enrolment { Registered, AlreadyRegistered, NoNumberLeft, Failed };
 Enrolment registerStudentWithGrades(const std::string& first, const std::string& last, bool refuseDuplicate);
-// Reads every class into `rsCLASSES` and shows it in the classes grid.
-void SHOWtheCLASSES();
+// Reads every class into `rsCLASSES` and shows it in the classes grid. A class database that
+// cannot be read is told, `rsCLASSES` and the grid stay as they were, and the result is false.
+bool SHOWtheCLASSES();
 
 }  // namespace vovevez

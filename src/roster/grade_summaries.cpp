@@ -42,11 +42,6 @@ void GETlastLEVEL()
 
 void MINIgrade()
 {
-    // The class-database connection that the grade writes keep open serves the read as well as a
-    // new one would: it sees every row committed by any copy of the tutor.
-    if (!cnn || !cnn->isOpen() || !(cnn->inUnitOfWork() || cnn->isOpenOn(strCNN))) openDBVovevez();
-    if (!rs) rs = std::make_shared<Recordset>();
-    TABLENAME = StudentPW;
     // The chapter's rows are read in one pass over the table, then taken lesson by lesson in the
     // order the table holds them, as a read of each lesson's rows would find them.
     struct LessonRow {
@@ -55,18 +50,26 @@ void MINIgrade()
         Variant tries[9];
     };
     std::vector<LessonRow> chapterRows;
-    if (rs->isOpen()) rs->Close();
-    rs->Open(cnn, TABLENAME, platform::Where::equals("chapter", CHapLIST));
-    while (!rs->isEOF()) {
-        LessonRow& row = chapterRows.emplace_back();
-        row.lesson = rs->Fields(kLessonOrdinal);
-        for (int k = 1; k <= 8; ++k) {
-            row.right[k] = rs->Fields(rightOrdinal(k));
-            row.tries[k] = rs->Fields(triesOrdinal(k));
+    const bool read = readClassDatabase([&chapterRows] {
+        // The class-database connection that the grade writes keep open serves the read as well
+        // as a new one would: it sees every row committed by any copy of the tutor.
+        if (!cnn || !cnn->isOpen() || !(cnn->inUnitOfWork() || cnn->isOpenOn(strCNN))) openDBVovevez();
+        if (!rs) rs = std::make_shared<Recordset>();
+        TABLENAME = StudentPW;
+        if (rs->isOpen()) rs->Close();
+        rs->Open(cnn, TABLENAME, platform::Where::equals("chapter", CHapLIST));
+        while (!rs->isEOF()) {
+            LessonRow& row = chapterRows.emplace_back();
+            row.lesson = rs->Fields(kLessonOrdinal);
+            for (int k = 1; k <= 8; ++k) {
+                row.right[k] = rs->Fields(rightOrdinal(k));
+                row.tries[k] = rs->Fields(triesOrdinal(k));
+            }
+            rs->MoveNext();
         }
-        rs->MoveNext();
-    }
-    rs->Close();
+        rs->Close();
+    });
+    if (!read) return;
     for (lessonNUMBER = 1; lessonNUMBER <= 15; ++lessonNUMBER) {
         std::string& marks = gradeBAR[lessonNUMBER];
         marks = platform::Space(8);
@@ -145,47 +148,64 @@ GradeSheetSubject& sheetSubject()
 
 const GradeSheetSubject& gradeSheetSubject() { return sheetSubject(); }
 
-void showGRADES()
+bool showGRADES()
 {
-    showGradesOf({StudentPW, StudentFirstLast, TheClassName, TeacherFirstName + " " + TeacherLastName});
+    return showGradesOf({StudentPW, StudentFirstLast, TheClassName, TeacherFirstName + " " + TeacherLastName});
 }
 
-void showGradesOf(const GradeSheetSubject& subject)
+bool showGradesOf(const GradeSheetSubject& subject)
 {
     GradeSheet* sheet = rosterViews().gradeSheet ? rosterViews().gradeSheet() : nullptr;
-    if (!sheet) return;
-    sheet->Show();
-    sheet->clearCells();
+    if (!sheet) return true;
     // A copy: the subject may be the one kept here.
     const GradeSheetSubject shown = subject;
+    struct Cell {
+        int row, col;
+        std::string text;
+        std::int32_t colour;
+    };
+    std::vector<Cell> cells;
+    bool found = false;
+    const bool read = readClassDatabase([&] {
+        reopenCnn();
+        TABLENAME = shown.member;
+        checkFORtable(TABLENAME);
+        found = tableEXISTS;
+        if (!found) return;
+        rs = std::make_shared<Recordset>();
+        for (lessonNUMBER = 1; lessonNUMBER <= 15; ++lessonNUMBER) {
+            const int gridRow = lessonNUMBER + 1;
+            if (rs->isOpen()) rs->Close();
+            rs->Open(cnn, TABLENAME, gradeRowKey(CHapLIST, lessonNUMBER));
+            while (!rs->isEOF()) {
+                for (int k = 1; k <= 8; ++k) {
+                    const Variant right = rs->Fields(rightOrdinal(k));
+                    const Variant tries = rs->Fields(triesOrdinal(k));
+                    if (right.isEmpty() || tries.num() == 0) continue;
+                    pct = gradePercent(right.num(), tries.num());
+                    cells.push_back({gridRow, k, right.str() + "/" + tries.str() + "=" + CStr(pct) + "%",
+                                     pct < kPassingPercent ? kPinkCell : kGreenCell});
+                }
+                rs->MoveNext();
+            }
+        }
+        if (rs->isOpen()) rs->Close();
+    });
+    if (!read) return false;
+
+    sheet->Show();
+    sheet->clearCells();
     sheetSubject() = shown;
-    TABLENAME = shown.member;
-    checkFORtable(TABLENAME);
-    if (!tableEXISTS) {
+    if (!found) {
         if (rosterViews().message) rosterViews().message("table NOT found !!!");
-        return;
+        return true;
     }
     for (int k = 1; k <= 8; ++k) sheet->setCellText(1, k, "Level " + CStr(static_cast<std::int32_t>(k)));
     for (int n = 1; n <= 15; ++n) sheet->setCellText(n + 1, 0, "Lesson " + CStr(static_cast<std::int32_t>(n)));
-
-    rs = std::make_shared<Recordset>();
-    for (lessonNUMBER = 1; lessonNUMBER <= 15; ++lessonNUMBER) {
-        const int gridRow = lessonNUMBER + 1;
-        if (rs->isOpen()) rs->Close();
-        rs->Open(cnn, TABLENAME, gradeRowKey(CHapLIST, lessonNUMBER));
-        while (!rs->isEOF()) {
-            for (int k = 1; k <= 8; ++k) {
-                const Variant right = rs->Fields(rightOrdinal(k));
-                const Variant tries = rs->Fields(triesOrdinal(k));
-                if (right.isEmpty() || tries.num() == 0) continue;
-                pct = gradePercent(right.num(), tries.num());
-                sheet->setCellText(gridRow, k, right.str() + "/" + tries.str() + "=" + CStr(pct) + "%");
-                sheet->setCellBackColor(gridRow, k, pct < kPassingPercent ? kPinkCell : kGreenCell);
-            }
-            rs->MoveNext();
-        }
+    for (const Cell& cell : cells) {
+        sheet->setCellText(cell.row, cell.col, cell.text);
+        sheet->setCellBackColor(cell.row, cell.col, cell.colour);
     }
-    if (rs->isOpen()) rs->Close();
     sheet->setCellText(1, 0, "Chapter " + CStr(CHapLIST));
 
     double width = 0;
@@ -193,6 +213,7 @@ void showGradesOf(const GradeSheetSubject& subject)
     sheet->setWidth(platform::Int(width) + 75);
     sheet->setCaptions(shown.fullName, "Class: " + shown.className, "Teacher: " + shown.teacher,
                        platform::DateText(platform::Now()));
+    return true;
 }
 
 }  // namespace vovevez

@@ -15,7 +15,8 @@ inline constexpr int kPassingPercent = 70;
 
 // `LASTLEVEL` and `level` = LastLevel of the row (`CHAPter`, `lessonX`) of `StudentPW`.
 void GETlastLEVEL();
-// `gradeBAR`(1 to 15) for chapter `CHapLIST`, and the dots of the menu's 15 level bars.
+// `gradeBAR`(1 to 15) for chapter `CHapLIST`, and the dots of the menu's 15 level bars. A class
+// database that cannot be read is told, and nothing is drawn.
 void MINIgrade();
 // The lesson window's grade bar for (`CHAPter`, `lessonX`, `level`).
 void currCUM();
@@ -28,10 +29,12 @@ struct GradeSheetSubject {
     std::string teacher;
 };
 // Shows and fills the grade sheet of `StudentPW` for chapter `CHapLIST`, captioned with the
-// signed-in member's class and teacher; `cnn` must be open.
-void showGRADES();
+// signed-in member's class and teacher, through `cnn` (opened on the class database when it is
+// not). The grades are read before the sheet is touched: a class database that cannot be read is
+// told, the sheet stays as it was (or unshown), and the result is false.
+bool showGRADES();
 // The same for another member (the one a teacher chose), with his own class and teacher.
-void showGradesOf(const GradeSheetSubject& subject);
+bool showGradesOf(const GradeSheetSubject& subject);
 // Whose grades the sheet shows last.
 const GradeSheetSubject& gradeSheetSubject();
 

@@ -118,10 +118,13 @@ void GradesForm::Form_Load()
 
 void GradesForm::cmdchapter_Click(int index)
 {
+    const std::int16_t shownChapter = CHapLIST;
     CHapLIST = static_cast<std::int16_t>(index);
     ChapGrades.setCaption("Grades for Chapter " + CStr(CHapLIST));
-    if (!cnn || !cnn->isOpen()) openDBVovevez();
-    showGradesOf(gradeSheetSubject());
+    if (showGradesOf(gradeSheetSubject())) return;
+    // Grades that cannot be read leave the sheet on the chapter it shows.
+    CHapLIST = shownChapter;
+    ChapGrades.setCaption("Grades for Chapter " + CStr(CHapLIST));
 }
 
 void GradesForm::FlexGRADES_Click()
@@ -129,7 +132,8 @@ void GradesForm::FlexGRADES_Click()
     // A cell is reset by the default class's teacher, or by the single student of a stand-alone
     // installation.
     if (program == "network") {
-        const std::optional<std::string> teacher = defaultTeacherID();
+        std::optional<std::string> teacher;
+        if (!readClassDatabase([&teacher] { teacher = defaultTeacherID(); })) return;
         if (!teacher || TeacherPW != *teacher) return;
     }
     const int lesson = FlexGRADES.row() - 1;

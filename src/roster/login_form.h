@@ -111,7 +111,9 @@ public:
     // The signed-in member's class and teacher, for the grade sheet.
     void GetClassInfo();
     void showFIRSTclassLIST();
-    void POPULATEdgCLASSLIST();
+    // Lists the members of the class in the class boxes; false (the user told) when the class
+    // database cannot be read, and the member grid stays as it was.
+    bool POPULATEdgCLASSLIST();
     void adjustdgclassesWIDTH();
     void ADJUSTdgClassListwidth();
 
@@ -168,8 +170,12 @@ private:
         bool ascending = false;
     };
     void sortGrid(platform::DataGrid& grid, RememberedSort& sort, int col);
-    // Takes the class shown in a row of the classes grid as the chosen class.
-    void chooseClass(int row);
+    // Takes the class shown in a row of the classes grid as the chosen class. Its members are read
+    // first: a class database that cannot be read is told, the page stays as it was, and the
+    // result is false.
+    bool chooseClass(int row);
+    // Shows member rows in the member grid.
+    void listMembers(std::shared_ptr<platform::Recordset> members);
     // The class the teacher chose last on this page ("" before his first choice): it stays
     // chosen when the page's other pages are left, and is what the member actions and the class
     // list act on.

@@ -12,6 +12,7 @@
 #include "roster/classes_members.h"
 #include "roster/login_form.h"
 #include "roster/name_checks.h"
+#include "roster/signed_in_identity.h"
 #include "roster/textbook_code.h"
 
 namespace vovevez {
@@ -139,7 +140,8 @@ void LoginForm::cmdHasPW_Click()
     // An empty or blank master entry is none: the master sign-in is off.
     const std::string master = platform::setting(platform::kMasterEntry);
     if (!platform::Trim(master).empty() && typed == master) {
-        const std::optional<std::string> teacher = defaultTeacherID();
+        std::optional<std::string> teacher;
+        if (!readClassDatabase([&teacher] { teacher = defaultTeacherID(); })) return;
         if (!teacher) {
             MsgBox("The default teacher (member 001 of the first class) is missing from the class database, so the "
                    "teacher page cannot be opened this way.");
@@ -152,40 +154,60 @@ void LoginForm::cmdHasPW_Click()
         return;
     }
     if (typed.empty()) return;
-    TABLENAME = typed;
-    reopenCnn();
-    // The typed text is looked up as a name, literally and without regard to letter case.
-    checkFORtable(TABLENAME);
-    if (tableEXISTS) {
+    bool named = false;
+    std::optional<std::string> changed;
+    // A class database that cannot be read is told; the password stays typed for another try.
+    const bool read = readClassDatabase([&] {
+        TABLENAME = typed;
+        reopenCnn();
+        // The typed text is looked up as a name, literally and without regard to letter case.
+        checkFORtable(TABLENAME);
+        named = tableEXISTS;
+        if (named) return;
+        reopenCnn();
+        TABLENAME = "NewPasswords";
+        changed = gradeTableOfChangedPassword(typed);
+    });
+    if (!read) return;
+    if (named) {
+        TABLENAME = typed;
         PasswordIsOk();
         return;
     }
-    reopenCnn();
-    TABLENAME = "NewPasswords";
-    const std::optional<std::string> table = gradeTableOfChangedPassword(typed);
-    if (!table) {
+    if (!changed) {
         passwordIncorrect();
         return;
     }
-    OldPW = *table;
+    OldPW = *changed;
     TABLENAME = OldPW;
     PasswordIsOk();
 }
 
 void LoginForm::PasswordIsOk()
 {
-    openDBVovevez();
-    const std::optional<GradeTableOwner> owner = gradeTableOwner(TABLENAME);
-    if (!owner) {
+    // Everything the sign-in reads is read before it is done: a class database that cannot be read
+    // is told and leaves the signed-in member as he was.
+    SignedInIdentity before;
+    bool found = false;
+    const std::string table = TABLENAME;
+    const bool read = readClassDatabase([&] {
+        openDBVovevez();
+        const std::optional<GradeTableOwner> owner = gradeTableOwner(table);
+        if (!owner) return;
+        found = true;
+        StudentPW = table;
+        StudentFirstLast = owner->fullName;
+        classCODE = Mid(owner->memberID, 3, 2);
+        studentCODE = Mid(owner->memberID, 5, 3);
+        getTextBookCode();
+        GetClassInfo();
+    });
+    if (!read) return;
+    if (!found) {
         passwordIncorrect();
         return;
     }
-    StudentPW = TABLENAME;
-    StudentFirstLast = owner->fullName;
-    classCODE = Mid(owner->memberID, 3, 2);
-    studentCODE = Mid(owner->memberID, 5, 3);
-    getTextBookCode();
-    GetClassInfo();
+    before.release();
     LOGIN.unload();
     // The teacher role is the stored member number 001, not how the typed text ends.
     if (studentCODE == "001") {
@@ -202,8 +224,10 @@ void LoginForm::GetClassInfo()
     TeacherFirstName = "";
     TeacherLastName = "";
     TheClassName = "";
-    rsCLASSES = std::make_shared<platform::Recordset>();
-    rsCLASSES->Open(cnn, "classes", platform::Where::equals("number", platform::Val(classCODE)));
+    // Kept only once read: the teacher page's grids show `rsCLASSES`.
+    auto classRow = std::make_shared<platform::Recordset>();
+    classRow->Open(cnn, "classes", platform::Where::equals("number", platform::Val(classCODE)));
+    rsCLASSES = classRow;
     if (rsCLASSES->isEOF()) return;
     TeacherFirstName = rsCLASSES->Fields("first").str();
     TeacherLastName = rsCLASSES->Fields("Last").str();
@@ -240,10 +264,16 @@ void LoginForm::Form_KeyPress(std::int16_t& keyAscii)
 void LoginForm::cmdBeginVovevez_Click()
 {
     StudentDecision.setVisible(false);
+    // The lessons run under the teacher's own member ID and name; a class database that cannot be
+    // read is told, and the teacher page stays.
+    std::optional<GradeTableOwner> owner;
+    if (!readClassDatabase([&owner] {
+            openDBVovevez();
+            owner = gradeTableOwner(TeacherPW);
+        }))
+        return;
     StudentPW = TeacherPW;
-    // The lessons run under the teacher's own member ID and name.
-    openDBVovevez();
-    if (const std::optional<GradeTableOwner> owner = gradeTableOwner(StudentPW)) {
+    if (owner) {
         StudentFirstLast = owner->fullName;
         classCODE = Mid(owner->memberID, 3, 2);
         studentCODE = Mid(owner->memberID, 5, 3);

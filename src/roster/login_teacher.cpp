@@ -15,6 +15,7 @@
 #include "roster/login_form.h"
 #include "roster/name_checks.h"
 #include "roster/roster_views.h"
+#include "roster/signed_in_identity.h"
 
 namespace vovevez {
 
@@ -30,30 +31,6 @@ using platform::Trim;
 namespace {
 
 const char* const kClickOnAClass = "Click On A Class";
-
-// Keeps the signed-in member, his class and the signed-in teacher through a teacher page
-// operation, whatever the class and member operations it calls write into them.
-class SignedInIdentity {
-public:
-    SignedInIdentity()
-        : studentPW_(StudentPW), fullName_(StudentFirstLast), classCode_(classCODE), studentCode_(studentCODE),
-          teacherPW_(TeacherPW)
-    {
-    }
-    ~SignedInIdentity()
-    {
-        StudentPW = studentPW_;
-        StudentFirstLast = fullName_;
-        classCODE = classCode_;
-        studentCODE = studentCode_;
-        TeacherPW = teacherPW_;
-    }
-    SignedInIdentity(const SignedInIdentity&) = delete;
-    SignedInIdentity& operator=(const SignedInIdentity&) = delete;
-
-private:
-    std::string studentPW_, fullName_, classCode_, studentCode_, teacherPW_;
-};
 
 // A class number as a class code: two digits.
 std::string classCodeText(const std::string& number)
@@ -96,6 +73,19 @@ std::int32_t memberNumber(const std::string& table, const std::string& password)
     const std::int32_t number = row.isEOF() ? 0 : static_cast<std::int32_t>(row.Fields("NUMber").num());
     row.Close();
     return number;
+}
+
+// The rows of a member table, read afresh; nullptr when the class database cannot be read (the
+// user has been told).
+std::shared_ptr<platform::Recordset> readMemberList(const std::string& table)
+{
+    auto members = std::make_shared<platform::Recordset>();
+    if (!readClassDatabase([&] {
+            openDBVovevez();
+            members->Open(cnn, table);
+        }))
+        return nullptr;
+    return members;
 }
 
 }  // namespace
@@ -219,9 +209,11 @@ void LoginForm::showTEACHERpage()
     FrameMENU.setLeft(DGclasses.left() + DGclasses.width());
     DGclasses.setVisible(true);
     dgCLASSLIST.setVisible(true);
-    SHOWtheCLASSES();
-    adjustdgclassesWIDTH();
-    showFIRSTclassLIST();
+    // Classes that cannot be read are told; the page opens with the grids as they were.
+    if (SHOWtheCLASSES()) {
+        adjustdgclassesWIDTH();
+        showFIRSTclassLIST();
+    }
     CmdRegisteraStudent.setVisible(true);
     cmdCreateaCLASS.setVisible(true);
     Show();
@@ -230,8 +222,13 @@ void LoginForm::showTEACHERpage()
 void LoginForm::showFIRSTclassLIST()
 {
     if (AmtClassesinDB == 0) return;
-    rsCLASSES = std::make_shared<platform::Recordset>();
-    rsCLASSES->Open(cnn, "Classes");
+    auto classes = std::make_shared<platform::Recordset>();
+    if (!readClassDatabase([&classes] {
+            if (!cnn || !cnn->isOpen()) openDBVovevez();
+            classes->Open(cnn, "Classes");
+        }))
+        return;
+    rsCLASSES = classes;
     DGclasses.bind(rsCLASSES);
     // The class the teacher chose stays chosen; the first class is chosen only when he has not
     // chosen one yet, or his class is gone.
@@ -245,8 +242,10 @@ std::string LoginForm::chosenClassName() const { return RTrim(txtteacherTHECLASS
 
 std::string LoginForm::chosenClassTeacher() const { return txtTEACHERfirst.text() + " " + txtTeacherLast.text(); }
 
-void LoginForm::chooseClass(int row)
+bool LoginForm::chooseClass(int row)
 {
+    std::shared_ptr<platform::Recordset> members = readMemberList(DGclasses.cellText(row, 0));
+    if (!members) return false;
     DGclasses.setCurrentRow(row);
     chosenClass_ = DGclasses.cellText(row, 0);
     txtteacherTHECLASS.setText(DGclasses.cellText(row, 0));
@@ -256,19 +255,28 @@ void LoginForm::chooseClass(int row)
     txtCLASSID.setText(classCODE);
     grades->TeacherName.setCaption(txtTEACHERfirst.text() + " " + txtTeacherLast.text());
     grades->Class.setCaption(txtteacherTHECLASS.text());
-    POPULATEdgCLASSLIST();
+    classCODE = txtCLASSID.text();
+    TABLENAME = txtteacherTHECLASS.text();
+    listMembers(std::move(members));
     ADJUSTdgClassListwidth();
     TABLENAME = txtteacherTHECLASS.text();
+    return true;
 }
 
-void LoginForm::POPULATEdgCLASSLIST()
+bool LoginForm::POPULATEdgCLASSLIST()
 {
     classCODE = txtCLASSID.text();
     TABLENAME = txtteacherTHECLASS.text();
-    openDBVovevez();
-    rsCLASSLIST = std::make_shared<platform::Recordset>();
+    std::shared_ptr<platform::Recordset> members = readMemberList(TABLENAME);
+    if (!members) return false;
+    listMembers(std::move(members));
+    return true;
+}
+
+void LoginForm::listMembers(std::shared_ptr<platform::Recordset> members)
+{
+    rsCLASSLIST = std::move(members);
     DGclasses.bind(rsCLASSES);
-    rsCLASSLIST->Open(cnn, TABLENAME);
     dgCLASSLIST.bind(rsCLASSLIST);
     // A class without members shows an empty grid.
     AmtStudentsInClass = static_cast<std::int16_t>(rsCLASSLIST->RecordCount());
@@ -277,7 +285,7 @@ void LoginForm::POPULATEdgCLASSLIST()
 
 void LoginForm::relistMembers()
 {
-    POPULATEdgCLASSLIST();
+    if (!POPULATEdgCLASSLIST()) return;
     ADJUSTdgClassListwidth();
     DGclasses.Refresh();
     dgCLASSLIST.Refresh();
@@ -308,7 +316,7 @@ void LoginForm::fitGrid(platform::DataGrid& grid, int rows)
 
 void LoginForm::adjustdgclassesWIDTH()
 {
-    AmtClassesinDB = rsCLASSES ? static_cast<std::int16_t>(rsCLASSES->RecordCount()) : 0;
+    AmtClassesinDB = rsCLASSES && rsCLASSES->isOpen() ? static_cast<std::int16_t>(rsCLASSES->RecordCount()) : 0;
     if (AmtClassesinDB == 0) return;
     fitGrid(DGclasses, AmtClassesinDB);
 }
@@ -352,9 +360,11 @@ void LoginForm::DGclasses_MouseDown(int, int, double, double y)
     if (TASK == "createclass") return;
     const int row = DGclasses.dataRowAt(y);
     if (row < 0) return;
-    // The class is the one shown under the pointer, in the grid's current order.
+    // The class is the one shown under the pointer, in the grid's current order; a class whose
+    // members cannot be read is not chosen, so a student is never registered with another
+    // class's code.
+    if (!chooseClass(row)) return;
     txtStudentTHECLASS.setText(DGclasses.cellText(row, 0));
-    chooseClass(row);
 }
 
 void LoginForm::Dgclasslist_MouseDown(int, int, double, double y)
@@ -385,7 +395,7 @@ void LoginForm::cmdRScancel_Click()
     FrameMENU.setVisible(true);
     DGclasses.setVisible(true);
     dgCLASSLIST.setVisible(true);
-    SHOWtheCLASSES();
+    if (!SHOWtheCLASSES()) return;
     adjustdgclassesWIDTH();
     showFIRSTclassLIST();
 }
@@ -433,11 +443,16 @@ void LoginForm::cmdCREATEclass_Click()
         const std::string refused = refusedName(name.text, name.kind);
         if (!refused.empty()) return void(MsgBox(refused));
     }
-    reopenCnn();
-    TABLENAME = className;
-    checkFORtable(TABLENAME);
-    // An index of the file takes a name as a table would.
-    if (tableEXISTS || platform::Catalog(cnn).nameInUse(TABLENAME)) return void(MsgBox(TABLENAME + " already exists !"));
+    bool taken = false;
+    const bool read = readClassDatabase([&] {
+        reopenCnn();
+        TABLENAME = className;
+        checkFORtable(TABLENAME);
+        // An index of the file takes a name as a table would.
+        taken = tableEXISTS || platform::Catalog(cnn).nameInUse(TABLENAME);
+    });
+    if (!read) return;
+    if (taken) return void(MsgBox(TABLENAME + " already exists !"));
 
     switch (createClassWithTeacher()) {
     case ClassCreation::Created: break;
@@ -518,7 +533,9 @@ void LoginForm::cmdDeleteStudent_Click()
     TABLENAME = RTrim(txtteacherTHECLASS.text());
     // The default teacher (member 001 of class 01) is whom the master entry signs in as; without
     // him it would open nothing.
-    if (classCode == "01" && memberNumber(TABLENAME, id) == 1) {
+    std::int32_t number = 0;
+    if (classCode == "01" && !readClassDatabase([&] { number = memberNumber(TABLENAME, id); })) return;
+    if (number == 1) {
         MsgBox(id + " " + first + " " + last + " is the default teacher, whom the master entry signs in as: he cannot be deleted.");
         StudentDecision.setVisible(false);
         return;
@@ -554,7 +571,6 @@ void LoginForm::cmdDeleteStudent_Click()
 void LoginForm::cmdSeeGrades_Click()
 {
     SignedInIdentity keep;
-    if (!cnn || !cnn->isOpen()) openDBVovevez();
     // The sheet names the member's own class and its teacher, whoever is signed in.
     showGradesOf({SelectedPW, SelectedFirstLast, chosenClassName(), chosenClassTeacher()});
 }
@@ -609,8 +625,6 @@ void LoginForm::ChangePW_Click()
     // A password is also the name of the member's grade table: it keeps the member ID's shape
     // and may name no other table.
     if (!hasMemberIdShape(NewPW)) return void(MsgBox(NewPW + " is not a valid password: type two letters and five digits."));
-    reopenCnn();
-    TABLENAME = "NewPasswords";
     const auto used = [] {
         platform::Recordset earlier;
         earlier.Open(cnn, "NewPasswords", platform::Where::equals("NewPassword", NewPW));
@@ -618,7 +632,14 @@ void LoginForm::ChangePW_Click()
         earlier.Close();
         return recorded || platform::Catalog(cnn).nameInUse(NewPW);
     };
-    if (used()) return void(MsgBox(NewPW + " already is being used !!!"));
+    bool taken = false;
+    if (!readClassDatabase([&] {
+            reopenCnn();
+            TABLENAME = "NewPasswords";
+            taken = used();
+        }))
+        return;
+    if (taken) return void(MsgBox(NewPW + " already is being used !!!"));
     if (MsgBox(prompt + NewPW + "\r" + " Press Yes or No!", MsgStyle::YesNoCancel | MsgStyle::Exclamation) !=
         MsgReply::Yes)
         return;

@@ -3,20 +3,10 @@
 // the lesson goes on, the class database stays as it was, and the next answer tries again. Then,
 // in the manner of the database engine's own tests, an I/O error at each write of one answer in
 // turn: nothing ends, and every answer is counted whole or not at all.
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-
-#include <array>
 #include <cstdio>
 #include <string>
 
-#include "core/shared_state.h"
-#include "entry/type_answer.h"
-#include "lesson/lesson_form.h"
-#include "lesson_fixture.h"
-#include "platform/dialogs.h"
-#include "platform/storage_faults.h"
+#include "grade_faults_fixture.h"
 
 namespace vovevez::testing {
 namespace {
@@ -26,81 +16,7 @@ using platform::MsgReply;
 using platform::StorageFault;
 using platform::StorageFaults;
 
-const std::string kUnsaved = "Your grades cannot be saved.";
-
-// The counts of the lesson's grade row and the file's soundness, as a fresh reader finds them.
-struct RowCounts {
-    std::array<long long, 9> rights{};
-    std::array<long long, 9> tries{};
-    long long lastLevel = -1;
-    std::string integrity;
-    bool operator==(const RowCounts&) const = default;
-};
-
-RowCounts readCounts()
-{
-    RowCounts counts;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("grade-check"));
-        db.setDatabaseName(QStringLiteral("dbVovevez.mdb"));
-        if (db.open()) {
-            QSqlQuery check(db);
-            if (check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next())
-                counts.integrity = check.value(0).toString().toStdString();
-            QSqlQuery row(db);
-            if (row.exec(QStringLiteral("SELECT * FROM PD01001 WHERE Chapter = 1 AND Lesson = 1")) && row.next()) {
-                for (int n = 1; n <= 8; ++n) {
-                    counts.rights[static_cast<std::size_t>(n)] = row.value(3 * n).toLongLong();
-                    counts.tries[static_cast<std::size_t>(n)] = row.value(3 * n + 1).toLongLong();
-                }
-                counts.lastLevel = row.value(26).toLongLong();
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("grade-check"));
-    return counts;
-}
-
-QByteArray fileBytes()
-{
-    QFile file(QStringLiteral("dbVovevez.mdb"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class GradeWriteFaults : public LessonTest {
-protected:
-    void TearDown() override
-    {
-        platform::setStorageFaults({});
-        LessonTest::TearDown();
-    }
-
-    // The disk as the next grade write finds it: the shared connection is opened again through it.
-    static void diskIs(const StorageFaults& faults)
-    {
-        platform::setStorageFaults(faults);
-        if (cnn && cnn->isOpen()) cnn->Close();
-    }
-
-    // A new problem, answered as the student types it, at a level of the test's choosing. No
-    // type is marked, so no level is completed and every answer is one write of its row.
-    static void answer(bool right, int atLevel)
-    {
-        ASSERT_TRUE(nextProblem());
-        level = atLevel;
-        TIPES = "";
-        typeAnswerKeys((right ? CPT : std::string("0")) + "{enter}");
-        platform::DoEvents();
-    }
-
-    static int timesTold()
-    {
-        int told = 0;
-        for (const auto& shown : DialogScript::shown())
-            if (shown.prompt.rfind(kUnsaved, 0) == 0) ++told;
-        return told;
-    }
-};
+using GradeWriteFaults = GradeFaultsTest;
 
 TEST_F(GradeWriteFaults, AWriteTheDiskRefusesIsToldOnceAndTheLessonGoesOn)
 {
@@ -146,12 +62,8 @@ TEST_F(GradeWriteFaults, AWriteTheDiskRefusesIsToldOnceAndTheLessonGoesOn)
         EXPECT_EQ(readCounts(), counts);
 
         // The next answer tries again, and is counted whole.
-        answer(true, 2);
         RowCounts counted = counts;
-        ++counted.rights[2];
-        ++counted.tries[2];
-        counted.lastLevel = 2;
-        EXPECT_EQ(readCounts(), counted);
+        answerCounted(true, counted, 2);
         EXPECT_EQ(timesTold(), 1);
     }
     // Each disk was told anew once writes had succeeded in between.
@@ -170,32 +82,17 @@ TEST_F(GradeWriteFaults, AnIoErrorAtEachWriteOfOneAnswerEndsNothingAndCountsItWh
         const int atLevel = 1 + static_cast<int>(n % 3);
         DialogScript::clear();
         DialogScript::queueReply(MsgReply::OK);
-        diskIs({StorageFault::WriteFails, n});
-        answer(true, atLevel);
-        const bool struck = platform::storageFaultStruck();
-        diskIs({});
-        EXPECT_EQ(LF->lastVerdict(), "right");
+        const bool struck = rightAnswerOn({StorageFault::WriteFails, n}, atLevel);
 
-        const RowCounts found = readCounts();
-        EXPECT_EQ(found.integrity, "ok");
-        RowCounts whole = expected;
-        ++whole.rights[static_cast<std::size_t>(atLevel)];
-        ++whole.tries[static_cast<std::size_t>(atLevel)];
-        whole.lastLevel = atLevel;
-        const bool counted = found == whole;
-        EXPECT_TRUE(counted || found == expected) << "the answer was counted in part";
+        const bool counted = countedWholeOrNotAtAll(expected, atLevel);
         // Told exactly when it was not counted.
         EXPECT_EQ(timesTold(), counted ? 0 : 1);
-        if (counted) expected = whole;
-        else ++notCounted;
+        if (!counted) ++notCounted;
         DialogScript::clear();
         if (!struck) break;
 
         // The next answer, on a sound disk, tries again and is counted whole.
-        answer(false, atLevel);
-        ++expected.tries[static_cast<std::size_t>(atLevel)];
-        expected.lastLevel = atLevel;
-        EXPECT_EQ(readCounts(), expected);
+        answerCounted(false, expected, atLevel);
         EXPECT_EQ(timesTold(), 0);
     }
     // One answer makes several writes (its journal, the page, the syncs, the journal's end), and

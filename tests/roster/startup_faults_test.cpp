@@ -19,6 +19,7 @@
 #include "platform/handlers.h"
 #include "platform/program_end.h"
 #include "platform/settings.h"
+#include "platform/storage_faults.h"
 #include "roster/login_form.h"
 #include "roster_fixture.h"
 
@@ -139,8 +140,15 @@ TEST_F(StartupFaults, AClassDatabaseThatCannotServeIsSaidAndLeftAlone)
          },
          "The class database " + path + " is damaged: "},
         {"a folder", [] { QDir().mkdir("dbVovevez.mdb"); }, "The class database " + path + " is a folder, not a file."},
+        {"a network share whose reads fail",
+         [] {
+             makeClassDatabase();
+             platform::setStorageFaults({platform::StorageFault::ReadFails, 1, true, 1});
+         },
+         "The class database " + path + " cannot be read: the disk reported an error."},
     };
     for (const auto& c : cases) {
+        platform::setStorageFaults({});
         QDir().rmdir("dbVovevez.mdb");
         QFile::remove("dbVovevez.mdb");
         c.prepare();
@@ -156,6 +164,7 @@ TEST_F(StartupFaults, AClassDatabaseThatCannotServeIsSaidAndLeftAlone)
         EXPECT_FALSE(LOGIN.isLoaded() && LOGIN->FrameHasPW.isVisible()) << c.what;
         platform::unloadAllForms();
     }
+    platform::setStorageFaults({});
 }
 
 TEST_F(StartupFaults, AJournalOfAFormerFileIsMovedAsideNotReplayed)

@@ -1,0 +1,83 @@
+// The menu on a class database that cannot be read (a network share that dropped): a chapter's
+// level marks and a section's last level are told in plain words, nothing is drawn or started
+// from a guess, and the menu goes on; back on a sound disk it shows the marks and starts the
+// lesson at its last level.
+#include "menu/menu_form.h"
+#include "menu_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/storage_faults.h"
+
+namespace vovevez {
+namespace {
+
+using platform::DialogScript;
+using platform::MsgReply;
+
+class MenuReadFaults : public testing::MenuTest {
+protected:
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        DialogScript::start([](const platform::ShownDialog& d) { ADD_FAILURE() << "unexpected dialog " << d.prompt; });
+        DialogScript::clear();
+    }
+
+    void TearDown() override
+    {
+        platform::setStorageFaults({});
+        MenuTest::TearDown();
+        DialogScript::stop();
+    }
+
+    static std::string said() { return DialogScript::shown().empty() ? "" : DialogScript::shown().back().prompt; }
+
+    static int circlesIn(platform::PictureBox& bar)
+    {
+        int circles = 0;
+        for (const platform::DrawOp& op : bar.drawRecord()) circles += op.kind == platform::DrawKind::Circle;
+        return circles;
+    }
+};
+
+TEST_F(MenuReadFaults, MarksAndLastLevelsThatCannotBeReadAreToldAndTheMenuGoesOn)
+{
+    MenuForm& menu = *MENUFORM;
+    const std::string cannotBeRead = "dbVovevez.mdb cannot be read: the disk reported an error.";
+    platform::setStorageFaults({platform::StorageFault::ReadFails, 1, true, 1});
+    if (cnn && cnn->isOpen()) cnn->Close();
+
+    // The chapter's page shows its sections; its marks are not drawn.
+    DialogScript::queueReply(MsgReply::OK);
+    menu.tocbox(3).click();
+    EXPECT_NE(said().find(cannotBeRead), std::string::npos) << said();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(menu.sec(7).isVisible());
+    EXPECT_EQ(circlesIn(menu.grades(1)), 0);
+
+    // A section whose last level cannot be read starts no lesson and leaves the selection.
+    CHAPter = 5;
+    SECT = 2;
+    lessonX = 2;
+    DialogScript::queueReply(MsgReply::OK);
+    menu.sect7(0).click();
+    EXPECT_NE(said().find(cannotBeRead), std::string::npos) << said();
+    EXPECT_TRUE(starts.empty());
+    EXPECT_EQ(CHAPter, 5);
+    EXPECT_EQ(SECT, 2);
+    EXPECT_EQ(lessonX, 2);
+    EXPECT_EQ(DialogScript::shown().size(), 2u);
+    EXPECT_EQ(ends, 0);
+
+    // Back on a sound disk: the marks, and the lesson at its last level.
+    platform::setStorageFaults({});
+    menu.tocbox(3).click();
+    EXPECT_EQ(circlesIn(menu.grades(1)), 8);
+    menu.sect7(0).click();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts.back().lesson, 7);
+    EXPECT_EQ(starts.back().level, 4);
+    EXPECT_EQ(DialogScript::shown().size(), 2u);
+}
+
+}  // namespace
+}  // namespace vovevez
