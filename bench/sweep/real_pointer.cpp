@@ -69,10 +69,15 @@ void pointerClick(PointerButton button)
     QTest::mouseRelease(pointer.window, qtButton(button), Qt::NoModifier, pointer.at);
 }
 
-std::string pointerClickOn(platform::Control& control, PointerButton button)
+std::string pointerMoveToMiddle(platform::Control& control)
 {
     const QWidget* widget = control.widget();
-    const std::string missed = moveTo(control, widget ? widget->rect().center() : QPoint());
+    return moveTo(control, widget ? widget->rect().center() : QPoint());
+}
+
+std::string pointerClickOn(platform::Control& control, PointerButton button)
+{
+    const std::string missed = pointerMoveToMiddle(control);
     if (!missed.empty()) return missed;
     pointerClick(button);
     return "";

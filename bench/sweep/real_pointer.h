@@ -21,6 +21,9 @@ enum class PointerButton { Left, Right };
 // covers it, or it is hidden), "" when the pointer is over the control.
 std::string pointerMoveTo(platform::Control& control, double x, double y);
 
+// Moves the pointer to the middle of a control, whatever its state; returns what moveTo returns.
+std::string pointerMoveToMiddle(platform::Control& control);
+
 // Presses and releases a button where the pointer stands.
 void pointerClick(PointerButton button = PointerButton::Left);
 

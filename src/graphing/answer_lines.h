@@ -46,6 +46,11 @@ public:
     LessonButtonsOff(const LessonButtonsOff&) = delete;
     LessonButtonsOff& operator=(const LessonButtonsOff&) = delete;
 
+    // True while an animation holds the buttons off and has not been cancelled. What else would
+    // enable them meanwhile (a click on the lesson window's surface, its topic box or its answer
+    // box) leaves them off, so that no click starts a handler inside the animation's timed wait.
+    static bool holding();
+
 private:
     static void set(bool enabled);
 };

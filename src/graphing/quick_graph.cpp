@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "core/points_lines.h"
 #include "core/shared_state.h"
@@ -11,6 +12,7 @@
 #include "lesson/lesson_face.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
+#include "platform/waits.h"
 
 namespace vovevez {
 
@@ -98,8 +100,36 @@ void quickParabola(platform::PictureBox& box)
 
 }  // namespace
 
-LessonButtonsOff::LessonButtonsOff() { set(false); }
-LessonButtonsOff::~LessonButtonsOff() { set(true); }
+namespace {
+
+// The cancellation count under which each running animation began, innermost last. A handler
+// that runs during an animation's wait may cancel it and start another one, nested above it on
+// the stack: the cancelled one no longer holds the buttons, although it unwinds only later.
+std::vector<unsigned long long>& buttonHolds()
+{
+    static std::vector<unsigned long long> holds;
+    return holds;
+}
+
+}  // namespace
+
+LessonButtonsOff::LessonButtonsOff()
+{
+    buttonHolds().push_back(platform::cancellationCount());
+    set(false);
+}
+
+LessonButtonsOff::~LessonButtonsOff()
+{
+    buttonHolds().pop_back();
+    if (!holding()) set(true);
+}
+
+bool LessonButtonsOff::holding()
+{
+    const auto& holds = buttonHolds();
+    return !holds.empty() && holds.back() == platform::cancellationCount();
+}
 
 void LessonButtonsOff::set(bool enabled)
 {

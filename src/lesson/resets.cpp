@@ -2,6 +2,7 @@
 #include "boxes/figure_box.h"
 #include "boxes/solution_grid.h"
 #include "core/shared_state.h"
+#include "graphing/answer_lines.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "lesson/pending_services.h"
@@ -178,7 +179,11 @@ void LessonForm::clearLFform()
 void makeVISIBLE()
 {
     auto& lf = *LF;
-    for (platform::CommandButton* b : {&lf.NewPROBLEM, &lf.SeeSOLUTION, &lf.CALC, &lf.GoToMenu}) b->setEnabled(true);
+    lf.CALC.setEnabled(true);
+    // An animation that holds these off keeps them off until it ends.
+    if (!LessonButtonsOff::holding()) {
+        for (platform::CommandButton* b : {&lf.NewPROBLEM, &lf.SeeSOLUTION, &lf.GoToMenu}) b->setEnabled(true);
+    }
     lf.PicLEVEL(1).setVisible(true);
     lf.PicLEVEL(2).setVisible(true);
     showLevelPicturesUpToTop();

@@ -393,6 +393,21 @@ bool Control::keyPressed(std::int16_t& keyAscii)
 bool Control::handleEvent(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        // A disabled control, or one in a disabled container, takes no mouse input: none of its
+        // handlers runs. The window system keeps the click on a disabled button and hands any
+        // other on to the control's container.
+        if (widget() && !widget()->isEnabled()) {
+            pressedInside_ = false;
+            return false;
+        }
+        break;
+    default: break;
+    }
+    switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         pressedInside_ = true;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "platform/encoding.h"
 #include "platform/handlers.h"
@@ -26,6 +27,10 @@ constexpr double framedWidth = 120;
 constexpr double framedHeight = 465;
 
 Form* active = nullptr;
+
+// True while every window is being unloaded: a window hidden meanwhile makes no other one active,
+// so that no window's activation handler runs while the program or a test ends.
+bool unloadingAll = false;
 
 // Forms in the order they were last activated, the latest at the back.
 std::vector<Form*>& activationOrder()
@@ -396,6 +401,7 @@ void Form::Hide()
     window_->hide();
     if (active != this) return;
     active = nullptr;
+    if (unloadingAll) return;
     // The window that was active before this one becomes active again.
     const auto& order = activationOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -483,11 +489,29 @@ FormHandleBase::~FormHandleBase()
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
+void FormHandleBase::noteLoaded()
+{
+    static unsigned long long loads = 0;
+    loadOrder_ = ++loads;
+}
+
 void unloadAllForms()
 {
-    for (FormHandleBase* handle : std::vector<FormHandleBase*>(handles())) {
-        if (handle->isLoaded()) handle->unload();
+    // A window whose unload handler refuses stays loaded; each is asked once. Unload handlers
+    // that keep loading each other again end after a few rounds instead of never.
+    std::vector<FormHandleBase*> refused;
+    const bool nested = std::exchange(unloadingAll, true);
+    for (std::size_t round = 0; round < 4 * handles().size(); ++round) {
+        FormHandleBase* last = nullptr;
+        for (FormHandleBase* handle : handles()) {
+            if (!handle->isLoaded() || std::find(refused.begin(), refused.end(), handle) != refused.end()) continue;
+            if (!last || handle->loadOrder() > last->loadOrder()) last = handle;
+        }
+        if (!last) break;
+        last->unload();
+        if (last->isLoaded()) refused.push_back(last);
     }
+    unloadingAll = nested;
     collectGraveyard();
 }
 

@@ -177,9 +177,19 @@ public:
     // Runs the window's unload handler; unless it cancels, hides the window and destroys it (at
     // once, or as soon as none of its handlers is running). The next use creates it anew.
     virtual void unload() = 0;
+    // Rises with every window loaded: the window loaded last has the largest.
+    unsigned long long loadOrder() const { return loadOrder_; }
+
+protected:
+    void noteLoaded();
+
+private:
+    unsigned long long loadOrder_ = 0;
 };
 
-// Unloads every loaded window (at the end of the program and between tests).
+// Unloads every loaded window, the last loaded first (at the end of the program and between
+// tests), so that a side window's unload handler still finds the window it was opened from. A
+// window that an unload handler loads again is unloaded in its turn: none is left loaded.
 void unloadAllForms();
 
 // Takes an unloaded window; it is destroyed as soon as none of its handlers is running.
@@ -194,6 +204,7 @@ public:
     {
         if (!instance_) {
             instance_ = std::make_unique<F>();
+            noteLoaded();
             instance_->setUnloader([this] { unload(); });
             instance_->load();
         }

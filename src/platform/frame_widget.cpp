@@ -1,6 +1,7 @@
 #include "platform/frame_widget.h"
 
 #include <QHideEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -15,6 +16,12 @@ void FrameWidget::setTitleText(const QString& title)
     pictureValid_ = false;
     setTitle(title);
 }
+
+void FrameWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void FrameWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+void FrameWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void FrameWidget::paintEvent(QPaintEvent* event)
 {

@@ -20,6 +20,12 @@ public:
     void setTitleText(const QString& title);
 
 protected:
+    // A click on the frame, or on a disabled control in it (which the window system hands to the
+    // control's container), stays with the frame: clicking a frame does nothing, and the click
+    // does not go on to the window's own handlers.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -115,6 +115,8 @@ void cancelWaits()
     if (waiting > 0) ++cancelGeneration;
 }
 
+unsigned long long cancellationCount() { return cancelGeneration; }
+
 int activeWaitCount() { return waiting; }
 
 void setWaitAutoAdvance(std::function<bool()> advance) { autoAdvance() = std::move(advance); }

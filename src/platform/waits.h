@@ -32,6 +32,10 @@ bool waitUntilOrTimeout(const std::function<bool()>& done, int milliseconds);
 // Cancels every wait that is waiting now; waits started later are not affected.
 void cancelWaits();
 
+// How many times waits have been cancelled. Whatever began under a smaller count has been
+// cancelled, even while it still lies on the stack under a handler that runs meanwhile.
+unsigned long long cancellationCount();
+
 // How many waits are waiting now (nested waits count each).
 int activeWaitCount();
 

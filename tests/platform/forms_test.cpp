@@ -71,13 +71,22 @@ protected:
 class SideForm : public Form {
 public:
     SideForm() : Form("BIGpbox") {}
+    // Its unload handler gives the first window its button back, as a side window that took it
+    // away does.
+    static inline bool givesTheButtonBack = false;
 
 protected:
     void Form_Activate() override { events.push_back("BIGpbox Form_Activate"); }
+    void Form_Unload(int& cancel) override;
 };
 
 FormHandle<SampleForm> SAMPLE;
 FormHandle<SideForm> BIGpbox;
+
+void SideForm::Form_Unload(int&)
+{
+    if (givesTheButtonBack) SAMPLE->OK.setEnabled(true);
+}
 
 class FormTest : public testing::SharedStateTest {
 protected:
@@ -140,6 +149,24 @@ TEST_F(FormTest, ShowActivatesAndHidingTheSideWindowActivatesTheFirstAgain)
     EXPECT_EQ(events, (std::vector<std::string>{"Form_Load", "Form_Activate", "BIGpbox Form_Activate", "Form_Activate"}));
     EXPECT_TRUE(SAMPLE->window()->isVisible());
     EXPECT_FALSE(BIGpbox->window()->isVisible());
+}
+
+// Every window is unloaded, the last loaded first: the side window's unload handler still finds
+// the window it was opened from instead of loading it anew, and no window is left loaded to be
+// destroyed among the program's exit handlers, after the lists of the platform layer it uses.
+TEST_F(FormTest, UnloadingEveryWindowLeavesNoneLoaded)
+{
+    SideForm::givesTheButtonBack = true;
+    SAMPLE->Show();
+    BIGpbox->Show();
+    const int constructed = SampleForm::constructed;
+    const int destroyed = SampleForm::destroyed;
+    unloadAllForms();
+    SideForm::givesTheButtonBack = false;
+    EXPECT_FALSE(BIGpbox.isLoaded());
+    EXPECT_FALSE(SAMPLE.isLoaded());
+    EXPECT_EQ(SampleForm::constructed, constructed);
+    EXPECT_EQ(SampleForm::destroyed, destroyed + 1);
 }
 
 TEST_F(FormTest, GeometryIsInTwips)
