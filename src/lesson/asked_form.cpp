@@ -60,11 +60,13 @@ void addLettersAfter(const std::string& text, const char* before, std::set<char>
     }
 }
 
-// A letter in brackets of its own: "the slope (m)", "the y-intercept (b)".
+// A letter in brackets of its own after a blank: "the slope (m)", "the y-intercept (b)". The
+// letter of a function's argument, as in f(x) or (f+g)(x), names no unknown.
 void addBracketedLetters(const std::string& text, std::set<char>& letters)
 {
-    for (std::size_t p = 0; p + 2 < text.size(); ++p)
-        if (text[p] == '(' && isLetter(text[p + 1]) && text[p + 2] == ')') letters.insert(text[p + 1]);
+    for (std::size_t p = 1; p + 2 < text.size(); ++p)
+        if (text[p - 1] == ' ' && text[p] == '(' && isLetter(text[p + 1]) && text[p + 2] == ')')
+            letters.insert(text[p + 1]);
 }
 
 // A letter asked for by a question mark after it: "y=?", "A=?".

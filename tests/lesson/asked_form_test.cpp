@@ -145,6 +145,8 @@ TEST_F(AskedFormTest, TheAskedUnknownMayBeNamedBeforeItsValue)
         {"Name the graph. Complete the equation.", "y=?", "sinx", "y=sinx", "right"},
         {"Name the graph. Complete the equation.", "y=?", "sinx", "x=siny", "wrong"},
         {"Name the graph. Complete the equation.", "y=?", "sinx", "f=sinx", "wrong"},
+        // The argument of a function is no unknown asked for.
+        {"Find (f+g)(x)", "f(x)=2x\rg(x)=x+1", "3x+1", "x=3x+1", "wrong"},
         // "a" before a word is the article, never an unknown.
         {"Evaluate the variable expression when a=2,b=3 Use a slash (/) for a fraction.", "", "-3/2", "a=-3/2",
          "wrong"},
@@ -203,6 +205,8 @@ TEST_F(AskedFormTest, TheUnknownsAQuestionAsksFor)
         {"Solve for x. If necessary round the answer to the nearest thousandth .", "log`(n-4)+log`(n)=log 60", "10",
          "nx"},
         {"Solve the system by the addition method.", "x+y=5\rx-y=1", "(3,2)", ""},
+        {"Find (f+g)(x)", "f(x)=2x\rg(x)=x+1", "3x+1", ""},  // the argument of a function
+        {"Is the function f(x) odd, even or neither?", "f(x)=x\x1E" "3\x1F", "odd", ""},
         {"Evaluate the variable expression when a=2,b=3 Use a slash (/) for a fraction.", "a+b", "5", ""},
         {"Find the numbers. Separate the numbers with a comma.", "The sum of 3 consecutive integers is 48.",
          "15,16,17", ""},
