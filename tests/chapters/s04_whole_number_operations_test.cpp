@@ -383,7 +383,8 @@ TEST_F(WholeNumberOperationsTest, AnswersInTheNotationsStudentsWrite)
 }
 
 // Where a property's statement is to be completed, the order or the grouping is the answer:
-// the problem's own order or grouping typed back is wrong, the other order of the key too.
+// the problem's own order or grouping typed back is wrong, the other order of the key too. The
+// review of section 1.9 poses the same problems.
 TEST_F(WholeNumberOperationsTest, APropertysOrderOrGroupingIsTheAnswer)
 {
     const testing::TypedCase cases[] = {
@@ -402,6 +403,7 @@ TEST_F(WholeNumberOperationsTest, APropertysOrderOrGroupingIsTheAnswer)
         {7, 8, 1, "12{dot}(15{dot}20)", "wrong"},
     };
     testing::expectNotationVerdicts(a104, cases);
+    testing::expectNotationVerdicts(a109, cases);
 }
 
 }  // namespace
