@@ -123,9 +123,12 @@ Node canonicalProduct(const Node& node, const AnswerRules& rules)
         if (takeSign(factor)) negative = !negative;
         factors.push_back(std::move(factor));
     }
-    factors = flattened(std::move(factors), Kind::Product);
-    std::optional<Node> term = coefficientFractionOverTerm(factors);
-    Node product = term ? std::move(*term) : productOf(std::move(factors));
+    if (!rules.groupingKept) factors = flattened(std::move(factors), Kind::Product);
+    std::optional<Node> term = rules.factorsInOrder ? std::nullopt : coefficientFractionOverTerm(factors);
+    Node product = term                   ? std::move(*term)
+                   : !rules.factorsInOrder ? productOf(std::move(factors))
+                   : factors.size() == 1   ? std::move(factors.front())
+                                           : Node{Kind::Product, {}, std::move(factors)};
     return negative ? negated(std::move(product)) : product;
 }
 
@@ -134,7 +137,7 @@ Node canonicalSum(const Node& node, const AnswerRules& rules)
     std::vector<Node> terms;
     for (const Node& kid : node.kids) {
         Node term = canonical(kid, rules);
-        if (term.kind == Kind::Sum) {
+        if (term.kind == Kind::Sum && !rules.groupingKept) {
             for (Node& inner : term.kids) terms.push_back(std::move(inner));
         } else {
             terms.push_back(std::move(term));
@@ -173,6 +176,7 @@ Node canonicalRelation(const Node& node, const AnswerRules& rules)
     std::vector<Node> sides;
     for (const Node& kid : node.kids) sides.push_back(canonical(kid, rules));
     std::string signs = node.text;
+    if (rules.sidesInOrder) return Node{Kind::Relation, signs, std::move(sides)};
     const bool allGreater =
         std::all_of(signs.begin(), signs.end(), [](char s) { return s == '>' || s == kGreaterOrEqual; });
     if (allGreater) {
@@ -301,15 +305,39 @@ std::vector<Node> plusMinusItems(const Node& item)
 struct CanonicalItems {
     std::vector<std::string> items;
     bool fromPlusMinus = false;  // some item stood for several
+    bool statements = false;     // some item is a relation or joins relations ("x=5", "x<1orx>3")
 };
 
-std::optional<CanonicalItems> canonicalItemsOf(const std::string& text, const AnswerRules& rules)
+bool isStatement(const Node& node)
+{
+    return node.kind == Kind::Relation || node.kind == Kind::Or || node.kind == Kind::And;
+}
+
+// The value of an item that names one of the asked unknowns before it ("x=5" or "5=x" gives 5);
+// any other item as it is.
+const Node& withoutAskedUnknown(const Node& item, const std::string& askedLetters)
+{
+    if (askedLetters.empty() || item.kind != Kind::Relation || item.text != "=" || item.kids.size() != 2) return item;
+    const auto isAsked = [&](const Node& side) {
+        return side.kind == Kind::Letter && askedLetters.find(side.text) != std::string::npos;
+    };
+    if (isAsked(item.kids[0])) return item.kids[1];
+    if (isAsked(item.kids[1])) return item.kids[0];
+    return item;
+}
+
+// The canonical items of a text; an item that names one of `askedLetters` before its value
+// stands for that value.
+std::optional<CanonicalItems> canonicalItemsOf(const std::string& text, const AnswerRules& rules,
+                                               const std::string& askedLetters = {})
 {
     const std::optional<Node> tree = answer::readAnswerTree(text, rules.functionLetters);
     if (!tree) return std::nullopt;
     const std::vector<Node> written = tree->kind == Kind::List ? tree->kids : std::vector<Node>{*tree};
     CanonicalItems result;
-    for (const Node& item : written) {
+    for (const Node& writtenItem : written) {
+        const Node& item = withoutAskedUnknown(writtenItem, askedLetters);
+        if (isStatement(item)) result.statements = true;
         const std::vector<Node> meant = plusMinusItems(item);
         if (meant.size() > 1) result.fromPlusMinus = true;
         for (const Node& one : meant) result.items.push_back(vovevez::written(canonical(one, rules)));
@@ -345,6 +373,16 @@ std::optional<std::string> intervalAsKeyChain(const std::string& answerText, con
     return written(canonical(asChain, rules));
 }
 
+// True when the numbers of both texts are written with the same decimal places, in any order.
+bool sameDecimalPlaces(const std::string& answer, const std::string& key)
+{
+    std::vector<int> a = decimalPlacesOfNumbers(answer);
+    std::vector<int> k = decimalPlacesOfNumbers(key);
+    std::sort(a.begin(), a.end());
+    std::sort(k.begin(), k.end());
+    return a == k;
+}
+
 bool isThousandsGroup(const std::string& digits, bool first)
 {
     return first ? (!digits.empty() && digits.size() <= 3) : digits.size() == 3;
@@ -362,6 +400,7 @@ std::optional<std::vector<std::string>> canonicalAnswerItems(const std::string& 
 bool sameAnswerForm(const std::string& answer, const std::string& key, const AnswerRules& rules)
 {
     if (answer.empty() || key.empty()) return false;
+    if (rules.decimalsAsWritten && !sameDecimalPlaces(answer, key)) return false;
     // A number with thousands separators is one number wherever the key is one.
     // A key with a separator is that number and no list: 1,000 is never the list 1,0.
     const auto readsAsNumber = [&rules](const std::string& text) {
@@ -372,9 +411,12 @@ bool sameAnswerForm(const std::string& answer, const std::string& key, const Ans
         if (const std::optional<double> answerValue = readsAsNumber(answer)) return *keyValue == *answerValue;
         if (key.find(',') != std::string::npos) return false;
     }
-    std::optional<CanonicalItems> a = canonicalItemsOf(answer, rules);
     std::optional<CanonicalItems> k = canonicalItemsOf(key, rules);
-    if (!a || !k) return false;
+    if (!k) return false;
+    // The unknown named before the value is only a way of writing the value where the key is
+    // the value alone; where the key is itself a statement, the answer is compared as written.
+    std::optional<CanonicalItems> a = canonicalItemsOf(answer, rules, k->statements ? std::string() : rules.askedLetters);
+    if (!a) return false;
     collapseRepeatedItem(a->items);
     collapseRepeatedItem(k->items);
     if (rules.listsInAnyOrder || a->fromPlusMinus || k->fromPlusMinus) {
@@ -387,6 +429,32 @@ bool sameAnswerForm(const std::string& answer, const std::string& key, const Ans
         if (chain && *chain == k->items.front()) return true;
     }
     return false;
+}
+
+std::vector<int> decimalPlacesOfNumbers(const std::string& text)
+{
+    std::vector<int> places;
+    std::size_t p = 0;
+    while (p < text.size()) {
+        const bool startsNumber = std::isdigit(static_cast<unsigned char>(text[p])) ||
+                                  (text[p] == '.' && p + 1 < text.size() &&
+                                   std::isdigit(static_cast<unsigned char>(text[p + 1])));
+        if (!startsNumber) {
+            ++p;
+            continue;
+        }
+        while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) ++p;
+        int decimals = 0;
+        if (p < text.size() && text[p] == '.') {
+            ++p;
+            while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) {
+                ++p;
+                ++decimals;
+            }
+        }
+        places.push_back(decimals);
+    }
+    return places;
 }
 
 std::optional<double> wholeNumberValue(const std::string& text)

@@ -19,7 +19,11 @@
 //   - a power of a trigonometric function written on its name or on the bracketed function
 //     (cos^{2}x and (cosx)^{2});
 //   - where the rules allow: lists in any order, a degree mark left out, a range given as an
-//     interval ([-1,1] for -1£y£1).
+//     interval ([-1,1] for -1£y£1), the asked unknown named before its value (x=5 for 5).
+//
+// Where the question asks for an order, a grouping or a number of decimal places, the rules
+// keep it instead: the terms of 5x-8y=4 in that order, (7+15)+9 grouped as written, .5000 with
+// its four places.
 #pragma once
 
 #include <optional>
@@ -31,6 +35,13 @@ namespace vovevez {
 // What the question fixes about the answer's form beyond its notation.
 struct AnswerRules {
     bool termsInOrder = false;      // a sum keeps the order of its terms ("in descending powers")
+    bool factorsInOrder = false;    // a product keeps the order of its factors (a property's statement)
+    bool groupingKept = false;      // a sum or product inside another keeps its brackets ("(7+15)+9")
+    bool sidesInOrder = false;      // a relation keeps its sides as written ("ax+by=c")
+    bool decimalsAsWritten = false;  // a number keeps its decimal places ("a four place decimal")
+    // The letters of the unknowns the question asks for: an answer item "x=5" or "5=x" answers 5
+    // where the key names no unknown itself.
+    std::string askedLetters;
     bool listsInAnyOrder = false;   // the items of a list may come in any order
     bool degreeMarkOptional = false;  // an angle may be given without its degree mark
     bool thousandsSeparators = true;  // "1,234" may be one number with a thousands separator
@@ -46,6 +57,10 @@ bool sameAnswerForm(const std::string& answer, const std::string& key, const Ans
 // plus-or-minus), as texts that compare equal exactly when the items are the same; nothing when
 // the text cannot be read. The items keep the text's order.
 std::optional<std::vector<std::string>> canonicalAnswerItems(const std::string& text, const AnswerRules& rules);
+
+// How many decimal places each number of `text` is written with, in the text's order: ".5000"
+// gives 4, "0.5" gives 1, "12" gives 0.
+std::vector<int> decimalPlacesOfNumbers(const std::string& text);
 
 // The value of a text that is wholly one number (sign, digits with or without correct thousands
 // separators, decimals, an E-notation exponent); nothing when the text holds anything else.

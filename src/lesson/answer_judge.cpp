@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/filter.h"
+#include "lesson/asked_form.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -228,7 +229,11 @@ void prepareTypedAnswer()
     // A number-line code is compared as the line wrote it: the clean-up would cut an open
     // bracket's "1" at its start.
     if (STUans == "xinequality") return;
-    if (!STU.empty()) closeAndCleanLine(STU, WHAT);
+    // Where the grouping is the answer, the clean-up keeps the brackets that group a sum.
+    if (!STU.empty()) {
+        if (askedFormKeepsGrouping()) KEEPparen = "yes";
+        closeAndCleanLine(STU, WHAT);
+    }
     if (stuDEN.empty()) return;
     closeAndCleanLine(stuDEN, WHATden);
     if (stuDEN == "1")
@@ -257,6 +262,8 @@ AnswerRules answerRulesOfProblem()
     AnswerRules rules;
     const std::string asked = lowerCase(INSTRUCTIONS);
     rules.termsInOrder = has(asked, "descending") || has(asked, "ascending");
+    addAskedForm(asked, rules);
+    rules.askedLetters = askedUnknowns();
     rules.degreeMarkOptional = CPTval == "yes";
     rules.functionLetters = lettersUsedAsFunctions();
     rules.thousandsSeparators = !has(asked, "comma") || has(asked, "separate groups");
@@ -283,7 +290,10 @@ void judgeAnswer()
     if (CPTval == "yes" && (STU.find(',') == std::string::npos || rules().thousandsSeparators)) {
         const std::optional<double> key = wholeNumberValue(CPT);
         const std::optional<double> answer = wholeNumberValue(STU);
-        if (key && *key != 0 && answer && *answer == *key) v = "right";
+        // Where the decimal places are asked for, .5 is not the .5000 asked.
+        const bool placesAsAsked =
+            !rules().decimalsAsWritten || decimalPlacesOfNumbers(STU) == decimalPlacesOfNumbers(CPT);
+        if (key && *key != 0 && answer && *answer == *key && placesAsAsked) v = "right";
     }
     if (STU == CPT || STU == altCPT) v = "right";
     // A typed answer is compared by its canonical form; a plotted one by its text, a list of

@@ -32,7 +32,9 @@ void applyGraphAnswer();
 void judgeAnswer();
 
 // What the problem record says about the form of its answer: terms kept in order where the
-// instructions ask for descending or ascending powers; list items in any order where another
+// instructions ask for descending or ascending powers; the order, grouping, sides and decimal
+// places that the instructions ask for, and the unknown the question asks for (asked_form.h);
+// list items in any order where another
 // accepted answer lists them in another order or the instructions ask to list things without an
 // order, never where they ask for one ("in order", "first"); a degree mark optional where the
 // numeric comparison is allowed (CPTval); thousands separators unless the instructions speak of

@@ -382,5 +382,29 @@ TEST_F(WholeNumberOperationsTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a104, cases);
 }
 
+// Where a property's statement is to be completed, the order or the grouping is the answer:
+// the problem's own order or grouping typed back is wrong, the other order of the key too. The
+// review of section 1.9 poses the same problems.
+TEST_F(WholeNumberOperationsTest, APropertysOrderOrGroupingIsTheAnswer)
+{
+    const testing::TypedCase cases[] = {
+        {5, 6, 2, "7+15", "right"},
+        {5, 6, 2, "15+7", "wrong"},  // the problem's own order
+        {5, 8, 2, "(15+7)+9", "right"},
+        {5, 8, 2, "15+7+9", "right"},        // the clean-up's own form of the key
+        {5, 8, 2, "15+(7+9)", "wrong"},      // the problem's own grouping
+        {5, 8, 2, "(7+15)+9", "wrong"},      // the order changed as well
+        {7, 6, 2, "7{dot}15", "right"},
+        {7, 6, 2, "15{dot}7", "wrong"},
+        {7, 8, 2, "(15{dot}7){dot}9", "right"},
+        {7, 8, 2, "15{dot}(7{dot}9)", "wrong"},
+        {7, 8, 2, "15{dot}7{dot}9", "wrong"},  // no grouping at all
+        {7, 8, 1, "(12{dot}15){dot}20", "right"},
+        {7, 8, 1, "12{dot}(15{dot}20)", "wrong"},
+    };
+    testing::expectNotationVerdicts(a104, cases);
+    testing::expectNotationVerdicts(a109, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -399,5 +399,17 @@ TEST_F(TrigGraphsTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a1006, cases);
 }
 
+// "y=?": y may be named before the function; another letter may not.
+TEST_F(TrigGraphsTest, TheAskedYNamedBeforeTheFunction)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "y=sinx", "right"},
+        {1, 1, 1, "y=cosx", "wrong"},
+        {1, 1, 1, "x=siny", "wrong"},
+        {3, 2, 1, "y=2cosx", "right"},
+    };
+    testing::expectNotationVerdicts(a1006, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -318,13 +318,29 @@ TEST_F(ComplexFormTest, AnswersInTheNotationsStudentsWrite)
         {2, 1, 1, "51{deg}", "wrong"},
         {2, 1, 1, "38.7{deg}", "wrong"},  // the complement
         {4, 3, 1, "30+30{sqrt}3{sqrt}i", "right"},
-        {4, 3, 1, "30{sqrt}3{sqrt}i+30", "right"},
+        {4, 3, 1, "30{sqrt}3{sqrt}i+30", "wrong"},  // not in the a+bi form asked
         {4, 3, 1, "30+30i{sqrt}3{sqrt}", "right"},
         {4, 3, 1, "30-30{sqrt}3{sqrt}i", "wrong"},
         {7, 1, 1, "-1.2-.7i", "right"},
         {7, 1, 1, "-1.2-0.7i", "right"},
-        {7, 1, 1, "-.7i-1.2", "right"},
+        {7, 1, 1, "-.7i-1.2", "wrong"},  // not in the a+bi form asked
         {7, 1, 1, "1.2+.7i", "wrong"},  // the other root
+    };
+    testing::expectNotationVerdicts(a1013, cases);
+}
+
+// The instructions name the form: a+bi keeps the real part first, the trigonometric form
+// cos before i sin.
+TEST_F(ComplexFormTest, TheFormTheInstructionsNameIsKept)
+{
+    const testing::TypedCase cases[] = {
+        {3, 1, 1, "{sqrt}41{sqrt}(cos51.3{deg}+isin51.3{deg})", "right"},
+        {3, 1, 1, "{sqrt}41{sqrt}(isin51.3{deg}+cos51.3{deg})", "wrong"},
+        {6, 1, 1, "-72+72{sqrt}3{sqrt}i", "right"},
+        {6, 1, 1, "72{sqrt}3{sqrt}i-72", "wrong"},
+        {8, 2, 1, "-1.5+2.6i", "right"},
+        {8, 2, 1, "2.6i-1.5", "wrong"},
+        {8, 2, 1, "-1.5-2.6i", "wrong"},  // the conjugate
     };
     testing::expectNotationVerdicts(a1013, cases);
 }

@@ -272,5 +272,25 @@ TEST_F(ZScores, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a1201a, cases);
 }
 
+// "Write your answer as a four place decimal": the four places are part of the answer. The two
+// cut-offs of the middle region may come in either order.
+TEST_F(ZScores, FourPlacesAndTheMiddleRegionsCutOffs)
+{
+    const testing::TypedCase cases[] = {
+        {2, 1, 1, ".5000", "right"},
+        {2, 1, 1, "0.5000", "right"},
+        {2, 1, 1, ".5", "wrong"},
+        {2, 1, 1, ".50", "wrong"},
+        {2, 3, 1, ".49340", "wrong"},  // five places
+        {8, 5, 1, "-0.55,0.55", "right"},
+        {8, 5, 1, "0.55,-0.55", "right"},
+        {8, 5, 1, ".55,-.55", "right"},
+        {8, 5, 1, ".55,.55", "wrong"},
+        {8, 10, 1, "0.55,-0.55", "right"},
+        {8, 10, 1, "0.55", "wrong"},  // one cut-off of the two
+    };
+    testing::expectNotationVerdicts(a1201a, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -518,7 +518,7 @@ TEST_F(XScores, AnswersInTheNotationsStudentsWrite)
         {1, 10, 1, "86>x>56", "right"},
         {1, 10, 1, "86<x<56", "wrong"},  // the ends swapped
         {2, 3, 1, "0.4332", "right"},
-        {2, 3, 1, ".43320", "right"},
+        {2, 3, 1, ".43320", "wrong"},   // five places where a four place decimal is asked
         {2, 3, 1, ".5668", "wrong"},    // the rest of the curve
         {2, 3, 1, ".433", "wrong"},     // three places
         {5, 1, 1, "117.0", "right"},
@@ -529,6 +529,21 @@ TEST_F(XScores, AnswersInTheNotationsStudentsWrite)
         {6, 5, 1, "-.95,+.95", "right"},
         {6, 5, 1, "{pm}0.95", "right"},
         {6, 5, 1, ".95", "wrong"},      // the lower cut-off left out
+    };
+    testing::expectNotationVerdicts(a1201b, cases);
+}
+
+// A four place decimal keeps its four places; the middle region's two cut-offs may come in
+// either order.
+TEST_F(XScores, FourPlacesAndTheMiddleRegionsCutOffs)
+{
+    const testing::TypedCase cases[] = {
+        {2, 1, 1, ".5000", "right"},
+        {2, 1, 1, ".5", "wrong"},
+        {6, 5, 1, "0.95,-0.95", "right"},
+        {6, 5, 1, "-0.95,0.95", "right"},
+        {6, 5, 1, "0.95,0.95", "wrong"},
+        {6, 10, 1, ".95,-.95", "right"},
     };
     testing::expectNotationVerdicts(a1201b, cases);
 }

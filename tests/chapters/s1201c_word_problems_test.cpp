@@ -416,7 +416,8 @@ TEST_F(WordProblems, AnswersInTheNotationsStudentsWrite)
         {1, 10, 1, "56{le}x{le}86", "wrong"},  // the ends included
         {3, 1, 1, "0.4772", "right"},
         {3, 1, 1, ".5228", "wrong"},   // the other side of the curve
-        {3, 10, 1, ".98260", "right"},
+        {3, 10, 1, ".98260", "wrong"},  // five places where a four place decimal is asked
+        {3, 10, 1, ".9826", "right"},
         {3, 10, 1, ".0174", "wrong"},  // the tail for the rest of the curve
         {3, 13, 1, "0.9598", "right"},
         {3, 13, 1, ".0402", "wrong"},  // the two tails outside the values
@@ -426,6 +427,17 @@ TEST_F(WordProblems, AnswersInTheNotationsStudentsWrite)
         {8, 5, 1, "{pm}.95", "right"},
         {8, 13, 1, "-0.41", "right"},
         {8, 13, 1, ".41", "wrong"},    // sign slip
+    };
+    testing::expectNotationVerdicts(a1201c, cases);
+}
+
+// The middle region's two cut-offs may come in either order.
+TEST_F(WordProblems, TheMiddleRegionsCutOffsInEitherOrder)
+{
+    const testing::TypedCase cases[] = {
+        {8, 5, 1, "0.95,-0.95", "right"},
+        {8, 5, 1, "-.95,.95", "right"},
+        {8, 5, 1, ".95", "wrong"},
     };
     testing::expectNotationVerdicts(a1201c, cases);
 }

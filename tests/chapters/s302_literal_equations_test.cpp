@@ -441,5 +441,19 @@ TEST_F(LiteralEquationsTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a302, cases);
 }
 
+// The letter solved for may be named before the answer; another letter may not.
+TEST_F(LiteralEquationsTest, TheAskedUnknownNamedBeforeTheValue)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "x=j/h", "right"},
+        {1, 1, 1, "j/h=x", "right"},
+        {1, 1, 1, "h=j/x", "wrong"},
+        {1, 1, 1, "x=h/j", "wrong"},
+        {3, 1, 1, "w=A/L", "right"},
+        {3, 1, 1, "x=A/L", "wrong"},
+    };
+    testing::expectNotationVerdicts(a302, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

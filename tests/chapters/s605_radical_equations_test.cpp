@@ -384,5 +384,19 @@ TEST_F(RadicalEquationsTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a605, cases);
 }
 
+// The unknown of the radical equation may be named before its value; another letter may not.
+TEST_F(RadicalEquationsTest, TheUnknownOfTheEquationNamedBeforeTheValue)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "x=36", "right"},
+        {1, 1, 1, "36=x", "right"},
+        {1, 1, 1, "y=36", "wrong"},
+        {1, 1, 1, "x=6", "wrong"},
+        {6, 0, 1, "x=8,x=6", "right"},
+        {6, 0, 1, "x=8", "wrong"},
+    };
+    testing::expectNotationVerdicts(a605, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

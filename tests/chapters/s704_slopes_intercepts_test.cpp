@@ -403,5 +403,18 @@ TEST_F(SlopesTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a704, cases);
 }
 
+// "What is the slope (m)": m may be named before the slope; another letter may not.
+TEST_F(SlopesTest, TheSlopeNamedBeforeItsValue)
+{
+    const testing::TypedCase cases[] = {
+        {2, 3, 1, "m=0", "right"},
+        {2, 3, 1, "y=0", "wrong"},
+        {2, 2, 1, "m=-1", "right"},
+        {2, 2, 1, "m=1", "wrong"},
+        {2, 4, 1, "m=undefined", "right"},
+    };
+    testing::expectNotationVerdicts(a704, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

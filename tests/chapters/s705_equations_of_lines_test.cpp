@@ -303,15 +303,32 @@ TEST_F(EquationsTest, AnswersInTheNotationsStudentsWrite)
         {1, 2, 3, "y=2x/3-2", "wrong"},    // sign slip on the slope
         {1, 2, 3, "y=-3x/2-2", "wrong"},   // the slope turned over
         {1, 2, 3, "y=-4x/6-2", "wrong"},   // the slope not reduced
-        {1, 3, 1, "-y+x=1", "right"},
-        {3, 2, 6, "9y+4x=-20", "right"},
-        {3, 2, 6, "-20=4x+9y", "right"},
+        {1, 3, 1, "-y+x=1", "wrong"},  // standard form (ax+by=c) asked: x first
+        {3, 2, 6, "9y+4x=-20", "wrong"},  // standard form (ax+by=c) asked: x first
+        {3, 2, 6, "-20=4x+9y", "wrong"},  // and the constant on the right
         {3, 2, 6, "-4x-9y=20", "wrong"},     // standard form keeps the x coefficient positive
         {3, 2, 6, "8x+18y=-40", "wrong"},    // the common factor not divided out
         {3, 2, 6, "9x+4y=-20", "wrong"},     // the coefficients swapped
         {3, 2, 6, "y=-4x/9-20/9", "wrong"},  // solved for y, where standard form is asked
-        {4, 1, 1, "4=x", "right"},
+        {4, 1, 1, "4=x", "wrong"},  // standard form asked: x=k
         {4, 1, 1, "y=4", "wrong"},  // the horizontal line, where the slope is undefined
+    };
+    testing::expectNotationVerdicts(a705, cases);
+}
+
+// Standard form (ax+by=c) is the form the instructions name: the terms and the sides keep its
+// order. The slope y-intercept form may be written either way round.
+TEST_F(EquationsTest, StandardFormKeepsItsOrder)
+{
+    const testing::TypedCase cases[] = {
+        {2, 2, 1, "5x-8y=4", "right"},
+        {2, 2, 1, "-8y+5x=4", "wrong"},
+        {2, 2, 1, "4=5x-8y", "wrong"},
+        {2, 2, 1, "5x+8y=4", "wrong"},
+        {1, 3, 1, "x-y=1", "right"},
+        {3, 2, 6, "4x+9y=-20", "right"},
+        {4, 1, 1, "x=4", "right"},
+        {1, 1, 1, "-1+x=y", "right"},
     };
     testing::expectNotationVerdicts(a705, cases);
 }

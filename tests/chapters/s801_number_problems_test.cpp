@@ -341,7 +341,7 @@ TEST_F(NumberProblemTest, AnswersInTheNotationsStudentsWrite)
     const testing::TypedCase cases[] = {
         {1, 1, 1, "-17,-16,-15", "right"},
         {1, 1, 1, "-17, -16, -15", "right"},
-        {1, 1, 1, "-15,-16,-17", "wrong"},  // consecutive integers are answered from the smallest up
+        {1, 1, 1, "-15,-16,-17", "right"},  // "Find the 3 integers" names no order
         {1, 1, 1, "15,16,17", "wrong"},     // sign slip
         {1, 1, 1, "-17,-16", "wrong"},      // an integer left out
         {2, 1, 3, "4,6", "right"},
@@ -358,6 +358,22 @@ TEST_F(NumberProblemTest, AnswersInTheNotationsStudentsWrite)
         {7, 1, 2, "40", "right"},
         {7, 1, 2, "40.00", "right"},
         {7, 1, 2, "50", "wrong"},  // the second number, not the first
+    };
+    testing::expectNotationVerdicts(a801, cases);
+}
+
+// The three integers of level 1 may come in any order; where the problem names the first and
+// the second (level 2), or the middle one, the order stays.
+TEST_F(NumberProblemTest, ListsInAnyOrderOnlyWhereTheProblemFixesNone)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "-16,-17,-15", "right"},
+        {1, 1, 1, "-15,-16,-16", "wrong"},
+        {1, 4, 1, "17,16,15", "right"},
+        {2, 1, 3, "6,4", "wrong"},
+        {2, 2, 1, "15,14,13", "wrong"},
+        {2, 2, 1, "13,14,15", "right"},
+        {5, 1, 2, "25,15", "right"},
     };
     testing::expectNotationVerdicts(a801, cases);
 }

@@ -247,5 +247,19 @@ TEST_F(PercentEquationTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a807, cases);
 }
 
+// "Solve ... PB=A for A": the letter asked for may be named before the value; another letter may not.
+TEST_F(PercentEquationTest, TheAskedLetterNamedBeforeTheValue)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "A=36", "right"},
+        {1, 1, 1, "a=36", "right"},
+        {1, 1, 1, "B=36", "wrong"},
+        {1, 2, 1, "B=90", "right"},
+        {1, 2, 1, "A=90", "wrong"},
+        {1, 3, 1, "P=40%", "right"},
+    };
+    testing::expectNotationVerdicts(a807, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -217,5 +217,18 @@ TEST_F(LogarithmicFormsTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a904, cases);
 }
 
+// "Solve for x": x may be named before the value; another letter may not.
+TEST_F(LogarithmicFormsTest, TheAskedUnknownNamedBeforeTheValue)
+{
+    const testing::TypedCase cases[] = {
+        {4, 4, 1, "x=343", "right"},
+        {4, 4, 1, "343=x", "right"},
+        {4, 4, 1, "y=343", "wrong"},
+        {4, 4, 1, "x=7", "wrong"},
+        {5, 4, 1, "x=1000", "right"},
+    };
+    testing::expectNotationVerdicts(a904, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -298,5 +298,19 @@ TEST_F(ExpLogEquationsTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a907, cases);
 }
 
+// "Solve for x": x (or the letter of the equation shown) may be named before the value.
+TEST_F(ExpLogEquationsTest, TheAskedUnknownNamedBeforeTheValue)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "x=-2", "right"},
+        {1, 1, 1, "y=-2", "wrong"},
+        {1, 1, 1, "x=2", "wrong"},
+        {8, 1, 1, "n=10", "right"},
+        {8, 1, 1, "x=10", "right"},
+        {8, 1, 1, "m=10", "wrong"},
+    };
+    testing::expectNotationVerdicts(a907, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

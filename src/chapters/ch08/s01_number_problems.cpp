@@ -67,6 +67,8 @@ std::string sumOfThree()
     X(0) = X(1) - step;
     const std::int32_t first = X(0);
     ANS = cleaned(num(first) + "," + num(first + step) + "," + num(first + 2 * step));
+    // "Find the 3 integers" names no order: the three may be listed in any order.
+    ANYorder = "yes";
     if (step == 1) return "The sum of 3 consecutive integers is " + num(3 * X(1)) + ". Find the 3 integers.";
     return "The sum of 3 consecutive " + p + " integers is " + num(3 * X(1)) + ". Find the 3 integers.";
 }

@@ -70,6 +70,8 @@ bool percentCutoffProblem(bool withoutQuarter)
         ANS = p + "," + Q;
         CPT = ANS;
         altCPT = filtered(ANS);
+        // The two cut-offs of the middle region may be given in either order.
+        ANYorder = "yes";
         if (tie) ALT(1) = "-" + upper + "," + upper;
         break;
     }

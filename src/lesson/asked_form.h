@@ -1,0 +1,31 @@
+// What a question asks of its answer's form beyond the notation, read from the problem record:
+// an order or a grouping that is itself the answer (a property's statement), a form named by
+// the instructions (a+bi form, standard form ax+by=c, a four place decimal), and the unknown
+// the question asks for, which the answer may name before its value.
+#pragma once
+
+#include <string>
+
+#include "core/answer_form.h"
+
+namespace vovevez {
+
+// Adds to `rules` what the instructions (`asked`, in lower case) fix about the answer's form:
+//   - "Use the ... Property ... to complete the statement": the answer is an order or a
+//     grouping, so terms and factors keep their order and brackets keep their grouping;
+//   - a named form whose terms come in a fixed order ("in a+bi form", "in TRIGONOMETRIC form"),
+//     and the standard form of a line (ax+by=c), which also keeps the sides of its equation;
+//   - "as a four place decimal": numbers keep their decimal places.
+void addAskedForm(const std::string& asked, AnswerRules& rules);
+
+// True when the question's answer keeps the grouping of its brackets, so that the clean-up of
+// the typed answer must keep the brackets of a group after "+" (KEEPparen).
+bool askedFormKeepsGrouping();
+
+// The letters of the unknowns that the question asks for (INSTRUCTIONS, PROBLEM): "Solve for
+// x", "the formula ... for A", "the slope (m)", a problem "y=?", "the value of k", and the one
+// unknown of the equation that a "Solve" instruction refers to. Where the key holds no capital
+// letter the answer editor lowers what is typed, so the letters are lowered too.
+std::string askedUnknowns();
+
+}  // namespace vovevez

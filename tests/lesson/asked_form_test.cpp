@@ -1,0 +1,223 @@
+// What the question asks of the answer's form, typed through the real answer editor and judged
+// by the check: where the order or the grouping is itself the answer, or the instructions name
+// a form, that order, grouping or form is kept; the unknown the question asks for may be named
+// before its value; a list may come in any order only where the question fixes none.
+#include <gtest/gtest.h>
+
+#include "core/shared_state.h"
+#include "lesson/asked_form.h"
+#include "lesson/lesson_form.h"
+#include "support/fixture.h"
+#include "support/typed_answer.h"
+
+namespace vovevez::testing {
+namespace {
+
+// One problem record and an answer typed against it.
+struct AskedCase {
+    const char* instructions;
+    const char* problem;
+    const char* key;           // CPT
+    const char* keys;          // what the student types
+    const char* verdict;
+    const char* alternative = "";  // altCPT
+    const char* numeric = "";      // CPTval
+    const char* anyOrder = "";     // ANYorder
+};
+
+class AskedFormTest : public SharedStateTest {
+protected:
+    void SetUp() override
+    {
+        SharedStateTest::SetUp();
+        LessonForm::setNotationConstants();
+    }
+
+    template <std::size_t N>
+    static void expectVerdicts(const AskedCase (&cases)[N])
+    {
+        for (const AskedCase& c : cases) {
+            INSTRUCTIONS = c.instructions;
+            PROBLEM = c.problem;
+            CPT = c.key;
+            altCPT = c.alternative;
+            CPTval = c.numeric;
+            ANYorder = c.anyOrder;
+            STUans.clear();
+            for (int n = 1; n <= 9; ++n) ALT[n].clear();
+            EXPECT_EQ(typedVerdict(c.keys), c.verdict)
+                << c.keys << " against " << c.key << " (typed " << STU << ") for: " << c.instructions;
+        }
+    }
+};
+
+TEST_F(AskedFormTest, APropertysStatementKeepsItsOrderAndGrouping)
+{
+    const char* commutativeSum = "Use the Commutative Property of Addition to complete the statement.";
+    const char* associativeSum = "Use the Associative Property of Addition to complete the statement.";
+    const char* commutativeProduct = "Use the Commutative Property of Multiplication to complete the statement. "
+                                     "Use the special key for the multiplication dot.";
+    const char* associativeProduct = "Use the Associative Property of Multiplication to complete the statement. "
+                                     "Use the special key for the multiplication dot.";
+    const AskedCase cases[] = {
+        {commutativeSum, " 15 + 7 = ?", "7+15", "7+15", "right", "7+15"},
+        {commutativeSum, " 15 + 7 = ?", "7+15", "7 + 15", "right", "7+15"},
+        {commutativeSum, " 15 + 7 = ?", "7+15", "15+7", "wrong", "7+15"},  // the problem copied back
+        {associativeSum, "15+(7+9)=?", "(15+7)+9", "(15+7)+9", "right", "15+7+9"},
+        {associativeSum, "15+(7+9)=?", "(15+7)+9", "15+(7+9)", "wrong", "15+7+9"},  // the problem copied back
+        {associativeSum, "15+(7+9)=?", "(15+7)+9", "(7+15)+9", "wrong", "15+7+9"},
+        {associativeSum, "15+(7+9)=?", "(15+7)+9", "9+(15+7)", "wrong", "15+7+9"},
+        {commutativeProduct, " 15 \xB7 7 = ?", "7\xB7" "15", "7{dot}15", "right"},
+        {commutativeProduct, " 15 \xB7 7 = ?", "7\xB7" "15", "15{dot}7", "wrong"},
+        {associativeProduct, "10\xB7(15\xB7" "9)=?", "(10\xB7" "15)\xB7" "9", "(10{dot}15){dot}9", "right"},
+        {associativeProduct, "10\xB7(15\xB7" "9)=?", "(10\xB7" "15)\xB7" "9", "10{dot}(15{dot}9)", "wrong"},
+        {associativeProduct, "10\xB7(15\xB7" "9)=?", "(10\xB7" "15)\xB7" "9", "10{dot}15{dot}9", "wrong"},
+        {associativeProduct, "10\xB7(15\xB7" "9)=?", "(10\xB7" "15)\xB7" "9", "9{dot}(10{dot}15)", "wrong"},
+        // Elsewhere the same sums and products may come in any order and grouping.
+        {"Simplify.", "", "x+3", "3+x", "right"},
+        {"Simplify.", "", "(a+b)+c", "a+(b+c)", "right"},
+    };
+    expectVerdicts(cases);
+}
+
+TEST_F(AskedFormTest, AFormNamedByTheInstructionsIsKept)
+{
+    const char* complexRoot = "Find the 2nd of the 2 square roots of the complex number. Write your answer in a+bi "
+                              "form with each part to the nearest TENTH.";
+    const char* standard = "Write the equation of the line in standard form (ax+by=c) ";
+    const char* trigonometric = "Write the complex number in TRIGONOMETRIC form with each angle to the nearest "
+                                "tenth of a degree.";
+    const char* fourPlaces = "Write your answer as a four place decimal.";
+    const AskedCase cases[] = {
+        {complexRoot, "", "-1.2-.7i", "-1.2-.7i", "right"},
+        {complexRoot, "", "-1.2-.7i", "-1.2-0.7i", "right"},
+        {complexRoot, "", "-1.2-.7i", "-.7i-1.2", "wrong"},
+        {complexRoot, "", "-1.2-.7i", "-1.2+.7i", "wrong"},
+        {"Find the PRODUCT of the 2 numbers. Express the answer in a+bi Form.", "", "30+30sqr[3]i",
+         "30+30i{sqrt}3{sqrt}", "right"},
+        {"Find the PRODUCT of the 2 numbers. Express the answer in a+bi Form.", "", "30+30sqr[3]i",
+         "30{sqrt}3{sqrt}i+30", "wrong"},
+        {standard, "", "5x-8y=4", "5x-8y=4", "right"},
+        {standard, "", "5x-8y=4", "-8y+5x=4", "wrong"},
+        {standard, "", "5x-8y=4", "4=5x-8y", "wrong"},
+        {trigonometric, "", "5(cos90\xBA+isin90\xBA)", "5(cos90{deg}+isin90{deg})", "right"},
+        {trigonometric, "", "5(cos90\xBA+isin90\xBA)", "5(isin90{deg}+cos90{deg})", "wrong"},
+        // The places of a four place decimal, also where a numeric match is allowed.
+        {fourPlaces, "", ".5000", ".5000", "right", "", "yes"},
+        {fourPlaces, "", ".5000", "0.5000", "right", "", "yes"},
+        {fourPlaces, "", ".5000", ".5", "wrong", "", "yes"},
+        {fourPlaces, "", ".5000", ".50", "wrong", "", "yes"},
+        {fourPlaces, "", ".0668", ".0668", "right", "", "yes"},
+        {fourPlaces, "", ".0668", ".06680", "wrong", "", "yes"},
+        // Without such instructions the forms may be written either way.
+        {"Simplify", "", "-1.2-.7i", "-.7i-1.2", "right"},
+        {"Evaluate.", "", ".5000", ".5", "right", "", "yes"},
+        {"Find the equation (y=mx+b) Use the slope and the y-intercept.", "", "y=x-1", "y=-1+x", "right"},
+        {"Write the number in expanded form.", "578", "500+70+8", "8+70+500", "right"},
+        {"Rewrite, the equation into type: y=a(x-h)\x1E" "2\x1F+k", "y=6x\x1E" "2\x1F+36x", "y=6(x+3)^{2}-54",
+         "y=-54+6(x+3){up}2{down}", "right"},
+    };
+    expectVerdicts(cases);
+}
+
+TEST_F(AskedFormTest, TheAskedUnknownMayBeNamedBeforeItsValue)
+{
+    const char* percent = "Solve using the basic percent formula PB=A for A";
+    const AskedCase cases[] = {
+        {"Solve for x", "log\x14" "7\x15x`=`3", "343", "x=343", "right", "", "yes"},
+        {"Solve for x", "log\x14" "7\x15x`=`3", "343", "343=x", "right", "", "yes"},
+        {"Solve for x", "log\x14" "7\x15x`=`3", "343", "y=343", "wrong", "", "yes"},  // another letter
+        {"Solve for x", "log\x14" "7\x15x`=`3", "343", "x=7", "wrong", "", "yes"},
+        {"Solve for x", "log\x14" "7\x15x`=`3", "343", "x=343=x", "wrong", "", "yes"},
+        {"Solve the literal equation for x.", "hx=j", "\\j\\/\\h\\", "x=j/h", "right"},
+        {"Solve the literal equation for x.", "hx=j", "\\j\\/\\h\\", "h=j/x", "wrong"},
+        {"Solve the radical equation. Type no if there is no solution.", "[x+9]=6", "27", "x=27", "right"},
+        {"Solve the radical equation. Type no if there is no solution.", "[x+9]=6", "27", "z=27", "wrong"},
+        {"Solve the equation. Separate each solution with a comma.", "(4p+3)(3p-7)=0", "-3/4,7/3", "p=-3/4,p=7/3",
+         "right", "7/3,-3/4"},
+        {"Solve the equation. Separate each solution with a comma.", "(4p+3)(3p-7)=0", "-3/4,7/3", "x=-3/4,x=7/3",
+         "wrong", "7/3,-3/4"},
+        {"What is the slope (m) of the line with the equation?", "y=-4", "0", "m=0", "right"},
+        {"What is the slope (m) of the line with the equation?", "y=-4", "0", "y=0", "wrong"},
+        {percent, "PB=A\rP= 40% B= 90 A=?", "36", "A=36", "right"},
+        {percent, "PB=A\rP= 40% B= 90 A=?", "36", "B=36", "wrong"},
+        {"Solve using the basic percent formula PB=A for P", "PB=A\rA= 36 B= 90 P=?", "40%", "P=40%", "right", "40"},
+        {"Name the graph. Complete the equation.", "y=?", "sinx", "y=sinx", "right"},
+        {"Name the graph. Complete the equation.", "y=?", "sinx", "x=siny", "wrong"},
+        {"Name the graph. Complete the equation.", "y=?", "sinx", "f=sinx", "wrong"},
+        // The argument of a function is no unknown asked for.
+        {"Find (f+g)(x)", "f(x)=2x\rg(x)=x+1", "3x+1", "x=3x+1", "wrong"},
+        // "a" before a word is the article, never an unknown.
+        {"Evaluate the variable expression when a=2,b=3 Use a slash (/) for a fraction.", "", "-3/2", "a=-3/2",
+         "wrong"},
+        // Where the key is itself a statement, nothing is taken off the answer.
+        {"Solve the absolute value inequality for x.", "|x|<4", "-4<x<4", "x=-4<x<4", "wrong"},
+        {"Write the equation of the line in standard form (ax+by=c) ", "", "x=4", "x=4", "right"},
+    };
+    expectVerdicts(cases);
+}
+
+TEST_F(AskedFormTest, ListsInAnyOrderOnlyWhereTheQuestionFixesNone)
+{
+    const char* numbers = "Find the numbers. Separate the numbers with a comma.";
+    const char* cutoff = "Express your answer to the nearest hundredth.";
+    const AskedCase cases[] = {
+        {numbers, "The sum of 3 consecutive integers is  48. Find the 3 integers.", "15,16,17", "17,16,15", "right",
+         "", "", "yes"},
+        {numbers, "The sum of 3 consecutive integers is  48. Find the 3 integers.", "15,16,17", "16,15,17", "right",
+         "", "", "yes"},
+        {numbers, "The sum of 3 consecutive integers is  48. Find the 3 integers.", "15,16,17", "15,16", "wrong", "",
+         "", "yes"},
+        {numbers, "The sum of 3 consecutive integers is  48. Find the 3 integers.", "15,16,17", "15,16,18", "wrong",
+         "", "", "yes"},
+        {numbers, "Find two   consecutive integers such that 4 times the first is  10 more than  3 times the second.",
+         "13,14", "14,13", "wrong"},
+        {numbers, "Find two   consecutive integers such that 4 times the first is  10 more than  3 times the second.",
+         "13,14", "13,14", "right"},
+        {cutoff, "Find the missing cutoff z-score for the middle 42%", "-0.55,0.55", "0.55,-0.55", "right",
+         "-.55,.55", "", "yes"},
+        {cutoff, "Find the missing cutoff z-score for the middle 42%", "-0.55,0.55", "-.55,.55", "right", "-.55,.55",
+         "", "yes"},
+        {cutoff, "Find the missing cutoff z-score for the middle 42%", "-0.55,0.55", ".55,.55", "wrong", "-.55,.55",
+         "", "yes"},
+    };
+    expectVerdicts(cases);
+}
+
+// The rules read from the record, one by one.
+TEST_F(AskedFormTest, TheUnknownsAQuestionAsksFor)
+{
+    struct Case {
+        const char* instructions;
+        const char* problem;
+        const char* key;
+        const char* letters;
+    };
+    const Case cases[] = {
+        {"Solve for x. Round to the nearest hundredth.", "log`x`=`.97", "9.33", "x"},
+        {"Solve the formula for w", "A=Lw", "\\A\\/\\L\\", "w"},
+        {"Solve the formula for P", "A=P+Prt", "\\A-P\\/\\1+rt\\", "P"},
+        {"Solve the formula for c\x1E" "2\x1F", "a\x1E" "2\x1F+b\x1E" "2\x1F=c\x1E" "2\x1F", "a^{2}+b^{2}", ""},
+        {"Solve using the basic percent formula PB=A for A", "PB=A\rP= 40% B= 90 A=?", "36", "a"},
+        {"What is the y-intercept (b) of the line with the equation? If there is no y-intercept then type: no.",
+         "y=-4", "(0,-4)", "b"},
+        {"The point (k,2) lies on the line whose equation is x+y=5.\r Find the value of k.", "", "3", "k"},
+        {"Solve for x. If necessary round the answer to the nearest thousandth .", "log`(n-4)+log`(n)=log 60", "10",
+         "nx"},
+        {"Solve the system by the addition method.", "x+y=5\rx-y=1", "(3,2)", ""},
+        {"Find (f+g)(x)", "f(x)=2x\rg(x)=x+1", "3x+1", ""},  // the argument of a function
+        {"Is the function f(x) odd, even or neither?", "f(x)=x\x1E" "3\x1F", "odd", ""},
+        {"Evaluate the variable expression when a=2,b=3 Use a slash (/) for a fraction.", "a+b", "5", ""},
+        {"Find the numbers. Separate the numbers with a comma.", "The sum of 3 consecutive integers is 48.",
+         "15,16,17", ""},
+    };
+    for (const Case& c : cases) {
+        INSTRUCTIONS = c.instructions;
+        PROBLEM = c.problem;
+        CPT = c.key;
+        EXPECT_EQ(askedUnknowns(), c.letters) << c.instructions;
+    }
+}
+
+}  // namespace
+}  // namespace vovevez::testing
