@@ -7,6 +7,7 @@
 #include "core/shared_state.h"
 #include "lesson/lesson_form.h"
 #include "lesson/side_windows.h"
+#include "menu/menu_form.h"
 #include "platform/waits.h"
 #include "platform/window_placement.h"
 #include "support/temporary_folder.h"
@@ -105,6 +106,49 @@ TEST_F(AreaTableBesideSolutionTest, TheStepsGoOnWithTheTableOpenAndItMarksEachLo
     EXPECT_FALSE(AreasForm.isLoaded());
     EXPECT_TRUE(LF->isEnabled());
     EXPECT_TRUE(LF->ShowAreaTable.isVisible());
+}
+
+// The table a worked solution left open belongs to that solution's problem: a new problem, by
+// New Problem or by another section chosen in the menu, closes it, and its button does not come
+// back with a problem that has no sketch.
+TEST_F(AreaTableBesideSolutionTest, ANewProblemClosesTheTableTheSolutionLeftOpen)
+{
+    MENUFORM->Show();
+    for (const bool fromTheMenu : {false, true}) {
+        SCOPED_TRACE(fromTheMenu ? "another section from the menu" : "New Problem");
+        buildZScores(6, 1);
+        ASSERT_TRUE(LF->SeeSOLUTION.click());
+        platform::setWaitAutoAdvance([] {
+            if (LF->TIMER.isEnabled()) {
+                LF->TIMER.fire();
+                return true;
+            }
+            if (!LF->SeeSOLUTION.isVisible()) {
+                paused = 2;
+                return true;
+            }
+            return sweep::pointerClickOn(LF->SeeSOLUTION).empty();
+        });
+        ASSERT_TRUE(LF->SeeSOLUTION.click());
+        platform::setWaitAutoAdvance(nullptr);
+        ASSERT_TRUE(AreasForm.isLoaded() && AreasForm->isVisible());
+        if (fromTheMenu) {
+            ASSERT_EQ(sweep::pointerClickOn(LF->ChangeChapter), "");
+            platform::DoEvents();
+            MENUFORM->tocbox(3).click();
+            MENUFORM->sectButtons(1)(0).click();
+        } else {
+            ASSERT_EQ(sweep::pointerClickOn(LF->NewPROBLEM), "");
+        }
+        platform::DoEvents();
+        EXPECT_FALSE(AreasForm.isLoaded());
+        EXPECT_TRUE(LF->isEnabled());
+        EXPECT_EQ(areasOFF, "");
+        if (fromTheMenu) {
+            EXPECT_EQ(CHAPter, 3);
+            EXPECT_FALSE(LF->ShowAreaTable.isVisible());
+        }
+    }
 }
 
 // Where the table opens: on the screens students use it covers none of the problem box, the

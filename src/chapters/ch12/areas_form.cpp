@@ -153,6 +153,13 @@ double placeBesideTheLesson(AreasTableForm& table, const platform::ScreenRect& s
     return designPoints;
 }
 
+bool closeNormalAreaTable()
+{
+    if (!AreasForm.isLoaded()) return false;
+    AreasForm.unload();
+    return true;
+}
+
 // A table already open stays where it is (the student may have moved it); a worked solution that
 // looks a further z up meanwhile marks the new cell in it.
 void showNormalAreaTable()
