@@ -13,6 +13,7 @@
 #include "graphing/shading.h"
 #include "graphing/trig_paper.h"
 #include "lesson/lesson_form.h"
+#include "lesson/readout.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -46,17 +47,23 @@ bool previousOnAnAxis() { return prevX.num() == 0 || prevY.num() == 0; }
 
 void showCoordinates()
 {
-    auto& readout = LF->SHOWpoint;
-    readout.CurrentX = 0;
-    readout.CurrentY = 0;
-    readout.Cls();
     v = "(" + platform::Str(tempX0) + "," + platform::Str(tempY0) + ")";
     delBLANKS();
-    readout.setWidth(readout.TextWidth(v + "|"));
-    readout.Print(v);
+    showReadout(LF->SHOWpoint, v);
 }
 
 }  // namespace
+
+// The box's border takes its share of the width, so the text's width is what the inside needs.
+void showReadout(platform::PictureBox& readout, const std::string& text)
+{
+    readout.CurrentX = 0;
+    readout.CurrentY = 0;
+    readout.Cls();
+    const double border = readout.width() - readout.surfaceWidthTwips();
+    readout.setWidth(readout.TextWidth(text + "|") + border);
+    readout.Print(text);
+}
 
 void LessonForm::bindGraphHandlers()
 {

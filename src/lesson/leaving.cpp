@@ -45,6 +45,28 @@ void LessonForm::ChangeChapter_Click()
     menu.Show();
 }
 
+// A lesson chosen in the menu or in the search list. The search may be opened from a running
+// lesson, whose window then still shows its problem, its paper or its worked solution: that
+// lesson is left as Change Section leaves it (a waiting worked solution ends, the old problem's
+// papers, keys and frames go), and no side window's marker may keep its problem, so the window's
+// activation builds the chosen lesson's first problem, ready to answer.
+void LessonForm::startLesson()
+{
+    if (isVisible()) {
+        CLEAR();
+        clearLFform();
+    }
+    ShowBigPbox.setCaption("Big");
+    ShowBigPbox.setVisible(true);
+    calcOFF = "";
+    areasOFF = "";
+    gradeSheetOverLesson_ = false;
+    // Shown again, the window becomes active and builds the problem; one that is active already
+    // builds it at once.
+    if (isActive()) runFormHandler("Form_Activate", [this] { Form_Activate(); });
+    else Show();
+}
+
 void LessonForm::QUICKexit_Click()
 {
     closeFigureBox();

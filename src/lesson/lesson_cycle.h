@@ -29,6 +29,9 @@ const std::vector<LessonEntry>& lessonTable();
 // areas under the curve.
 void showNormalSketch();
 void showNormalAreaTable();
+// Closes the area table when it is open, as its Close button does; true when it was. A worked
+// solution leaves it open beside the lesson, and its marks belong to that solution's problem.
+bool closeNormalAreaTable();
 // The entry of (chapter, section) and, in chapter 12, part `lessonX`; nullptr outside the table.
 const LessonEntry* findLesson(int chapter, int section, int lessonX);
 // Test seam: when set, GETlesson and the solution button call this with the entry instead of the

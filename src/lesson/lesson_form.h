@@ -255,6 +255,9 @@ public:
 
     // Leaving the lesson.
     void GoToMenu_Click();
+    // Opens the lesson the menu or the search list has chosen (the selection is set): a lesson
+    // the window still shows is left first, so the chosen one opens with a new problem.
+    void startLesson();
     void ChangeChapter_Click();
     void QUICKexit_Click();
 
@@ -310,8 +313,15 @@ private:
     void setUpGraphEntry();
     void moveAnswerFramesBesideThePaper();
     void drawFigure();
+    // After a button's box has closed over the lesson: the keys go back to the hidden key box
+    // while the answer takes them, not to the button clicked, which a blank would press again.
+    void keysBackToTheAnswer();
 
     std::unique_ptr<GradePicture> gradeBar_;
+    // The grade sheet was opened over the lesson and the lesson has not been back since it closed:
+    // coming back keeps the problem and what was typed.
+    bool gradeSheetOverLesson_ = false;
+    bool backFromTheGradeSheet();
     // How many times the New Problem action has run: New Problem's click sees whether the focus
     // it gives the button ran it.
     int newProblemsBuilt_ = 0;

@@ -7,6 +7,7 @@
 #include "lesson/pending_services.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
+#include "roster/grades_form.h"
 
 namespace vovevez {
 
@@ -138,9 +139,13 @@ void LessonForm::Form_Activate()
     HELP.setEnabled(true);
     pixBOX.FontSize = 16.8;
     pixgrid.move((pbox.width() + pbox.left()) / 2, (pbox.height() + pbox.top()) / 2);
-    if (areasOFF == "off" || calcOFF == "off") {
+    // Back from the calculator, the area table or the grade sheet: the problem and the typed
+    // answer stay, and the keys go on into the answer.
+    const bool fromGradeSheet = backFromTheGradeSheet();
+    if (areasOFF == "off" || calcOFF == "off" || fromGradeSheet) {
         areasOFF = "";
         calcOFF = "";
+        keysBackToTheAnswer();
         return;
     }
     ReDo_Click();
@@ -199,9 +204,24 @@ void LessonForm::Form_Activate()
         paper->move(pbox.left(), pbox.top(), pbox.width() / 2, pbox.height());
         paper->setVisible(false);
     }
+    // The coordinate readout stands just right of the papers' lower right corner, beside the
+    // x-axis labels the pointer is read against, where no key or answer frame of a graph answer
+    // stands.
+    SHOWpoint.move(graph.left() + graph.width() + 60, graph.top() + graph.height() - SHOWpoint.height(),
+                   SHOWpoint.width(), SHOWpoint.height());
     closeFigureBox();
     SHOWpoint.setVisible(false);
     SetUpLessonForm();
+}
+
+// The grade sheet does not take the lesson's input, so the student may come back to the lesson
+// while it is still open, and again when it closes; the return after it closed is the last to keep
+// the problem.
+bool LessonForm::backFromTheGradeSheet()
+{
+    if (!gradeSheetOverLesson_) return false;
+    if (!grades.isLoaded() || !grades->isVisible()) gradeSheetOverLesson_ = false;
+    return true;
 }
 
 void LessonForm::Form_Click() { makeVISIBLE(); }

@@ -37,6 +37,13 @@ void LessonForm::SetUpLessonForm()
     platform::FailureScope scope("SetUpLessonForm", {{"CHAPter", CHAPter}, {"SECT", SECT}, {"level", level}});
     answerJudged_ = false;
     lastVerdict_.clear();
+    // An area table a worked solution left open shows the last problem's look-ups: it closes, and
+    // neither its button nor its marker outlives it (the new problem's sketch shows the button
+    // again where it has one).
+    if (closeNormalAreaTable()) {
+        ShowAreaTable.setVisible(false);
+        areasOFF = "";
+    }
     ANSBOXFrame.setVisible(false);
     SboxFrame.setLeft(sboxprevLEFT);
     SboxFrame.setWidth(sboxfW);

@@ -89,6 +89,7 @@ void LessonForm::PRTSCR_Click()
                          "While you wait, you may continue using VOVEVEZ.",
                          MsgStyle::Exclamation, kTitle);
     }
+    keysBackToTheAnswer();
 }
 
 }  // namespace vovevez

@@ -7,6 +7,7 @@
 #include "menu/menu_form.h"
 #include "platform/dialogs.h"
 #include "roster/grade_summaries.h"
+#include "roster/grades_form.h"
 
 namespace vovevez {
 
@@ -40,7 +41,16 @@ void LessonForm::HELP_Click()
     if (SBOX.isEnabled()) SBOX.setFocus();
 }
 
-void LessonForm::LFSearch_Click() { MENUFORM->cmdSearch_Click(); }
+void LessonForm::LFSearch_Click()
+{
+    MENUFORM->cmdSearch_Click();
+    keysBackToTheAnswer();
+}
+
+void LessonForm::keysBackToTheAnswer()
+{
+    if (isActive() && SBOX.isEnabled() && SBOX.isVisible()) HiddenBox.setFocus();
+}
 
 void LessonForm::cmdGRADES_Click()
 {
@@ -48,6 +58,7 @@ void LessonForm::cmdGRADES_Click()
     CHapLIST = static_cast<std::int16_t>(CHAPter);
     // Grades that cannot be read open no sheet and leave the chapter shown as it was.
     if (!showGRADES()) CHapLIST = shownChapter;
+    gradeSheetOverLesson_ = grades.isLoaded() && grades->isVisible();
 }
 
 void LessonForm::CumulativeGrade_Click() {}

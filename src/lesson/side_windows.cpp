@@ -7,6 +7,7 @@
 #include "lesson/big_pbox_form.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
+#include "lesson/stepping.h"
 #include "platform/window_placement.h"
 #include "render/pbox_print.h"
 #include "tools/calculator.h"
@@ -38,11 +39,13 @@ void LessonForm::ShowBigPbox_Click()
     BIGpboxprintPlain();
 }
 
-// The area table takes the lesson window's input until it closes; the window stays as it looks.
+// Opened by its button, the area table takes the lesson window's input until it closes; the
+// window stays as it looks. A worked solution's step opens it to show where a z is looked up, and
+// the steps go on while the student reads it: the lesson window stays usable then.
 void LessonForm::ShowAreaTable_Click()
 {
     ShowAreaTable.setVisible(false);
-    setEnabled(false);
+    if (!workedSolutionRunning()) setEnabled(false);
     showNormalAreaTable();
 }
 
@@ -51,6 +54,11 @@ void LessonForm::ShowAreaTable_Click()
 void LessonForm::CALC_GotFocus() { SHOWtheCALC(); }
 
 void LessonForm::Calc_Click() {}
+
+std::vector<platform::ScreenRect> lessonPartsInUse()
+{
+    return {platform::screenRectOf(LF->pbox), platform::screenRectOf(LF->Mbox), platform::screenRectOf(LF->BUTTONSFrame)};
+}
 
 void placeClearOfTheProblem(platform::Form& side)
 {

@@ -2,7 +2,10 @@
 // where the lesson's side windows open.
 #pragma once
 
+#include <vector>
+
 #include "platform/form.h"
+#include "platform/window_placement.h"
 
 namespace vovevez {
 
@@ -11,9 +14,13 @@ namespace vovevez {
 // window, and a failure inside it leaves the stacking as it was.
 void Ontop(platform::Form& frm, bool style);
 
-// Moves a side window of the lesson (the calculator, the area table) to a place on the screen
-// that leaves the lesson's problem box in sight, then its message box, then the rest of the
-// lesson window, as far as the screen allows.
+// Moves a side window that takes the lesson's input while it is open (the calculator) to a place
+// on the screen that leaves the lesson's problem box in sight, then its message box, then the
+// rest of the lesson window, as far as the screen allows.
 void placeClearOfTheProblem(platform::Form& side);
+
+// The places of the lesson window that a side window beside a running lesson leaves in sight,
+// most important first: the problem box, the message box and the column of buttons.
+std::vector<platform::ScreenRect> lessonPartsInUse();
 
 }  // namespace vovevez

@@ -7,6 +7,7 @@
 #include "graphing/paper_tools.h"
 #include "graphing/trig_paper.h"
 #include "lesson/lesson_form.h"
+#include "lesson/readout.h"
 #include "platform/runtime.h"
 
 namespace vovevez {
@@ -60,12 +61,9 @@ void LessonForm::TRIGgraph_MouseMove(int, int, double X, double Y)
 
     eraseTrigMarker(prevX.num(), prevY.num());
 
-    auto& readout = SHOWpoint;
-    readout.Cls();
     v = "(" + platform::Str(15 * tempX0) + "\xBA" + "," + platform::Str(tempY0 / 2) + ")";
     delBLANKS();
-    readout.setWidth(readout.TextWidth(v + "|"));
-    readout.Print(v);
+    showReadout(SHOWpoint, v);
 
     TRIGgraph.FillColor = black;
     trigMarker(tempX0, tempY0, black);

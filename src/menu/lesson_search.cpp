@@ -24,9 +24,30 @@ SearchForm::SearchForm() : Form("SEARCHform")
     SearchCancel.onClick("SearchCancel_Click", [this] { SearchCancel_Click(); });
 }
 
+// A line shows the lesson as the student knows it, by its section's number and its title; the
+// entry with the lesson's numbers stays beside the line and is read back when it is chosen.
+void SearchForm::addEntry(const std::string& title, int chapter, int section, int part)
+{
+    const auto text = [](int n) { return CStr(static_cast<std::int32_t>(n)); };
+    entries_.push_back(title + "," + text(chapter) + "," + text(section) + "," + text(part));
+    SearchList.addItem(text(chapter) + "." + text(section) + "  " + title);
+}
+
+void SearchForm::clearEntries()
+{
+    SearchList.clear();
+    entries_.clear();
+}
+
+const std::string& SearchForm::entry(int position) const
+{
+    if (position < 0 || position >= static_cast<int>(entries_.size())) platform::raiseError(platform::errSubscript);
+    return entries_[static_cast<std::size_t>(position)];
+}
+
 void MenuForm::cmdSearch_Click()
 {
-    SEARCHform->SearchList.clear();
+    SEARCHform->clearEntries();
     v = platform::InputBox("Type a word.");
     // Only the first word counts.
     const auto blank = v.find(' ');
@@ -39,9 +60,8 @@ void MenuForm::cmdSearch_Click()
             for (int part = 0; part <= 2; ++part) {
                 const std::string& title = sectionTITLE[chapter][section][part];
                 if (title.empty() || InStr(LCase(title), LCase(w)) == 0) continue;
-                v = title + "," + CStr(static_cast<std::int32_t>(chapter)) + "," +
-                    CStr(static_cast<std::int32_t>(section)) + "," + CStr(static_cast<std::int32_t>(part));
-                SEARCHform->SearchList.addItem(v);
+                SEARCHform->addEntry(title, chapter, section, part);
+                v = SEARCHform->entry(hits);
                 ++hits;
             }
         }
@@ -60,7 +80,7 @@ void SearchForm::searchlist_Click()
     if (SearchList.listIndex() < 0) return;
     TIPE = 1;
     TIPES = "";
-    const std::string entry = SearchList.text();
+    const std::string entry = this->entry(SearchList.listIndex());
     // From the end: part, section and chapter; the title is everything before them, commas and
     // all.
     const auto partComma = entry.rfind(',');
@@ -80,7 +100,7 @@ void SearchForm::searchlist_Click()
 
 void SearchForm::SearchCancel_Click()
 {
-    SearchList.clear();
+    clearEntries();
     MENUFORM->setZOrder(0);
 }
 

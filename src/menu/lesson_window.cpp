@@ -10,7 +10,7 @@ namespace {
 
 std::function<void()>& shower()
 {
-    static std::function<void()> show = [] { LF->Show(); };
+    static std::function<void()> show = [] { LF->startLesson(); };
     return show;
 }
 

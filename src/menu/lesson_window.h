@@ -9,7 +9,7 @@ namespace vovevez {
 
 void showLessonWindow();
 // Installs how the lesson window is shown (nullptr: nothing) and returns the one it replaces;
-// by default it is LF->Show().
+// by default it is LF->startLesson().
 std::function<void()> setLessonWindowShower(std::function<void()> show);
 
 }  // namespace vovevez

@@ -89,7 +89,10 @@ void MenuForm::placeControls()
 {
     Sections.move(600, 600, 11760, 8000);
     Sections.setBackColor(platform::sysHighlight);
-    ChapterLabel.move(250, 120, 8600, 1500);
+    // The heading keeps to the strip above the section frames, which stand 600 twips down the
+    // backdrop and would hide a second line, and takes the backdrop's width: the longest chapter
+    // title shows whole on one line.
+    ChapterLabel.move(250, 120, Sections.width() - 500, 480);
     ChapterLabel.setFont({"Arial", 21.6, true});
     ChapterLabel.setBackColor(platform::sysHighlight);
     ChapterLabel.setForeColor(platform::sysHighlightText);

@@ -5,10 +5,13 @@
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
 #include <deque>
 #include <variant>
 
 #include "platform/encoding.h"
+#include "platform/form.h"
 
 namespace vovevez::platform {
 
@@ -31,6 +34,29 @@ Script& script()
     static Script s;
     return s;
 }
+
+// A dialog belongs to no window of the tutor, so when it closes no window takes the keyboard back
+// by itself (a window manager may hand it on, or may not). The window that was active when the
+// dialog opened is made active again once the handler that showed the dialog has gone on: unless
+// that handler made another window of the tutor active meanwhile, which then keeps the keyboard.
+class GivesTheKeyboardBack {
+public:
+    GivesTheKeyboardBack() : form_(activeForm()) {}
+    ~GivesTheKeyboardBack()
+    {
+        Form* form = form_;
+        if (!form) return;
+        // The window's own widget carries the call, so a window destroyed meanwhile takes it along.
+        QTimer::singleShot(0, form->window(), [form] {
+            if (form == activeForm() && form->isVisible()) form->window()->activateWindow();
+        });
+    }
+    GivesTheKeyboardBack(const GivesTheKeyboardBack&) = delete;
+    GivesTheKeyboardBack& operator=(const GivesTheKeyboardBack&) = delete;
+
+private:
+    Form* form_;
+};
 
 int buttonsOf(MsgStyle style) { return static_cast<int>(style) & 7; }
 
@@ -90,6 +116,7 @@ MsgReply showMessageBox(const std::string& prompt, MsgStyle style, const std::st
     box.setStandardButtons(all);
     const int defaultIndex = (static_cast<int>(style) & 0x300) >> 8;
     if (defaultIndex < static_cast<int>(buttons.size())) box.setDefaultButton(buttons[static_cast<std::size_t>(defaultIndex)].first);
+    const GivesTheKeyboardBack back;
     const int chosen = box.exec();
     for (const auto& [button, reply] : buttons) {
         if (chosen == button) return reply;
@@ -119,6 +146,7 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
 {
     Script& s = script();
     if (!s.running) {
+        const GivesTheKeyboardBack back;
         bool ok = false;
         const QString text = QInputDialog::getText(nullptr, titleText(title), fromCp1252(prompt), QLineEdit::Normal,
                                                    fromCp1252(defaultText), &ok);

@@ -212,5 +212,50 @@ TEST_F(PlainClickTest, TrigPaperPointsLandUnderThePointer)
     EXPECT_EQ(LF->verdictOfLastCheck(), "right");
 }
 
+// The coordinate readout follows the pointer over either paper with the whole text of the point
+// under it, inside its border, beside the paper's lower right corner, where nothing covers it.
+TEST_F(PlainClickTest, TheReadoutShowsThePointUnderThePointerWhole)
+{
+    struct Case {
+        const char* kind;
+        int check;
+        platform::PictureBox LessonForm::*paper;
+        double x, y;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"point", 1, &LessonForm::graph, 60, 60, "(5,5)"},
+        {"point", 1, &LessonForm::graph, -84, -84, "(-7,-7)"},
+        {"sin", 11, &LessonForm::TRIGgraph, 15 * 12, -12 * 1, "(180\xBA,-.5)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (LF.isLoaded()) LF->Hide();
+        openWith([c] {
+            CPTgraph = STUans = c.kind;
+            TOTALstuPOINTS = std::string(c.kind) == "sin" ? 3 : 1;
+            STUplot = c.check;
+            CPT = std::string(c.kind) == "sin" ? "(0,0)(6,2)(12,0)" : "(1,1)";
+            AMP = CYCLE = 1;
+            REFLECT = 1;
+        });
+        platform::PictureBox& paper = (*LF).*c.paper;
+        ASSERT_TRUE(paper.isVisible());
+        ASSERT_EQ(pointerMoveTo(paper, c.x, c.y), "");
+        platform::DoEvents();
+        platform::PictureBox& readout = LF->SHOWpoint;
+        ASSERT_TRUE(readout.isVisible());
+        const auto runs = drawn(readout, DrawKind::Text);
+        ASSERT_FALSE(runs.empty());
+        EXPECT_EQ(runs.back().text, c.text);
+        EXPECT_LE(runs.back().x + readout.TextWidth(c.text), readout.surfaceWidthTwips());
+        EXPECT_GE(readout.left(), paper.left() + paper.width());
+        EXPECT_NEAR(readout.top() + readout.height(), paper.top() + paper.height(), 1);
+        QWidget* window = LF->window();
+        const QPoint middle = readout.widget()->mapTo(window, readout.widget()->rect().center());
+        EXPECT_EQ(window->childAt(middle), readout.widget());
+    }
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -1,5 +1,6 @@
 // The lesson window's side features through its real buttons: help, the lesson search, the
-// task-bar switch, the development-mode debug box and the clicks that bring the buttons back.
+// grade report, the task-bar switch, the development-mode debug box and the clicks that bring
+// the buttons back.
 #include <QListWidget>
 #include <QTest>
 #include <QWidget>
@@ -7,9 +8,11 @@
 #include "core/shared_state.h"
 #include "lesson/lesson_form.h"
 #include "menu/lesson_search.h"
+#include "menu/menu_form.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "roster/grades_form.h"
+#include "support/keyboard.h"
 #include "sweep/real_pointer.h"
 #include "lesson_fixture.h"
 
@@ -105,7 +108,7 @@ TEST_F(SideFeaturesTest, SearchShowsTheMatchesInFrontAndOpensTheOneChosen)
     EXPECT_EQ(SECT, 1);
 
     // The second match, as the pointer clicks it.
-    const std::string chosen = results.SearchList.list(1);
+    const std::string chosen = results.entry(1);
     auto* list = static_cast<QListWidget*>(results.SearchList.widget());
     const QRect row = list->visualItemRect(list->item(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
@@ -148,6 +151,52 @@ TEST_F(SideFeaturesTest, GradeReportAndCtrlGShowTheLessonsChapter)
     ASSERT_EQ(sweep::pointerClickOn(LF->CumulativeGRADE), "");
     EXPECT_EQ(CHapLIST, 9);
     EXPECT_FALSE(grades->isVisible());
+}
+
+// Coming back from the grade sheet, by its Done button or by going to the lesson while the sheet
+// is still open, returns to the same problem with what was typed, and the keys go on into
+// the answer. Once the sheet is closed, the next return from another window builds a new problem.
+TEST_F(SideFeaturesTest, ComingBackFromTheGradeSheetKeepsTheProblemAndTheTyping)
+{
+    installGradeSheetWindow();
+    MENUFORM->Show();
+    openLesson();
+    for (const bool lessonClickedFirst : {false, true}) {
+        SCOPED_TRACE(lessonClickedFirst ? "the lesson first, then Done" : "Done");
+        ASSERT_TRUE(LF->ReDo.click());
+        const int built = testLessonLog().generatorCalls;
+        const std::string problem = PROBLEM;
+        typeOnTheKeyboard("two thousand");
+        ASSERT_EQ(STU, "two thousand");
+
+        ASSERT_EQ(sweep::pointerClickOn(LF->cmdGRADES), "");
+        platform::DoEvents();
+        ASSERT_TRUE(grades->isVisible());
+        EXPECT_EQ(platform::activeForm(), &*grades);
+        if (lessonClickedFirst) {
+            // The window manager makes the window clicked the active one.
+            LF->Show();
+            platform::DoEvents();
+            EXPECT_EQ(platform::activeForm(), &*LF);
+            EXPECT_EQ(PROBLEM, problem);
+            EXPECT_EQ(STU, "two thousand");
+            grades->Show();
+            platform::DoEvents();
+        }
+        ASSERT_EQ(sweep::pointerClickOn(grades->GradesDone), "");
+        platform::DoEvents();
+        EXPECT_FALSE(grades.isLoaded());
+        EXPECT_EQ(platform::activeForm(), &*LF);
+        EXPECT_EQ(testLessonLog().generatorCalls, built);
+        EXPECT_EQ(PROBLEM, problem);
+        EXPECT_EQ(STU, "two thousand");
+        typeOnTheKeyboard(" six");
+        EXPECT_EQ(STU, "two thousand six");
+    }
+    MENUFORM->Show();
+    const int built = testLessonLog().generatorCalls;
+    LF->Show();
+    EXPECT_EQ(testLessonLog().generatorCalls, built + 1);
 }
 
 // Two clicks from the design state show, then hide the task bar: the caption names the next.

@@ -105,9 +105,10 @@ TEST_F(SideWindowsTest, TheCalculatorOpensOnlyWhenItsButtonTakesTheFocusFromInsi
     EXPECT_FALSE(Calculator->isVisible());
 }
 
-// The calculator and the area table open beside the problem box, not over it: where the screen
-// has room they cover neither the problem box nor the message box.
-TEST_F(SideWindowsTest, TheSideWindowsOpenClearOfTheProblemBox)
+// The calculator opens beside the problem box, not over it: where the screen has room it covers
+// neither the problem box nor the message box. (Where the area table opens is tested with the
+// worked solution that it stands beside.)
+TEST_F(SideWindowsTest, TheCalculatorOpensClearOfTheProblemBox)
 {
     struct Case {
         const char* what;
@@ -120,13 +121,6 @@ TEST_F(SideWindowsTest, TheSideWindowsOpenClearOfTheProblemBox)
     const Case cases[] = {
         {"calculator", [] { focusCalculatorKey(Qt::TabFocusReason); }, []() -> platform::Form& { return *Calculator; },
          [] { ASSERT_TRUE(Calculator->OFF.click()); }, {{1024, 1024}, {1280, 800}, {1366, 768}, {1920, 1080}}},
-        {"area table",
-         [] {
-             LF->ShowAreaTable.setVisible(true);
-             ASSERT_EQ(sweep::pointerClickOn(LF->ShowAreaTable), "");
-         },
-         []() -> platform::Form& { return *AreasForm; },
-         [] { ASSERT_EQ(sweep::pointerClickOn(AreasForm->CloseTable), ""); }, {{1920, 1080}, {1680, 1050}}},
     };
     openLesson();
     for (const Case& c : cases) {

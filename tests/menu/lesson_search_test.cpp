@@ -27,10 +27,11 @@ protected:
         MENUFORM->cmdSEARCH.click();
     }
 
+    // The entries behind the lines of the list.
     std::vector<std::string> hits()
     {
         std::vector<std::string> entries;
-        for (int i = 0; i < SEARCHform->SearchList.listCount(); ++i) entries.push_back(SEARCHform->SearchList.list(i));
+        for (int i = 0; i < SEARCHform->SearchList.listCount(); ++i) entries.push_back(SEARCHform->entry(i));
         return entries;
     }
 
@@ -55,6 +56,21 @@ TEST_F(LessonSearch, AWordFindsEveryTitleHoldingItInAnyLetterCase)
     EXPECT_EQ(hits(), found);
     // In the order of chapter, section and part.
     EXPECT_EQ(found.front(), "Linear Equations,3,1,0");
+}
+
+// A line of the list shows the section's number and the title, never the entry's record.
+TEST_F(LessonSearch, TheListShowsEachLessonByItsNumberAndTitle)
+{
+    search("graphs");
+    ASSERT_GT(SEARCHform->SearchList.listCount(), 1);
+    EXPECT_EQ(SEARCHform->entry(0), "Introduction to Graphs,7,1,0");
+    EXPECT_EQ(SEARCHform->SearchList.list(0), "7.1  Introduction to Graphs");
+    search("normal");
+    EXPECT_EQ(SEARCHform->SearchList.list(2), "12.1  The Normal Curve Applications");
+    EXPECT_EQ(SEARCHform->entry(2), "The Normal Curve Applications,12,1,2");
+    for (int i = 0; i < SEARCHform->SearchList.listCount(); ++i) {
+        EXPECT_EQ(SEARCHform->SearchList.list(i).find(','), std::string::npos) << SEARCHform->SearchList.list(i);
+    }
 }
 
 TEST_F(LessonSearch, OnlyTheFirstWordCountsAndNothingTypedEndsQuietly)

@@ -1,9 +1,11 @@
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 
 #include "menu/lesson_search.h"
 #include "menu/menu_form.h"
 #include "menu_fixture.h"
+#include "platform/caption_fit.h"
 #include "platform/dialogs.h"
 #include "platform/screenshot.h"
 #include "tools/stat_form.h"
@@ -113,6 +115,27 @@ TEST_F(MainMenu, AChapterShowsItsTitledSectionsWithTheirLevelMarks)
     EXPECT_DOUBLE_EQ(menu.grades(4).left(), menu.sec(4).left() + 120);
     EXPECT_GT(menu.grades(4).top(), menu.sec(4).top() + menu.sec(4).height());
     EXPECT_GE(menu.grades(4).width(), 1850);
+}
+
+// Every chapter's heading shows whole: its text fits the heading's width on one line, in the font
+// it is drawn in, and the heading ends above the section frames, which would hide what lay under
+// them.
+TEST_F(MainMenu, EveryChapterHeadingShowsWholeAboveTheSectionFrames)
+{
+    MenuForm& menu = *MENUFORM;
+    QWidget* window = menu.window();
+    for (int chapter = 1; chapter <= 12; ++chapter) {
+        menu.tocbox(chapter).click();
+        const platform::Label& heading = menu.ChapterLabel;
+        SCOPED_TRACE(heading.caption());
+        const QFontMetrics metrics(heading.captionFont(), heading.widget());
+        EXPECT_LE(metrics.horizontalAdvance(heading.shownCaption()), heading.captionLayout().area.width());
+        const int headingBottom = heading.widget()->mapTo(window, QPoint(0, heading.widget()->height())).y();
+        for (int n = 1; n <= 15; ++n) {
+            if (!menu.sec(n).isVisible()) continue;
+            EXPECT_LE(headingBottom, menu.sec(n).widget()->mapTo(window, QPoint(0, 0)).y()) << "section " << n;
+        }
+    }
 }
 
 // Level bars drawn again, as each return to a chapter's page draws them, show the same marks and
