@@ -2,6 +2,7 @@
 // real windows and the real section: the steps go on with the table open, each look-up marks its
 // own cell, and the table stands where it covers none of what the student reads and presses.
 #include <cmath>
+#include <functional>
 
 #include "chapters/ch12/areas_form.h"
 #include "core/shared_state.h"
@@ -58,6 +59,29 @@ protected:
         }
         return "";
     }
+
+    // Plays the whole worked solution with the pointer on See Next Step, as a student does; `atEachStep`
+    // runs at each pause before the click.
+    static void stepThroughWithThePointer(const std::function<void()>& atEachStep = {})
+    {
+        platform::setWaitAutoAdvance([&] {
+            if (LF->TIMER.isEnabled()) {
+                LF->TIMER.fire();
+                return true;
+            }
+            if (!LF->SeeSOLUTION.isVisible()) {
+                // The solution has ended and waits for the student's next move.
+                paused = 2;
+                return true;
+            }
+            if (atEachStep) atEachStep();
+            const std::string missed = sweep::pointerClickOn(LF->SeeSOLUTION);
+            EXPECT_EQ(missed, "");
+            return missed.empty();
+        });
+        ASSERT_TRUE(LF->SeeSOLUTION.click());
+        platform::setWaitAutoAdvance(nullptr);
+    }
 };
 
 // The area between two z-scores looks both up: the student steps through the whole solution with
@@ -69,28 +93,14 @@ TEST_F(AreaTableBesideSolutionTest, TheStepsGoOnWithTheTableOpenAndItMarksEachLo
     ASSERT_TRUE(LF->SeeSOLUTION.click());
     std::vector<std::string> marked;
     int stepsWithTheTableOpen = 0;
-    platform::setWaitAutoAdvance([&] {
-        if (LF->TIMER.isEnabled()) {
-            LF->TIMER.fire();
-            return true;
-        }
-        if (!LF->SeeSOLUTION.isVisible()) {
-            // The solution has ended and waits for the student's next move.
-            paused = 2;
-            return true;
-        }
+    stepThroughWithThePointer([&] {
         if (AreasForm.isLoaded() && AreasForm->isVisible()) {
             ++stepsWithTheTableOpen;
             EXPECT_TRUE(LF->isEnabled());
             const std::string cell = redCell();
             if (marked.empty() || marked.back() != cell) marked.push_back(cell);
         }
-        const std::string missed = sweep::pointerClickOn(LF->SeeSOLUTION);
-        EXPECT_EQ(missed, "");
-        return missed.empty();
     });
-    ASSERT_TRUE(LF->SeeSOLUTION.click());
-    platform::setWaitAutoAdvance(nullptr);
     EXPECT_EQ(platform::activeWaitCount(), 0);
     EXPECT_GT(stepsWithTheTableOpen, 2);
     // Row 1 + 10 times each z's tenths, column 1 + its hundredths digit.
@@ -118,19 +128,7 @@ TEST_F(AreaTableBesideSolutionTest, ANewProblemClosesTheTableTheSolutionLeftOpen
         SCOPED_TRACE(fromTheMenu ? "another section from the menu" : "New Problem");
         buildZScores(6, 1);
         ASSERT_TRUE(LF->SeeSOLUTION.click());
-        platform::setWaitAutoAdvance([] {
-            if (LF->TIMER.isEnabled()) {
-                LF->TIMER.fire();
-                return true;
-            }
-            if (!LF->SeeSOLUTION.isVisible()) {
-                paused = 2;
-                return true;
-            }
-            return sweep::pointerClickOn(LF->SeeSOLUTION).empty();
-        });
-        ASSERT_TRUE(LF->SeeSOLUTION.click());
-        platform::setWaitAutoAdvance(nullptr);
+        stepThroughWithThePointer();
         ASSERT_TRUE(AreasForm.isLoaded() && AreasForm->isVisible());
         if (fromTheMenu) {
             ASSERT_EQ(sweep::pointerClickOn(LF->ChangeChapter), "");
