@@ -145,9 +145,10 @@ TEST_F(EquationsTest, TheSlashFormOfALineThroughTheOrigin)
     const std::string key = CPT;
     EXPECT_EQ(key.find("+0"), std::string::npos) << key;
     EXPECT_TRUE(std::regex_match(key, std::regex(R"(^y=-?\d*x/\d+$)"))) << key;
+    const std::string withZero = key + "+0";
     const testing::TypedCase typed[] = {
         {1, 2, seed, key.c_str(), "right"},
-        {1, 2, seed, (key + "+0").c_str(), "wrong"},
+        {1, 2, seed, withZero.c_str(), "wrong"},
     };
     testing::expectTypedVerdicts(a705, typed);
     EXPECT_EQ(testing::typedVerdict(testing::keysOfShown(ANS)), "right");

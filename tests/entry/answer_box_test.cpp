@@ -124,12 +124,14 @@ TEST_F(AnswerBox, TheCursorMarksWhereTheNextCharacterGoes)
     EXPECT_EQ(mark->fontSize, 8);
     EXPECT_DOUBLE_EQ(mark->x, x->x2);
     EXPECT_DOUBLE_EQ(mark->y, 0);
-    // Typing wipes it and draws the character in its place.
+    // Typing wipes it and draws the character in its place (the record grows, so the mark's
+    // place is kept by value).
+    const double markX = mark->x;
     typeAnswerKeys("2");
     EXPECT_FALSE(CURSOR);
     const DrawOp* two = textRun("2");
     ASSERT_TRUE(two);
-    EXPECT_DOUBLE_EQ(two->x, mark->x);
+    EXPECT_DOUBLE_EQ(two->x, markX);
     // Erasing when no mark is drawn changes nothing.
     const std::size_t drawn = LF->SBOX.drawRecord().size();
     ERASEcursor();
