@@ -1,6 +1,8 @@
 // The papers answered as a student's mouse answers them: the window system's own events, a move
 // with no button held over the paper, then a press and a release at the same place. No handler is
 // called by hand, so a paper that does not follow the pointer puts its points in the wrong place.
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -4,6 +4,7 @@
 // merely gets its focus back.
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QWidget>
 #include <functional>
 
 #include "boxes/figure_box.h"

@@ -3,6 +3,7 @@
 // whole at once shows.
 #include <QApplication>
 #include <QImage>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>

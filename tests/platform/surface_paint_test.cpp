@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QWidget>
 #include <vector>
 
 #include <gtest/gtest.h>
