@@ -94,7 +94,9 @@ void LessonForm::SEEsolution_Click()
         return;
     }
 
-    if (!CPTgraph.empty()) {
+    // Coordinate paper for a graph problem; a number-line problem's solution draws on its number
+    // line, which the paper would cover.
+    if (!CPTgraph.empty() && CPTgraph != "xinequality") {
         graph.Cls();
         showgraph();
     }
