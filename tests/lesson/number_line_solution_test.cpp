@@ -1,8 +1,9 @@
 // Section 3.9 through the real windows with the student's pointer and keyboard: the worked
 // solution of a number-line problem draws on the number line with nothing laid over it, a worked
 // solution left at any step leaves the number line as it was (its labels and arrows in the line's
-// own font) whichever way it is left, and the division step of level 1 names the sign of the
-// coefficient of x, as the problem's numbers give it.
+// own font) whichever way it is left, no colour switch of a left solution reaches the next
+// problem's statement, and the division step of level 1 names the sign of the coefficient of x, as
+// the problem's numbers give it.
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QTest>
@@ -10,7 +11,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "graphing/number_line.h"
@@ -20,6 +25,7 @@
 #include "menu/lesson_search.h"
 #include "menu/menu_form.h"
 #include "platform/dialogs.h"
+#include "platform/runtime.h"
 #include "platform/screenshot.h"
 #include "platform/waits.h"
 #include "support/math_text_eval.h"
