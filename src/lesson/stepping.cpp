@@ -94,9 +94,9 @@ void LessonForm::SEEsolution_Click()
         return;
     }
 
-    // Coordinate paper for a graph problem; a number-line problem's solution draws on its number
-    // line, which the paper would cover.
-    if (!CPTgraph.empty() && CPTgraph != "xinequality") {
+    // Fresh coordinate paper for a problem graphed on it; the solution of a number-line or a
+    // trigonometric problem draws on its own picture, which the paper would cover.
+    if (!CPTgraph.empty() && onCoordinatePaper(CPTgraph)) {
         graph.Cls();
         showgraph();
     }
