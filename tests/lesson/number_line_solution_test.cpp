@@ -28,10 +28,9 @@
 #include "platform/runtime.h"
 #include "platform/screenshot.h"
 #include "platform/waits.h"
+#include "signed_in_lesson.h"
 #include "support/math_text_eval.h"
-#include "support/temporary_folder.h"
 #include "sweep/real_pointer.h"
-#include "sweep/sweep_engine.h"
 
 namespace vovevez::testing {
 namespace {
@@ -40,22 +39,20 @@ using sweep::pointerClick;
 using sweep::pointerClickOn;
 using sweep::pointerMoveTo;
 
-class NumberLineSolutionTest : public TemporaryFolderTest {
+class NumberLineSolutionTest : public SignedInLessonTest {
 protected:
     void SetUp() override
     {
-        TemporaryFolderTest::SetUp();
-        sweep::signIn();
+        SignedInLessonTest::SetUp();
         MENUFORM->Show();
         platform::DoEvents();
     }
 
     void TearDown() override
     {
-        platform::setWaitAutoAdvance(nullptr);
         platform::forceSeed(std::nullopt);
         forceTIPE(0);
-        TemporaryFolderTest::TearDown();
+        SignedInLessonTest::TearDown();
     }
 
     // The chapter button (when the contents are shown), then the section button of 3.9, then the
@@ -329,11 +326,6 @@ std::optional<int> numberAfter(const std::string& message, const std::string& le
 // exactly when the coefficient is negative.
 TEST_F(NumberLineSolutionTest, TheDivisionStepNamesTheSignOfTheCoefficient)
 {
-    sweep::Options options;
-    options.chapter = 3;
-    options.section = 9;
-    const auto sections = sweep::builtSections(options);
-    ASSERT_EQ(sections.size(), 1u);
     std::vector<std::string> said;
     // Every step pause is answered as the step button answers it; the explanation waiting there
     // is kept. The solution's last act hides the button, before the closing wait.
@@ -345,7 +337,7 @@ TEST_F(NumberLineSolutionTest, TheDivisionStepNamesTheSignOfTheCoefficient)
     int negatives = 0, positives = 0;
     for (int type = 2; type <= 5; ++type) {
         for (std::uint64_t seed = 1; seed <= 25; ++seed) {
-            sweep::buildProblem(*sections[0], 1, seed, type);
+            buildSectionProblem(3, 9, 1, seed, type);
             ASSERT_EQ(TIPE, type);
             SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed << ": " << PROBLEM);
             const int sign = coefficientSign(PROBLEM);

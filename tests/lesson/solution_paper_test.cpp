@@ -8,27 +8,13 @@
 #include "core/shared_state.h"
 #include "lesson/lesson_form.h"
 #include "platform/waits.h"
-#include "support/temporary_folder.h"
+#include "signed_in_lesson.h"
 #include "sweep/real_pointer.h"
-#include "sweep/sweep_engine.h"
 
 namespace vovevez::testing {
 namespace {
 
-class SolutionPaperTest : public TemporaryFolderTest {
-protected:
-    void SetUp() override
-    {
-        TemporaryFolderTest::SetUp();
-        sweep::signIn();
-    }
-
-    void TearDown() override
-    {
-        platform::setWaitAutoAdvance(nullptr);
-        TemporaryFolderTest::TearDown();
-    }
-};
+using SolutionPaperTest = SignedInLessonTest;
 
 TEST_F(SolutionPaperTest, EachSolutionDrawsOnItsOwnPictureUncovered)
 {
@@ -47,13 +33,7 @@ TEST_F(SolutionPaperTest, EachSolutionDrawsOnItsOwnPictureUncovered)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.chapter << "." << c.section << " level " << c.level);
-        sweep::Options options;
-        options.chapter = c.chapter;
-        options.section = c.section;
-        const auto sections = sweep::builtSections(options);
-        ASSERT_EQ(sections.size(), 1u);
-        sweep::buildProblem(*sections[0], c.level, 1, 0);
-        platform::DoEvents();
+        buildSectionProblem(c.chapter, c.section, c.level, 1, 0);
         ASSERT_EQ(level, c.level);
         ASSERT_FALSE(CPTgraph.empty());
         platform::PictureBox& own = (*LF).*(c.picture);
