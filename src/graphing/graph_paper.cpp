@@ -2,6 +2,7 @@
 // enlarged label at the first answer point.
 #include "graphing/graph_paper.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -135,6 +136,13 @@ void drawLattice(platform::PictureBox& g)
 }
 
 }  // namespace
+
+bool onCoordinatePaper(const std::string& kind)
+{
+    static const std::string ownPictures[] = {"xinequality", "sin", "cos",    "tan",    "csc",
+                                              "sec",         "cot", "invsin", "invcos", "invtan"};
+    return std::find(std::begin(ownPictures), std::end(ownPictures), kind) == std::end(ownPictures);
+}
 
 void showgraph()
 {

@@ -12,7 +12,14 @@
 //   any other kind    -8..8 on both axes
 #pragma once
 
+#include <string>
+
 namespace vovevez {
+
+// Whether a graph kind is drawn on this paper: every kind but the number line's "xinequality" and
+// the trigonometric ("sin" ... "cot") and inverse trigonometric ("invsin", "invcos", "invtan")
+// kinds, which have pictures of their own.
+bool onCoordinatePaper(const std::string& kind);
 
 // Lays fresh paper for the current problem: window by kind, scale, lattice dots, grid, axes and
 // tick labels; switches the lesson window between typed answers, clicked points (TOTALstuPOINTS

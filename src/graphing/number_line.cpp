@@ -78,6 +78,8 @@ void drawnumberline()
     }
     nl.FillColor = black;
     nl.Cls();
+    // The 42-point brackets are printed in the same picture; the labels are not.
+    nl.setFont(numberLineFont());
     nl.setVisible(true);
     nl.setHeight(1000);
     nl.setLeft(lf.pbox.left());

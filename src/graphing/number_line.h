@@ -11,13 +11,19 @@
 
 #include <string>
 
+#include "platform/font_setting.h"
+
 namespace vovevez {
 
 // The empty number-line answer code.
 inline const std::string emptyNumberLine(29, 'x');
 
+// The line's own font: its labels and arrows print in it.
+inline platform::FontSetting numberLineFont() { return {"Times New Roman", 12, true}; }
+
 // Lays the line against the bottom edge of the problem box and draws ticks, odd labels, the line,
-// its arrows and the infinity signs. With TOTALstuPOINTS above 0 it shows the bracket keys,
+// its arrows and the infinity signs, in the line's own font whatever font a bracket or a worked
+// solution left on the picture (one left before its end does not put it back). With TOTALstuPOINTS above 0 it shows the bracket keys,
 // CHECK MY GRAPH and the help text in MESSAGE, and disables the answer box and ReDo; with 0 the
 // picture ignores the mouse.
 void drawnumberline();

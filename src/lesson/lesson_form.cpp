@@ -2,6 +2,7 @@
 // the binding of its handlers.
 #include "lesson/lesson_form.h"
 
+#include "graphing/number_line.h"
 #include "roster/roster_views.h"
 
 namespace vovevez {
@@ -226,7 +227,7 @@ void LessonForm::placeGraphControls()
     placePicture(graph, 4080, 120, 360, 315, white, FontSetting{"Arial Narrow", 12, true});
     graph.FillColor = white;
     placePicture(TRIGgraph, 4560, 120, 360, 200, white, arial(8.25));
-    placePicture(numberline, 5040, 0, 1000, 405, sysWindow, FontSetting{"Times New Roman", 12, true}, BorderStyle::Flat);
+    placePicture(numberline, 5040, 0, 1000, 405, sysWindow, numberLineFont(), BorderStyle::Flat);
     numberline.DrawWidth = 3;
     numberline.FillColor = yellow;
     placePicture(SHOWpoint, 2640, 0, 855, 375, yellow, FontSetting{"Comic Sans MS", 8.4, true});

@@ -90,6 +90,9 @@ void CLEAR()
     MESSAGE = "";
     ShowNormal = "";
     pbyLAST = 0;
+    // A worked solution left at a step may have left its colour switch on; with it on, the next
+    // problem's capital R and D would print as colour codes.
+    Color = "";
     hideNormalCurve();
     lf.QuickGraphpic.Cls();
     hide(lf.QuickGraphpic);

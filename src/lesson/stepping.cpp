@@ -94,7 +94,9 @@ void LessonForm::SEEsolution_Click()
         return;
     }
 
-    if (!CPTgraph.empty()) {
+    // Fresh coordinate paper for a problem graphed on it; the solution of a number-line or a
+    // trigonometric problem draws on its own picture, which the paper would cover.
+    if (!CPTgraph.empty() && onCoordinatePaper(CPTgraph)) {
         graph.Cls();
         showgraph();
     }

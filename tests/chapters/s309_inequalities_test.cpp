@@ -282,7 +282,8 @@ TEST_F(InequalityTest, DividingByANegativeCoefficientReversesTheSign)
     const std::vector<std::string> said = messages();
     ASSERT_EQ(said.size(), 4u);
     EXPECT_EQ(said[1], " Since we want to get x by itself, divide both sides by the COEFFICIENT of x, that is, divide "
-                       "by sides by -3. Since x is NEGATIVE we CHANGE the sign:< and we now use:>");
+                       "by sides by -3. Since the coefficient of x is NEGATIVE we CHANGE the sign:< and we now "
+                       "use:>");
     EXPECT_EQ(said[3], " IMPORTANT! We did NOT transpose. That's why we used -3 and NOT its opposite number. ");
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
 }

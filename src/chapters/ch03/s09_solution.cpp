@@ -97,8 +97,9 @@ void divideOnly()
     explain(" Since we want to get x by itself, divide both sides by the COEFFICIENT of x, that is, "
             "divide by sides by " +
             n(X(1)) + ". " +
-            (X(1) > 0 ? "Since x is POSITIVE we keep the sign:" + SYMBOL
-                      : "Since x is NEGATIVE we CHANGE the sign:" + SYMBOL + " and we now use:" + oppSYMBOL));
+            (X(1) > 0 ? "Since the coefficient of x is POSITIVE we keep the sign:" + SYMBOL
+                      : "Since the coefficient of x is NEGATIVE we CHANGE the sign:" + SYMBOL + " and we now use:" +
+                            oppSYMBOL));
     line(ANS, "=tab1.5 P");
     explain(" Now simplify. Cancel on the left, divide on the right.");
     explainSigned(" IMPORTANT! We did NOT transpose. That's why we used " + n(X(1)) + " and NOT its opposite number. ");
