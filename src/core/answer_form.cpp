@@ -20,6 +20,7 @@ using answer::Node;
 constexpr char kLessOrEqual = '\xA3';
 constexpr char kGreaterOrEqual = '\xB3';
 constexpr char kNotEqual = '\xB9';
+constexpr char kDegree = '\xBA';
 
 // At most this many items come from the plus-or-minus signs of one item (four signs).
 constexpr std::size_t kMostPlusMinusItems = 16;
@@ -222,6 +223,49 @@ Node poweredFunction(const Node& node)
     return Node{Kind::Power, {}, {Node{Kind::Function, node.text, {node.kids[0]}}, node.kids[1]}};
 }
 
+// A logarithm written without its base is the common logarithm: log x is log to the base 10 of x,
+// as the calculator and the lessons write it.
+bool isLogarithmWithoutBase(const Node& node)
+{
+    return node.kind == Kind::Function && node.text == "log" && node.kids.size() == 1;
+}
+
+Node withBaseTen(const Node& node)
+{
+    return Node{Kind::Function, node.text, {node.kids[0], Node{Kind::Number, "10", {}}}};
+}
+
+bool isNumber(const Node& node, const char* value) { return node.kind == Kind::Number && node.text == value; }
+
+// The power 1/2 is the square root written as a power: x^{1/2} is sqr[x].
+bool isHalfPower(const Node& node)
+{
+    if (node.kind != Kind::Power) return false;
+    const Node& exponent = node.kids[1];
+    return exponent.kind == Kind::Quotient && isNumber(exponent.kids[0], "1") && isNumber(exponent.kids[1], "2");
+}
+
+Node squareRootOf(const Node& power) { return Node{Kind::Root, "", {power.kids[0]}}; }
+
+// A whole power of a product of plain letters is the product of the letters' powers written out:
+// (jk)^{2} is j^{2}k^{2}. Only letters: a number's power would have to be worked out, and a
+// letter that already has a power would need its exponents multiplied.
+bool isPowerOfLetters(const Node& node)
+{
+    if (node.kind != Kind::Power || node.kids[1].kind != Kind::Number) return false;
+    const Node& base = node.kids[0];
+    return base.kind == Kind::Product &&
+           std::all_of(base.kids.begin(), base.kids.end(), [](const Node& kid) { return kid.kind == Kind::Letter; });
+}
+
+Node lettersPowersWrittenOut(const Node& power)
+{
+    Node product{Kind::Product, {}, {}};
+    for (const Node& letter : power.kids[0].kids)
+        product.kids.push_back(Node{Kind::Power, {}, {letter, power.kids[1]}});
+    return product;
+}
+
 Node canonical(const Node& node, const AnswerRules& rules)
 {
     switch (node.kind) {
@@ -242,6 +286,12 @@ Node canonical(const Node& node, const AnswerRules& rules)
         break;
     case Kind::Function:
         if (isRaisedTrigFunction(node)) return canonical(poweredFunction(node), rules);
+        if (isLogarithmWithoutBase(node)) return canonical(withBaseTen(node), rules);
+        break;
+    case Kind::Power:
+        if (rules.squareRootsAsHalfPowers && isHalfPower(node)) return canonical(squareRootOf(node), rules);
+        if (rules.powersOfProductsWrittenOut && isPowerOfLetters(node))
+            return canonical(lettersPowersWrittenOut(node), rules);
         break;
     case Kind::Or:
     case Kind::And:
@@ -326,6 +376,13 @@ const Node& withoutAskedUnknown(const Node& item, const std::string& askedLetter
     return item;
 }
 
+// True when `node` or a node inside it meets `test`.
+bool holdsNode(const Node& node, bool (*test)(const Node&))
+{
+    if (test(node)) return true;
+    return std::any_of(node.kids.begin(), node.kids.end(), [&](const Node& kid) { return holdsNode(kid, test); });
+}
+
 // The canonical items of a text; an item that names one of `askedLetters` before its value
 // stands for that value.
 std::optional<CanonicalItems> canonicalItemsOf(const std::string& text, const AnswerRules& rules,
@@ -397,9 +454,13 @@ std::optional<std::vector<std::string>> canonicalAnswerItems(const std::string& 
     return items->items;
 }
 
-bool sameAnswerForm(const std::string& answer, const std::string& key, const AnswerRules& rules)
+bool sameAnswerForm(const std::string& answer, const std::string& key, const AnswerRules& askedRules)
 {
     if (answer.empty() || key.empty()) return false;
+    // A degree mark may be left out where the key has one; where the key has none (an angle in
+    // radians, a length) an answer with a degree mark names another quantity.
+    AnswerRules rules = askedRules;
+    if (key.find(kDegree) == std::string::npos) rules.degreeMarkOptional = false;
     if (rules.decimalsAsWritten && !sameDecimalPlaces(answer, key)) return false;
     // A number with thousands separators is one number wherever the key is one.
     // A key with a separator is that number and no list: 1,000 is never the list 1,0.
@@ -411,6 +472,13 @@ bool sameAnswerForm(const std::string& answer, const std::string& key, const Ans
         if (const std::optional<double> answerValue = readsAsNumber(answer)) return *keyValue == *answerValue;
         if (key.find(',') != std::string::npos) return false;
     }
+    // A power of a product of letters may be written out, and the power 1/2 as a square root, where
+    // the key writes the power; where the key writes the product of powers (a^{2}b^{2}) or the
+    // root, that is the form asked, and (ab)^{2} or x^{1/2} is not it.
+    const std::optional<Node> keyTree = answer::readAnswerTree(key, rules.functionLetters);
+    if (!keyTree) return false;
+    rules.powersOfProductsWrittenOut = rules.powersOfProductsWrittenOut && holdsNode(*keyTree, isPowerOfLetters);
+    rules.squareRootsAsHalfPowers = rules.squareRootsAsHalfPowers && holdsNode(*keyTree, isHalfPower);
     std::optional<CanonicalItems> k = canonicalItemsOf(key, rules);
     if (!k) return false;
     // The unknown named before the value is only a way of writing the value where the key is

@@ -18,7 +18,12 @@
 //   - a number fraction before the rest of a term as its coefficient ((6/5)x and 6x/5);
 //   - a power of a trigonometric function written on its name or on the bracketed function
 //     (cos^{2}x and (cosx)^{2});
-//   - where the rules allow: lists in any order, a degree mark left out, a range given as an
+//   - a logarithm written without its base and the logarithm to the base 10 (log1 and log^{10}1);
+//   - where the rules allow and the key writes the power: a power of a product of letters written
+//     out (j^{2}k^{2} for (jk)^{2}), the square root for the power 1/2 (sqr[x] for x^{1/2}); where
+//     the key writes a^{2}b^{2} or sqr[x], that form is kept;
+//   - where the rules allow: lists in any order, a degree mark left out where the key has one
+//     (never added where it has none: 3.1 radians is no angle of 3.1 degrees), a range given as an
 //     interval ([-1,1] for -1£y£1), the asked unknown named before its value (x=5 for 5).
 //
 // Where the question asks for an order, a grouping or a number of decimal places, the rules
@@ -43,7 +48,11 @@ struct AnswerRules {
     // where the key names no unknown itself.
     std::string askedLetters;
     bool listsInAnyOrder = false;   // the items of a list may come in any order
-    bool degreeMarkOptional = false;  // an angle may be given without its degree mark
+    bool degreeMarkOptional = false;  // an angle may be given without the degree mark of its key
+    // How powers and roots are written is free where the question says nothing of them: where
+    // it speaks of exponents, of radicals or of roots, the form it asks for is kept.
+    bool powersOfProductsWrittenOut = true;  // a key's (jk)^{2} may be written j^{2}k^{2}
+    bool squareRootsAsHalfPowers = true;     // a key's x^{1/2} may be written sqr[x]
     bool thousandsSeparators = true;  // "1,234" may be one number with a thousands separator
     std::string functionLetters = "fgh";  // the letters that name a function before a bracket
 };

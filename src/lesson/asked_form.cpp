@@ -69,6 +69,51 @@ void addBracketedLetters(const std::string& text, std::set<char>& letters)
             letters.insert(text[p + 1]);
 }
 
+// The words that name an angle, a side of a triangle or the modulus of a complex number by its
+// letter.
+constexpr const char* kNamingWords[] = {"angle", "side", "modulus"};
+
+bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The letter that a naming word at p names, or 0: the letter after a blank ("Angle A", "side c",
+// "MODULUS r", "the angle q,"), or a capital written against the word ("angleB"; a small letter
+// there belongs to the word, as in "angles"). The letter stands alone: no letter and no raised
+// part after it ("angle between", "side of" name nothing).
+char letterNamedAt(const std::string& text, std::size_t p, std::size_t wordLength)
+{
+    std::size_t q = p + wordLength;
+    const bool glued = q < text.size() && isLetter(text[q]);
+    if (glued && !isCapital(text[q])) return 0;
+    if (!glued) {
+        if (q >= text.size() || text[q] != ' ') return 0;
+        while (q < text.size() && text[q] == ' ') ++q;
+    }
+    if (q >= text.size() || !isLetter(text[q])) return 0;
+    if (q + 1 < text.size() && (isLetter(text[q + 1]) || text[q + 1] == '\x1E' || text[q + 1] == '\x14')) return 0;
+    return text[q];
+}
+
+// The letters that the naming words name outside brackets. A bracket describes what the question
+// asks for and names nothing asked itself: "Find side b (adjacent to angle A)" asks for b only.
+void addNamedLetters(const std::string& text, std::set<char>& letters)
+{
+    int depth = 0;
+    for (std::size_t p = 0; p < text.size(); ++p) {
+        if (text[p] == '(') ++depth;
+        if (text[p] == ')' && depth > 0) --depth;
+        if (depth > 0 || (p > 0 && isLetter(text[p - 1]))) continue;
+        for (const char* word : kNamingWords) {
+            const std::size_t length = std::char_traits<char>::length(word);
+            if (p + length > text.size()) continue;
+            bool same = true;
+            for (std::size_t n = 0; n < length && same; ++n)
+                same = std::tolower(static_cast<unsigned char>(text[p + n])) == word[n];
+            if (!same) continue;
+            if (const char letter = letterNamedAt(text, p, length)) letters.insert(letter);
+        }
+    }
+}
+
 // A letter asked for by a question mark after it: "y=?", "A=?".
 void addQuestionedLetters(const std::string& text, std::set<char>& letters)
 {
@@ -122,6 +167,14 @@ void addAskedForm(const std::string& asked, AnswerRules& rules)
         if (form.sidesInOrder) rules.sidesInOrder = true;
     }
     if (has(asked, "place decimal")) rules.decimalsAsWritten = true;
+    // Instructions that speak of exponents, radicals or roots ask for powers and roots in their
+    // own form ("the POWER rule for exponents", "radical form"): there (jk)^2 is not j^2k^2, nor
+    // x^(1/2) the square root of x.
+    if (has(asked, "exponent")) {
+        rules.powersOfProductsWrittenOut = false;
+        rules.squareRootsAsHalfPowers = false;
+    }
+    if (has(asked, "radical") || has(asked, "root")) rules.squareRootsAsHalfPowers = false;
 }
 
 bool askedFormKeepsGrouping()
@@ -137,6 +190,7 @@ std::string askedUnknowns()
     addLettersAfter(INSTRUCTIONS, "for ", letters);
     addLettersAfter(INSTRUCTIONS, "value of ", letters);
     addBracketedLetters(INSTRUCTIONS, letters);
+    addNamedLetters(INSTRUCTIONS, letters);
     addQuestionedLetters(PROBLEM, letters);
     // "Solve the radical equation": the one unknown of the equation shown.
     std::string asked = INSTRUCTIONS;

@@ -15,7 +15,8 @@ namespace vovevez {
 //     grouping, so terms and factors keep their order and brackets keep their grouping;
 //   - a named form whose terms come in a fixed order ("in a+bi form", "in TRIGONOMETRIC form"),
 //     and the standard form of a line (ax+by=c), which also keeps the sides of its equation;
-//   - "as a four place decimal": numbers keep their decimal places.
+//   - "as a four place decimal": numbers keep their decimal places;
+//   - exponents, radicals or roots spoken of: powers and roots keep the form they are written in.
 void addAskedForm(const std::string& asked, AnswerRules& rules);
 
 // True when the question's answer keeps the grouping of its brackets, so that the clean-up of
@@ -23,9 +24,11 @@ void addAskedForm(const std::string& asked, AnswerRules& rules);
 bool askedFormKeepsGrouping();
 
 // The letters of the unknowns that the question asks for (INSTRUCTIONS, PROBLEM): "Solve for
-// x", "the formula ... for A", "the slope (m)", a problem "y=?", "the value of k", and the one
-// unknown of the equation that a "Solve" instruction refers to. Where the key holds no capital
-// letter the answer editor lowers what is typed, so the letters are lowered too.
+// x", "the formula ... for A", "the slope (m)", a problem "y=?", "the value of k", the angle,
+// side or modulus the question names by its letter ("Find Angle A", "Find angleB", "Find side
+// c", "MODULUS r"), and the one unknown of the equation that a "Solve" instruction refers to.
+// Where the key holds no capital letter the answer editor lowers what is typed, so the letters
+// are lowered too.
 std::string askedUnknowns();
 
 }  // namespace vovevez

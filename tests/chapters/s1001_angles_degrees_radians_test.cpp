@@ -219,6 +219,10 @@ TEST_F(AnglesTest, AnswersInTheNotationsStudentsWrite)
         {2, 1, 1, "1.6", "right"},
         {2, 1, 1, "1.60", "right"},
         {2, 1, 1, "1.5", "wrong"},
+        {2, 3, 1, "3.1", "right"},
+        // The answer is in radians: a degree mark makes another angle.
+        {2, 1, 1, "1.6{deg}", "wrong"},
+        {2, 3, 1, "3.1{deg}", "wrong"},
         {3, 1, 1, "91.7{deg}", "right"},
         {3, 1, 1, "91.7", "right"},  // the degree mark may be left out
         {3, 1, 1, "91.6{deg}", "wrong"},

@@ -195,5 +195,25 @@ TEST_F(LawOfSinesTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a1011, cases);
 }
 
+// The side or angle asked for by its letter may be named before its value; another letter may
+// not, and a side takes no degree mark.
+TEST_F(LawOfSinesTest, TheAskedSideOrAngleNamedBeforeItsValue)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "a=36.2", "right"},
+        {1, 1, 1, "c=36.2", "wrong"},
+        {1, 1, 1, "36.2{deg}", "wrong"},
+        {2, 1, 1, "A=53.9{deg}", "right"},
+        {2, 1, 1, "A=53.9", "right"},
+        {2, 1, 1, "53.9{deg}=A", "right"},
+        {2, 1, 1, "B=53.9{deg}", "wrong"},
+        {2, 1, 1, "C=53.9{deg}", "wrong"},
+        {2, 1, 1, "A=53.8{deg}", "wrong"},
+        {3, 1, 1, "B=124.7{deg}", "right"},
+        {3, 1, 1, "A=124.7{deg}", "wrong"},
+    };
+    testing::expectNotationVerdicts(a1011, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -216,5 +216,26 @@ TEST_F(LawOfCosinesTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a1012, cases);
 }
 
+// The angle or side asked for by its letter ("Find angleA.", "Find side c") may be named before
+// its value; another letter may not, and a side takes no degree mark.
+TEST_F(LawOfCosinesTest, TheAskedAngleOrSideNamedBeforeItsValue)
+{
+    const testing::TypedCase cases[] = {
+        {2, 1, 1, "A=36.5{deg}", "right"},
+        {2, 1, 1, "A=36.5", "right"},
+        {2, 1, 1, "B=36.5{deg}", "wrong"},
+        {3, 1, 1, "B=129.6{deg}", "right"},
+        {3, 1, 1, "A=129.6{deg}", "wrong"},
+        {4, 0, 1, "c=41.7", "right"},
+        {4, 0, 1, "41.7=c", "right"},
+        {4, 0, 1, "a=41.7", "wrong"},
+        {4, 0, 1, "b=41.7", "wrong"},
+        {4, 0, 1, "c=41.8", "wrong"},
+        {4, 0, 1, "41.7{deg}", "wrong"},
+        {4, 0, 1, "c=41.7{deg}", "wrong"},
+    };
+    testing::expectNotationVerdicts(a1012, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -329,6 +329,24 @@ TEST_F(ComplexFormTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a1013, cases);
 }
 
+// The modulus r and the angle the question names may be named before their values; another
+// letter may not.
+TEST_F(ComplexFormTest, TheAskedModulusOrAngleNamedBeforeItsValue)
+{
+    const testing::TypedCase cases[] = {
+        {1, 1, 1, "r={sqrt}41{sqrt}", "right"},
+        {1, 1, 1, "{sqrt}41{sqrt}=r", "right"},
+        {1, 1, 1, "z={sqrt}41{sqrt}", "wrong"},
+        {1, 1, 1, "r={sqrt}14{sqrt}", "wrong"},
+        {1, 1, 1, "r=41", "wrong"},
+        {1, 2, 1, "r=3{sqrt}5{sqrt}", "right"},
+        {1, 2, 1, "r={sqrt}45{sqrt}", "wrong"},  // not simplified
+        {2, 1, 1, "q=51.3{deg}", "right"},
+        {2, 1, 1, "r=51.3{deg}", "wrong"},
+    };
+    testing::expectNotationVerdicts(a1013, cases);
+}
+
 // The instructions name the form: a+bi keeps the real part first, the trigonometric form
 // cos before i sin.
 TEST_F(ComplexFormTest, TheFormTheInstructionsNameIsKept)

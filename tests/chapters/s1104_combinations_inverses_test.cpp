@@ -240,5 +240,27 @@ TEST_F(CombinationTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a1104, cases);
 }
 
+// The square root is the power 1/2 written another way: f(x)=x^(1/2) may be typed as the square
+// root of x; another power or radicand stays wrong, and a root the key writes stays a root.
+TEST_F(CombinationTest, TheSquareRootAndThePowerOneHalf)
+{
+    const std::uint64_t half = seedWhere(a1104, 3, 4, [] { return CPT == "x^{1\\2}"; });
+    ASSERT_NE(half, 0u);
+    buildFresh(a1104, 3, 4, half);
+    ASSERT_EQ(CPT, "x^{1\\2}");
+    const testing::TypedCase cases[] = {
+        {3, 4, half, "{sqrt}x{sqrt}", "right"},
+        {3, 4, half, "x{up}1/2", "right"},
+        {3, 4, half, "x{up}1/3", "wrong"},
+        {3, 4, half, "x{up}2", "wrong"},
+        {3, 4, half, "{sqrt}x+1{sqrt}", "wrong"},  // g inside: h itself, not f
+        {3, 4, half, "1/{sqrt}x{sqrt}", "wrong"},
+        {3, 3, 1, "{sqrt}x{sqrt}", "right"},  // f(x) = sqr[x]
+        {3, 3, 1, "x{up}1/2", "wrong"},
+        {5, 3, 1, "(x-3){up}1/2", "wrong"},  // the inverse sqr[x-3]
+    };
+    testing::expectNotationVerdicts(a1104, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -217,6 +217,38 @@ TEST_F(LogarithmicFormsTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a904, cases);
 }
 
+// log with no base is the common logarithm: for 10^0=1 and 10^2=100 the logarithmic form may
+// leave the base 10 out. Another base, ln, or the numbers swapped stay wrong, and so does log
+// alone where the base is not 10.
+TEST_F(LogarithmicFormsTest, TheCommonLogarithmWithoutItsBase)
+{
+    const struct {
+        std::int32_t type;
+        double base;
+        const char* comparison;
+        const char* keys;
+        const char* verdict;
+    } cases[] = {
+        {1, 10, "log^{10}1=0", "log1=0", "right"},
+        {1, 10, "log^{10}1=0", "0=log1", "right"},
+        {1, 10, "log^{10}1=0", "log{down}10{up}1=0", "right"},
+        {1, 10, "log^{10}1=0", "log{down}2{up}1=0", "wrong"},
+        {1, 10, "log^{10}1=0", "ln1=0", "wrong"},
+        {1, 10, "log^{10}1=0", "log0=1", "wrong"},
+        {1, 10, "log^{10}1=0", "10{up}0{down}=1", "wrong"},  // the problem copied back
+        {3, 10, "log^{10}100=2", "log100=2", "right"},
+        {3, 10, "log^{10}100=2", "log2=100", "wrong"},
+        {3, 10, "log^{10}100=2", "log10=2", "wrong"},
+        {1, 7, "log^{7}1=0", "log1=0", "wrong"},
+        {3, 7, "log^{7}49=2", "log49=2", "wrong"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(seedWhere(a904, 1, c.type, [&] { return BASE == c.base; }), 0u);
+        ASSERT_EQ(CPT, c.comparison);
+        EXPECT_EQ(testing::typedVerdict(c.keys), c.verdict) << c.keys << " against " << CPT;
+    }
+}
+
 // "Solve for x": x may be named before the value; another letter may not.
 TEST_F(LogarithmicFormsTest, TheAskedUnknownNamedBeforeTheValue)
 {

@@ -362,5 +362,24 @@ TEST_F(LogarithmRulesTest, AnswersInTheNotationsStudentsWrite)
     testing::expectNotationVerdicts(a905, cases);
 }
 
+// One logarithm asked for: the key's power of a product of letters may be written out, with the
+// exponents where the letters have them; the key's square root stays a root.
+TEST_F(LogarithmRulesTest, ThePowersInsideTheLogarithmWrittenOut)
+{
+    const testing::TypedCase cases[] = {
+        {2, 3, 1, "log{down}6{up}(r{up}8{down}s{up}8{down})", "right"},
+        {2, 3, 1, "log{down}6{up}(s{up}8{down}r{up}8{down})", "right"},
+        {2, 3, 1, "log{down}6{up}r{up}8{down}s{up}8", "right"},
+        {2, 3, 1, "log{down}6{up}(rs{up}8{down})", "wrong"},  // (rs)^8 is not rs^8
+        {2, 3, 1, "log{down}6{up}(r{up}8{down}s)", "wrong"},
+        {2, 3, 1, "log{down}6{up}(r{up}8{down}s{up}7{down})", "wrong"},
+        {2, 3, 1, "8log{down}6{up}(rs)", "wrong"},  // the coefficient kept: not one logarithm
+        {2, 3, 1, "log(r{up}8{down}s{up}8{down})", "wrong"},  // the base 10, not 6
+        {1, 4, 1, "log{down}6{up}{sqrt}r{sqrt}", "right"},
+        {1, 4, 1, "log{down}6{up}r{up}1/2", "wrong"},
+    };
+    testing::expectNotationVerdicts(a905, cases);
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -116,6 +116,64 @@ TEST(AnswerForm, CoefficientFractionsAndPowersOfFunctions)
     });
 }
 
+// Notations of one answer that the form makes alike without working anything out: the common
+// logarithm with or without its base, a key's power of a product of letters written out, a key's
+// power 1/2 as the square root; and what stays apart from them.
+TEST(AnswerForm, LogarithmsPowersAndRootsWrittenAnotherWay)
+{
+    expectSame({
+        {"log1=0", "log^{10}1=0", true},
+        {"log^{10}x", "logx", true},
+        {"log1=0", "log^{7}1=0", false},  // another base
+        {"ln1=0", "log^{10}1=0", false},
+        {"log^{2}1=0", "log^{10}1=0", false},
+        {"log^{6}(j^{2}k^{2})", "log^{6}(jk)^{2}", true},
+        {"log^{6}(k^{2}j^{2})", "log^{6}(jk)^{2}", true},
+        {"log^{6}(jk^{2})", "log^{6}(jk)^{2}", false},
+        {"log^{6}(j^{2}k)", "log^{6}(jk)^{2}", false},
+        {"log^{6}(j^{2}k^{3})", "log^{6}(jk)^{2}", false},
+        {"(log^{6}jk)^{2}", "log^{6}(jk)^{2}", false},  // the square of the logarithm
+        {"4j^{2}", "(2j)^{2}", false},                    // a number's power is worked out: no
+        {"2^{2}j^{2}", "(2j)^{2}", false},
+        {"j^{4}k^{2}", "(j^{2}k)^{2}", false},            // exponents multiplied: no
+        {"(ab)^{2}", "a^{2}b^{2}", false},                // the key's own form is the one asked
+        {"sqr[x]", "x^{1\\2}", true},
+        {"sqr[x+1]", "(x+1)^{1/2}", true},
+        {"sqr[x]", "x^{1/3}", false},
+        {"sqr[#x]", "x^{1/2}", false},  // a cube root
+        {"sqr[#x]", "x^{1/3}", false},
+        {"sqr[x+1]", "x^{1/2}", false},
+        {"1/sqr[x]", "x^{1/2}", false},
+        {"sqr[x]", "x^{2/4}", false},
+        {"x^{1/2}", "sqr[x]", false},  // the key's own form is the one asked
+    });
+    // Where the question speaks of exponents or radicals, their form is kept.
+    AnswerRules powersAsked;
+    powersAsked.powersOfProductsWrittenOut = false;
+    powersAsked.squareRootsAsHalfPowers = false;
+    expectSame({{"x^{3}y^{3}", "(xy)^{3}", false}, {"sqr[17]", "17^{1/2}", false}, {"log1=0", "log^{10}1=0", true}},
+               powersAsked);
+    expectSame({{"x^{3}y^{3}", "(xy)^{3}", true}, {"sqr[17]", "17^{1/2}", true}});
+}
+
+// A degree mark may be left out where the key has one, never added where it has none: 3.1
+// radians is not the angle 3.1 degrees, nor 36.2 units of length an angle.
+TEST(AnswerForm, ADegreeMarkOnlyWhereTheKeyHasOne)
+{
+    AnswerRules optional;
+    optional.degreeMarkOptional = true;
+    expectSame({
+        {"51.2", "51.2\xBA", true},
+        {"51.2\xBA", "51.2\xBA", true},
+        {"3.1\xBA", "3.1", false},
+        {"-3.1\xBA", "-3.1", false},
+        {"36.2\xBA", "36.2", false},
+        {"50,130\xBA", "50\xBA,130\xBA", true},
+    },
+               optional);
+    expectSame({{"51.2", "51.2\xBA", false}});
+}
+
 // f, g and h read as functions before a bracket only where the rules name them so.
 TEST(AnswerForm, LettersThatNameFunctions)
 {

@@ -229,6 +229,13 @@ TEST_F(AnswerNotationTest, DegreeMarksIntervalsAndTheTimesKey)
         {"31.1\xBA", "31.1", "wrong"},
         {"31.1\xBA", "31.1{deg}", "right"},
         {"sin50\xBA", "sin50", "wrong"},
+        {"53.9\xBA", "53.9{deg}", "right", "53.9", "", "yes"},
+        {"53.9\xBA", "53.9", "right", "53.9", "", "yes"},
+        // Never added where the key has none: an angle in radians, a length.
+        {"3.1", "3.1", "right", "", "", "yes"},
+        {"3.1", "3.1{deg}", "wrong", "", "", "yes"},
+        {"-1.6", "-1.6{deg}", "wrong", "", "", "yes"},
+        {"36.2", "36.2{deg}", "wrong", "", "", "yes"},
         // A range in interval notation.
         {"-1\xA3x\xA3" "1", "[-1,1]", "right"},
         {"-1\xA3x\xA3" "1", "(-1,1)", "wrong"},
@@ -247,6 +254,45 @@ TEST_F(AnswerNotationTest, DegreeMarksIntervalsAndTheTimesKey)
         // Radicals are not simplified for the student.
         {"2sqr[2]", "{sqrt}8{sqrt}", "wrong"},
         {"2sqr[2]", "2{sqrt}2{sqrt}", "right"},
+    };
+    expectVerdicts(cases);
+}
+
+// The common logarithm with or without its base, a key's power of a product of letters written
+// out, and a key's power 1/2 as the square root; where the key writes the product of powers or
+// the root, or the instructions speak of exponents or radicals, the form asked.
+TEST_F(AnswerNotationTest, LogarithmsPowersAndRootsInOtherNotations)
+{
+    const char* powerRule = "Simplify using the POWER rule for exponents. ";
+    const char* rationalExponent = "Write the radical with a rational exponent.";
+    const char* radicalExpression = "Simplify the radical expression.";
+    const NotationCase cases[] = {
+        {"log^{10}1=0", "log1=0", "right"},
+        {"log^{10}1=0", "log{down}10{up}1=0", "right"},
+        {"log^{10}1=0", "log{down}2{up}1=0", "wrong"},  // another base
+        {"log^{10}1=0", "ln1=0", "wrong"},
+        {"log^{10}1=0", "log1=1", "wrong"},
+        {"log^{7}1=0", "log1=0", "wrong"},  // log alone is the logarithm to the base 10
+        {"log^{6}(jk)^{2}", "log{down}6{up}(j{up}2{down}k{up}2{down})", "right"},
+        {"log^{6}(jk)^{2}", "log{down}6{up}(jk{up}2{down})", "wrong"},  // (jk)^2 is not jk^2
+        {"log^{6}(jk)^{2}", "log{down}6{up}(j{up}2{down}k)", "wrong"},
+        {"log^{6}(jk)^{2}", "log{down}6{up}(jk)", "wrong"},
+        {"log^{6}(jk)^{2}", "log{down}6{up}(j{up}2{down}k{up}2{down})", "right", "", "Simplify."},
+        {"x^{1\\2}", "{sqrt}x{sqrt}", "right"},
+        {"x^{1\\2}", "x{up}1/2", "right"},
+        {"x^{1\\2}", "x{up}1/3", "wrong"},
+        {"x^{1\\2}", "{sqrt}x+1{sqrt}", "wrong"},
+        {"x^{1\\2}", "1/{sqrt}x{sqrt}", "wrong"},
+        // The form the key or the instructions ask for.
+        {"sqr[x-3]", "(x-3){up}1/2", "wrong"},
+        {"a^{2}b^{2}", "(ab){up}2", "wrong"},
+        {"(xy)^{3}", "x{up}3{down}y{up}3", "right"},
+        {"(xy)^{3}", "x{up}3{down}y{up}3", "wrong", "", powerRule},
+        {"(xy)^{3}", "(xy){up}3", "right", "", powerRule},
+        {"17^{1\\2}", "{sqrt}17{sqrt}", "right"},
+        {"17^{1\\2}", "{sqrt}17{sqrt}", "wrong", "", rationalExponent},
+        {"17^{1\\2}", "{sqrt}17{sqrt}", "wrong", "", radicalExpression},
+        {"17^{1\\2}", "17{up}1/2", "right", "", rationalExponent},
     };
     expectVerdicts(cases);
 }

@@ -123,6 +123,12 @@ TEST_F(AskedFormTest, AFormNamedByTheInstructionsIsKept)
 TEST_F(AskedFormTest, TheAskedUnknownMayBeNamedBeforeItsValue)
 {
     const char* percent = "Solve using the basic percent formula PB=A for A";
+    const char* angleA = "Find Angle A to the nearest tenth.";
+    const char* sinesGiven = "Given a triangle with C= 115\xBA and c=43 and a=37";
+    const char* sideC = "Find side c to the nearest tenth.";
+    const char* cosinesGiven = "Given a triangle with a=35, b=46 and C= 62";
+    const char* modulus = "Find the absolute value or MODULUS r of the complex number z. ";
+    const char* sideB = "Find side b (adjacent to angle A)  to the nearest tenth.";
     const AskedCase cases[] = {
         {"Solve for x", "log\x14" "7\x15x`=`3", "343", "x=343", "right", "", "yes"},
         {"Solve for x", "log\x14" "7\x15x`=`3", "343", "343=x", "right", "", "yes"},
@@ -145,6 +151,25 @@ TEST_F(AskedFormTest, TheAskedUnknownMayBeNamedBeforeItsValue)
         {"Name the graph. Complete the equation.", "y=?", "sinx", "y=sinx", "right"},
         {"Name the graph. Complete the equation.", "y=?", "sinx", "x=siny", "wrong"},
         {"Name the graph. Complete the equation.", "y=?", "sinx", "f=sinx", "wrong"},
+        // The angle, side or modulus asked for by its letter.
+        {angleA, sinesGiven, "51.2\xBA", "A=51.2{deg}", "right", "51.2", "yes"},
+        {angleA, sinesGiven, "51.2\xBA", "A=51.2", "right", "51.2", "yes"},
+        {angleA, sinesGiven, "51.2\xBA", "51.2{deg}=A", "right", "51.2", "yes"},
+        {angleA, sinesGiven, "51.2\xBA", "B=51.2{deg}", "wrong", "51.2", "yes"},  // another angle
+        {angleA, sinesGiven, "51.2\xBA", "A=51.3{deg}", "wrong", "51.2", "yes"},
+        {angleA, sinesGiven, "51.2\xBA", "A=", "wrong", "51.2", "yes"},
+        {"Find angleB.", "Given a triangle with a=25, b=33 and c=42", "51.8\xBA", "B=51.8{deg}", "right", "51.8",
+         "yes"},
+        {"Find angleB.", "Given a triangle with a=25, b=33 and c=42", "51.8\xBA", "C=51.8{deg}", "wrong", "51.8",
+         "yes"},
+        {sideC, cosinesGiven, "42.8", "c=42.8", "right", "", "yes"},
+        {sideC, cosinesGiven, "42.8", "a=42.8", "wrong", "", "yes"},
+        {sideC, cosinesGiven, "42.8", "c=42.8{deg}", "wrong", "", "yes"},  // a side is no angle
+        {modulus, "z=5+3i", "sqr[34]", "r={sqrt}34{sqrt}", "right"},
+        {modulus, "z=5+3i", "sqr[34]", "z={sqrt}34{sqrt}", "wrong"},
+        {modulus, "z=5+3i", "sqr[34]", "r={sqrt}35{sqrt}", "wrong"},
+        {sideB, "A=45.0\xBA c=8", "5.7", "b=5.7", "right"},
+        {sideB, "A=45.0\xBA c=8", "5.7", "a=5.7", "wrong"},  // the angle in brackets is not asked
         // The argument of a function is no unknown asked for.
         {"Find (f+g)(x)", "f(x)=2x\rg(x)=x+1", "3x+1", "x=3x+1", "wrong"},
         // "a" before a word is the article, never an unknown.
@@ -210,6 +235,25 @@ TEST_F(AskedFormTest, TheUnknownsAQuestionAsksFor)
         {"Evaluate the variable expression when a=2,b=3 Use a slash (/) for a fraction.", "a+b", "5", ""},
         {"Find the numbers. Separate the numbers with a comma.", "The sum of 3 consecutive integers is 48.",
          "15,16,17", ""},
+        // An angle, a side or a modulus named by its letter.
+        {"Find Angle A to the nearest tenth.", "Given a triangle with C= 115\xBA and c=43 and a=37", "51.2\xBA", "a"},
+        {"Find angleC.", "Given a triangle with a=32, b=39 and c=33", "65.8\xBA", "c"},
+        {"If there are 2 soloutions find the OBTUSE Angle B to the nearest tenth.If there are NO solutions type the "
+         "word 'no'",
+         "Given a triangle with A= 30\xBA and a=31 and b=51", "124.7\xBA", "b"},
+        {"Find side c to the nearest tenth.", "Given a triangle with a=25, b=33 and C= 91", "41.7", "c"},
+        {"Find side b (adjacent to angle A)  to the nearest tenth.", "A=45.0\xBA c=8", "5.7", "b"},
+        {"Find the absolute value or MODULUS r of the complex number z. ", "z=4+5i", "sqr[41]", "r"},
+        {"Find the angle q, the ARGUMENT (or AMPLITUDE) of the complex number z,  to the nearest tenth.", "z=4+5i",
+         "51.3\xBA", "q"},
+        // The words name nothing where no letter of its own follows them.
+        {"Find the measure of each of the equal angles.", "", "19", ""},
+        {"Find all three sides of the triangle. Separate them with a comma.", "", "11,44,44", ""},
+        {"Transform the expression as a function of an angle between 0* and 90*", "sin44*cos16*+cos44*sin16*",
+         "sin60\xBA", ""},
+        {"A circle has the given radius r. Find the length of the arc intercepted by the given central angle to the "
+         "nearest tenth.",
+         "r= 13\rq= 255\xBA", "57.9", ""},
     };
     for (const Case& c : cases) {
         INSTRUCTIONS = c.instructions;
