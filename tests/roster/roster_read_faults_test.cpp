@@ -138,6 +138,42 @@ TEST_F(RosterReadFaults, TheTeacherPageAndSignInToldTheyCannotReadChangeNothingA
     EXPECT_TRUE(MENUFORM->isVisible());
 }
 
+// A teacher page opened while the class database cannot be read lists nobody; a click on its
+// empty member grid then offers no member actions: not for nobody, and not for a member chosen
+// on an earlier showing, whom the grid no longer lists. Back on a sound disk the page lists the
+// members again and the actions come with a member's click.
+TEST_F(RosterReadFaults, AMemberListThatCannotBeReadOffersNoMemberActions)
+{
+    const struct {
+        const char* what;
+        int chosenBefore;  // the member row clicked on an earlier showing; -1 none
+    } cases[] = {{"no member chosen before", -1}, {"Jane chosen on an earlier showing", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectedPW = "";
+        if (c.chosenBefore >= 0) clickMember(c.chosenBefore);
+        const std::string chosen = SelectedPW;
+        platform::unloadAllForms();
+        readsFail(true);
+        toldCannotBeRead("the teacher page", [] { LOGIN->showTEACHERpage(); });
+        LoginForm& login = *LOGIN;
+        ASSERT_TRUE(login.FrameMENU.isVisible());
+        EXPECT_EQ(login.dgCLASSLIST.dataRowCount(), 0);
+        login.dgCLASSLIST.mouseDown(1, 0, 50, 300);
+        EXPECT_FALSE(login.StudentDecision.isVisible());
+        EXPECT_EQ(SelectedPW, chosen);
+
+        readsFail(false);
+        login.showTEACHERpage();
+        ASSERT_EQ(column(login.dgCLASSLIST, 0), (std::vector<std::string>{"PD01001", "JS01002"}));
+        clickMember(1);
+        EXPECT_TRUE(login.StudentDecision.isVisible());
+        EXPECT_EQ(SelectedPW, "JS01002");
+        expectSignedInUnchanged();
+    }
+    EXPECT_EQ(ends, 0);
+}
+
 // In the manner of the database engine's own tests: an I/O error at each read of one class's
 // creation in turn, from the first to the last. None ends the program; each is told in plain
 // words; every class is in the file whole or not at all, and the page goes on.

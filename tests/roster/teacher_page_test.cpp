@@ -46,13 +46,22 @@ TEST_F(TeacherPage, ListsTheClassesAndTheFirstClassesMembers)
 TEST_F(TeacherPage, AMemberClickSelectsWithoutSigningHimIn)
 {
     LoginForm& login = *LOGIN;
-    login.dgCLASSLIST.mouseDown(1, 0, 50, 5000);  // below the rows
-    EXPECT_TRUE(login.StudentDecision.isVisible());
+    // Below the rows before any member was chosen: no member, so no member actions.
+    CHapLIST = 5;
+    login.dgCLASSLIST.mouseDown(1, 0, 50, 5000);
+    EXPECT_FALSE(login.StudentDecision.isVisible());
+    EXPECT_EQ(CHapLIST, 1);
     EXPECT_EQ(SelectedPW, "");
     clickMember(1);
+    EXPECT_TRUE(login.StudentDecision.isVisible());
     EXPECT_EQ(SelectedPW, "JS01002");
     EXPECT_EQ(SelectedFirstLast, "Jane Smith");
     EXPECT_EQ(login.txtSTUDENTlast.text(), "Smith");
+    // Below the rows once a listed member is chosen: his actions again, the choice unchanged.
+    login.StudentDecision.setVisible(false);
+    login.dgCLASSLIST.mouseDown(1, 0, 50, 5000);
+    EXPECT_TRUE(login.StudentDecision.isVisible());
+    EXPECT_EQ(SelectedPW, "JS01002");
     clickMember(0);
     EXPECT_EQ(SelectedPW, "PD01001");
     expectSignedInUnchanged();
