@@ -196,8 +196,11 @@ void doPRELIMS()
     // is told what to write where, and the program ends before it creates any file.
     const auto mode = platform::settingChoice(platform::kSignInMode, {"standalone", "network"});
     if (!mode) {
-        platform::MsgBox(std::string("The setting ") + platform::kSignInMode + " is \"" +
-                             platform::setting(platform::kSignInMode) + "\", which Vovevez does not know." + "\r\n" +
+        // The value is shown quoted, with any control character written as its code, so that a line
+        // break or another invisible character in it shows as what it is.
+        platform::MsgBox(std::string("The setting ") + platform::kSignInMode + " is " +
+                             platform::ReportedValue::describe(platform::setting(platform::kSignInMode)) +
+                             ", which Vovevez does not know." + "\r\n" +
                              "It must be standalone or network." + "\r\n" + "The settings file is " +
                              platform::settingsFilePath() + "\r\n" + "Vovevez ends now.",
                          platform::MsgStyle::Critical);

@@ -33,6 +33,8 @@ void openGradeRow()
 {
     rs = std::make_shared<platform::Recordset>();
     TABLENAME = StudentPW;
+    // A grade table that is not whole takes no answer: what it holds could not be read back.
+    requireWholeGradeTable(TABLENAME);
     const platform::Where key = gradeRowKey(CHAPter, lessonX);
     if (const std::optional<double> record = keptGradeRowRecord()) {
         rs->Open(cnn, TABLENAME, platform::Where::equals("Record", *record) && key, platform::LockType::Pessimistic);

@@ -412,6 +412,9 @@ void Connection::Open(const std::string& connectionText)
 
     const QString name = QString::fromStdString(qtName_);
     std::optional<QSqlError> failure;
+    // The engine's code of a failure, a failed read told apart from a damaged file while the file
+    // is still open (see damagedOrFailedRead).
+    std::optional<int> failureCode;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(physical);
@@ -431,11 +434,15 @@ void Connection::Open(const std::string& connectionText)
             if (!failure && !parsed.journal.isEmpty() &&
                 !probe.exec(QStringLiteral("PRAGMA journal_mode = ") + parsed.journal))
                 failure = probe.lastError();
+            bool numeric = false;
+            const int code = failure ? failure->nativeErrorCode().toInt(&numeric) : 0;
+            if (numeric) failureCode = damagedOrFailedRead(engineHandle(db), code);
         }
         if (failure) db.close();
     }
     if (failure) {
         QSqlDatabase::removeDatabase(name);
+        if (failureCode) engineFailure("opening the database", *failureCode, failure->databaseText(), {});
         engineFailure("opening the database", *failure, {});
     }
     static long long sessions = 0;
@@ -714,14 +721,30 @@ bool Catalog::nameInUse(const std::string& name) const
     return schemaNameTaken(*connection_, fromCp1252(name));
 }
 
+namespace {
+
+// The engine's quick check of the file's pages and indexes: "ok", or what it found first.
+QString quickCheck(const Connection& connection)
+{
+    StatementRun query = execute(connection, QStringLiteral("PRAGMA quick_check(1)"), {}, "checking the database");
+    return query.next() ? query.value(0).toString() : QStringLiteral("no answer to the check");
+}
+
+bool checkPassed(const QString& verdict) { return verdict.compare(QStringLiteral("ok"), Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
 std::string Catalog::damage() const
 {
-    QString verdict;
-    {
-        StatementRun query = execute(*connection_, QStringLiteral("PRAGMA quick_check(1)"), {}, "checking the database");
-        verdict = query.next() ? query.value(0).toString() : QStringLiteral("no answer to the check");
+    QString verdict = quickCheck(*connection_);
+    if (!checkPassed(verdict) && checkMetAFailedRead(verdict)) {
+        // A page that the disk failed to give is no damaged page: the file is checked again, and
+        // one that then passes is whole. A disk that fails the same way again fails the read.
+        verdict = quickCheck(*connection_);
+        if (!checkPassed(verdict) && checkMetAFailedRead(verdict))
+            raiseError(errDiskWrite, "checking the database: a page of the file could not be read");
     }
-    if (verdict.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0) return toCp1252(verdict);
+    if (!checkPassed(verdict)) return toCp1252(verdict);
     if (!hasDescriptionsTable(*connection_)) return "the table of column descriptions is missing";
     return {};
 }

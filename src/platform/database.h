@@ -217,6 +217,8 @@ public:
     bool nameInUse(const std::string& name) const;
     // What is wrong with the file as a database of this layer, in a few words: the engine's quick
     // check of its pages and indexes, and the layer's own table of descriptions; "" when sound.
+    // A page that the disk fails to give is no damage: the check is made again, and a disk that
+    // fails it again is a failed read (errDiskWrite), not a damaged file.
     std::string damage() const;
     // The names of a table's columns in their order, without reading its rows; no table of that
     // name (in any letter case) is a failure.

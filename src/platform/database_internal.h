@@ -150,6 +150,16 @@ private:
 };
 
 QString quoteIdentifier(QString name);
+// The engine reports a page that the disk failed to give (an EIO of a dropped share, say) as a
+// malformed file, as it reports a damaged page. For such a result code, what it was is found out
+// at once on the handle: the engine's check of the file and, where that cannot run, a read of the
+// whole file through the engine's file layer. A file that checks whole (the read has passed) or
+// that the disk does not give is a failed read (SQLITE_IOERR_READ is returned); only a file that
+// reads and is found damaged keeps the code. Any other code is returned as it is.
+int damagedOrFailedRead(sqlite3* handle, int resultCode);
+// True when a verdict of the engine's check of a file says that it could not read a page (it names
+// the I/O error it met, or the page it failed to get), rather than what it found wrong in a page.
+bool checkMetAFailedRead(const QString& verdict);
 // The failure of an engine's result code and message, naming `what` and never the tables in
 // `hidden`.
 [[noreturn]] void engineFailure(const char* what, int resultCode, const QString& message, const QStringList& hidden);

@@ -1,6 +1,7 @@
 // Statements of the database layer: prepared once per connection and text, run with bound values
 // straight on the engine's handle behind the Qt connection, their rows read forward.
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QString>
@@ -13,11 +14,71 @@
 
 namespace vovevez::platform::detail {
 
+bool checkMetAFailedRead(const QString& verdict)
+{
+    if (verdict.contains(QStringLiteral("failed to get page"))) return true;
+    static const QRegularExpression code(QStringLiteral("unable to get the page\\. error code=(\\d+)"));
+    const QRegularExpressionMatch found = code.match(verdict);
+    return found.hasMatch() && (found.captured(1).toInt() & 0xFF) == SQLITE_IOERR;
+}
+
 namespace {
 
 QString engineMessage(sqlite3* handle)
 {
     return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(handle)));
+}
+
+// True when every byte of the connection's main file reads through the engine's file layer.
+bool everyPageReads(sqlite3* handle)
+{
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return false;
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return false;
+    constexpr int kChunk = 4096;
+    QByteArray buffer(kChunk, '\0');
+    for (sqlite3_int64 offset = 0; offset < size; offset += kChunk) {
+        const int result = file->pMethods->xRead(file, buffer.data(), kChunk, offset);
+        // The last piece of the file may be shorter than a whole piece.
+        if (result != SQLITE_OK && result != SQLITE_IOERR_SHORT_READ) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int damagedOrFailedRead(sqlite3* handle, int resultCode)
+{
+    if ((resultCode & 0xFF) != SQLITE_CORRUPT) return resultCode;
+    sqlite3_stmt* check = nullptr;
+    int step = SQLITE_ERROR;
+    QString verdict;
+    if (sqlite3_prepare_v2(handle, "PRAGMA quick_check(1)", -1, &check, nullptr) == SQLITE_OK && check) {
+        step = sqlite3_step(check);
+        if (step == SQLITE_ROW)
+            verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
+    }
+    sqlite3_finalize(check);
+    if (step == SQLITE_ROW) {
+        if (verdict.compare(QStringLiteral("ok"), Qt::CaseInsensitive) == 0 || checkMetAFailedRead(verdict))
+            return SQLITE_IOERR_READ;
+        return resultCode;
+    }
+    return everyPageReads(handle) ? resultCode : SQLITE_IOERR_READ;
+}
+
+namespace {
+
+// A failure of a statement on the engine's handle (see damagedOrFailedRead).
+[[noreturn]] void statementFailure(sqlite3* handle, const char* what, int resultCode, const QString& message,
+                                   const QStringList& hidden)
+{
+    const int failure = damagedOrFailedRead(handle, resultCode);
+    engineFailure(what, failure,
+                  failure == resultCode ? message : QStringLiteral("the disk failed a read (") + message + QStringLiteral(")"),
+                  hidden);
 }
 
 std::unique_ptr<PreparedStatement> prepared(sqlite3* handle, const QString& sql, const char* what, const QStringList& hidden)
@@ -28,7 +89,7 @@ std::unique_ptr<PreparedStatement> prepared(sqlite3* handle, const QString& sql,
     if (result != SQLITE_OK) {
         const QString message = engineMessage(handle);
         sqlite3_finalize(statement);
-        engineFailure(what, result, message, hidden);
+        statementFailure(handle, what, result, message, hidden);
     }
     // Text without a statement (blank, or only a comment) is nothing the layer runs.
     if (!statement) engineFailure(what, SQLITE_MISUSE, QStringLiteral("The statement is empty."), hidden);
@@ -135,7 +196,7 @@ void StatementRun::start(const QVariantList& params, const char* what, const QSt
     if (result != SQLITE_DONE) {
         const QString message = engineMessage(handle_);
         sqlite3_reset(statement);
-        engineFailure(what, result, message, hidden);
+        statementFailure(handle_, what, result, message, hidden);
     }
     // A statement that changes rows has done all its work in its first step.
     lastInsertId_ = sqlite3_last_insert_rowid(handle_);
@@ -155,7 +216,7 @@ bool StatementRun::next()
     if (result != SQLITE_DONE) {
         const QString message = engineMessage(handle_);
         sqlite3_reset(statement_->get());
-        engineFailure(what_, result, message, hidden_);
+        statementFailure(handle_, what_, result, message, hidden_);
     }
     return false;
 }

@@ -85,7 +85,9 @@ int layerClose(sqlite3_file* file)
 
 int layerRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
 {
-    if (readFails()) return SQLITE_IOERR_READ;
+    // As the operating system's layer answers a read that the disk fails with EIO: the engine then
+    // reports the file as malformed, as it would on a real disk.
+    if (readFails()) return SQLITE_IOERR_CORRUPTFS;
     return realOf(file)->pMethods->xRead(realOf(file), buffer, amount, offset);
 }
 

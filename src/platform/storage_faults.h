@@ -23,8 +23,8 @@ enum class StorageFault {
     // The write numbered `failingWrite` fails with an I/O error; with `persists`, so does every
     // write after it.
     WriteFails,
-    // The read numbered `failingRead` fails with an I/O error; with `persists`, so does every
-    // read after it.
+    // The read numbered `failingRead` fails with an I/O error, as a disk that answers EIO; with
+    // `persists`, so does every read after it.
     ReadFails,
     // Every deletion of a file fails with an I/O error: the journal that ends each unit of work
     // stays, and every reader after it must undo it first.

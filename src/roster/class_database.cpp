@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <limits>
+#include <source_location>
 
 #include "core/shared_state.h"
 #include "platform/database.h"
@@ -202,6 +204,56 @@ bool isGradeTable(const std::string& name)
     return found == 4;
 }
 
+namespace {
+
+// A grade table that is not whole: a failure of the class database's file, told like a damaged
+// file in the words that say what is wrong.
+class DamagedGradeTable : public platform::RuntimeFailure {
+public:
+    DamagedGradeTable(const std::string& words, std::source_location where = std::source_location::current())
+        : RuntimeFailure(platform::errDatabaseDamaged, words, where)
+    {
+    }
+};
+
+// The member whose grade table it is, as the table's description of Chapter names him.
+std::string gradeTableMember(const std::string& table)
+{
+    try {
+        const std::string name = platform::Trim(Catalog(cnn).columnDescription(table, "Chapter"));
+        if (!name.empty()) return "the grade table of " + name;
+    } catch (const platform::RuntimeFailure& failure) {
+        // A description that cannot be read for want of the file is the file's failure.
+        if (platform::storageProblemOf(failure) != platform::StorageProblem::None) throw;
+    }
+    return "a member's grade table";
+}
+
+}  // namespace
+
+std::string gradeTableDamage(const std::string& table)
+{
+    const std::vector<std::string> found = Catalog(cnn).columnNames(table);
+    const std::vector<Column>& layout = gradeTable(table, "").columns;
+    for (std::size_t ordinal = 0; ordinal < layout.size(); ++ordinal) {
+        const std::string wanted = platform::UCase(layout[ordinal].name);
+        if (ordinal < found.size() && platform::UCase(found[ordinal]) == wanted) continue;
+        const bool elsewhere = std::any_of(found.begin(), found.end(),
+                                           [&wanted](const std::string& name) { return platform::UCase(name) == wanted; });
+        return gradeTableMember(table) + (elsewhere ? " has its column " + layout[ordinal].name + " out of its place"
+                                                    : " has no column " + layout[ordinal].name);
+    }
+    return {};
+}
+
+void requireWholeGradeTable(const std::string& table)
+{
+    const std::string damage = gradeTableDamage(table);
+    if (!damage.empty()) raiseDamagedGradeTable(damage);
+}
+
+void raiseDamagedGradeTable(const std::string& damage) { throw DamagedGradeTable(damage); }
+
 std::optional<std::string> defaultTeacherID()
 {
     openDBVovevez();
@@ -291,6 +343,9 @@ std::string storageProblemInWords(const platform::RuntimeFailure& failure, Class
 {
     const std::string file = "The class database " + classDatabasePath();
     const bool reading = use == ClassDatabaseUse::Read;
+    // A grade table that is not whole says what is wrong with it.
+    if (const auto* damaged = dynamic_cast<const DamagedGradeTable*>(&failure))
+        return "The class database " + classDatabasePath() + " is damaged: " + damaged->description() + ".";
     switch (platform::storageProblemOf(failure)) {
     case platform::StorageProblem::None: return {};
     case platform::StorageProblem::Busy:

@@ -42,6 +42,16 @@ void checkFORtable(const std::string& name);
 // True when the table (found in any letter case) has the columns of a member's grade table;
 // `cnn` must be open.
 bool isGradeTable(const std::string& name);
+// What is wrong with the columns of a member's grade table, in plain words that name the member
+// (never his password, which names the table): a column of its layout missing or out of its
+// place, as after a hand edit of the file. "" when each column stands at its place (columns added
+// after them do no harm). Reads the table's columns only; `cnn` must be open.
+std::string gradeTableDamage(const std::string& table);
+// Fails as a damaged class database does, with the words of gradeTableDamage, when the grade
+// table is not whole: its rows are then neither read by place nor written.
+void requireWholeGradeTable(const std::string& table);
+// The failure of requireWholeGradeTable for the words that gradeTableDamage gave.
+[[noreturn]] void raiseDamagedGradeTable(const std::string& damage);
 // The member ID of the default class's teacher, member 001 of class 01; nothing when that class
 // or that member is missing. Opens `cnn` on the class database.
 std::optional<std::string> defaultTeacherID();

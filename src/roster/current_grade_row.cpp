@@ -70,11 +70,23 @@ GradeRowReading::~GradeRowReading() { --readings().depth; }
 
 platform::Variant GradeRow::field(int ordinal) const
 {
+    if (!damage_.empty()) raiseDamagedGradeTable(damage_);
     if (!found_) platform::raiseError(platform::errNoCurrentRecord, "Either BOF or EOF is True, or the current record has been deleted.");
     if (ordinal < 0 || ordinal >= static_cast<int>(fields_.size()))
         platform::raiseError(platform::errItemNotFound,
                              "Item cannot be found in the collection corresponding to the requested name or ordinal.");
     return fields_[static_cast<std::size_t>(ordinal)];
+}
+
+platform::Variant GradeRow::field(const std::string& name) const
+{
+    const std::string wanted = platform::UCase(name);
+    for (std::size_t n = 0; n < names_.size(); ++n)
+        if (platform::UCase(names_[n]) == wanted) return fields_[n];
+    if (!damage_.empty()) raiseDamagedGradeTable(damage_);
+    if (!found_) platform::raiseError(platform::errNoCurrentRecord, "Either BOF or EOF is True, or the current record has been deleted.");
+    platform::raiseError(platform::errItemNotFound,
+                         "Item cannot be found in the collection corresponding to the requested name or ordinal.");
 }
 
 const GradeRow& currentGradeRow()
@@ -89,13 +101,20 @@ const GradeRow& currentGradeRow()
         kept()->confirmedIn = reading;
         return kept()->row;
     }
+    // A grade table that a hand edit left without one of its columns is read all the same, for
+    // the columns that a reader takes by name; the readers by place are told that it is damaged.
+    std::string damage = gradeTableDamage(TABLENAME);
     platform::Recordset read;
     read.Open(cnn, TABLENAME, gradeRowKey(CHAPter, lessonX));
-    GradeRow row;
+    GradeRow row(damage);
     if (!read.isEOF()) {
         std::vector<platform::Variant> fields;
-        for (int n = 0; n < read.fieldCount(); ++n) fields.push_back(read.Fields(n));
-        row = GradeRow(std::move(fields));
+        std::vector<std::string> names;
+        for (int n = 0; n < read.fieldCount(); ++n) {
+            fields.push_back(read.Fields(n));
+            names.push_back(read.fieldName(n));
+        }
+        row = GradeRow(std::move(fields), std::move(names), std::move(damage));
     }
     read.Close();
     keep(stamp, std::move(row));
@@ -113,9 +132,14 @@ std::optional<double> keptGradeRowRecord()
 
 void keepGradeRow(const platform::Recordset& row, const platform::Connection::DataStamp& written)
 {
+    // Only a whole grade table is written.
     std::vector<platform::Variant> fields;
-    for (int n = 0; n < row.fieldCount(); ++n) fields.push_back(row.Fields(n));
-    keep(written, GradeRow(std::move(fields)));
+    std::vector<std::string> names;
+    for (int n = 0; n < row.fieldCount(); ++n) {
+        fields.push_back(row.Fields(n));
+        names.push_back(row.fieldName(n));
+    }
+    keep(written, GradeRow(std::move(fields), std::move(names)));
 }
 
 }  // namespace vovevez

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/database.h"
@@ -18,17 +19,30 @@ class Recordset;
 class GradeRow {
 public:
     GradeRow() = default;
-    explicit GradeRow(std::vector<platform::Variant> fields) : found_(true), fields_(std::move(fields)) {}
+    // A row read from its table, with the names of the table's columns and what is wrong with
+    // them ("" for a whole grade table, see gradeTableDamage).
+    GradeRow(std::vector<platform::Variant> fields, std::vector<std::string> names, std::string damage = {})
+        : found_(true), fields_(std::move(fields)), names_(std::move(names)), damage_(std::move(damage))
+    {
+    }
+    // No row of that chapter and lesson, in a table whose columns are as `damage` says.
+    explicit GradeRow(std::string damage) : damage_(std::move(damage)) {}
 
     // False when the table has no row of that chapter and lesson.
     bool found() const { return found_; }
     // A field by ordinal (see class_database.h for the layout); reading a field of a missing row
-    // fails as a recordset at its end does.
+    // fails as a recordset at its end does. In a grade table that is not whole no column stands
+    // where the layout puts it: reading by place fails as a damaged class database does.
     platform::Variant field(int ordinal) const;
+    // A field by its column's name (any letter case); a column that the table lacks fails as a
+    // damaged class database does.
+    platform::Variant field(const std::string& name) const;
 
 private:
     bool found_ = false;
     std::vector<platform::Variant> fields_;
+    std::vector<std::string> names_;
+    std::string damage_;
 };
 
 // The row (`CHAPter`, `lessonX`) of the grade table `StudentPW` (which `TABLENAME` then names),

@@ -27,7 +27,6 @@ constexpr std::int32_t kGreenCell = 10092441;
 // Right answers and tries of level k stand at ordinals 3k and 3k+1 of a grade row.
 int rightOrdinal(int k) { return 3 * k; }
 int triesOrdinal(int k) { return 3 * k + 1; }
-constexpr int kLastLevelOrdinal = 26;
 constexpr int kLessonOrdinal = 27;
 
 }  // namespace
@@ -36,7 +35,9 @@ std::int16_t gradePercent(double right, double tries) { return platform::CInt(ri
 
 void GETlastLEVEL()
 {
-    LASTLEVEL = platform::CInt(currentGradeRow().field(kLastLevelOrdinal).num());
+    // Taken by its name: a grade table that a hand edit left without another column still tells
+    // where its lesson goes on, and the lesson then tells what is wrong with the table.
+    LASTLEVEL = platform::CInt(currentGradeRow().field("LastLevel").num());
     level = LASTLEVEL;
 }
 
@@ -57,6 +58,8 @@ void MINIgrade()
         if (!rs) rs = std::make_shared<Recordset>();
         TABLENAME = StudentPW;
         if (rs->isOpen()) rs->Close();
+        // The marks are read by place.
+        requireWholeGradeTable(TABLENAME);
         rs->Open(cnn, TABLENAME, platform::Where::equals("chapter", CHapLIST));
         while (!rs->isEOF()) {
             LessonRow& row = chapterRows.emplace_back();
@@ -172,6 +175,8 @@ bool showGradesOf(const GradeSheetSubject& subject)
         checkFORtable(TABLENAME);
         found = tableEXISTS;
         if (!found) return;
+        // The grades are read by place.
+        requireWholeGradeTable(TABLENAME);
         rs = std::make_shared<Recordset>();
         for (lessonNUMBER = 1; lessonNUMBER <= 15; ++lessonNUMBER) {
             const int gridRow = lessonNUMBER + 1;

@@ -145,6 +145,7 @@ void GradesForm::FlexGRADES_Click()
     const bool written = withClassDatabase([&] {
         rs = std::make_shared<platform::Recordset>();
         TABLENAME = gradeSheetSubject().member;
+        requireWholeGradeTable(TABLENAME);
         rs->Open(cnn, TABLENAME, gradeRowKey(CHapLIST, lesson), platform::LockType::Pessimistic);
         if (!rs->isEOF()) {
             rs->setField("L" + CStr(static_cast<std::int32_t>(levelShown)) + "R", 0);

@@ -176,6 +176,8 @@ private:
     bool chooseClass(int row);
     // Shows member rows in the member grid.
     void listMembers(std::shared_ptr<platform::Recordset> members);
+    // True when the member grid lists the member with that ID.
+    bool memberListed(const std::string& memberID) const;
     // The class the teacher chose last on this page ("" before his first choice): it stays
     // chosen when the page's other pages are left, and is what the member actions and the class
     // list act on.

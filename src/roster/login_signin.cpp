@@ -38,7 +38,10 @@ std::optional<GradeTableOwner> gradeTableOwner(const std::string& table)
     try {
         const platform::Catalog catalog(cnn);
         return GradeTableOwner{catalog.columnDescription(table, "Chapter"), catalog.columnDescription(table, "Codes")};
-    } catch (const platform::RuntimeFailure&) {
+    } catch (const platform::RuntimeFailure& failure) {
+        // A description that the file failed to give is the file's failure, which is told as
+        // such, never as a wrong password.
+        if (platform::storageProblemOf(failure) != platform::StorageProblem::None) throw;
         // A table without the stored name or ID is no member's grade table.
         return std::nullopt;
     }

@@ -369,15 +369,27 @@ void LoginForm::DGclasses_MouseDown(int, int, double, double y)
 
 void LoginForm::Dgclasslist_MouseDown(int, int, double, double y)
 {
-    StudentDecision.setVisible(true);
     CHapLIST = 1;
     const int row = dgCLASSLIST.dataRowAt(y);
-    if (row < 0) return;
-    dgCLASSLIST.setCurrentRow(row);
-    SelectedPW = dgCLASSLIST.cellText(row, 0);
-    txtSTUDENTfirst.setText(dgCLASSLIST.cellText(row, 2));
-    txtSTUDENTlast.setText(dgCLASSLIST.cellText(row, 3));
-    SelectedFirstLast = txtSTUDENTfirst.text() + " " + txtSTUDENTlast.text();
+    if (row >= 0) {
+        dgCLASSLIST.setCurrentRow(row);
+        SelectedPW = dgCLASSLIST.cellText(row, 0);
+        txtSTUDENTfirst.setText(dgCLASSLIST.cellText(row, 2));
+        txtSTUDENTlast.setText(dgCLASSLIST.cellText(row, 3));
+        SelectedFirstLast = txtSTUDENTfirst.text() + " " + txtSTUDENTlast.text();
+    }
+    // The member actions act on the chosen member, so they are offered only while he is one of
+    // the members listed: not before a member was chosen, nor while the list shows nobody (a
+    // list that could not be read) or another class, nor for a member deleted or renamed since.
+    StudentDecision.setVisible(memberListed(SelectedPW));
+}
+
+bool LoginForm::memberListed(const std::string& memberID) const
+{
+    if (memberID.empty()) return false;
+    for (int r = 0; r < dgCLASSLIST.dataRowCount(); ++r)
+        if (dgCLASSLIST.cellText(r, 0) == memberID) return true;
+    return false;
 }
 
 void LoginForm::dgCLASSLIST_GotFocus() { setZOrder(1); }

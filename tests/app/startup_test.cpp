@@ -300,22 +300,41 @@ TEST_F(Startup, TheSettingsKeyIgnoresLetterCase)
 
 // An unknown sign-in mode is told in plain words (the setting, the values it may take, the
 // file) and the program ends before any file is created, instead of leaving a program without a
-// window running.
+// window running. The value is quoted as written, its control characters by their codes: a line
+// break or an escape in it would otherwise break or garble the message.
 TEST_F(Startup, AnUnknownSignInModeIsToldInPlainWordsAndCreatesNothing)
 {
-    setMode("classroom");
-    platform::DialogScript::queueReply(platform::MsgReply::OK);
-    startUp();
-    EXPECT_TRUE(failures.empty());
-    EXPECT_EQ(ends, 1);
-    ASSERT_EQ(platform::DialogScript::shown().size(), 1u);
-    const std::string said = platform::DialogScript::shown()[0].prompt;
-    for (const std::string& part : {std::string("signin/mode"), std::string("\"classroom\""),
-                                   std::string("standalone or network"), settingsFolder_.filePath("vovevez.ini").toStdString()})
-        EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
-    EXPECT_FALSE(QFileInfo::exists("dbVovevez.mdb"));
-    EXPECT_FALSE(LOGIN->isVisible());
-    EXPECT_FALSE(MENUFORM.isLoaded());
+    const struct {
+        std::string written;
+        std::string shown;
+    } cases[] = {
+        {"classroom", "\"classroom\""},
+        {"net\r\nwork", "\"net{13}{10}work\""},
+        {"net\x1b[2Jwork\tx\x7f", "\"net{27}[2Jwork{9}x{127}\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        unloadAllFormsAndState();
+        platform::DialogScript::clear();
+        ends = 0;
+        setMode(c.written);
+        platform::DialogScript::queueReply(platform::MsgReply::OK);
+        startUp();
+        EXPECT_TRUE(failures.empty());
+        EXPECT_EQ(ends, 1);
+        ASSERT_EQ(platform::DialogScript::shown().size(), 1u);
+        const std::string said = platform::DialogScript::shown()[0].prompt;
+        for (const std::string& part : {std::string("signin/mode is ") + c.shown + ", which", std::string("standalone or network"),
+                                       settingsFolder_.filePath("vovevez.ini").toStdString()})
+            EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
+        // No control character of the value reaches the message; its own line breaks stand
+        // only between its sentences.
+        for (const char control : {'\x1b', '\t', '\x7f'}) EXPECT_EQ(said.find(control), std::string::npos);
+        EXPECT_EQ(said.find("net\r"), std::string::npos);
+        EXPECT_FALSE(QFileInfo::exists("dbVovevez.mdb"));
+        EXPECT_FALSE(LOGIN->isVisible());
+        EXPECT_FALSE(MENUFORM.isLoaded());
+    }
 }
 
 TEST_F(Startup, MainRecordsTheProgramsModeDateAndSystem)

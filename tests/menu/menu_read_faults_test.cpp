@@ -2,6 +2,9 @@
 // level marks and a section's last level are told in plain words, nothing is drawn or started
 // from a guess, and the menu goes on; back on a sound disk it shows the marks and starts the
 // lesson at its last level.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include "menu/menu_form.h"
 #include "menu_fixture.h"
 #include "platform/dialogs.h"
@@ -77,6 +80,38 @@ TEST_F(MenuReadFaults, MarksAndLastLevelsThatCannotBeReadAreToldAndTheMenuGoesOn
     EXPECT_EQ(starts.back().lesson, 7);
     EXPECT_EQ(starts.back().level, 4);
     EXPECT_EQ(DialogScript::shown().size(), 2u);
+}
+
+// A grade table that a hand edit left without a column: the chapter's marks, read by place, are
+// told as a damaged file naming what is wrong and are not drawn; the section still starts its
+// lesson at the last level, which is read by its name (the lesson then tells the damage).
+TEST_F(MenuReadFaults, AGradeTableWithoutAColumnIsToldAndItsLessonsStillStart)
+{
+    MenuForm& menu = *MENUFORM;
+    {
+        // The engine's own statement, as a hand edit with its tool runs it.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hand-edit"));
+        db.setDatabaseName(QStringLiteral("dbVovevez.mdb"));
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE JS01002 DROP COLUMN L3T")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hand-edit"));
+
+    DialogScript::queueReply(MsgReply::OK);
+    menu.tocbox(3).click();
+    EXPECT_NE(said().find("dbVovevez.mdb is damaged: the grade table of Jane Smith has no column L3T."), std::string::npos)
+        << said();
+    EXPECT_EQ(said().find("JS01002"), std::string::npos) << said();
+    EXPECT_TRUE(menu.sec(7).isVisible());
+    EXPECT_EQ(circlesIn(menu.grades(1)), 0);
+
+    menu.sect7(0).click();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts.back().lesson, 7);
+    EXPECT_EQ(starts.back().level, 4);
+    EXPECT_EQ(DialogScript::shown().size(), 1u);
+    EXPECT_EQ(ends, 0);
 }
 
 }  // namespace

@@ -138,6 +138,42 @@ TEST_F(RosterReadFaults, TheTeacherPageAndSignInToldTheyCannotReadChangeNothingA
     EXPECT_TRUE(MENUFORM->isVisible());
 }
 
+// A teacher page opened while the class database cannot be read lists nobody; a click on its
+// empty member grid then offers no member actions: not for nobody, and not for a member chosen
+// on an earlier showing, whom the grid no longer lists. Back on a sound disk the page lists the
+// members again and the actions come with a member's click.
+TEST_F(RosterReadFaults, AMemberListThatCannotBeReadOffersNoMemberActions)
+{
+    const struct {
+        const char* what;
+        int chosenBefore;  // the member row clicked on an earlier showing; -1 none
+    } cases[] = {{"no member chosen before", -1}, {"Jane chosen on an earlier showing", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectedPW = "";
+        if (c.chosenBefore >= 0) clickMember(c.chosenBefore);
+        const std::string chosen = SelectedPW;
+        platform::unloadAllForms();
+        readsFail(true);
+        toldCannotBeRead("the teacher page", [] { LOGIN->showTEACHERpage(); });
+        LoginForm& login = *LOGIN;
+        ASSERT_TRUE(login.FrameMENU.isVisible());
+        EXPECT_EQ(login.dgCLASSLIST.dataRowCount(), 0);
+        login.dgCLASSLIST.mouseDown(1, 0, 50, 300);
+        EXPECT_FALSE(login.StudentDecision.isVisible());
+        EXPECT_EQ(SelectedPW, chosen);
+
+        readsFail(false);
+        login.showTEACHERpage();
+        ASSERT_EQ(column(login.dgCLASSLIST, 0), (std::vector<std::string>{"PD01001", "JS01002"}));
+        clickMember(1);
+        EXPECT_TRUE(login.StudentDecision.isVisible());
+        EXPECT_EQ(SelectedPW, "JS01002");
+        expectSignedInUnchanged();
+    }
+    EXPECT_EQ(ends, 0);
+}
+
 // In the manner of the database engine's own tests: an I/O error at each read of one class's
 // creation in turn, from the first to the last. None ends the program; each is told in plain
 // words; every class is in the file whole or not at all, and the page goes on.
@@ -201,6 +237,78 @@ TEST_F(RosterReadFaults, AnIoErrorAtEachReadOfAClassCreationIsToldAndLeavesTheCl
     EXPECT_EQ(login.DGclasses.dataRowCount(), 2);
     createClassOnPage("Algebra", "Ann", "Lee");
     EXPECT_EQ(said(), "Class Algebra created ! !");
+}
+
+class SignInReadFaults : public testing::SignInTest {
+protected:
+    void TearDown() override
+    {
+        platform::setStorageFaults({});
+        SignInTest::TearDown();
+    }
+
+    // The password page as start-up shows it, nobody signed in.
+    static void passwordPage()
+    {
+        platform::unloadAllForms();
+        HIDEALL();
+        LOGIN->Show();
+        LOGIN->FrameHasPW.setVisible(true);
+        StudentPW = "";
+        StudentFirstLast = "";
+    }
+};
+
+// In the manner of the database engine's own tests: an I/O error at each read of a right
+// password's sign-in in turn, as a share that drops for one read. None is told as a wrong
+// password, nor as a damaged file: the sign-in goes through, or the student is told that the
+// class database cannot be read, with his password still typed and nobody signed in, and his
+// next try signs him in.
+TEST_F(SignInReadFaults, AReadThatFailsDuringARightSignInIsToldAsAFailedRead)
+{
+    const auto previous = DialogScript::start([](const platform::ShownDialog&) {});
+    long n = 1;
+    int toldCannotRead = 0;
+    for (;; ++n) {
+        SCOPED_TRACE("read " + std::to_string(n));
+        passwordPage();
+        DialogScript::clear();
+        platform::setStorageFaults({StorageFault::ReadFails, 1, false, n});
+        if (cnn && cnn->isOpen()) cnn->Close();
+        signIn("JS01002");
+        const bool struck = platform::storageFaultStruck();
+        platform::setStorageFaults({});
+        const std::vector<std::string> told = prompts();
+        for (const std::string& text : told) {
+            EXPECT_EQ(text.find("INCORRECT"), std::string::npos) << text;
+            EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
+        }
+        const bool signedIn = MENUFORM.isLoaded() && MENUFORM->isVisible();
+        if (!signedIn) {
+            ++toldCannotRead;
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_NE(told[0].find("dbVovevez.mdb cannot be read: the disk reported an error."), std::string::npos)
+                << told[0];
+            EXPECT_EQ(LOGIN->txtPassWord.text(), "JS01002");
+            EXPECT_TRUE(LOGIN->FrameHasPW.isVisible());
+            EXPECT_EQ(StudentPW, "");
+            // The next try, the share back, signs him in.
+            DialogScript::clear();
+            signIn("JS01002");
+            EXPECT_TRUE(prompts().empty()) << prompts().front();
+        }
+        EXPECT_TRUE(MENUFORM.isLoaded() && MENUFORM->isVisible());
+        EXPECT_EQ(StudentPW, "JS01002");
+        EXPECT_EQ(StudentFirstLast, "Jane Smith");
+        EXPECT_EQ(MENUFORM->NameLabel.caption(), "Jane Smith");
+        if (!struck) break;
+    }
+    DialogScript::start(previous);
+    std::printf("A sign-in made %ld reads; an I/O error at %d of them was told as a failed read.\n", n - 1,
+                toldCannotRead);
+    EXPECT_GT(n, 5);
+    EXPECT_GT(toldCannotRead, 0);
+    EXPECT_EQ(ends, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Start-up with the files it meets in a bad state: a class database that cannot serve is said in
 // plain words, naming the file, and left as it is; a journal left by a former file is moved aside,
 // never replayed into the new one; an unusable lock file is said, not a silent end.
+#include <cstdio>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -165,6 +166,48 @@ TEST_F(StartupFaults, AClassDatabaseThatCannotServeIsSaidAndLeftAlone)
         platform::unloadAllForms();
     }
     platform::setStorageFaults({});
+}
+
+// In the manner of the database engine's own tests: an I/O error at each read of a network
+// start on a whole class database in turn, as a share that drops for one read. None calls the
+// file damaged: the start goes on to the password page, or says that the file cannot be read and
+// ends, leaving it as it is; the next start, the share back, shows the password page.
+TEST_F(StartupFaults, ASingleReadErrorAtStartIsNoDamagedFile)
+{
+    makeClassDatabase();
+    const QByteArray whole = bytesOf("dbVovevez.mdb");
+    const auto previous = DialogScript::start([](const platform::ShownDialog&) {});
+    long n = 1;
+    int toldCannotRead = 0;
+    for (;; ++n) {
+        SCOPED_TRACE("read " + std::to_string(n));
+        platform::unloadAllForms();
+        DialogScript::clear();
+        const int endsBefore = ends;
+        platform::setStorageFaults({platform::StorageFault::ReadFails, 1, false, n});
+        start();
+        const bool struck = platform::storageFaultStruck();
+        platform::setStorageFaults({});
+        for (const auto& shown : DialogScript::shown()) EXPECT_EQ(shown.prompt.find("damaged"), std::string::npos) << shown.prompt;
+        if (ends != endsBefore) {
+            ++toldCannotRead;
+            EXPECT_NE(said().find("dbVovevez.mdb cannot be read: the disk reported an error."), std::string::npos) << said();
+            platform::unloadAllForms();
+            DialogScript::clear();
+            start();
+            EXPECT_TRUE(DialogScript::shown().empty()) << said();
+        } else {
+            EXPECT_TRUE(DialogScript::shown().empty()) << said();
+        }
+        EXPECT_TRUE(LOGIN->FrameHasPW.isVisible());
+        if (cnn && cnn->isOpen()) cnn->Close();
+        EXPECT_EQ(bytesOf("dbVovevez.mdb"), whole);
+        if (!struck) break;
+    }
+    DialogScript::start(previous);
+    std::printf("A network start made %ld reads; at %d of them an I/O error was told as a failed read.\n", n - 1,
+                toldCannotRead);
+    EXPECT_GT(n, 3);
 }
 
 TEST_F(StartupFaults, AJournalOfAFormerFileIsMovedAsideNotReplayed)
