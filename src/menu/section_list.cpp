@@ -1,7 +1,6 @@
 // The section list of a chapter on the main menu, and the two ways it starts a lesson: a section
 // button (at the grade row's last level) and a level bar (at the level pressed).
 #include <cmath>
-#include <vector>
 
 #include "core/shared_state.h"
 #include "menu/lesson_window.h"
@@ -23,29 +22,6 @@ void drawLevelMarks(MenuForm& menu)
 {
     for (int n = 1; n <= 15; ++n) menu.grades(n).Cls();
     MINIgrade();
-}
-
-// The buttons shown in a section's frame, spaced as the section list lays them out, would reach
-// past the frame's bottom when they are three (chapter 12's parts): the frame would cut the
-// last one in half. Such a column of buttons keeps its first button's place and the buttons'
-// size, and has equal gaps between them and below the last one, so that each shows whole.
-void fitButtonsInFrame(const platform::Frame& frame, platform::ControlArray<platform::OptionButton>& buttons)
-{
-    std::vector<platform::OptionButton*> shown;
-    for (int j = 0; j <= 2; ++j)
-        if (buttons(j).isVisible()) shown.push_back(&buttons(j));
-    if (shown.size() < 2) return;
-    const platform::OptionButton& last = *shown.back();
-    if (last.top() + last.height() <= frame.height()) return;
-    const double first = shown.front()->top();
-    double room = frame.height() - first;
-    for (const platform::OptionButton* button : shown) room -= button->height();
-    const double gap = std::floor(room / static_cast<double>(shown.size()));
-    double top = first;
-    for (platform::OptionButton* button : shown) {
-        button->setTop(top);
-        top += button->height() + gap;
-    }
 }
 
 }  // namespace
@@ -121,7 +97,6 @@ void MenuForm::seeALLsecs()
             if (button.caption().empty()) button.setVisible(false);
         }
     }
-    for (int section = 1; section <= 15; ++section) fitButtonsInFrame(sec(section), sectButtons(section));
     drawLevelMarks(*this);
 }
 

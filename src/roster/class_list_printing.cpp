@@ -1,8 +1,7 @@
 // The teacher page's printouts: the list of classes and the list of a class's members, in one
 // fixed-pitch layout, 82 rows on the first page and 83 on every further one. Each page is headed
-// by what it lists (the class and its teacher, or all classes), the date and the page's number,
-// on one line above the columns' titles; a printer or folder that refuses the printout is told,
-// naming the folder and the reason, and the page goes on.
+// by what it lists (the class and its teacher, or all classes) and the date; a printer or folder
+// that refuses the printout is told, naming the folder and the reason, and the page goes on.
 #include "core/shared_state.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
@@ -82,10 +81,9 @@ void LoginForm::printList(platform::DataGrid& grid, const std::string& table)
         out.FontBold = true;
         out.FontName = "Courier New";
         out.Orientation = platform::printerPortrait;
-        // The page's number ends the heading's line, within the columns of the list, where a
-        // line of its own would put it out in the margin, apart from what it numbers.
         const auto printHeadings = [&] {
-            out.Print(heading + Space(3) + " - Page: " + platform::Str(static_cast<std::int32_t>(out.Page())) + " ");
+            out.Print(heading);
+            out.Print(" - Page: " + platform::Str(static_cast<std::int32_t>(out.Page())) + " ");
             out.Print(title);
         };
         printHeadings();
