@@ -3,6 +3,7 @@
 // reciprocal steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -11,6 +12,7 @@
 #include <QImage>
 
 #include "chapters/ch10/ch10.h"
+#include "shown_lines.h"
 #include "solution_support.h"
 #include "typed_check.h"
 
@@ -186,6 +188,101 @@ TEST_F(ValuesTest, TheReciprocalOfTheCosine)
     play(howtoa1003);
     EXPECT_TRUE(spelled("=818.5113")) << solutionRuns();
     EXPECT_TRUE(spelled("=818.511")) << solutionRuns();
+}
+
+// Levels 5 and 6: the angle the calculator gives is the inverse function of the value, rounded to
+// the characters shown (not cut: the inverse sine of .8064 is 53.745678..., shown 53.74568), and
+// it rounds to the answer's tenth.
+TEST_F(ValuesTest, TheCalculatorsAngleIsRoundedNotCut)
+{
+    build(a1003, 5, 1, 2);
+    ASSERT_EQ(PROBLEM, "sinq=.8064");
+    testing::ShownLines issue;
+    play(howtoa1003);
+    EXPECT_NE(issue.find("q=53.74568"), issue.lines.size());
+    EXPECT_TRUE(spelled("=53.74568")) << solutionRuns();
+    // The inverse tangent of 9.5949 is 84.0499987...: eight characters (84.05000) would round to
+    // another tenth than the answer 84.0, so the angle keeps one more place.
+    ASSERT_NE(seedWhere(a1003, 5, 3, [] { return Q == "9.5949"; }, 40000), 0u);
+    ASSERT_EQ(ANS, "84.0*");
+    testing::ShownLines steep;
+    play(howtoa1003);
+    EXPECT_NE(steep.find("q=84.049999"), steep.lines.size());
+
+    int rounded = 0;
+    for (const std::int32_t lvl : {5, 6}) {
+        for (std::int32_t type = 1; type <= 3; ++type) {
+            for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+                build(a1003, lvl, type, seed);
+                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
+                                                  << PROBLEM << " = " << ANS);
+                testing::ShownLines shown;
+                play(howtoa1003);
+                const std::string name = std::string("sincostan").substr(3 * (type - 1), 3);
+                const std::string inverse = "q=" + name + "\x1E-1\x1F";
+                std::size_t at = shown.lines.size();
+                for (std::size_t n = 0; n < shown.lines.size(); ++n)
+                    if (shown.lines[n].rfind(inverse, 0) == 0) at = n;
+                ASSERT_LE(at + 3, shown.lines.size());
+                const double value = std::stod(shown.lines[at].substr(inverse.size()));
+                const std::string angle = shown.lines[at + 1].substr(2);
+                const double radians = type == 1 ? std::asin(value) : type == 2 ? std::acos(value) : std::atan(value);
+                const double exact = radians * 180 / kPi;
+                EXPECT_NEAR(std::stod(angle), testing::roundedTo(exact, testing::placesOf(angle)), 1e-9) << angle;
+                // Eight characters, as the routine's text has, unless their tenth is not the answer's.
+                const double eight = testing::roundedTo(exact, 8 - static_cast<int>(angle.find('.')) - 1);
+                if (angle.size() > 8) {
+                    EXPECT_NE(testing::roundedTo(eight, 1), std::stod(ANS)) << angle;
+                } else {
+                    EXPECT_NEAR(std::stod(angle), eight, 1e-9) << angle;
+                }
+                EXPECT_NEAR(testing::roundedTo(std::stod(angle), 1), std::stod(ANS), 1e-9) << angle;
+                EXPECT_EQ(shown.lines[at + 2], "q=" + ANS);
+                rounded += angle != std::to_string(exact).substr(0, angle.size());
+            }
+        }
+    }
+    // About half the angles differ from the same digits cut.
+    EXPECT_GT(rounded, 30);
+}
+
+// Levels 3 and 4: the value shown before the answer is the function's, to four places, or to the
+// fewest more where four would round to another thousandth than the answer (sin 20.64 is
+// .352495..., shown .352495, not .3525 beside the answer .352).
+TEST_F(ValuesTest, TheValueBeforeTheAnswerRoundsToIt)
+{
+    int widened = 0;
+    for (const std::int32_t lvl : {3, 4}) {
+        for (std::int32_t type = 1; type <= 3; ++type) {
+            for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+                build(a1003, lvl, type, seed);
+                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
+                                                  << PROBLEM << " = " << ANS);
+                const std::string name = std::string(lvl == 3 ? "sincostan" : "cscseccot").substr(3 * (type - 1), 3);
+                const double angle = std::stod(PROBLEM.substr(4));
+                testing::ShownLines shown;
+                play(howtoa1003);
+                const auto last = std::find(shown.lines.rbegin(), shown.lines.rend(), PROBLEM + "=" + ANS);
+                const std::size_t answer = static_cast<std::size_t>(shown.lines.rend() - last) - 1;
+                ASSERT_GE(answer, 1u);
+                ASSERT_LT(answer, shown.lines.size());
+                const std::string& before = shown.lines[answer - 1];
+                ASSERT_EQ(before.rfind(PROBLEM + "=", 0), 0u) << before;
+                const std::string text = before.substr(PROBLEM.size() + 1);
+                const int places = testing::placesOf(text);
+                ASSERT_GE(places, 4) << text;
+                const double value = function(name, angle);
+                EXPECT_NEAR(std::stod(text), testing::roundedTo(value, places), 1e-9) << text;
+                EXPECT_NEAR(testing::roundedTo(std::stod(text), 3), std::stod(ANS), 1e-9) << text;
+                if (places > 4) {
+                    ++widened;
+                    EXPECT_NE(testing::roundedTo(testing::roundedTo(value, places - 1), 3), std::stod(ANS)) << text;
+                }
+                EXPECT_TRUE(spelled("=" + text)) << solutionRuns();
+            }
+        }
+    }
+    EXPECT_GT(widened, 0);
 }
 
 TEST_F(ValuesTest, EveryWorkedSolutionPlaysToItsEnd)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "entry/type_answer.h"
 #include "lesson/lesson_form.h"
 #include "platform/dialogs.h"
+#include "shown_lines.h"
 #include "solution_support.h"
 #include "support/fresh_lesson.h"
 #include "support/temporary_folder.h"
@@ -152,6 +154,54 @@ TEST_F(LawOfCosinesTest, TheObtuseLevelTakesItsLettersFromTheAngle)
     build(a1012, 3, 1, 9);  // angle B
     play(howtoa1012);
     EXPECT_EQ(messages().front(), "Use the formula that has Cos B");
+}
+
+// Level 4's last row: c squared, then c (its square root, with a left side of its own), then the
+// answer beside it. Every number follows from the problem by plain arithmetic with the cosine
+// shown, to four places, or to the fewest more where four give a root that rounds to another
+// tenth than the answer (a=28, b=35, C=80: .1736 gives c=40.8503, whose tenth is not 40.8).
+TEST_F(LawOfCosinesTest, SideCIsTheSquareRootOfCSquared)
+{
+    static const std::regex given(R"(^Given a triangle with a=(\d+), b=(\d+) and C= ?(\d+)$)");
+    static const std::regex cosine(R"(\((-?\d*\.\d+)\)$)");
+    int widened = 0;
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        build(a1012, 4, 1, seed);
+        SCOPED_TRACE(::testing::Message() << "seed " << seed << ": " << PROBLEM << " = " << ANS);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(PROBLEM, m, given));
+        const double a = std::stod(m[1].str()), b = std::stod(m[2].str()), angle = std::stod(m[3].str());
+        testing::ShownLines shown;
+        play(howtoa1012);
+        const std::string square = "c" + SQUARE + "=";
+        std::size_t at = shown.lines.size();
+        for (std::size_t n = 0; n < shown.lines.size(); ++n)
+            if (shown.lines[n].rfind(square, 0) == 0) at = n;
+        ASSERT_LE(at + 3, shown.lines.size());
+        ASSERT_TRUE(std::regex_search(shown.lines[at - 2], m, cosine)) << shown.lines[at - 2];
+        const std::string p = m[1].str();
+        const int places = testing::placesOf(p);
+        ASSERT_GE(places, 4);
+        EXPECT_NEAR(std::stod(p), testing::roundedTo(std::cos(angle * kPi / 180), places), 1e-12);
+        const double q = std::stod(shown.lines[at].substr(square.size()));
+        EXPECT_NEAR(q, a * a + b * b - 2 * a * b * std::stod(p), 1e-9);
+        // c, not c squared, is the root; the answer rounds it.
+        const std::string& root = shown.lines[at + 1];
+        ASSERT_EQ(root.rfind("c=", 0), 0u) << root;
+        const double c = std::stod(root.substr(2));
+        EXPECT_EQ(testing::placesOf(root), places) << root;
+        EXPECT_NEAR(c, testing::roundedTo(std::sqrt(q), places), 1e-9) << root;
+        EXPECT_EQ(shown.lines[at + 2], "=" + ANS);
+        EXPECT_NEAR(testing::roundedTo(c, 1), std::stod(ANS), 1e-9) << root;
+        if (places > 4) {
+            ++widened;
+            const double fewer = testing::roundedTo(std::cos(angle * kPi / 180), places - 1);
+            const double rootFewer = testing::roundedTo(std::sqrt(a * a + b * b - 2 * a * b * fewer), places - 1);
+            EXPECT_NE(testing::roundedTo(rootFewer, 1), std::stod(ANS));
+        }
+        EXPECT_TRUE(spelled(root)) << solutionRuns();
+    }
+    EXPECT_GT(widened, 0);
 }
 
 TEST_F(LawOfCosinesTest, EveryWorkedSolutionPlaysToItsEnd)

@@ -15,6 +15,7 @@
 
 #include "chapters/ch05/ch05.h"
 #include "factoring_checks.h"
+#include "shown_lines.h"
 #include "solution_support.h"
 #include "typed_check.h"
 
@@ -256,6 +257,75 @@ TEST_F(CommonFactorTest, SolutionOfAGcfWithALetter)
     EXPECT_EQ(rows[1], "GCF=-3x2");
     EXPECT_EQ(rows.back(), "-6x5-15x2=-3x2(2x3+5)");
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+}
+
+// Levels 1 to 4 divide each term by the GCF: the quotients stand with a plus between them, and
+// their sum, at random rational values of the letters, is the other factor that the next line
+// states (and the problem divided by the GCF). Two terms give two quotients, three give three.
+TEST_F(CommonFactorTest, TheQuotientsOfTheTermsAddUpToTheOtherFactor)
+{
+    std::mt19937 random(501);
+    for (std::int32_t lvl = 1; lvl <= 4; ++lvl) {
+        for (std::int32_t type = 1; type <= 6; ++type) {
+            for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+                build(a501, lvl, type, seed);
+                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
+                                                  << PROBLEM << " = " << ANS);
+                testing::ShownLines shown;
+                play(howtoa501);
+                const std::size_t at = shown.find("\\Other factor = \\");
+                ASSERT_LT(at, shown.lines.size());
+                // "\Other factor = \a/g\\`+`\b/g\": the pieces between the backslashes.
+                std::vector<std::string> pieces(1);
+                for (const char ch : shown.lines[at]) {
+                    if (ch == '\\') pieces.emplace_back();
+                    else pieces.back() += ch;
+                }
+                std::vector<std::pair<std::string, std::string>> quotients;
+                std::string between;
+                for (std::size_t n = 2; n < pieces.size(); ++n) {
+                    const std::size_t over = pieces[n].find('/');
+                    if (over == std::string::npos) {
+                        between += pieces[n];
+                        continue;
+                    }
+                    if (!quotients.empty()) {
+                        EXPECT_EQ(between, "`+`") << shown.lines[at];
+                    }
+                    between.clear();
+                    quotients.emplace_back(pieces[n].substr(0, over), pieces[n].substr(over + 1));
+                    EXPECT_EQ(quotients.back().second, GCF1);
+                }
+                const std::size_t terms = Term(3).empty() ? 2 : 3;
+                ASSERT_EQ(quotients.size(), terms) << shown.lines[at];
+                for (int point = 0; point < 3; ++point) {
+                    const auto letters = testing::rationalPoint(random);
+                    const auto other = testing::exactValue(Poly1, letters);
+                    const auto problem = testing::exactValue(PROBLEM, letters);
+                    const auto gcf = testing::exactValue(GCF1, letters);
+                    ASSERT_TRUE(other && problem && gcf);
+                    if (gcf->num == 0 || !other->valid || !problem->valid) continue;
+                    testing::Exact sum(0);
+                    for (const auto& [top, bottom] : quotients) {
+                        const auto t = testing::exactValue(top, letters), b = testing::exactValue(bottom, letters);
+                        ASSERT_TRUE(t && b) << top << " / " << bottom;
+                        sum = sum + *t / *b;
+                    }
+                    if (!sum.valid) continue;
+                    EXPECT_TRUE(sum == *other) << sum.text() << " is not " << Poly1;
+                    EXPECT_TRUE(sum == *problem / *gcf) << sum.text();
+                }
+                // The plus signs on the fractions' middle row, and the line inside the box.
+                bool drawn = false;
+                for (std::string row : boxRows()) {
+                    std::erase(row, ' ');
+                    drawn = drawn || row == "Otherfactor=" + std::string(terms - 1, '+');
+                }
+                EXPECT_TRUE(drawn) << solutionRuns();
+                EXPECT_TRUE(drawnOutsideTheBox().empty()) << drawnOutsideTheBox();
+            }
+        }
+    }
 }
 
 TEST_F(CommonFactorTest, SolutionOfTheGcfMinusOne)

@@ -317,6 +317,49 @@ TEST_F(GeometryProblemTest, PercentRectangleSolutionEndsLengthFirst)
     EXPECT_EQ(messages().back(), "Write the length first, then the width, as the problem asks.");
 }
 
+// A rectangle whose sides stand in a ratio: the answer is the length and the width, and so is the
+// solution's last step. Each is its part of the ratio times x, and the two make the perimeter of
+// the problem in the ratio it names.
+TEST_F(GeometryProblemTest, RatioRectangleSolutionEndsWithLengthAndWidth)
+{
+    static const std::regex problem(
+        R"(^The perimeter of a rectangle is (\d+)\. The ratio of its length to its width is +(\d+) to +(\d+)\.$)");
+    static const std::regex part(R"(^(length|width)=(\d+)\((\d+)\)$)"), value(R"(^(length|width)=(\d+)$)");
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        build(a806, 2, 1, seed);
+        SCOPED_TRACE(::testing::Message() << "seed " << seed << ": " << PROBLEM << " = " << ANS);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(PROBLEM, m, problem));
+        const long perimeter = std::stol(m[1].str());
+        const long lengthPart = std::stol(m[2].str()), widthPart = std::stol(m[3].str());
+        play(howtoa806);
+        long length = 0, width = 0, parts = 0;
+        const std::size_t lastStep = steps.size() >= 2 ? steps[steps.size() - 2].boxRuns : 0;
+        for (const std::string& row : boxRows()) {
+            if (std::regex_match(row, m, part)) {
+                ++parts;
+                EXPECT_EQ(std::stol(m[2].str()), m[1] == "length" ? lengthPart : widthPart) << row;
+                EXPECT_EQ(std::stol(m[3].str()) * (lengthPart + widthPart) * 2, perimeter) << row;
+            }
+            if (std::regex_match(row, m, value)) (m[1] == "length" ? length : width) = std::stol(m[2].str());
+        }
+        EXPECT_EQ(parts, 2);
+        // The two sides make the perimeter, in the ratio of the problem, and are the answer.
+        EXPECT_EQ(2 * (length + width), perimeter);
+        EXPECT_EQ(length * widthPart, width * lengthPart);
+        EXPECT_EQ(ANS, std::to_string(length) + "," + std::to_string(width));
+        // Both are shown in the last step: its rows and its explanation.
+        const platform::DrawRecord& record = LF->pbox.drawRecord();
+        std::string shownLast;
+        for (std::size_t n = lastStep; n < record.size(); ++n)
+            if (record[n].kind == platform::DrawKind::Text) shownLast += record[n].text;
+        EXPECT_NE(shownLast.find("length=" + std::to_string(length)), std::string::npos) << shownLast;
+        EXPECT_NE(shownLast.find("width=" + std::to_string(width)), std::string::npos) << shownLast;
+        EXPECT_EQ(messages().back(), "length=" + std::to_string(length) + ", width=" + std::to_string(width));
+        EXPECT_TRUE(drawnOutsideTheBox().empty()) << drawnOutsideTheBox();
+    }
+}
+
 TEST_F(GeometryProblemTest, ChangedRectangleNamesBothChanges)
 {
     buildQueued(3, 3, opening(9, 2, 1, {d(2, 1, 4), up, d(1, 1, 4), down}));

@@ -12,6 +12,7 @@
 
 #include "chapters/ch09/ch09.h"
 #include "platform/runtime.h"
+#include "shown_lines.h"
 #include "solution_support.h"
 #include "typed_check.h"
 #include "solution_transcript.h"
@@ -239,6 +240,168 @@ TEST_F(ExpLogEquationsTest, WorkedSolutions)
             for (const std::string& row : rows) rejected += row.find("REJECT") != std::string::npos;
             EXPECT_EQ(rejected, 1) << PROBLEM;
             EXPECT_TRUE(spelled("answer=" + ANS)) << PROBLEM;
+        }
+    }
+}
+
+// Level 8 checks each root in the equation itself: the sum of the two logarithms is log N, not N.
+// The amounts substituted are those of the problem at the root, and where both are positive they
+// multiply to N (log a + log b = log ab), so the line holds.
+TEST_F(ExpLogEquationsTest, TheCheckOfLevelEightSumsToTheLogarithmOfN)
+{
+    static const std::regex statement(R"(^log`\(?([a-z])([+-]\d+)?\)?\+log`\(([a-z])([+-]\d+)?\)=log (\d+)$)");
+    static const std::regex root(R"(^([a-z])= ?(-?\d+)$)");
+    static const std::regex substituted(R"(^log`\{(-?\d+)([+-]\d+)?\}\+log`\{(-?\d+)([+-]\d+)?\}=log`(\d+)$)");
+    static const std::regex values(R"(^log` ?(-?\d+)\+log` ?(-?\d+)=log`(\d+)$)");
+    const auto number = [](const std::ssub_match& m) { return m.matched ? std::stol(m.str()) : 0L; };
+    const struct {
+        std::int32_t type;
+        std::vector<std::uint64_t> seeds;
+    } cases[] = {{1, {1, 2, 3, 4, 5, 6, 7, 8}}, {2, {95, 1, 2, 3, 4, 5, 6, 7}}};
+    for (const auto& c : cases) {
+        for (const std::uint64_t seed : c.seeds) {
+            build(a907, 8, c.type, seed);
+            SCOPED_TRACE(::testing::Message() << "type " << c.type << " seed " << seed << ": " << PROBLEM);
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(PROBLEM, m, statement));
+            const long n = std::stol(m[5].str()), first = number(m[2]), second = number(m[4]);
+            testing::ShownLines shown;
+            play(howtoa907);
+            long at = 0;
+            int checked = 0, admissible = 0;
+            for (const std::string& line : shown.lines) {
+                std::smatch s;
+                if (std::regex_match(line, s, root)) at = std::stol(s[2].str());
+                if (std::regex_match(line, s, substituted)) {
+                    EXPECT_EQ(std::stol(s[1].str()), at) << line;
+                    EXPECT_EQ(number(s[2]), first) << line;
+                    EXPECT_EQ(std::stol(s[3].str()), at) << line;
+                    EXPECT_EQ(number(s[4]), second) << line;
+                    EXPECT_EQ(std::stol(s[5].str()), n) << line;
+                }
+                if (std::regex_match(line, s, values)) {
+                    ++checked;
+                    const long a = std::stol(s[1].str()), b = std::stol(s[2].str());
+                    EXPECT_EQ(a, at + first) << line;
+                    EXPECT_EQ(b, at + second) << line;
+                    EXPECT_EQ(std::stol(s[3].str()), n) << line;
+                    if (a > 0 && b > 0) {
+                        ++admissible;
+                        EXPECT_EQ(a * b, n) << line;
+                        // The line as the problem box draws it, in its row (blanks left out).
+                        const std::string drawn = "log" + std::to_string(a) + "+log" + std::to_string(b) + "=log" +
+                                                  std::to_string(n);
+                        bool found = false;
+                        for (std::string row : boxRows()) {
+                            std::erase(row, ' ');
+                            found = found || row.find(drawn) != std::string::npos;
+                        }
+                        EXPECT_TRUE(found) << drawn << " in " << solutionRuns();
+                    }
+                }
+            }
+            EXPECT_EQ(checked, 2);
+            EXPECT_EQ(admissible, 1);
+        }
+    }
+}
+
+// Levels 3 to 5 end with a fraction of common logarithms and, beside it, the answer. Read back
+// and divided with plain arithmetic, the fraction rounds to that answer; its logarithms are the
+// problem's, rounded to the places shown: four, or the fewest more where four divide out to
+// another thousandth (6^(5x+13) = 3 gives (.4771-10.1166)/3.89075625191822 = -2.4775 at four
+// places, while the answer is -2.477). Each simplified value is the product or sum of those shown
+// the line before.
+TEST_F(ExpLogEquationsTest, TheLastFractionDividesOutToTheAnswerBesideIt)
+{
+    static const std::regex decimal(R"([+-]?\d*\.?\d+)");
+    const auto numbersIn = [](const std::string& text) {
+        std::vector<double> out;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), decimal); it != std::sregex_iterator(); ++it)
+            out.push_back(std::stod(it->str()));
+        return out;
+    };
+    // The fraction at `places`: numerator and denominator from the problem's numbers alone.
+    struct Fraction {
+        double top, bottom;
+    };
+    const auto fractionAt = [](std::int32_t lvl, std::int32_t type, int places) {
+        const std::vector<std::string> pieces = piecesOf(PROBLEM);
+        const double b = value(pieces[0]), n = value(pieces[2].substr(1));
+        const Linear e = *linearOf(pieces[1]);
+        const double lb = testing::roundedTo(std::log10(b), places);
+        if (lvl <= 4) return Fraction{testing::roundedTo(e.m * std::log10(n), places), lb};
+        const double ln = testing::roundedTo(std::log10(n), places);
+        if (type == 1) return Fraction{ln - e.k * lb, e.m * std::log10(b)};
+        return Fraction{-e.k * lb, e.m * lb - ln};
+    };
+    const auto check = [&](std::int32_t lvl, std::int32_t type, std::uint64_t seed) {
+        build(a907, lvl, type, seed);
+        SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
+                                          << PROBLEM << " = " << ANS);
+        testing::ShownLines shown;
+        play(howtoa907);
+        const std::size_t answer = shown.find("=" + ANS);
+        if (answer == 0 || answer == shown.lines.size()) {
+            ADD_FAILURE() << "no answer line";
+            return 0;
+        }
+        const std::string& last = shown.lines[answer - 1];
+        const std::size_t over = last.find('/');
+        const std::vector<double> top = numbersIn(last.substr(0, over)), bottom = numbersIn(last.substr(over + 1));
+        EXPECT_GE(top.size(), 1u) << last;
+        EXPECT_EQ(bottom.size(), 1u) << last;
+        if (top.empty() || bottom.size() != 1) return 0;
+        double sum = 0;
+        for (const double term : top) sum += term;
+        // The quotient of what is shown rounds to the answer shown beside it.
+        EXPECT_NEAR(testing::roundedTo(sum / bottom[0], 3), value(ANS), 1e-9) << last;
+        // The numbers are the problem's logarithms at the places shown: those of the logarithm of
+        // the base in the line of the evaluated logarithms (level 5), of the first number here.
+        static const std::regex logOfBase(R"(\((-?\d*\.(\d+))\))"), firstNumber(R"(\\=\\(-?\d*\.(\d+)))");
+        const std::string& evaluated = lvl == 5 ? shown.lines[answer - (type == 1 ? 2 : 3)] : last;
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(evaluated, m, lvl == 5 ? logOfBase : firstNumber)) << evaluated;
+        const int places = static_cast<int>(m[2].length());
+        EXPECT_GE(places, 4) << last;
+        const Fraction expected = fractionAt(lvl, type, places);
+        EXPECT_NEAR(sum, expected.top, 1e-9) << last;
+        EXPECT_NEAR(bottom[0], expected.bottom, 1e-9) << last;
+        // Four places unless four divide out to another answer; never more than needed.
+        if (places > 4) {
+            const Fraction fewer = fractionAt(lvl, type, places - 1);
+            EXPECT_NE(testing::roundedTo(fewer.top / fewer.bottom, 3), value(ANS)) << last;
+        }
+        // Type 2: the products and the sum come from the logarithms of the line before.
+        if (lvl == 5 && type == 2) {
+            const std::string& before = shown.lines[answer - 2];
+            const std::string& first = shown.lines[answer - 3];
+            const std::vector<double> logs = numbersIn(first.substr(first.find('(')));
+            const std::vector<double> parts = numbersIn(before.substr(before.find('/') + 1));
+            EXPECT_EQ(parts.size(), 2u) << before;
+            if (logs.size() >= 4 && parts.size() == 2) {
+                const Linear e = *linearOf(piecesOf(PROBLEM)[1]);
+                EXPECT_NEAR(top[0], -e.k * logs[0], 1e-9) << first << " then " << last;
+                EXPECT_NEAR(parts[0], e.m * logs[0], 1e-9) << first << " then " << before;
+                EXPECT_NEAR(bottom[0], parts[0] + parts[1], 1e-9) << before << " then " << last;
+            }
+        }
+        // The fraction and the answer as the problem box draws them.
+        const std::size_t from = last.find('\\', 1) + 1;
+        EXPECT_TRUE(spelled(last.substr(from, over - from))) << last << ": " << solutionRuns();
+        EXPECT_TRUE(spelled(last.substr(over + 1, last.size() - over - 2))) << last << ": " << solutionRuns();
+        EXPECT_TRUE(spelled("=" + ANS)) << solutionRuns();
+        return places;
+    };
+    // The problems of the issue: four places gave -2.4775, -16.501, ... beside -2.477, -16.500, ...
+    for (const std::uint64_t seed : {4, 12, 14, 20}) EXPECT_GT(check(5, 1, seed), 4);
+    // Every level and type, where some problems need the further places and most do not.
+    for (const std::int32_t lvl : {3, 4, 5}) {
+        for (std::int32_t type = 1; type <= (lvl == 5 ? 2 : 3); ++type) {
+            int widened = 0;
+            for (std::uint64_t seed = 1; seed <= 40; ++seed) widened += check(lvl, type, seed) > 4;
+            EXPECT_GT(widened, 0) << "level " << lvl << " type " << type;
+            EXPECT_LT(widened, 20) << "level " << lvl << " type " << type;
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include "chapters/ch09/ch09.h"
 #include "platform/runtime.h"
+#include "shown_lines.h"
 #include "solution_support.h"
 #include "typed_check.h"
 #include "tools/calculator.h"
@@ -271,7 +272,7 @@ TEST_F(CompoundInterestTest, WorkedSolutions)
     std::string rows;
     for (const std::string& row : boxRows()) {
         rows += "[" + row + "]";
-        divided = divided || (row.rfind("n=30.999455/", 0) == 0 && row.find("=15.499728") != std::string::npos &&
+        divided = divided || (row.rfind("years=30.999455/", 0) == 0 && row.find("=15.499728") != std::string::npos &&
                               row.size() >= 8 && row.substr(row.size() - 8) == "years=15");
     }
     EXPECT_TRUE(divided) << rows;
@@ -285,6 +286,50 @@ TEST_F(CompoundInterestTest, WorkedSolutions)
     play(howtoa908);
     EXPECT_TRUE(spelled("3.00=k")) << solutionRuns();
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+}
+
+// Level 2 divides the periods found by the periods in a year: the line names the years on its
+// left, and each number in it follows from the problem by plain arithmetic with the six-place
+// logarithms that the working shows.
+TEST_F(CompoundInterestTest, TheYearsAreThePeriodsDividedByThePeriodsInAYear)
+{
+    static const std::regex periodsLine(R"(^=(\d*\.\d+)$)");
+    static const std::regex yearsLine(R"(^years=(\d*\.\d+)\\ ?(\d+)=(\d*\.\d+)$)");
+    for (std::int32_t type = 1; type <= 3; ++type) {
+        for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+            build(a908, 2, type, seed);
+            SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed << ": " << PROBLEM);
+            const Interest given = interestOf(2);
+            testing::ShownLines shown;
+            play(howtoa908);
+            const double logs = fixedValue(lg(given.value), 6) + fixedValue(-lg(given.deposit), 6);
+            const double logG = fixedValue(lg(1 + given.rate / given.periodsPerYear), 6);
+            const double periods = fixedValue(fixedValue(logs, 6) / logG, 6);
+            std::string found, years;
+            for (const std::string& line : shown.lines) {
+                std::smatch m;
+                if (std::regex_match(line, m, periodsLine)) found = m[1].str();
+                // Nothing says that n is n halved.
+                EXPECT_FALSE(line.rfind("n=", 0) == 0 && line.find('=', 2) != std::string::npos) << line;
+                if (!std::regex_match(line, m, yearsLine)) continue;
+                years = line;
+                EXPECT_EQ(m[1].str(), found) << line;
+                EXPECT_NEAR(std::stod(found), periods, 1e-9) << line;
+                EXPECT_EQ(std::stod(m[2].str()), given.periodsPerYear) << line;
+                EXPECT_EQ(m[3].str(), fixed(std::stod(found) / given.periodsPerYear, 6)) << line;
+                EXPECT_LE(std::abs(std::stod(m[3].str()) - std::stod(ANS)), 0.5) << line;
+            }
+            ASSERT_FALSE(years.empty());
+            // As the problem box draws it, the answer in whole years beside it.
+            bool drawn = false;
+            for (std::string row : boxRows()) {
+                std::erase(row, ' ');
+                drawn = drawn || row.find("years=" + found + "/") == 0;
+            }
+            EXPECT_TRUE(drawn) << solutionRuns();
+            EXPECT_TRUE(spelled("years=" + ANS));
+        }
+    }
 }
 
 TEST_F(CompoundInterestTest, EveryWorkedSolutionPlaysToItsEnd)

@@ -32,6 +32,8 @@ using ch05::signedClean;
 using ch05::sup;
 
 const std::string kHardBlanks4 = "````";
+// Between two stacked quotients of the other factor: the plus of their sum, hard blanks around it.
+const std::string kPlusBetween = "`+`";
 const std::string kHardBlanks5 = "`````";
 
 // A letter with its exponent, in display or comparison notation; nothing when the letter is
@@ -280,10 +282,11 @@ void commonFactorSolution()
 
     ch05::printLine("\\Other`factor = \\" + PROBLEM + "/" + GCF1 + "\\", size);
     ch05::explain(" Divide by the GCF to get the other factor.");
-    // Each term cleaned on its own, so that the words keep their blanks.
+    // Each term cleaned on its own, so that the words keep their blanks. The other factor is the
+    // sum of the quotients: a plus stands between them, and a term keeps its own sign on top.
     std::string terms = "\\Other factor = \\" + cleaned(Term(1)) + "/" + GCF1 + "\\";
     for (std::int32_t k = 2; k <= 3; ++k)
-        if (!Term(k).empty()) terms += "\\" + kHardBlanks4 + "\\" + cleaned(Term(k)) + "/" + GCF1 + "\\";
+        if (!Term(k).empty()) terms += "\\" + kPlusBetween + "\\" + cleaned(Term(k)) + "/" + GCF1 + "\\";
     ch05::printLine(terms, size);
     skip1line();
     ch05::explain(" Divide each term by the GCF to get the other factor.");

@@ -345,7 +345,10 @@ void rectangleByRatio()
         skip1line();
         printLine(cleaned("length=" + num(N0) + "(" + num(AMT1) + ")"));
         printLine("length=" + bare(N0 * AMT1));
-        explain("length=" + bare(N0 * AMT1));
+        // The answer is the length and the width: the width follows from x as the length does.
+        printLine(cleaned("width=" + num(D0) + "(" + num(AMT1) + ")"));
+        printLine("width=" + bare(D0 * AMT1));
+        explain("length=" + bare(N0 * AMT1) + ", width=" + bare(D0 * AMT1));
         return;
     }
     const std::string share = ch08::n(D0 / 100.0);

@@ -7,7 +7,9 @@
 // FACTOR2) for the worked solution.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "chapters/ch09/ch09.h"
@@ -43,9 +45,8 @@ const std::string sub1 = "\x15";
 
 std::string plain(double value) { return platform::LTrim(numberText(value)); }
 
-// `value`, and the common logarithm of `value`, to four decimals without a zero before the point.
+// `value` to four decimals without a zero before the point.
 std::string tenThousandths(double value) { return ch09::rounded(value, TENthousandth); }
-std::string roundedLog(double value) { return tenThousandths(log10Of(value)); }
 
 // Characters after the point of `text`, or its whole length when it has none.
 std::int32_t decimalsOf(const std::string& text)
@@ -342,6 +343,30 @@ void powerBaseSteps()
     divideOut(X(1) - EXP1 * X(3), X(4) * EXP1 - X(2));
 }
 
+// A common logarithm (or a value made of them) as levels 3 to 5 show it: to four decimals, the
+// places of a table, or to `places` decimals; no zero before the point.
+std::string toPlaces(double value, int places)
+{
+    if (places == 4) return tenThousandths(value);
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*f", places, value);
+    std::string out = text;
+    if (out.rfind("0.", 0) == 0) out.erase(0, 1);
+    else if (out.rfind("-0.", 0) == 0) out.erase(1, 1);
+    return out;
+}
+
+// The places at which levels 3 to 5 show their logarithms: four, unless the last fraction, read
+// back from the texts it shows at four places, divides out to another thousandth than the answer
+// (.4771-10.1166 over 3.89075625191822 is -2.4775, not the answer -2.477); then the fewest
+// further places at which it divides out to the answer. The answer stays the exact one.
+int placesForAnswer(const std::function<double(int)>& quotientShown)
+{
+    int places = 4;
+    while (places < 12 && ch09::rounded(quotientShown(places), thousandTH) != ANS) ++places;
+    return places;
+}
+
 // The rounded answer beside the last quotient, half a row lower.
 void answerBeside(const std::string& why)
 {
@@ -361,8 +386,10 @@ void powerEqualsSteps(bool negative)
     explain("Rewrite using the power property of logs.");
     printLine("\\x=\\" + std::string(negative ? "-" : "") + "log" + numberText(Amt) + "/log" + baseText() + "\\");
     explain("Solve for x.");
-    const std::string a = negative ? tenThousandths(-log10Of(Amt)) : roundedLog(Amt);
-    v = "\\=\\" + a + " / " + roundedLog(BASE) + "\\";
+    const auto top = [negative](int places) { return toPlaces((negative ? -1 : 1) * log10Of(Amt), places); };
+    const int places = placesForAnswer(
+        [&top](int n) { return platform::Val(top(n)) / platform::Val(toPlaces(log10Of(BASE), n)); });
+    v = "\\=\\" + top(places) + " / " + toPlaces(log10Of(BASE), places) + "\\";
     FILTER();
     NEXTO();
     PBOXprint();
@@ -370,11 +397,11 @@ void powerEqualsSteps(bool negative)
     answerBeside("Divide and round.");
 }
 
-// -log N to four decimals, written -0 when N is 1.
-std::string minusLogOfN()
+// -log N to `places` decimals, written -0 when N is 1.
+std::string minusLogOfN(int places)
 {
-    const std::string text = tenThousandths(-log10Of(X(3)));
-    return text == ".0000" ? "-0" : text;
+    const std::string text = toPlaces(-log10Of(X(3)), places);
+    return platform::Val(text) == 0 ? "-0" : text;
 }
 
 void linearExponentSteps()
@@ -394,11 +421,18 @@ void linearExponentSteps()
         const std::string k = ch09::plusSigned(num(-X(2)));
         printLine("\\x=\\log" + num(X(3)) + k + logB + "/" + num(X(1)) + "log" + b + "\\");
         explain("Solve for x.");
-        const std::string a = roundedLog(X(3)), rb = roundedLog(BASE);
+        // The last fraction: log N, the rounded log b times -k, over m log b with all its digits.
+        const std::string bottom = numberText(X(1) * log10Of(BASE));
+        const auto product = [](int places) {
+            return numberText(platform::Val(toPlaces(log10Of(BASE), places)) * -X(2));
+        };
+        const int places = placesForAnswer([&](int n) {
+            return (platform::Val(toPlaces(log10Of(X(3)), n)) + platform::Val(product(n))) / platform::Val(bottom);
+        });
+        const std::string a = toPlaces(log10Of(X(3)), places), rb = toPlaces(log10Of(BASE), places);
         printLine(signedClean("\\=\\" + a + num(-X(2)) + "(" + rb + ")/" + num(X(1)) + "(" + rb + ")\\"));
         explain("Evaluate each common log.");
-        printLine(signedClean("\\=\\" + a + numberText(platform::Val(rb) * -X(2)) + "/" +
-                              numberText(X(1) * log10Of(BASE)) + "\\"));
+        printLine(signedClean("\\=\\" + a + product(places) + "/" + bottom + "\\"));
         explain("Simplify.");
     } else {
         printLine(signedClean("log" + b + sup(exponent) + "=log" + num(X(3)) + sup("x")));
@@ -414,12 +448,27 @@ void linearExponentSteps()
         const std::string k = ch09::plusSigned(num(-X(2)));
         printLine("\\x=\\" + k + logB + "/" + num(X(1)) + "log" + b + "-log" + num(X(3)) + "\\");
         explain("Solve for x.");
-        const std::string rb = roundedLog(BASE), c3 = minusLogOfN();
-        printLine(signedClean("\\x=\\" + num(-X(2)) + "(" + rb + ")/" + num(X(1)) + "(" + rb + ")" + c3 + "\\"));
+        // Each simplified value is the product or the sum of the logarithms shown before it, so
+        // that every line follows from the one above with the digits it shows.
+        struct Shown {
+            std::string rb, c3, a, b, d;
+        };
+        const auto shownAt = [](int n) {
+            Shown t{toPlaces(log10Of(BASE), n), minusLogOfN(n), "", "", ""};
+            t.a = plain(platform::Val(t.rb) * -X(2));
+            t.b = plain(platform::Val(t.rb) * X(1));
+            t.d = plain(platform::Val(t.b) + platform::Val(t.c3));
+            return t;
+        };
+        const int places = placesForAnswer([&shownAt](int n) {
+            const Shown t = shownAt(n);
+            return platform::Val(t.a) / platform::Val(t.d);
+        });
+        const Shown t = shownAt(places);
+        printLine(signedClean("\\x=\\" + num(-X(2)) + "(" + t.rb + ")/" + num(X(1)) + "(" + t.rb + ")" + t.c3 + "\\"));
         explain("Evaluate each common log.");
-        const std::string a = tenThousandths(-X(2) * log10Of(BASE));
-        printLine(signedClean("\\=\\" + a + "/" + tenThousandths(X(1) * log10Of(BASE)) + c3 + "\\"));
-        printLine(signedClean("\\=\\" + a + "/" + tenThousandths(X(1) * log10Of(BASE) - log10Of(X(3))) + "\\"));
+        printLine(signedClean("\\=\\" + t.a + "/" + t.b + t.c3 + "\\"));
+        printLine(signedClean("\\=\\" + t.a + "/" + t.d + "\\"));
         explain("Simplify.");
     }
     answerBeside("Simplify both parts of the fraction and divide.");
@@ -492,16 +541,18 @@ void logarithmEqualsSteps()
 }
 
 // One root checked in the third column: the root, the amounts written out, their values, and
-// REJECT when one of them is zero or negative.
+// REJECT when one of them is zero or negative. The right side stays the logarithm of N, as in
+// the equation: the sum of the two logarithms is log N, not N.
 void checkRoot(std::int32_t root, std::int32_t first, std::int32_t second, const std::string& n, bool lastClean)
 {
     const std::string r = num(root);
+    const std::string logN = "=log" + hb + platform::LTrim(n);
     printLine(G(1) + "=" + r);
     if (TIPE == 1)
-        printLine(signedClean("log" + hb + "{" + r + num(c(5)) + "}+log" + hb + "{" + r + num(c(6)) + "}=" + n));
+        printLine(signedClean("log" + hb + "{" + r + num(c(5)) + "}+log" + hb + "{" + r + num(c(6)) + "}" + logN));
     else
-        printLine(signedClean("log" + hb + "{" + r + "}+log" + hb + "{" + r + num(c(5)) + "}=" + n));
-    const std::string values = "log" + hb + num(first) + "+log" + hb + num(second) + "=" + n;
+        printLine(signedClean("log" + hb + "{" + r + "}+log" + hb + "{" + r + num(c(5)) + "}" + logN));
+    const std::string values = "log" + hb + num(first) + "+log" + hb + num(second) + logN;
     printLine(lastClean ? cleaned(values) : values);
     if (first <= 0 || second <= 0) printLine("REJECT" + r);
 }

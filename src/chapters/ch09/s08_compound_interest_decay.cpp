@@ -319,7 +319,8 @@ void yearsSteps()
     printLine("=" + w.periodsFound, 0.8);
     CENTER = "tab2.5";
     skipHALFline();
-    printLine("n=" + w.periodsFound + "\\" + num(TIMES) + "=" + w.years, 0.8);
+    // The periods found, divided, are the years: the years stand on the left.
+    printLine("years=" + w.periodsFound + "\\" + num(TIMES) + "=" + w.years, 0.8);
     explain("Divide.");
     NEXTO();
     printLine(std::string(3, kHardBlank) + "years=" + ANS, 0.8);

@@ -1,7 +1,10 @@
 #include "chapters/ch10/common.h"
 
+#include <cstdio>
+
 #include "boxes/figure_box.h"
 #include "core/filter.h"
+#include "core/number_format.h"
 #include "core/shared_state.h"
 #include "core/built_text.h"
 #include "core/text_edit.h"
@@ -18,6 +21,24 @@ std::string roundedText(double x, void (*rounding)())
     v = platform::Str(x);
     rounding();
     return v;
+}
+
+std::string placesText(double x, int places)
+{
+    if (places == 4) return roundedText(x, TENthousandth);
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*f", places, x);
+    std::string out = text;
+    const std::size_t zero = out[0] == '-' ? 1 : 0;
+    if (out.compare(zero, 2, "0.") == 0) out.erase(zero, 1);
+    return out;
+}
+
+int placesForAnswer(const std::function<bool(int)>& roundsToAnswer)
+{
+    int places = 4;
+    while (places < 12 && !roundsToAnswer(places)) ++places;
+    return places;
 }
 
 void graphLabel(std::int32_t x, std::int32_t y, const std::string& text, bool filtered)

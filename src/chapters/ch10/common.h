@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace vovevez::ch10 {
@@ -11,6 +12,16 @@ namespace vovevez::ch10 {
 // The number text of `x` passed through one of the rounding routines (tenTH, TENthousandth ...),
 // which work on `v`; `v` keeps the result.
 std::string roundedText(double x, void (*rounding)());
+
+// `x` to `places` decimals, without a zero before the point (".35249", "-.5"); four places as
+// TENthousandth writes them.
+std::string placesText(double x, int places);
+
+// The places, from four on, at which a worked solution shows a value that is rounded again for
+// the answer: four, unless `roundsToAnswer`, given a number of places, says that the value shown
+// at that many would round to another answer than the key (.3525 shown for .35249..., whose
+// thousandth is .352); then the fewest further places at which it rounds to the key.
+int placesForAnswer(const std::function<bool(int)>& roundsToAnswer);
 
 // `text` written on the lesson window's graph paper at the grid point (x, y) (GRAPHprint); with
 // `filtered` the text is cleaned first.

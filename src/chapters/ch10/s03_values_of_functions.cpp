@@ -327,8 +327,13 @@ void explainRandomAngle()
     const std::string degrees = Str(dANGLE);
     const std::string keys = platform::Mid("SinCosTan", 3 * (TIPE - 1) + 1, 3);
     const double value = valueAt(TIPE, dANGLE);
+    // The value before the answer, four places as a calculator is read, or more where four would
+    // round to another thousandth than the answer's (.3525 for .35249...).
+    const double beforeAnswer = level == 3 ? value : 1 / value;
+    const int places = ch10::placesForAnswer(
+        [beforeAnswer](int n) { return rounded(Val(ch10::placesText(beforeAnswer, n)), thousandTH) == ANS; });
     if (level == 3) {
-        line(PROBLEM + "=" + rounded(value, TENthousandth));
+        line(PROBLEM + "=" + ch10::placesText(value, places));
         steps::explain("Use the calculator. Enter" + degrees + " then press " + keys + ".");
     } else {
         p = rounded(value, TENthousandth);
@@ -338,11 +343,36 @@ void explainRandomAngle()
                        degrees + " then press " + Q + ".");
         // The calculator keeps every digit of the value it shows to four places: its reciprocal
         // is that of the value itself (sec 89.93 = 818.5113, not 1/.0012 = 833.3333).
-        line(PROBLEM + "=" + rounded(1 / value, TENthousandth));
+        line(PROBLEM + "=" + ch10::placesText(1 / value, places));
         steps::explain("Press the RECIPROCAL button: 1\\x");
     }
     line(PROBLEM + "=" + ANS);
     steps::explain("Round to the nearest thousandth.");
+}
+
+// The angle whose sine, cosine or tangent (by type) is `value`, in degrees, rounded to as many
+// places as `cut` has: the inverse routines cut their text to eight characters, which would show
+// the inverse sine of .8064, 53.745678..., as 53.74567. The degrees come from pi to full
+// precision, as the calculator's do. A rounding that carries into a further whole digit gives up
+// one place, so that the text stays as long as the cut one. An angle a hair below a half tenth
+// (the inverse tangent of 9.5949 is 84.0499987...) rounds at eight characters to a text whose
+// tenth is not the answer's (84.05000 beside 84.0): it is shown with the fewest further places
+// that keep its tenth (84.049999), as a calculator shows it.
+std::string angleAsShown(double value, const std::string& cut)
+{
+    const double radians = TIPE == 1 ? std::asin(value) : TIPE == 2 ? std::acos(value) : std::atan(value);
+    double degrees = radians * 180 / std::numbers::pi;
+    if (TIPE == 1 && degrees < 0) degrees += 360;
+    const std::size_t point = cut.find('.');
+    int places = point == std::string::npos ? 0 : static_cast<int>(cut.size() - point - 1);
+    std::string shown = ch10::placesText(degrees, places);
+    while (shown.size() > cut.size() && places > 0) shown = ch10::placesText(degrees, --places);
+    const auto keepsTheTenth = [](const std::string& text) { return rounded(Val(text), tenTH) + "*" == ANS; };
+    for (int more = places + 1; more <= places + 4 && !keepsTheTenth(shown); ++more) {
+        const std::string longer = ch10::placesText(degrees, more);
+        if (keepsTheTenth(longer)) return longer;
+    }
+    return shown;
 }
 
 void explainTheAngle()
@@ -369,7 +399,7 @@ void explainTheAngle()
     }
     v = Q;
     inverseByType();
-    line(THETA + "=" + v);
+    line(THETA + "=" + angleAsShown(Val(Q), v));
     steps::explain("Use the calculator. Enter " + Q + ", then press the " + R + inverse + " button.");
     line(THETA + "=" + ANS);
     steps::explain("Round the answer to the nearest tenth.");

@@ -251,21 +251,30 @@ void explainSideC()
     CENTER = "tab1";
     print(filtered("c" + SQUARE + "=" + a + SQUARE + "+" + b + SQUARE + "-2(" + a + ")(" + b + ") cos " + angC));
     say("Replace the variables.");
-    p = ch10::roundedText(std::cos(ANGLE3 * PY / 180), TENthousandth);
+    // The cosine and the root to four places, or more where four would give a root that rounds
+    // to another tenth than the answer (40.8503 for 40.8497...).
+    const std::int32_t twice = 2 * MAG1 * MAG2;
+    const auto squareAt = [twice](int places) {
+        return MAG1 * MAG1 + MAG2 * MAG2 - twice * Val(ch10::placesText(std::cos(ANGLE3 * PY / 180), places));
+    };
+    const int places = ch10::placesForAnswer([&squareAt](int n) {
+        return ch10::roundedText(Val(ch10::placesText(std::sqrt(Val(Str(squareAt(n)))), n)), tenTH) == ANS;
+    });
+    p = ch10::placesText(std::cos(ANGLE3 * PY / 180), places);
     skipHALFline();
     CENTER = "tab1";
     print(filtered("c" + SQUARE + "=" + a + SQUARE + "+" + b + SQUARE + "-2(" + a + ")(" + b + ")(" + p + ")"));
     say("Evaluate the cosine.");
-    const std::int32_t twice = 2 * MAG1 * MAG2;
     skipHALFline();
     CENTER = "tab1";
     print(filtered(plussed("c" + SQUARE + "=" + Str(MAG1 * MAG1) + Str(MAG2 * MAG2) + Str(-twice * Val(p)))));
     say("Simplify each term.");
-    Q = Str(MAG1 * MAG1 + MAG2 * MAG2 - twice * Val(p));
+    Q = Str(squareAt(places));
     skipHALFline();
     CENTER = "tab1";
     print(filtered(plussed("c" + SQUARE + "=" + Q)));
-    beside("=" + ch10::roundedText(std::sqrt(Val(Q)), TENthousandth));
+    // The root is c, not c squared: it gets its own left side.
+    beside("c=" + ch10::placesText(std::sqrt(Val(Q)), places));
     beside("=" + ANS);
     say("Evaluate the square root and round to the nearest tenth.");
 }
