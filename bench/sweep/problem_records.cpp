@@ -134,6 +134,16 @@ UnitResult rebuildRecords(const RecordRequest& request)
     return session.recordOf(*request.entry, request.level, request.type, request.seed);
 }
 
+KeysChecked checkKeys(const RecordRequest& request, const KeysFor& keysFor)
+{
+    KeysChecked out;
+    RecordRequest asked = request;
+    asked.options.keysFor = keysFor;
+    asked.options.onAnswered = [&out](const AnswerGiven& answer) { out.answers.push_back(answer); };
+    out.sweep = rebuildRecords(asked);
+    return out;
+}
+
 struct ProblemRecorder::State {
     const Options& options;
     const LessonEntry& entry;

@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,17 @@ std::optional<RecordRequest> readGenArguments(const std::vector<std::string>& ar
 // sweep makes it. (Played up to a later problem, the same sweep makes every record before it
 // just as it makes it when played up to that one.)
 UnitResult rebuildRecords(const RecordRequest& request);
+
+// What `vovevez-probe check` does: rebuilds the records asked for as rebuildRecords does, on the
+// same course, but types into each problem the keys that `keysFor` gives for it (nothing: its own
+// answer, as the sweep gives it). `answers` holds every answer given, in the order given, with
+// the problem's record as built and what the check made of the answer.
+struct KeysChecked {
+    UnitResult sweep;
+    std::vector<AnswerGiven> answers;
+};
+using KeysFor = std::function<std::optional<std::string>(std::int32_t level, int type, std::uint64_t seed)>;
+KeysChecked checkKeys(const RecordRequest& request, const KeysFor& keysFor);
 
 // One problem's record, made alongside the sweep's own course through it.
 class ProblemRecorder {

@@ -156,6 +156,25 @@ struct ProblemOutcome {
     double solutionMicros = 0;
 };
 
+// Answers the problem just built: with the keys the options give for it, or as the sweep answers
+// it (its shown answer typed, or its graph answer clicked); tells the options of the answer when
+// they ask, with the problem's record and the message boxes the answer brought up.
+Verdict answerTheProblem(const Options& options, const QJsonObject& record, std::int32_t lvl, int type,
+                         std::uint64_t seed)
+{
+    const std::optional<std::string> keys = options.keysFor ? options.keysFor(lvl, type, seed) : std::nullopt;
+    const std::size_t shownBefore = platform::DialogScript::shown().size();
+    const Verdict verdict = keys ? typeKeysAndJudge(*keys) : STUans.empty() ? typeShownAnswer() : answerOnTheGraph();
+    if (options.onAnswered) {
+        AnswerGiven given{lvl, type, seed, QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString(), keys,
+                          verdict.typed, verdict.judged, {}};
+        const auto& shown = platform::DialogScript::shown();
+        for (std::size_t n = shownBefore; n < shown.size(); ++n) given.messages.push_back(shown[n].prompt);
+        options.onAnswered(given);
+    }
+    return verdict;
+}
+
 ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::int32_t lvl, int type, std::uint64_t seed)
 {
     ProblemOutcome outcome;
@@ -179,8 +198,7 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     if (!outcome.failure.empty()) return outcome;
 
     const auto t2 = Clock::now();
-    // A plotted answer is given on the graph paper; any other is typed.
-    const Verdict verdict = STUans.empty() ? typeShownAnswer() : answerOnTheGraph();
+    const Verdict verdict = answerTheProblem(options, outcome.record, lvl, type, seed);
     outcome.checkMicros = std::chrono::duration<double, std::micro>(Clock::now() - t2).count();
     if (!verdict.answerable) {
         outcome.failure = "no clicks answer this record: " + verdict.detail;
@@ -281,7 +299,12 @@ void Session::playUncounted(const LessonEntry& entry, std::int32_t lvl, int type
             selectLesson(entry, lvl);
             buildAt(state_->options.seedBase, 0);
         } else {
-            sweepOne(state_->options, entry, lvl, type, seed);
+            // Answered as the sweep answers it, whatever keys the options give for the problems
+            // they sweep.
+            Options uncounted = state_->options;
+            uncounted.keysFor = nullptr;
+            uncounted.onAnswered = nullptr;
+            sweepOne(uncounted, entry, lvl, type, seed);
         }
     } catch (...) {
     }
