@@ -49,8 +49,10 @@ struct FigureRecorder::State : render::ShownTextWatcher {
     void lookAt(Drawer drawer)
     {
         for (const Picture& picture : watchedPictures()) {
-            const platform::DrawRecord& record = picture.surface->drawRecord();
             Seen& s = seen[picture.surface];
+            // Untouched since it was last looked at: nothing to bring up.
+            if (!s.ops.empty() && s.generation == picture.surface->generation()) continue;
+            const platform::DrawRecord& record = picture.surface->drawRecord();
             const Drawer by = drawer == Drawer::renderer && paperOf == picture.name ? Drawer::paper : drawer;
             const bool kept = s.ops.size() <= record.size() && std::equal(s.ops.begin(), s.ops.end(), record.begin()) &&
                               !(s.ops.size() == record.size() && s.generation != picture.surface->generation());
