@@ -142,12 +142,22 @@ UnitResult rebuildRecords(const RecordRequest& request)
     return session.recordOf(*request.entry, request.level, request.type, request.seed);
 }
 
+Options checkOptions(const RecordRequest& request, const KeysFor& keysFor, std::vector<AnswerGiven>& answers)
+{
+    Options options = request.options;
+    // The same course without the records: a sweep makes the same problems whether or not it
+    // records them, and the answers tell of each problem's record as built.
+    options.jsonlPath.clear();
+    options.keysFor = keysFor;
+    options.onAnswered = [&answers](const AnswerGiven& answer) { answers.push_back(answer); };
+    return options;
+}
+
 KeysChecked checkKeys(const RecordRequest& request, const KeysFor& keysFor)
 {
     KeysChecked out;
     RecordRequest asked = request;
-    asked.options.keysFor = keysFor;
-    asked.options.onAnswered = [&out](const AnswerGiven& answer) { out.answers.push_back(answer); };
+    asked.options = checkOptions(request, keysFor, out.answers);
     out.sweep = rebuildRecords(asked);
     return out;
 }

@@ -135,7 +135,7 @@ private:
         int type;
         std::uint64_t seed;
     };
-    void startSection();
+    void startSection(bool releaseMemory = true);
     UnitResult runSection(const LessonEntry& entry, const std::optional<ProblemAt>& last);
     void sweepProblem(const LessonEntry& entry, std::int32_t lvl, int type, std::uint64_t seed, UnitResult& out);
     void playUncounted(const LessonEntry& entry, std::int32_t level, int type, std::uint64_t seed);
