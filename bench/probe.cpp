@@ -25,12 +25,15 @@
 // answer keys, the steps of its worked solution and the arguments that rebuild it. Every record
 // of `vovevez-sweep --jsonl` names in its `probe` field the arguments that rebuild it exactly.
 //
-//   vovevez-probe check CHAPTER SECTION LEVEL SEED [--type T] -- KEYS
+//   vovevez-probe check CHAPTER SECTION LEVEL SEED [--type T] [--sweep N [--seed-base B]] -- KEYS
 //
-// builds the problem, types KEYS through the answer editor, presses Enter and prints the verdict.
+// builds the problem of the record that gen prints for the same arguments, on the same course,
+// types KEYS through the answer editor in place of its shown answer, presses Enter and prints the
+// record's PROBLEM and CPT with the verdict.
 #include <QApplication>
 #include <QDir>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -39,6 +42,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/routines.h"
@@ -68,7 +72,7 @@ int usage()
                  "       vovevez-probe render TEXT out.png [--big] [--problem] [--escapes] [--then TEXT ...] "
                  "[name=value ...]\n"
                  "       vovevez-probe gen CHAPTER SECTION LEVEL SEED [--type T] [--sweep N [--seed-base B]]\n"
-                 "       vovevez-probe check CHAPTER SECTION LEVEL SEED [--type T] -- KEYS\n";
+                 "       vovevez-probe check CHAPTER SECTION LEVEL SEED [--type T] [--sweep N [--seed-base B]] -- KEYS\n";
     return 2;
 }
 
@@ -254,12 +258,46 @@ int printRecord(const sweep::RecordRequest& request)
     return code;
 }
 
+// Types KEYS into the problem of the record asked for, built on the course gen builds it on, and
+// prints the record's PROBLEM and CPT, the message boxes the keys brought up, the answer as the
+// check cleaned it and the check's verdict; 1 when the problem was never built or failed before
+// its answer (the failure on the error stream).
+int checkRecord(const sweep::RecordRequest& request, const std::string& keys)
+{
+    const auto asked = [&request](std::int32_t level, int type, std::uint64_t seed) {
+        return std::tie(level, type, seed) == std::tie(request.level, request.type, request.seed);
+    };
+    const sweep::KeysChecked checked = sweep::checkKeys(request, [&](std::int32_t level, int type, std::uint64_t seed) {
+        return asked(level, type, seed) ? std::optional<std::string>(keys) : std::nullopt;
+    });
+    const auto answer = std::find_if(checked.answers.begin(), checked.answers.end(),
+                                     [&asked](const sweep::AnswerGiven& a) { return asked(a.level, a.type, a.seed); });
+    if (answer == checked.answers.end()) {
+        bool told = false;
+        for (const sweep::Message& message : checked.sweep.messages)
+            if (asked(message.level, message.type, message.seed)) {
+                std::cerr << message.text << "\n";
+                told = true;
+            }
+        if (!told) std::cerr << "vovevez-probe: the sweep builds no such problem\n";
+        return 1;
+    }
+    const QJsonObject record = QJsonDocument::fromJson(QByteArray::fromStdString(answer->record)).object();
+    std::cout << "PROBLEM " << record["PROBLEM"].toString().toStdString() << "\n"
+              << "CPT " << record["CPT"].toString().toStdString() << "\n";
+    for (const std::string& message : answer->messages)
+        std::cout << "message: " << platform::fromCp1252(message).toStdString() << "\n";
+    std::cout << "STU " << platform::fromCp1252(answer->typed).toStdString() << "\n"
+              << (answer->verdict.empty() ? std::string("not judged") : answer->verdict) << "\n";
+    return 0;
+}
+
 // gen C S LEVEL SEED [--type T] [--sweep N [--seed-base B]]: prints the problem's record, with
 // the steps of its worked solution and the arguments that rebuild it. Alone, the problem is built
 // as the first of a lesson opened afresh; with --sweep, as the sweep of its section over N seeds
 // from B (1 unless told) builds it, after the problems that sweep builds before it.
-// check C S LEVEL SEED [--type T] -- KEYS: builds it, types KEYS through the answer editor,
-// presses Enter and prints the check's verdict.
+// check, with the same arguments and then -- KEYS: types KEYS into that same problem in place of
+// its shown answer, presses Enter and prints the record's problem and key with the verdict.
 int generate(int argc, char* argv[], std::vector<std::string> args, bool check)
 {
     std::string keys;
@@ -269,7 +307,6 @@ int generate(int argc, char* argv[], std::vector<std::string> args, bool check)
         keys = *(dashes + 1);
         args.erase(dashes, args.end());
     }
-    if (check && args.size() != 4 && !(args.size() == 6 && args[4] == "--type")) return usage();
     const std::optional<sweep::RecordRequest> request = sweep::readGenArguments(args);
     if (!request) {
         if (args.size() >= 4 && platform::IsNumeric(args[0]) && platform::IsNumeric(args[1])) {
@@ -287,28 +324,7 @@ int generate(int argc, char* argv[], std::vector<std::string> args, bool check)
     QApplication app(argc, argv);
     QTemporaryDir folder;
     if (!folder.isValid() || !QDir::setCurrent(folder.path())) return 2;
-    if (!check) {
-        const int code = printRecord(*request);
-        releaseAllDatabaseObjects();
-        return code;
-    }
-    int code = 0;
-    try {
-        sweep::signIn();
-        sweep::buildProblem(*request->entry, request->level, request->seed, request->type);
-        platform::DialogScript::start([](const platform::ShownDialog& dialog) {
-            std::cout << "message: " << dialog.prompt << "\n";
-        });
-        const int before = LF->checksJudged();
-        typeAnswerKeys(keys + "{enter}");
-        std::cout << "CPT " << CPT << "\nSTU " << STU << "\n"
-                  << (LF->checksJudged() > before ? LF->verdictOfLastCheck() : std::string("not judged")) << "\n";
-        platform::DialogScript::stop();
-    } catch (const platform::RuntimeFailure& failure) {
-        std::cerr << "Run-time error " << failure.number() << ": " << failure.description() << "\n";
-        code = 1;
-    }
-    forceTIPE(0);
+    const int code = check ? checkRecord(*request, keys) : printRecord(*request);
     releaseAllDatabaseObjects();
     return code;
 }

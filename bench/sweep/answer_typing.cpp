@@ -101,18 +101,27 @@ std::optional<std::string> keysForShownAnswer(const std::string& shown, bool two
     return keys;
 }
 
+Verdict typeKeysAndJudge(const std::string& keys)
+{
+    const int checksBefore = LF->checksJudged();
+    typeAnswerKeys(keys);
+    const std::string typed = STU;
+    typeAnswerKeys("{enter}");
+    // A right answer that passes the level builds the next problem at once, so the verdict is
+    // read from the check's own record.
+    const std::string verdict = LF->checksJudged() > checksBefore ? LF->verdictOfLastCheck() : std::string();
+    return {verdict == "right",
+            "typed \"" + keys + "\", cleaned \"" + STU + "\" against CPT \"" + CPT +
+                "\": " + (verdict.empty() ? "not judged" : verdict),
+            true, verdict, typed};
+}
+
 Verdict typeShownAnswer()
 {
     const bool twoLine = CPT.find("\\/\\") != std::string::npos;
     const std::optional<std::string> keys = keysForShownAnswer(ANS, twoLine);
     if (!keys) return {false, "no key sequence types the shown answer \"" + ANS + "\""};
-    const int checksBefore = LF->checksJudged();
-    typeAnswerKeys(*keys + "{enter}");
-    // A right answer that passes the level builds the next problem at once, so the verdict is
-    // read from the check's own record.
-    const std::string verdict = LF->checksJudged() > checksBefore ? LF->verdictOfLastCheck() : std::string();
-    return {verdict == "right", "typed \"" + *keys + "\", cleaned \"" + STU + "\" against CPT \"" + CPT +
-                                    "\": " + (verdict.empty() ? "not judged" : verdict)};
+    return typeKeysAndJudge(*keys);
 }
 
 void playWorkedSolution()

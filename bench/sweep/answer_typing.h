@@ -12,11 +12,17 @@ struct Verdict {
     bool right = false;
     std::string detail;      // what was typed or clicked and how the check judged it
     bool answerable = true;  // false: no keys or clicks can give this record's answer
+    std::string judged;      // the check's own verdict ("right", "wrong" ...); empty: not judged
+    std::string typed;       // typed answers: STU once the keys were typed, before Enter
 };
 
 // The keys a student types for a shown answer (the editor's key language: {up}, {down},
 // {sqrt}, symbol keys ...); nothing when the answer holds something no key sequence produces.
 std::optional<std::string> keysForShownAnswer(const std::string& shown, bool twoLineFraction);
+
+// Types `keys` (the editor's key language) into the lesson window's answer box, presses Enter and
+// reads the check's verdict.
+Verdict typeKeysAndJudge(const std::string& keys);
 
 // Types the shown answer ANS into the lesson window's answer box, presses Enter and reads the
 // check's verdict.

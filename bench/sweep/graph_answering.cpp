@@ -276,8 +276,10 @@ Verdict answerOnTheGraph()
     std::string actions;
     for (const std::string& action : clicked) actions += (actions.empty() ? "" : " ") + action;
     const std::string verdict = LF->checksJudged() > checksBefore ? LF->verdictOfLastCheck() : std::string();
-    return {verdict == "right", "clicked " + actions + ", STU \"" + STU + "\" against CPT \"" + key +
-                                    "\": " + (verdict.empty() ? "not judged" : verdict)};
+    return {verdict == "right",
+            "clicked " + actions + ", STU \"" + STU + "\" against CPT \"" + key + "\": " +
+                (verdict.empty() ? "not judged" : verdict),
+            true, verdict};
 }
 
 }  // namespace vovevez::sweep

@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "platform/waits.h"
 #include "sweep/answer_typing.h"
+#include "sweep/figure_record.h"
 #include "sweep/shared_state_copy.h"
 #include "sweep/solution_record.h"
 #include "sweep/sweep_engine.h"
@@ -43,6 +44,13 @@ struct WindowsInFront {
         if (!lessonShown && LF->isVisible()) LF->Hide();
     }
 };
+
+// The figure the problem just built shows, in the record when it shows one.
+void addFigure(QJsonObject& record, const FigureRecorder& figure)
+{
+    const QJsonArray items = figure.figure();
+    if (!items.isEmpty()) record["FIGURE"] = items;
+}
 
 }  // namespace
 
@@ -134,6 +142,26 @@ UnitResult rebuildRecords(const RecordRequest& request)
     return session.recordOf(*request.entry, request.level, request.type, request.seed);
 }
 
+Options checkOptions(const RecordRequest& request, const KeysFor& keysFor, std::vector<AnswerGiven>& answers)
+{
+    Options options = request.options;
+    // The same course without the records: a sweep makes the same problems whether or not it
+    // records them, and the answers tell of each problem's record as built.
+    options.jsonlPath.clear();
+    options.keysFor = keysFor;
+    options.onAnswered = [&answers](const AnswerGiven& answer) { answers.push_back(answer); };
+    return options;
+}
+
+KeysChecked checkKeys(const RecordRequest& request, const KeysFor& keysFor)
+{
+    KeysChecked out;
+    RecordRequest asked = request;
+    asked.options = checkOptions(request, keysFor, out.answers);
+    out.sweep = rebuildRecords(asked);
+    return out;
+}
+
 struct ProblemRecorder::State {
     const Options& options;
     const LessonEntry& entry;
@@ -145,6 +173,7 @@ struct ProblemRecorder::State {
     std::optional<decltype(shownProblem())> built;
     bool onCourse = true;
     std::optional<SolutionRecorder> solution;
+    std::unique_ptr<FigureRecorder> figure = std::make_unique<FigureRecorder>();  // while it is built
 
     // Builds the recorded problem again from the state its build started from (the shared state
     // and the windows in front) and plays its worked solution into `record`; then puts back the
@@ -160,12 +189,20 @@ struct ProblemRecorder::State {
         beforeBuild.restore();
         std::string failure;
         try {
-            buildProblem(entry, level, seed, type);
-            QJsonObject again = problemRecordObject(entry, level, seed);
+            QJsonObject again;
+            {
+                const FigureRecorder figure;
+                buildProblem(entry, level, seed, type);
+                again = problemRecordObject(entry, level, seed);
+                addFigure(again, figure);
+            }
             again["probe"] = record["probe"];
             if (again != record) {
                 failure = "the problem built again for its worked solution differs from its record in";
-                for (const QString& key : record.keys())
+                QStringList keys = record.keys();
+                for (const QString& key : again.keys())
+                    if (!record.contains(key)) keys.append(key);
+                for (const QString& key : keys)
                     if (again[key] != record[key])
                         failure += " " + key.toStdString() + " (" + QJsonDocument(QJsonArray{again[key]}).toJson(QJsonDocument::Compact).toStdString() + ")";
             } else {
@@ -193,7 +230,7 @@ struct ProblemRecorder::State {
 
 ProblemRecorder::ProblemRecorder(const Options& options, const LessonEntry& entry, std::int32_t level, int type,
                                  std::uint64_t seed)
-    : state_(new State{options, entry, level, type, seed, {}, {}, {}, true, {}})
+    : state_(new State{options, entry, level, type, seed})
 {
 }
 
@@ -203,6 +240,8 @@ void ProblemRecorder::built()
 {
     State& s = *state_;
     record_ = problemRecordObject(s.entry, s.level, s.seed);
+    if (s.figure) addFigure(record_, *s.figure);
+    s.figure.reset();
     record_["probe"] = probeArguments(s.entry, s.level, s.type, s.seed, s.options);
     s.built = shownProblem();
 }

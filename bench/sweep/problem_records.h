@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,21 @@ std::optional<RecordRequest> readGenArguments(const std::vector<std::string>& ar
 // sweep makes it. (Played up to a later problem, the same sweep makes every record before it
 // just as it makes it when played up to that one.)
 UnitResult rebuildRecords(const RecordRequest& request);
+
+// What `vovevez-probe check` does: plays the course rebuildRecords plays for the request, but
+// types into each problem the keys that `keysFor` gives for it (nothing: its own answer, as the
+// sweep gives it). `answers` holds every answer given, in the order given, with the problem's
+// record as built (its problem and keys; no steps, figure or probe arguments) and what the check
+// made of the answer; `sweep` is the sweep's answer, whose messages tell of failures.
+struct KeysChecked {
+    UnitResult sweep;
+    std::vector<AnswerGiven> answers;
+};
+using KeysFor = std::function<std::optional<std::string>(std::int32_t level, int type, std::uint64_t seed)>;
+KeysChecked checkKeys(const RecordRequest& request, const KeysFor& keysFor);
+// The options with which checkKeys plays the request's course: `keysFor` gives the keys, and each
+// answer given goes into `answers`.
+Options checkOptions(const RecordRequest& request, const KeysFor& keysFor, std::vector<AnswerGiven>& answers);
 
 // One problem's record, made alongside the sweep's own course through it.
 class ProblemRecorder {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -64,7 +65,13 @@ public:
     }
     ~Watchdog()
     {
-        stop_ = true;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        // Woken at once: a process that makes many sessions (the probe's tests) does not wait
+        // out a tick at the end of each.
+        wake_.notify_one();
         thread_.join();
     }
     void start(const std::string& what)
@@ -79,10 +86,10 @@ public:
 private:
     void watch()
     {
+        std::unique_lock<std::mutex> lock(mutex_);
         while (!stop_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (!running_) continue;
-            std::lock_guard<std::mutex> lock(mutex_);
+            wake_.wait_for(lock, std::chrono::milliseconds(100));
+            if (stop_ || !running_) continue;
             const double seconds = threadSeconds(clock_) - started_;
             if (running_ && seconds > limit_) {
                 std::fprintf(stderr, "HANG: %s used more than %.0f s of processor time\n", what_.c_str(), limit_);
@@ -97,6 +104,7 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<bool> running_{false};
     std::mutex mutex_;
+    std::condition_variable wake_;
     std::string what_;
     double started_ = 0;
     std::thread thread_;
@@ -156,6 +164,27 @@ struct ProblemOutcome {
     double solutionMicros = 0;
 };
 
+// Answers the problem just built: with the keys the options give for it, or as the sweep answers
+// it (its shown answer typed, or its graph answer clicked); tells the options of the answer when
+// they ask, with the problem's record and the message boxes the answer brought up.
+Verdict answerTheProblem(const Options& options, const LessonEntry& entry, const QJsonObject& record, std::int32_t lvl,
+                         int type, std::uint64_t seed)
+{
+    // A sweep that makes no records tells of the problem record as built all the same.
+    const QJsonObject built = !options.onAnswered || !record.isEmpty() ? record : problemRecordObject(entry, lvl, seed);
+    const std::optional<std::string> keys = options.keysFor ? options.keysFor(lvl, type, seed) : std::nullopt;
+    const std::size_t shownBefore = platform::DialogScript::shown().size();
+    const Verdict verdict = keys ? typeKeysAndJudge(*keys) : STUans.empty() ? typeShownAnswer() : answerOnTheGraph();
+    if (options.onAnswered) {
+        AnswerGiven given{lvl, type, seed, QJsonDocument(built).toJson(QJsonDocument::Compact).toStdString(), keys,
+                          verdict.typed, verdict.judged, {}};
+        const auto& shown = platform::DialogScript::shown();
+        for (std::size_t n = shownBefore; n < shown.size(); ++n) given.messages.push_back(shown[n].prompt);
+        options.onAnswered(given);
+    }
+    return verdict;
+}
+
 ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::int32_t lvl, int type, std::uint64_t seed)
 {
     ProblemOutcome outcome;
@@ -179,8 +208,7 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     if (!outcome.failure.empty()) return outcome;
 
     const auto t2 = Clock::now();
-    // A plotted answer is given on the graph paper; any other is typed.
-    const Verdict verdict = STUans.empty() ? typeShownAnswer() : answerOnTheGraph();
+    const Verdict verdict = answerTheProblem(options, entry, outcome.record, lvl, type, seed);
     outcome.checkMicros = std::chrono::duration<double, std::micro>(Clock::now() - t2).count();
     if (!verdict.answerable) {
         outcome.failure = "no clicks answer this record: " + verdict.detail;
@@ -281,7 +309,12 @@ void Session::playUncounted(const LessonEntry& entry, std::int32_t lvl, int type
             selectLesson(entry, lvl);
             buildAt(state_->options.seedBase, 0);
         } else {
-            sweepOne(state_->options, entry, lvl, type, seed);
+            // Answered as the sweep answers it, whatever keys the options give for the problems
+            // they sweep.
+            Options uncounted = state_->options;
+            uncounted.keysFor = nullptr;
+            uncounted.onAnswered = nullptr;
+            sweepOne(uncounted, entry, lvl, type, seed);
         }
     } catch (...) {
     }
@@ -332,7 +365,7 @@ UnitResult Session::run(const Unit& unit)
     return out;
 }
 
-void Session::startSection()
+void Session::startSection(bool releaseMemory)
 {
     // A section starts as a lesson opened afresh, whichever section ran before it in this
     // process: no previous answer to avoid repeating.
@@ -340,7 +373,7 @@ void Session::startSection()
     PREVv.clear();
     // The memory the sections before freed goes back to the system, so that a process
     // that runs many sections grows no larger than its largest section.
-    malloc_trim(0);
+    if (releaseMemory) malloc_trim(0);
 }
 
 UnitResult Session::runSection(const LessonEntry& entry, const std::optional<ProblemAt>& last)
@@ -412,7 +445,9 @@ UnitResult Session::recordOf(const LessonEntry& entry, std::int32_t level, int t
 {
     if (state_->options.oneProblem) {
         UnitResult out;
-        startSection();
+        // One problem alone is no section's sweep: what the problems before it freed (when the
+        // session rebuilds several) stays with the process.
+        startSection(false);
         sweepProblem(entry, level, type, seed, out);
         return out;
     }

@@ -18,6 +18,19 @@ namespace vovevez::sweep {
 
 struct Record;
 
+// The answer given to a problem of a sweep that tells of its answers (the probe's check), and
+// what the check made of it.
+struct AnswerGiven {
+    std::int32_t level = 0;
+    int type = 0;
+    std::uint64_t seed = 0;
+    std::string record;                 // the problem's record as built (JSON), as gen prints it
+    std::optional<std::string> keys;    // the keys typed, then Enter; none: the sweep's own answer
+    std::string typed;                  // typed keys: STU once they were typed, before Enter
+    std::string verdict;                // the check's verdict ("right", "wrong" ...); empty: not judged
+    std::vector<std::string> messages;  // the prompts of the message boxes the answer brought up
+};
+
 struct Options {
     int seeds = 20;
     std::uint64_t seedBase = 1;
@@ -32,6 +45,12 @@ struct Options {
     // When set, each record goes here as soon as it is made (a worker sends it on at once)
     // instead of into the answer of its unit.
     std::function<void(const Record&)> onRecord;
+    // When set, asked once each problem is built (and recorded): the keys to type in place of its
+    // shown answer, or nothing for the sweep's own answer (its shown answer typed, or its graph
+    // answer clicked). The problem goes on after the check as it does after the sweep's answer.
+    std::function<std::optional<std::string>(std::int32_t level, int type, std::uint64_t seed)> keysFor;
+    // When set, told of every answer given, with the problem's record and the check's verdict.
+    std::function<void(const AnswerGiven&)> onAnswered;
 };
 
 struct SectionResult {
@@ -116,7 +135,7 @@ private:
         int type;
         std::uint64_t seed;
     };
-    void startSection();
+    void startSection(bool releaseMemory = true);
     UnitResult runSection(const LessonEntry& entry, const std::optional<ProblemAt>& last);
     void sweepProblem(const LessonEntry& entry, std::int32_t lvl, int type, std::uint64_t seed, UnitResult& out);
     void playUncounted(const LessonEntry& entry, std::int32_t level, int type, std::uint64_t seed);

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "boxes/solution_grid.h"
@@ -232,6 +233,68 @@ TEST_F(RecordsTest, TheSolutionOfALevelPassedIsTheRecordsOwn)
         for (const QJsonValue& shown : steps.last().toArray())
             if (shown["in"] == "pbox") lastLines += shown["text"].toString() + "\n";
         EXPECT_TRUE(lastLines.contains(record["ANS"].toString())) << lastLines.toStdString();
+    }
+}
+
+// --- The figure a problem shows -------------------------------------------------------------
+
+// The records of one level of a section's sweep.
+std::vector<QJsonObject> recordsOfLevel(const std::vector<sweep::Record>& records, std::int32_t level)
+{
+    std::vector<QJsonObject> out;
+    for (const sweep::Record& r : records)
+        if (r.level == level) out.push_back(parsed(r.json));
+    return out;
+}
+
+// The numbers of a point "(x,y)" at `from` in `text`.
+std::pair<double, double> pointIn(const QString& text, qsizetype from = 0)
+{
+    const QRegularExpressionMatch m = QRegularExpression(R"(\((-?[0-9.]+),(-?[0-9.]+)\))").match(text, from);
+    EXPECT_TRUE(m.hasMatch()) << text.toStdString();
+    return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+}
+
+// 10.5 level 3 asks for the sign of a function of the angle its figure draws: the key follows
+// from the terminal side in FIGURE (the first line drawn, from the point to the origin) and the
+// function named in PROBLEM, by the signs of the coordinates alone. 7.1 level 3 asks for the
+// coordinates of the point its figure shows.
+TEST_F(RecordsTest, TheKeyOfAFigureProblemFollowsFromItsRecord)
+{
+    const std::vector<QJsonObject> signs = recordsOfLevel(sweptRecords(*findLesson(10, 5, 5), 2), 3);
+    ASSERT_EQ(signs.size(), 12u);
+    for (const QJsonObject& record : signs) {
+        SCOPED_TRACE(QJsonDocument(record["FIGURE"].toArray()).toJson(QJsonDocument::Compact).toStdString());
+        const QJsonArray figure = record["FIGURE"].toArray();
+        ASSERT_GE(figure.size(), 2);
+        EXPECT_EQ(figure[0].toObject(), (QJsonObject{{"in", "graph"}, {"draws", "paper x -8 to 8, y -8 to 8"}}));
+        const QString side = figure[1]["draws"].toString();
+        ASSERT_TRUE(side.startsWith("line (") && side.contains(")-(0,0)")) << side.toStdString();
+        const auto [x, y] = pointIn(side);
+        const QString function = record["PROBLEM"].toString().left(3);
+        const bool positive = function == "sin" || function == "csc"   ? y > 0
+                              : function == "cos" || function == "sec" ? x > 0
+                                                                       : x * y > 0;
+        EXPECT_EQ(record["CPT"].toString(), positive ? "+" : "-") << record["PROBLEM"].toString().toStdString();
+    }
+    const std::vector<QJsonObject> points = recordsOfLevel(sweptRecords(*findLesson(7, 1, 1), 1), 3);
+    ASSERT_FALSE(points.empty());
+    for (const QJsonObject& record : points) {
+        const QJsonArray figure = record["FIGURE"].toArray();
+        ASSERT_EQ(figure.size(), 2) << QJsonDocument(figure).toJson().toStdString();
+        const auto [x, y] = pointIn(figure[1]["draws"].toString());
+        EXPECT_EQ(record["CPT"].toString(), QString("(%1,%2)").arg(x).arg(y));
+    }
+}
+
+// No figure: a bare paper on which the answer is to be plotted (7.2), and what a worked solution
+// left open (10.11's figure window stays over the next problem, which draws nothing on it).
+TEST_F(RecordsTest, APaperToPlotOnOrASolutionsFigureIsNoFigure)
+{
+    for (const LessonEntry* entry : {findLesson(7, 2, 2), findLesson(10, 11, 11)}) {
+        const std::vector<sweep::Record> records = sweptRecords(*entry, 1);
+        ASSERT_FALSE(records.empty());
+        for (const sweep::Record& r : records) EXPECT_FALSE(parsed(r.json).contains("FIGURE")) << r.json.substr(0, 300);
     }
 }
 
