@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "boxes/figure_box.h"
 #include "chapters/ch10/ch10.h"
+#include "shown_lines.h"
 #include "solution_support.h"
 #include "typed_check.h"
 
@@ -194,6 +196,42 @@ TEST_F(RightTriangleTest, TheFigureAndTheAngleSteps)
     EXPECT_TRUE(spelled("A=41.81031")) << solutionRuns();
     EXPECT_TRUE(spelled("A=41.8")) << solutionRuns();
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+}
+
+// The angle the calculator gives for A is the inverse function of the sides' quotient rounded to
+// the characters shown, not cut (the inverse sine of .75 is 48.590377..., shown 48.59038), and it
+// rounds to the answer's tenth.
+TEST_F(RightTriangleTest, TheCalculatorsAngleIsRoundedNotCut)
+{
+    int checked = 0;
+    for (const int lvl : {1, 2, 3}) {
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            build(a1004, lvl, 1, seed);
+            SCOPED_TRACE(::testing::Message() << "level " << lvl << " seed " << seed << ": " << PROBLEM << " = " << ANS);
+            if (ANS.back() != '*') continue;
+            testing::ShownLines shown;
+            play(howtoa1004);
+            const std::size_t inverse = shown.find("A=");
+            ASSERT_LT(inverse + 2, shown.lines.size());
+            const std::string name = shown.lines[inverse].substr(2, 3);
+            const std::string angle = shown.lines[inverse + 1].substr(2);
+            ASSERT_EQ(shown.lines[inverse + 1].substr(0, 2), "A=");
+            // The quotient of the two given sides, as the problem states them.
+            const double a = y9, b = x9, c = RADIUS;
+            const double radians = name == "sin" ? std::asin(a / c) : name == "cos" ? std::acos(b / c) : std::atan(a / b);
+            const double exact = radians * 180 / kPi;
+            EXPECT_NEAR(std::stod(angle), testing::roundedTo(exact, testing::placesOf(angle)), 1e-9) << angle;
+            EXPECT_LE(angle.size(), 8u) << angle;
+            EXPECT_EQ(testing::roundedTo(std::stod(angle), 1), std::stod(ANS)) << angle;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
+    // The case that was cut: sin A = 6/8.
+    ASSERT_NE(seedWhere(a1004, 1, 1, [] { return y9 == 6 && RADIUS == 8; }), 0u);
+    testing::ShownLines shown;
+    play(howtoa1004);
+    EXPECT_NE(shown.find("A=48.59038"), shown.lines.size());
 }
 
 TEST_F(RightTriangleTest, TheSideSteps)

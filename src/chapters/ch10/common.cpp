@@ -34,6 +34,20 @@ std::string placesText(double x, int places)
     return out;
 }
 
+std::string angleRoundedAsCut(double degrees, std::string cut)
+{
+    const std::size_t point = cut.find('.');
+    int places = point == std::string::npos ? 0 : static_cast<int>(cut.size() - point - 1);
+    std::string shown = placesText(degrees, places);
+    while (shown.size() > cut.size() && places > 0) shown = placesText(degrees, --places);
+    const auto keepsTheTenth = [](const std::string& text) { return roundedText(platform::Val(text), tenTH) + "*" == ANS; };
+    for (int more = places + 1; more <= places + 4 && !keepsTheTenth(shown); ++more) {
+        const std::string longer = placesText(degrees, more);
+        if (keepsTheTenth(longer)) return longer;
+    }
+    return shown;
+}
+
 int placesForAnswer(const std::function<bool(int)>& roundsToAnswer)
 {
     int places = 4;

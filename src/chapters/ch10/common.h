@@ -23,6 +23,15 @@ std::string placesText(double x, int places);
 // thousandth is .352); then the fewest further places at which it rounds to the key.
 int placesForAnswer(const std::function<bool(int)>& roundsToAnswer);
 
+// An angle in degrees rounded to as many places as `cut` has: the inverse routines cut their text
+// to eight characters, which would show the inverse sine of .8064, 53.745678..., as 53.74567. A
+// rounding that carries into a further whole digit gives up one place, so that the text stays as
+// long as the cut one. An angle a hair below a half tenth (the inverse tangent of 9.5949 is
+// 84.0499987...) rounds at eight characters to a text whose tenth is not the answer's (84.05000
+// beside 84.0): it is shown with the fewest further places that keep the tenth of the answer `ANS`
+// (84.049999), as a calculator shows it.
+std::string angleRoundedAsCut(double degrees, std::string cut);
+
 // `text` written on the lesson window's graph paper at the grid point (x, y) (GRAPHprint); with
 // `filtered` the text is cleaned first.
 void graphLabel(std::int32_t x, std::int32_t y, const std::string& text, bool filtered = false);

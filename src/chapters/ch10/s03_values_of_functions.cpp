@@ -350,29 +350,15 @@ void explainRandomAngle()
     steps::explain("Round to the nearest thousandth.");
 }
 
-// The angle whose sine, cosine or tangent (by type) is `value`, in degrees, rounded to as many
-// places as `cut` has: the inverse routines cut their text to eight characters, which would show
-// the inverse sine of .8064, 53.745678..., as 53.74567. The degrees come from pi to full
-// precision, as the calculator's do. A rounding that carries into a further whole digit gives up
-// one place, so that the text stays as long as the cut one. An angle a hair below a half tenth
-// (the inverse tangent of 9.5949 is 84.0499987...) rounds at eight characters to a text whose
-// tenth is not the answer's (84.05000 beside 84.0): it is shown with the fewest further places
-// that keep its tenth (84.049999), as a calculator shows it.
+// The angle whose sine, cosine or tangent (by type) is `value`, as the calculator shows it beside
+// the text the inverse routine cut. The degrees come from pi to full precision, as the
+// calculator's do.
 std::string angleAsShown(double value, const std::string& cut)
 {
     const double radians = TIPE == 1 ? std::asin(value) : TIPE == 2 ? std::acos(value) : std::atan(value);
     double degrees = radians * 180 / std::numbers::pi;
     if (TIPE == 1 && degrees < 0) degrees += 360;
-    const std::size_t point = cut.find('.');
-    int places = point == std::string::npos ? 0 : static_cast<int>(cut.size() - point - 1);
-    std::string shown = ch10::placesText(degrees, places);
-    while (shown.size() > cut.size() && places > 0) shown = ch10::placesText(degrees, --places);
-    const auto keepsTheTenth = [](const std::string& text) { return rounded(Val(text), tenTH) + "*" == ANS; };
-    for (int more = places + 1; more <= places + 4 && !keepsTheTenth(shown); ++more) {
-        const std::string longer = ch10::placesText(degrees, more);
-        if (keepsTheTenth(longer)) return longer;
-    }
-    return shown;
+    return ch10::angleRoundedAsCut(degrees, cut);
 }
 
 void explainTheAngle()

@@ -7,6 +7,7 @@
 // where the problem does not give them, and the angle in ANG, for the worked solution.
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "boxes/box_renderers.h"
@@ -248,9 +249,11 @@ void explainTheAngle(Function f)
     skip1line();
     printLine("A=" + std::string(n.name) + kInverse + Q);
     explain("Write as an INVERSE function.");
-    v = Str(f == sine ? y9 / RADIUS : f == cosine ? x9 / RADIUS : y9 / x9);
+    const double ratio = f == sine ? y9 / RADIUS : f == cosine ? x9 / RADIUS : y9 / x9;
+    v = Str(ratio);
     inverseOf(f);
-    printLine("A=" + v);
+    const double radians = f == sine ? std::asin(ratio) : f == cosine ? std::acos(ratio) : std::atan(ratio);
+    printLine("A=" + ch10::angleRoundedAsCut(radians * 180 / std::numbers::pi, v));
     explain("Use your calculator. Enter " + Q + " and press " + n.name + kInverse);
     printLine("A=" + ANS);
     explain("Round your answer to the nearest tenth.");
