@@ -91,9 +91,18 @@ QString titleText(const std::string& title)
     return title.empty() ? QCoreApplication::applicationName() : fromCp1252(title);
 }
 
+// A dialog belongs to the window that is active when it opens: it stands over that window, and
+// when it closes that window is the active one again (not whichever window the window system
+// picks), so the keys go on where they went before.
+QWidget* dialogOwner()
+{
+    Form* owner = activeForm();
+    return owner && owner->isVisible() ? owner->window() : nullptr;
+}
+
 MsgReply showMessageBox(const std::string& prompt, MsgStyle style, const std::string& title)
 {
-    QMessageBox box;
+    QMessageBox box(dialogOwner());
     box.setWindowTitle(titleText(title));
     box.setText(fromCp1252(prompt));
     const int icon = static_cast<int>(style) & 0x70;
@@ -148,7 +157,7 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
     if (!s.running) {
         const GivesTheKeyboardBack back;
         bool ok = false;
-        const QString text = QInputDialog::getText(nullptr, titleText(title), fromCp1252(prompt), QLineEdit::Normal,
+        const QString text = QInputDialog::getText(dialogOwner(), titleText(title), fromCp1252(prompt), QLineEdit::Normal,
                                                    fromCp1252(defaultText), &ok);
         return ok ? toCp1252(text) : std::string();
     }

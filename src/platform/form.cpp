@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -66,8 +68,17 @@ std::vector<std::unique_ptr<Form>>& graveyard()
     return buried;
 }
 
-void collectGraveyard()
+// Handlers of any window running now (nested ones count each).
+int handlersRunning = 0;
+
+// Destroys the unloaded windows that none of their own handlers keeps. Unless `evenUnderHandlers`,
+// nothing is destroyed while any window's handler runs: that handler may have been called from
+// inside the window system's own delivery of an event (an activation goes to every widget of the
+// window that was active and of the one that becomes active, one after the other), which would
+// go on to a window deleted under it.
+void collectGraveyard(bool evenUnderHandlers = false)
 {
+    if (handlersRunning > 0 && !evenUnderHandlers) return;
     auto& buried = graveyard();
     std::vector<std::unique_ptr<Form>> idle;
     for (auto it = buried.begin(); it != buried.end();) {
@@ -82,6 +93,7 @@ void collectGraveyard()
 }
 
 Form* formOfWidget(QObject* object);
+Form* formOfWindowHandle(QObject* object);
 
 // Input to a window goes through here first: a disabled window takes none, and a window with key
 // preview sees each key before the control that has the focus.
@@ -102,7 +114,14 @@ public:
         default: return false;
         }
         Form* form = formOfWidget(watched);
-        if (!form) return false;
+        // The window-system window of a form gets the pointer and the keys before its widgets do,
+        // and a press there moves the keyboard's focus to the control under the pointer before
+        // any widget sees the press: a disabled form's input stops at its window, so that a click
+        // on it changes nothing, the focus included.
+        if (!form) {
+            const Form* owner = formOfWindowHandle(watched);
+            return owner && !owner->isEnabled();
+        }
         if (!form->isEnabled()) return true;
         if (!form->keyPreview()) return false;
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
@@ -167,9 +186,10 @@ protected:
     }
     void changeEvent(QEvent* event) override
     {
-        if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_.isVisible() &&
-            form_.takesActivation())
-            form_.noteActivated();
+        if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_.isVisible()) {
+            if (form_.isEnabled() && form_.takesActivation()) form_.noteActivated();
+            else form_.refuseActivation();
+        }
         QWidget::changeEvent(event);
     }
     void resizeEvent(QResizeEvent* event) override
@@ -224,6 +244,17 @@ private:
 };
 
 namespace {
+
+// The shown form whose window-system window `object` is; nullptr for any other object.
+Form* formOfWindowHandle(QObject* object)
+{
+    auto* handle = qobject_cast<QWindow*>(object);
+    if (!handle) return nullptr;
+    for (Form* form : stackingOrder()) {
+        if (form->window()->windowHandle() == handle) return form;
+    }
+    return nullptr;
+}
 
 Form* formOfWidget(QObject* object)
 {
@@ -429,6 +460,22 @@ void Form::noteActivated()
 
 void Form::setEnabled(bool enabled) { enabled_ = enabled; }
 
+void Form::refuseActivation()
+{
+    Form* holder = active;
+    if (holder == this || (holder && !holder->isVisible())) holder = nullptr;
+    const auto& order = activationOrder();
+    for (auto it = order.rbegin(); !holder && it != order.rend(); ++it) {
+        if (*it != this && (*it)->isVisible() && (*it)->isEnabled() && (*it)->takesActivation()) holder = *it;
+    }
+    if (!holder) return;
+    // After the window system has finished activating this window.
+    QPointer<QWidget> window = holder->window_.get();
+    QTimer::singleShot(0, window, [window] {
+        if (window && window->isVisible()) window->activateWindow();
+    });
+}
+
 void Form::setStayOnTop(bool onTop)
 {
     stayOnTop_ = onTop;
@@ -468,8 +515,10 @@ bool Form::queryUnload()
 void Form::runFormHandler(const std::string& operation, const std::function<void()>& call)
 {
     ++busy_;
+    ++handlersRunning;
     runHandler(name_, operation, call);
-    if (--busy_ == 0 && !graveyard().empty()) {
+    --handlersRunning;
+    if (--busy_ == 0 && handlersRunning == 0 && !graveyard().empty()) {
         // Destroy unloaded windows from the event loop, never under a handler still on the stack.
         QTimer::singleShot(0, QCoreApplication::instance(), [] { collectGraveyard(); });
     }
@@ -512,7 +561,7 @@ void unloadAllForms()
         if (last->isLoaded()) refused.push_back(last);
     }
     unloadingAll = nested;
-    collectGraveyard();
+    collectGraveyard(true);
 }
 
 // ---------------------------------------------------------------------------------------------

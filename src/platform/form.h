@@ -110,6 +110,10 @@ public:
     void setUnloader(std::function<void()> unloader) { unloader_ = std::move(unloader); }
     bool busy() const { return busy_ > 0; }
     void noteActivated();
+    // A disabled window, and one that takes no activation, is never the active window: where the
+    // window system activates it all the same (a click on it, its showing), the window that had
+    // the activation gets it back, and this window's activation handler does not run.
+    void refuseActivation();
     void dispatchKeyPress(std::int16_t& keyAscii);
     void dispatchKeyDown(std::int16_t& keyCode, int shift);
     void dispatchKeyUp(std::int16_t& keyCode, int shift);

@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "platform/units.h"
 #include "platform/window_placement.h"
+#include "tools/calculator.h"
 
 namespace vovevez {
 
@@ -124,7 +125,9 @@ void AreasTableForm::Form_Activate() { areasOFF = ""; }
 void AreasTableForm::Form_Unload(int&)
 {
     LFface->ShowAreaTable.setVisible(true);
-    LFface->window.setEnabled(true);
+    // A calculator opened beside the table (a worked solution's table leaves the lesson usable)
+    // keeps the lesson's input until its own OFF gives it back.
+    if (!(Calculator.isLoaded() && Calculator->isVisible())) LFface->window.setEnabled(true);
     areasOFF = "off";
 }
 

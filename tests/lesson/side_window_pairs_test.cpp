@@ -1,0 +1,393 @@
+// Every side window the lesson opens, alone and in every ordered pair, through the real windows:
+// the student clicks the lesson's buttons with the pointer (whether the window takes input then or
+// not), real message boxes come up and are closed with the keyboard. From a fresh problem, with an
+// answer being typed and with a worked solution waiting at its next step, the tutor lives, the
+// lesson keeps its problem and its typing, and the next key reaches the answer box.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "boxes/figure_box.h"
+#include "chapters/ch12/areas_form.h"
+#include "core/shared_state.h"
+#include "lesson/big_pbox_form.h"
+#include "lesson/lesson_form.h"
+#include "menu/lesson_search.h"
+#include "menu/menu_form.h"
+#include "platform/dialogs.h"
+#include "platform/waits.h"
+#include "roster/grades_form.h"
+#include "roster/roster_views.h"
+#include "support/keyboard.h"
+#include "support/temporary_folder.h"
+#include "sweep/real_pointer.h"
+#include "sweep/sweep_engine.h"
+#include "tools/calculator.h"
+
+namespace vovevez::testing {
+namespace {
+
+// A student clicks where the control is on the screen, whether its window takes input or not.
+// As on a desktop, the click also asks for the window it lands on to become the active one (the X
+// window system's platform does so for every press, with or without a window manager), which the
+// tests' offscreen screen does not do by itself. Returns what lay over the control instead (""
+// when the pointer was on it).
+std::string clickWhereItIs(platform::Control& control)
+{
+    const std::string missed = sweep::pointerMoveToMiddle(control);
+    if (!missed.empty() && missed.find("takes no input") == std::string::npos) return missed;
+    QWindow* window = control.widget()->window()->windowHandle();
+    if (window && window != QGuiApplication::focusWindow()) window->requestActivate();
+    sweep::pointerClick();
+    return "";
+}
+
+// While it is armed, a message box or input box that comes up runs `whileOpen`, then is answered
+// from the keyboard as a student would: a word typed into an input box, Enter on a message box.
+class ModalCloser {
+public:
+    explicit ModalCloser(std::function<void()> whileOpen = {})
+        : whileOpen_(std::move(whileOpen)), before_(QApplication::activeModalWidget())
+    {
+        arm();
+    }
+    ~ModalCloser() { *alive_ = false; }
+    ModalCloser(const ModalCloser&) = delete;
+    ModalCloser& operator=(const ModalCloser&) = delete;
+
+private:
+    void arm()
+    {
+        QTimer::singleShot(0, [this, alive = alive_] {
+            if (!*alive) return;
+            // A box that was up before this closer was armed belongs to another closer.
+            QPointer<QWidget> modal = QApplication::activeModalWidget();
+            if (!modal || modal == before_) return arm();
+            if (whileOpen_) std::exchange(whileOpen_, nullptr)();
+            if (!*alive || !modal) return;
+            if (qobject_cast<QInputDialog*>(modal)) typeOnTheKeyboard("normal");
+            if (modal && modal->windowHandle()) QTest::keyClick(modal->windowHandle(), Qt::Key_Return);
+            arm();
+        });
+    }
+
+    std::function<void()> whileOpen_;
+    QPointer<QWidget> before_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+struct SideWindow {
+    const char* name;
+    // The lesson's button that opens it; null where a worked solution opens it, not the student.
+    platform::Control* (*button)();
+    bool (*isOpen)();
+    // True where it is a message box, answered before its opening click returns.
+    bool modal;
+    // Closes it as the student does; nothing for a message box.
+    void (*close)();
+    // What the lesson keeps when the student comes back to it from this window. Coming back
+    // from the big-problem window clears the typed answer; the search window is the menu's, and
+    // coming back from it builds a new problem, as coming back from the menu does.
+    bool keepsProblem;
+    bool keepsTyping;
+};
+
+bool shown(platform::FormHandleBase& handle, platform::Form& (*form)())
+{
+    return handle.isLoaded() && form().isVisible();
+}
+
+platform::Form& calculatorForm() { return *Calculator; }
+platform::Form& tableForm() { return *AreasForm; }
+platform::Form& bigForm() { return *BIGpbox; }
+platform::Form& figureForm() { return *FigureBox; }
+platform::Form& gradesForm() { return *grades; }
+platform::Form& searchForm() { return *SEARCHform; }
+
+const SideWindow sideWindows[] = {
+    {"calculator", []() -> platform::Control* { return &LF->CALC; }, [] { return shown(Calculator, calculatorForm); },
+     false, [] { EXPECT_EQ(sweep::pointerClickOn(Calculator->OFF), ""); }, true, true},
+    {"area table", []() -> platform::Control* { return &LF->ShowAreaTable; },
+     [] { return shown(AreasForm, tableForm); }, false,
+     [] { EXPECT_EQ(sweep::pointerClickOn(AreasForm->CloseTable), ""); }, true, true},
+    {"big problem", []() -> platform::Control* { return &LF->ShowBigPbox; }, [] { return shown(BIGpbox, bigForm); },
+     false, [] { EXPECT_EQ(clickWhereItIs(BIGpbox->NoBigPBox), ""); }, true, false},
+    {"figure window", []() -> platform::Control* { return nullptr; }, [] { return shown(FigureBox, figureForm); },
+     false, [] { closeFigureBox(); }, true, true},
+    {"Grade Report", []() -> platform::Control* { return &LF->cmdGRADES; }, [] { return shown(grades, gradesForm); },
+     false, [] { EXPECT_EQ(clickWhereItIs(grades->GradesDone), ""); }, true, true},
+    // Its Cancel only empties it; the student closes it by its frame.
+    {"Search", []() -> platform::Control* { return &LF->LFSearch; }, [] { return shown(SEARCHform, searchForm); },
+     false, [] { SEARCHform->window()->close(); }, false, false},
+    {"Help", []() -> platform::Control* { return &LF->HELP; }, [] { return false; }, true, [] {}, true, true},
+    {"screen print", []() -> platform::Control* { return &LF->PrtScr; }, [] { return false; }, true, [] {}, true, true},
+};
+
+enum class LessonState { FreshProblem, Typing, SolutionWaiting };
+
+class SideWindowPairsTest : public TemporaryFolderTest {
+protected:
+    void SetUp() override
+    {
+        TemporaryFolderTest::SetUp();
+        sweep::signIn();
+        // The Grade Report opens in its window, as the program installs it at start.
+        views_ = rosterViews();
+        installGradeSheetWindow();
+        // The lesson stands over the menu it was opened from.
+        MENUFORM->Show();
+        // Every dialog is a real one here, closed from the keyboard.
+        unexpected_ = platform::DialogScript::start(nullptr);
+        platform::DialogScript::stop();
+    }
+
+    void TearDown() override
+    {
+        platform::setWaitAutoAdvance(nullptr);
+        platform::DialogScript::start(unexpected_);
+        TemporaryFolderTest::TearDown();
+        rosterViews() = views_;
+    }
+
+    // Chapter 12, part 2 (x-scores), at a level, as New Problem builds it.
+    static void buildXScores(int level, std::uint64_t seed)
+    {
+        sweep::Options options;
+        options.chapter = 12;
+        options.section = 2;
+        const auto sections = sweep::builtSections(options);
+        ASSERT_FALSE(sections.empty());
+        sweep::buildProblem(*sections[0], level, seed, 0);
+        platform::DoEvents();
+        ASSERT_TRUE(LF->isActive());
+    }
+
+    // Opens a window as the student does: its button clicked with the pointer (a message box that
+    // comes up is answered, after `whileOpen` has run in it), or, for the figure window, as a worked
+    // solution's step opens it.
+    // Returns what lay over its button instead ("" when the click reached it).
+    static std::string open(const SideWindow& window, std::function<void()> whileOpen = {})
+    {
+        platform::Control* button = window.button();
+        if (!button) {
+            ShowFigureBox();
+            if (whileOpen) whileOpen();
+            return "";
+        }
+        ModalCloser closer(std::move(whileOpen));
+        const std::string missed = clickWhereItIs(*button);
+        platform::DoEvents();
+        return missed;
+    }
+
+    // Closes whatever side window is still open, so that one case's fault does not spill over.
+    static void closeAll()
+    {
+        for (const SideWindow& window : sideWindows) {
+            if (window.isOpen()) window.close();
+        }
+        platform::DoEvents();
+    }
+
+    // Opens `first`, tries to open `second` (null: none), closes what opened. Returns whether the
+    // second opened.
+    static bool openTryClose(const SideWindow& first, const SideWindow* second)
+    {
+        bool secondOpened = false;
+        const auto trySecond = [&] {
+            if (!second) return;
+            const bool lessonTakesInput = LF->isEnabled();
+            int boxes = 0;
+            {
+                ModalCloser closer([&] { ++boxes; });
+                platform::Control* button = second->button();
+                if (button) clickWhereItIs(*button);
+                else ShowFigureBox();
+                platform::DoEvents();
+            }
+            secondOpened = second->isOpen() || boxes > 0;
+            // Where the first holds the lesson's input (the calculator and the area table opened by
+            // the student, a message box), the lesson's buttons open nothing.
+            if ((!lessonTakesInput || first.modal) && second->button()) {
+                EXPECT_FALSE(secondOpened);
+            }
+        };
+        if (first.modal) {
+            open(first, trySecond);
+        } else {
+            // A worked solution hides some of the lesson's buttons meanwhile.
+            if (open(first).empty()) EXPECT_TRUE(first.isOpen());
+            trySecond();
+        }
+        if (second && second->isOpen()) second->close();
+        platform::DoEvents();
+        if (first.isOpen()) first.close();
+        platform::DoEvents();
+        for (const SideWindow& window : sideWindows) EXPECT_FALSE(window.isOpen()) << window.name << " stayed open";
+        closeAll();
+        return secondOpened;
+    }
+
+    std::function<void(const platform::ShownDialog&)> unexpected_;
+    RosterViews views_;
+};
+
+// The calculator clicked while the area table holds the lesson's input: nothing opens, the tutor
+// lives, and after the table closes the calculator opens from its button as always.
+TEST_F(SideWindowPairsTest, TheCalculatorClickedUnderTheAreaTableOpensNothing)
+{
+    buildXScores(5, 1);
+    const std::string problem = PROBLEM;
+    ASSERT_EQ(clickWhereItIs(LF->ShowAreaTable), "");
+    platform::DoEvents();
+    ASSERT_TRUE(AreasForm.isLoaded() && AreasForm->isVisible());
+    ASSERT_FALSE(LF->isEnabled());
+    ASSERT_EQ(clickWhereItIs(LF->CALC), "");
+    platform::DoEvents();
+    EXPECT_FALSE(Calculator.isLoaded() && Calculator->isVisible());
+    EXPECT_FALSE(LF->isEnabled());
+    // The lesson does not hold the keyboard's focus on its calculator key either: tabbing back
+    // to the lesson later must not open it.
+    EXPECT_NE(QApplication::focusWidget(), LF->CALC.widget());
+
+    ASSERT_EQ(sweep::pointerClickOn(AreasForm->CloseTable), "");
+    platform::DoEvents();
+    EXPECT_FALSE(AreasForm.isLoaded());
+    EXPECT_TRUE(LF->isEnabled());
+    EXPECT_FALSE(Calculator.isLoaded() && Calculator->isVisible());
+    EXPECT_EQ(PROBLEM, problem);
+
+    ASSERT_EQ(sweep::pointerClickOn(LF->CALC), "");
+    platform::DoEvents();
+    ASSERT_TRUE(Calculator->isVisible());
+    EXPECT_FALSE(LF->isEnabled());
+    EXPECT_EQ(clickWhereItIs(LF->ShowAreaTable), "");
+    platform::DoEvents();
+    EXPECT_FALSE(AreasForm.isLoaded() && AreasForm->isVisible());
+    ASSERT_EQ(sweep::pointerClickOn(Calculator->OFF), "");
+    platform::DoEvents();
+    EXPECT_TRUE(LF->isEnabled());
+    EXPECT_EQ(PROBLEM, problem);
+}
+
+TEST_F(SideWindowPairsTest, EveryPairFromEveryStateKeepsTheLesson)
+{
+    const LessonState states[] = {LessonState::FreshProblem, LessonState::Typing, LessonState::SolutionWaiting};
+    int cases = 0;
+    for (const LessonState state : states) {
+        for (const SideWindow& first : sideWindows) {
+            for (const SideWindow* second = nullptr;; second = second ? second + 1 : sideWindows) {
+                if (second == std::end(sideWindows)) break;
+                if (second == &first) continue;
+                SCOPED_TRACE(std::string(state == LessonState::FreshProblem ? "fresh problem"
+                                         : state == LessonState::Typing     ? "typing"
+                                                                            : "solution waiting") +
+                             ": " + first.name + (second ? std::string(" then ") + second->name : ""));
+                ++cases;
+                buildXScores(5, static_cast<std::uint64_t>(cases));
+                const std::string problem = PROBLEM;
+                std::string typed;
+                if (state == LessonState::Typing) {
+                    typeOnTheKeyboard("7");
+                    typed = "7";
+                    ASSERT_EQ(STU, typed);
+                }
+                if (state != LessonState::SolutionWaiting) {
+                    const bool secondOpened = openTryClose(first, second);
+                    const bool keepsProblem = first.keepsProblem && (!secondOpened || second->keepsProblem);
+                    const bool keepsTyping = keepsProblem && first.keepsTyping && (!secondOpened || second->keepsTyping);
+                    if (keepsProblem) {
+                        EXPECT_EQ(PROBLEM, problem);
+                    }
+                    if (keepsTyping) {
+                        EXPECT_EQ(STU, typed);
+                    } else {
+                        typed = STU;
+                    }
+                    EXPECT_TRUE(LF->isEnabled());
+                    EXPECT_TRUE(LF->isActive());
+                    typeOnTheKeyboard("5");
+                    EXPECT_EQ(STU, typed + "5");
+                    continue;
+                }
+                // At the solution's first pause the pair is opened and closed; the solution then
+                // goes on to its next step, and New Problem leaves it.
+                int pauses = 0;
+                // The first click shows the answer; the second plays the steps.
+                ASSERT_EQ(sweep::pointerClickOn(LF->SeeSOLUTION), "");
+                platform::setWaitAutoAdvance([&] {
+                    if (LF->TIMER.isEnabled()) {
+                        LF->TIMER.fire();
+                        return true;
+                    }
+                    ++pauses;
+                    if (pauses == 1) {
+                        openTryClose(first, second);
+                        EXPECT_EQ(PROBLEM, problem);
+                        EXPECT_TRUE(LF->SeeSOLUTION.isVisible());
+                        return sweep::pointerClickOn(LF->SeeSOLUTION).empty();
+                    }
+                    return sweep::pointerClickOn(LF->NewPROBLEM).empty();
+                });
+                ASSERT_EQ(sweep::pointerClickOn(LF->SeeSOLUTION), "");
+                platform::setWaitAutoAdvance(nullptr);
+                platform::DoEvents();
+                EXPECT_GE(pauses, 2);
+                EXPECT_EQ(platform::activeWaitCount(), 0);
+                closeAll();
+                EXPECT_TRUE(LF->isEnabled());
+                typeOnTheKeyboard("5");
+                EXPECT_EQ(STU, "5");
+            }
+        }
+    }
+    // Eight windows alone and in 56 ordered pairs, from three states.
+    EXPECT_EQ(cases, 3 * (8 + 56));
+}
+
+}  // namespace
+}  // namespace vovevez::testing
+
+namespace vovevez::testing {
+namespace {
+
+// The Types box of a level with problem types stays on show while Help's message is read and
+// after it is closed with Enter.
+TEST_F(SideWindowPairsTest, HelpLeavesTheTypesBoxOnShow)
+{
+    for (const auto& [chapter, section] : {std::pair{3, 6}, std::pair{5, 1}}) {
+        {
+            SCOPED_TRACE(std::to_string(chapter) + "." + std::to_string(section));
+            sweep::Options options;
+            options.chapter = chapter;
+            options.section = section;
+            const auto sections = sweep::builtSections(options);
+            ASSERT_FALSE(sections.empty());
+            sweep::buildProblem(*sections[0], 1, 1, 0);
+            platform::DoEvents();
+            ASSERT_TRUE(LF->TypesFrame.isVisible());
+            bool shownWhileOpen = false;
+            {
+                ModalCloser closer([&] { shownWhileOpen = LF->TypesFrame.isVisible(); });
+                ASSERT_EQ(clickWhereItIs(LF->HELP), "");
+                platform::DoEvents();
+            }
+            EXPECT_TRUE(shownWhileOpen);
+            EXPECT_TRUE(LF->TypesFrame.isVisible());
+            typeOnTheKeyboard("5");
+            EXPECT_EQ(STU, "5");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vovevez::testing
