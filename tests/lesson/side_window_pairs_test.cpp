@@ -173,8 +173,8 @@ protected:
 
     // Opens a window as the student does: its button clicked with the pointer (a message box that
     // comes up is answered, after `whileOpen` has run in it), or, for the figure window, as a worked
-    // solution's step opens it.
-    // Returns what lay over its button instead ("" when the click reached it).
+    // solution's step opens it. Returns what lay over its button instead ("" when the click
+    // reached it).
     static std::string open(const SideWindow& window, std::function<void()> whileOpen = {})
     {
         platform::Control* button = window.button();
@@ -222,7 +222,14 @@ protected:
             }
         };
         if (first.modal) {
-            open(first, trySecond);
+            // Help has nothing to say while a worked solution holds the lesson's buttons.
+            const bool boxDue = first.button()->canTakeInput() && (first.button() != &LF->HELP || !MESSAGE.empty());
+            bool boxCame = false;
+            open(first, [&] {
+                boxCame = true;
+                trySecond();
+            });
+            EXPECT_EQ(boxCame, boxDue);
         } else {
             // A worked solution hides some of the lesson's buttons meanwhile.
             if (open(first).empty()) EXPECT_TRUE(first.isOpen());
