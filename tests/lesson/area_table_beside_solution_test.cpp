@@ -11,40 +11,18 @@
 #include "menu/menu_form.h"
 #include "platform/waits.h"
 #include "platform/window_placement.h"
-#include "support/temporary_folder.h"
 #include "sweep/real_pointer.h"
-#include "sweep/sweep_engine.h"
+#include "signed_in_lesson.h"
 
 namespace vovevez::testing {
 namespace {
 
 constexpr platform::Color red = 255;
 
-class AreaTableBesideSolutionTest : public TemporaryFolderTest {
+class AreaTableBesideSolutionTest : public SignedInLessonTest {
 protected:
-    void SetUp() override
-    {
-        TemporaryFolderTest::SetUp();
-        sweep::signIn();
-    }
-
-    void TearDown() override
-    {
-        platform::setWaitAutoAdvance(nullptr);
-        TemporaryFolderTest::TearDown();
-    }
-
     // Chapter 12, part 1 (z-scores), at a level and type, as New Problem builds it.
-    static void buildZScores(int level, int type)
-    {
-        sweep::Options options;
-        options.chapter = 12;
-        options.section = 1;
-        const auto sections = sweep::builtSections(options);
-        ASSERT_FALSE(sections.empty());
-        sweep::buildProblem(*sections[0], level, 3, type);
-        platform::DoEvents();
-    }
+    static void buildZScores(int level, int type) { buildSectionProblem(12, 1, level, 3, type); }
 
     // The cell of the table marked red, as "row,column"; "" when none is.
     static std::string redCell()

@@ -28,10 +28,9 @@
 #include "roster/grades_form.h"
 #include "roster/roster_views.h"
 #include "support/keyboard.h"
-#include "support/temporary_folder.h"
 #include "sweep/real_pointer.h"
-#include "sweep/sweep_engine.h"
 #include "tools/calculator.h"
+#include "signed_in_lesson.h"
 
 namespace vovevez::testing {
 namespace {
@@ -101,32 +100,26 @@ struct SideWindow {
     bool keepsTyping;
 };
 
-bool shown(platform::FormHandleBase& handle, platform::Form& (*form)())
+template <typename F>
+bool shown(platform::FormHandle<F>& handle)
 {
-    return handle.isLoaded() && form().isVisible();
+    return handle.isLoaded() && handle->isVisible();
 }
 
-platform::Form& calculatorForm() { return *Calculator; }
-platform::Form& tableForm() { return *AreasForm; }
-platform::Form& bigForm() { return *BIGpbox; }
-platform::Form& figureForm() { return *FigureBox; }
-platform::Form& gradesForm() { return *grades; }
-platform::Form& searchForm() { return *SEARCHform; }
-
 const SideWindow sideWindows[] = {
-    {"calculator", []() -> platform::Control* { return &LF->CALC; }, [] { return shown(Calculator, calculatorForm); },
+    {"calculator", []() -> platform::Control* { return &LF->CALC; }, [] { return shown(Calculator); },
      false, [] { EXPECT_EQ(sweep::pointerClickOn(Calculator->OFF), ""); }, true, true},
     {"area table", []() -> platform::Control* { return &LF->ShowAreaTable; },
-     [] { return shown(AreasForm, tableForm); }, false,
+     [] { return shown(AreasForm); }, false,
      [] { EXPECT_EQ(sweep::pointerClickOn(AreasForm->CloseTable), ""); }, true, true},
-    {"big problem", []() -> platform::Control* { return &LF->ShowBigPbox; }, [] { return shown(BIGpbox, bigForm); },
+    {"big problem", []() -> platform::Control* { return &LF->ShowBigPbox; }, [] { return shown(BIGpbox); },
      false, [] { EXPECT_EQ(clickWhereItIs(BIGpbox->NoBigPBox), ""); }, true, false},
-    {"figure window", []() -> platform::Control* { return nullptr; }, [] { return shown(FigureBox, figureForm); },
+    {"figure window", []() -> platform::Control* { return nullptr; }, [] { return shown(FigureBox); },
      false, [] { closeFigureBox(); }, true, true},
-    {"Grade Report", []() -> platform::Control* { return &LF->cmdGRADES; }, [] { return shown(grades, gradesForm); },
+    {"Grade Report", []() -> platform::Control* { return &LF->cmdGRADES; }, [] { return shown(grades); },
      false, [] { EXPECT_EQ(clickWhereItIs(grades->GradesDone), ""); }, true, true},
     // Its Cancel only empties it; the student closes it by its frame.
-    {"Search", []() -> platform::Control* { return &LF->LFSearch; }, [] { return shown(SEARCHform, searchForm); },
+    {"Search", []() -> platform::Control* { return &LF->LFSearch; }, [] { return shown(SEARCHform); },
      false, [] { SEARCHform->window()->close(); }, false, false},
     {"Help", []() -> platform::Control* { return &LF->HELP; }, [] { return false; }, true, [] {}, true, true},
     {"screen print", []() -> platform::Control* { return &LF->PrtScr; }, [] { return false; }, true, [] {}, true, true},
@@ -134,12 +127,11 @@ const SideWindow sideWindows[] = {
 
 enum class LessonState { FreshProblem, Typing, SolutionWaiting };
 
-class SideWindowPairsTest : public TemporaryFolderTest {
+class SideWindowPairsTest : public SignedInLessonTest {
 protected:
     void SetUp() override
     {
-        TemporaryFolderTest::SetUp();
-        sweep::signIn();
+        SignedInLessonTest::SetUp();
         // The Grade Report opens in its window, as the program installs it at start.
         views_ = rosterViews();
         installGradeSheetWindow();
@@ -152,22 +144,15 @@ protected:
 
     void TearDown() override
     {
-        platform::setWaitAutoAdvance(nullptr);
         platform::DialogScript::start(unexpected_);
-        TemporaryFolderTest::TearDown();
+        SignedInLessonTest::TearDown();
         rosterViews() = views_;
     }
 
     // Chapter 12, part 2 (x-scores), at a level, as New Problem builds it.
     static void buildXScores(int level, std::uint64_t seed)
     {
-        sweep::Options options;
-        options.chapter = 12;
-        options.section = 2;
-        const auto sections = sweep::builtSections(options);
-        ASSERT_FALSE(sections.empty());
-        sweep::buildProblem(*sections[0], level, seed, 0);
-        platform::DoEvents();
+        buildSectionProblem(12, 2, level, seed, 0);
         ASSERT_TRUE(LF->isActive());
     }
 
@@ -374,13 +359,7 @@ TEST_F(SideWindowPairsTest, HelpLeavesTheTypesBoxOnShow)
     for (const auto& [chapter, section] : {std::pair{3, 6}, std::pair{5, 1}}) {
         {
             SCOPED_TRACE(std::to_string(chapter) + "." + std::to_string(section));
-            sweep::Options options;
-            options.chapter = chapter;
-            options.section = section;
-            const auto sections = sweep::builtSections(options);
-            ASSERT_FALSE(sections.empty());
-            sweep::buildProblem(*sections[0], 1, 1, 0);
-            platform::DoEvents();
+            buildSectionProblem(chapter, section, 1, 1, 0);
             ASSERT_TRUE(LF->TypesFrame.isVisible());
             bool shownWhileOpen = false;
             {
