@@ -517,8 +517,8 @@ void Form::runFormHandler(const std::string& operation, const std::function<void
     ++busy_;
     ++handlersRunning;
     runHandler(name_, operation, call);
-    --handlersRunning;
-    if (--busy_ == 0 && handlersRunning == 0 && !graveyard().empty()) {
+    --busy_;
+    if (--handlersRunning == 0 && !graveyard().empty()) {
         // Destroy unloaded windows from the event loop, never under a handler still on the stack.
         QTimer::singleShot(0, QCoreApplication::instance(), [] { collectGraveyard(); });
     }
