@@ -202,7 +202,7 @@ void Printer::Print(const std::string& text)
     const QFontMetricsF metrics(font, document_->device);
     const double k = document_->unitsPerTwip;
     painter.drawText(QPointF(CurrentX * k, CurrentY * k + metrics.ascent()), fromCp1252(text));
-    lines_.push_back({page_, CurrentX, CurrentY, text, FontName, FontSize, FontBold});
+    lines_.push_back({page_, text, FontName, FontSize, FontBold});
     CurrentX = 0;
     CurrentY += metrics.height() / k;
 }

@@ -27,10 +27,6 @@ inline constexpr int printerLandscape = 2;
 
 struct PrintedLine {
     int page = 1;
-    // Where the line was printed: the pen's place in twips from the top left corner of the
-    // printable area.
-    double x = 0;
-    double y = 0;
     std::string text;
     std::string fontName;
     double fontSize = 0;
