@@ -13,7 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/program_end.h"
 #include "platform/waits.h"
-#include "support/temporary_folder.h"
+#include "signed_in_lesson.h"
 #include "tools/calculator.h"
 #include "sweep/real_pointer.h"
 #include "sweep/sweep_engine.h"
@@ -23,35 +23,25 @@ namespace {
 
 using sweep::PointerButton;
 
-class ClicksDuringWaitsTest : public TemporaryFolderTest {
+class ClicksDuringWaitsTest : public SignedInLessonTest {
 protected:
     void SetUp() override
     {
-        TemporaryFolderTest::SetUp();
+        SignedInLessonTest::SetUp();
         previousEnd_ = platform::setEndAction([this] { ended_ = true; });
-        sweep::signIn();
     }
 
     void TearDown() override
     {
-        platform::setWaitAutoAdvance(nullptr);
         platform::setEndAction(previousEnd_);
-        TemporaryFolderTest::TearDown();
+        SignedInLessonTest::TearDown();
     }
 
     // Builds a problem of a section as New Problem does, at a level, seed and type.
     static void buildProblem(int chapter, int section, int lvl, std::uint64_t seed, int type)
     {
-        sweep::Options options;
-        options.chapter = chapter;
-        options.section = section;
-        const auto sections = sweep::builtSections(options);
-        ASSERT_EQ(sections.size(), 1u);
         // The lesson window's first showing builds a problem of its own once it is active.
-        for (int build = 0; build < 2; ++build) {
-            sweep::buildProblem(*sections[0], lvl, seed, type);
-            platform::DoEvents();
-        }
+        for (int build = 0; build < 2; ++build) buildSectionProblem(chapter, section, lvl, seed, type);
     }
 
     // The pointer moves to the middle of a control and clicks there, whatever the control's
