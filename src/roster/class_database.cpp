@@ -204,6 +204,18 @@ bool isGradeTable(const std::string& name)
     return found == 4;
 }
 
+std::optional<std::string> gradeTableDescription(const std::string& table, const std::string& column)
+{
+    try {
+        return Catalog(cnn).columnDescription(table, column);
+    } catch (const platform::RuntimeFailure& failure) {
+        // A description that the file failed to give is the file's failure, which is told as
+        // such, never taken for a table that stores none.
+        if (platform::storageProblemOf(failure) != platform::StorageProblem::None) throw;
+        return std::nullopt;
+    }
+}
+
 namespace {
 
 // A grade table that is not whole: a failure of the class database's file, told like a damaged
@@ -219,13 +231,8 @@ public:
 // The member whose grade table it is, as the table's description of Chapter names him.
 std::string gradeTableMember(const std::string& table)
 {
-    try {
-        const std::string name = platform::Trim(Catalog(cnn).columnDescription(table, "Chapter"));
-        if (!name.empty()) return "the grade table of " + name;
-    } catch (const platform::RuntimeFailure& failure) {
-        // A description that cannot be read for want of the file is the file's failure.
-        if (platform::storageProblemOf(failure) != platform::StorageProblem::None) throw;
-    }
+    const std::optional<std::string> name = gradeTableDescription(table, "Chapter");
+    if (name && !platform::Trim(*name).empty()) return "the grade table of " + platform::Trim(*name);
     return "a member's grade table";
 }
 
@@ -345,7 +352,7 @@ std::string storageProblemInWords(const platform::RuntimeFailure& failure, Class
     const bool reading = use == ClassDatabaseUse::Read;
     // A grade table that is not whole says what is wrong with it.
     if (const auto* damaged = dynamic_cast<const DamagedGradeTable*>(&failure))
-        return "The class database " + classDatabasePath() + " is damaged: " + damaged->description() + ".";
+        return file + " is damaged: " + damaged->description() + ".";
     switch (platform::storageProblemOf(failure)) {
     case platform::StorageProblem::None: return {};
     case platform::StorageProblem::Busy:

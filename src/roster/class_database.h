@@ -42,6 +42,10 @@ void checkFORtable(const std::string& name);
 // True when the table (found in any letter case) has the columns of a member's grade table;
 // `cnn` must be open.
 bool isGradeTable(const std::string& name);
+// The description stored with a column of a grade table (the member's name with Chapter, his ID
+// with Codes); nothing when the table stores none there. A file that fails to give it fails as
+// the file. `cnn` must be open.
+std::optional<std::string> gradeTableDescription(const std::string& table, const std::string& column);
 // What is wrong with the columns of a member's grade table, in plain words that name the member
 // (never his password, which names the table): a column of its layout missing or out of its
 // place, as after a hand edit of the file. "" when each column stands at its place (columns added

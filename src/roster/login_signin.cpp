@@ -35,16 +35,12 @@ struct GradeTableOwner {
 std::optional<GradeTableOwner> gradeTableOwner(const std::string& table)
 {
     if (!platform::Catalog(cnn).findTable(table) || !isGradeTable(table)) return std::nullopt;
-    try {
-        const platform::Catalog catalog(cnn);
-        return GradeTableOwner{catalog.columnDescription(table, "Chapter"), catalog.columnDescription(table, "Codes")};
-    } catch (const platform::RuntimeFailure& failure) {
-        // A description that the file failed to give is the file's failure, which is told as
-        // such, never as a wrong password.
-        if (platform::storageProblemOf(failure) != platform::StorageProblem::None) throw;
-        // A table without the stored name or ID is no member's grade table.
-        return std::nullopt;
-    }
+    // A table without the stored name or ID is no member's grade table.
+    std::optional<std::string> fullName = gradeTableDescription(table, "Chapter");
+    if (!fullName) return std::nullopt;
+    std::optional<std::string> memberID = gradeTableDescription(table, "Codes");
+    if (!memberID) return std::nullopt;
+    return GradeTableOwner{std::move(*fullName), std::move(*memberID)};
 }
 
 // The grade table that a password-change record leads to, for a typed text that names no table:
