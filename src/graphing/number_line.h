@@ -23,9 +23,9 @@ inline platform::FontSetting numberLineFont() { return {"Times New Roman", 12, t
 
 // Lays the line against the bottom edge of the problem box and draws ticks, odd labels, the line,
 // its arrows and the infinity signs, in the line's own font whatever font a bracket or a worked
-// solution left on the picture (one left before its end does not put it back). With TOTALstuPOINTS above 0 it shows the bracket keys,
-// CHECK MY GRAPH and the help text in MESSAGE, and disables the answer box and ReDo; with 0 the
-// picture ignores the mouse.
+// solution left on the picture (one left before its end does not put it back). With
+// TOTALstuPOINTS above 0 it shows the bracket keys, CHECK MY GRAPH and the help text in MESSAGE,
+// and disables the answer box and ReDo; with 0 the picture ignores the mouse.
 void drawnumberline();
 
 // Dots over the solution set to the right of Y0 (NLmoreTHAN: Y0 up to 13) or to its left
