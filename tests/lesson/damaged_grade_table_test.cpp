@@ -7,25 +7,13 @@
 #include <QSqlRecord>
 
 #include "grade_faults_fixture.h"
+#include "support/hand_edit.h"
 
 namespace vovevez::testing {
 namespace {
 
 using platform::DialogScript;
 using platform::MsgReply;
-
-// Runs one statement on the class database, as the sqlite3 program would.
-void alterGradeTable(const std::string& statement)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hand-edit"));
-        db.setDatabaseName(QStringLiteral("dbVovevez.mdb"));
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(QString::fromStdString(statement))) << statement;
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("hand-edit"));
-}
 
 // The counts that the lesson writes, read by their names (a dropped column moves the others).
 std::map<std::string, long long> countsByName()
@@ -87,7 +75,7 @@ TEST_F(DamagedGradeTable, AGradeTableWithoutAColumnIsToldAsDamagedAndTheLessonGo
         LF->Hide();
         openLesson();
         cnn->Close();
-        for (const std::string& statement : c.edit) alterGradeTable(statement);
+        for (const std::string& statement : c.edit) ASSERT_TRUE(handEdit(statement)) << statement;
         const std::map<std::string, long long> before = countsByName();
         DialogScript::clear();
 
@@ -116,7 +104,7 @@ TEST_F(DamagedGradeTable, AGradeTableWithoutAColumnIsToldAsDamagedAndTheLessonGo
 
 TEST_F(DamagedGradeTable, AColumnAddedAfterTheLayoutDoesNoHarm)
 {
-    alterGradeTable("ALTER TABLE PD01001 ADD COLUMN Remark TEXT");
+    ASSERT_TRUE(handEdit("ALTER TABLE PD01001 ADD COLUMN Remark TEXT"));
     openLesson();
     RowCounts expected = readCounts();
     answerCounted(true, expected, 2);

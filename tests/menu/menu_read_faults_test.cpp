@@ -2,13 +2,11 @@
 // level marks and a section's last level are told in plain words, nothing is drawn or started
 // from a guess, and the menu goes on; back on a sound disk it shows the marks and starts the
 // lesson at its last level.
-#include <QSqlDatabase>
-#include <QSqlQuery>
-
 #include "menu/menu_form.h"
 #include "menu_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/storage_faults.h"
+#include "support/hand_edit.h"
 
 namespace vovevez {
 namespace {
@@ -88,15 +86,7 @@ TEST_F(MenuReadFaults, MarksAndLastLevelsThatCannotBeReadAreToldAndTheMenuGoesOn
 TEST_F(MenuReadFaults, AGradeTableWithoutAColumnIsToldAndItsLessonsStillStart)
 {
     MenuForm& menu = *MENUFORM;
-    {
-        // The engine's own statement, as a hand edit with its tool runs it.
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hand-edit"));
-        db.setDatabaseName(QStringLiteral("dbVovevez.mdb"));
-        ASSERT_TRUE(db.open());
-        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE JS01002 DROP COLUMN L3T")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("hand-edit"));
+    ASSERT_TRUE(testing::handEdit("ALTER TABLE JS01002 DROP COLUMN L3T"));
 
     DialogScript::queueReply(MsgReply::OK);
     menu.tocbox(3).click();
