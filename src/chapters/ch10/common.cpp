@@ -1,5 +1,6 @@
 #include "chapters/ch10/common.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "boxes/figure_box.h"
@@ -26,8 +27,11 @@ std::string roundedText(double x, void (*rounding)())
 std::string placesText(double x, int places)
 {
     if (places == 4) return roundedText(x, TENthousandth);
+    // Halves away from zero, as at four places: the printer alone would round a half that the
+    // binary value holds exactly to even (28.5/32 = .890625 would show .89062).
+    const double scale = std::pow(10.0, places);
     char text[40];
-    std::snprintf(text, sizeof text, "%.*f", places, x);
+    std::snprintf(text, sizeof text, "%.*f", places, std::round(x * scale) / scale);
     std::string out = text;
     const std::size_t zero = out[0] == '-' ? 1 : 0;
     if (out.compare(zero, 2, "0.") == 0) out.erase(zero, 1);

@@ -13,8 +13,8 @@ namespace vovevez::ch10 {
 // which work on `v`; `v` keeps the result.
 std::string roundedText(double x, void (*rounding)());
 
-// `x` to `places` decimals, without a zero before the point (".35249", "-.5"); four places as
-// TENthousandth writes them.
+// `x` to `places` decimals, halves away from zero, without a zero before the point (".35249",
+// "-.5"); four places as TENthousandth writes them.
 std::string placesText(double x, int places);
 
 // The places, from four on, at which a worked solution shows a value that is rounded again for

@@ -117,6 +117,10 @@ bool ambiguousCase()
     maxTIPE = 6;
     getPROGtipe();
     const double height = MAG2 * sinOf(ANGLE1);
+    // a equal to the height b sin A (A=30 and b=2a) gives exactly one triangle, a right one, which
+    // the question asks for in neither case. The sine taken with the tutor's pi is a hair off the
+    // exact one; whole sides and degrees keep every other a at least 1E-4 from the height.
+    if (std::abs(height - MAG1) < 1e-5) return false;
     if (TIPE % 2 == 1) {
         if (height >= MAG1) return false;
         ANGLE2 = 180 - Val(arcsinTenths(MAG2 * sinOf(ANGLE1) / MAG1));
@@ -178,7 +182,8 @@ void beside(const std::string& text, double size = 1) { steps::printBeside(text,
 
 const char kHard = '\x60';  // the hard blank
 
-std::string sineRounded(double degrees) { return ch10::roundedText(sinOf(degrees), TENthousandth); }
+// The sine to `places` decimals, four as TENthousandth writes them.
+std::string sineAt(double degrees, int places = 4) { return ch10::placesText(sinOf(degrees), places); }
 
 void triangleFirst()
 {
@@ -205,8 +210,14 @@ void explainSide()
     pbY = pbyLAST;
     print("\\a=\\" + sideC + kHard + "sin " + angA + "/sin " + angC + "\\");
     say("Solve for a.");
-    Q = sineRounded(ANGLE1);
-    p = sineRounded(ANGLE3);
+    // The sines to four places, or to the fewest more where four give a quotient whose tenth is
+    // not the answer's, the tenth of the exact quotient (40(.4384)/.8746 is 20.0503 beside 20.0).
+    const auto quotientAt = [](int places) { return MAG3 * Val(sineAt(ANGLE1, places)) / Val(sineAt(ANGLE3, places)); };
+    const int places = ch10::placesForAnswer([&quotientAt](int n) {
+        return ch10::roundedText(Val(ch10::placesText(quotientAt(n), n)), tenTH) == ANS;
+    });
+    Q = sineAt(ANGLE1, places);
+    p = sineAt(ANGLE3, places);
     beside("\\=\\" + sideC + "(" + Q + ")/" + p + "\\");
     say("Evaluate the sin functions.");
     skipHALFline();
@@ -214,7 +225,7 @@ void explainSide()
     print("\\=\\" + Str(MAG3 * Val(Q)) + "/" + p + "\\");
     NEXTO();
     skipHALFline();
-    print("=" + ch10::roundedText(MAG3 * Val(Q) / Val(p), TENthousandth));
+    print("=" + ch10::placesText(quotientAt(places), places));
     beside("=" + ANS);
     say("Simplify and round answer.");
 }
@@ -244,11 +255,23 @@ void sineOfTheAngle(const std::string& asked, const std::string& known, const st
     CENTER = "tab.5";
     print("\\sin " + asked + "=\\" + otherSide + kHard + "sin " + knownAngle + "/" + knownSide + "\\", 0.8);
     say(asked == "A" ? "Solve for Sin A then solve for A." : "Solve for sin B first then for B.");
-    p = sineRounded(knownDegrees);
+    // The sine and the quotient to four places, or to the fewest more where four give a quotient
+    // whose inverse sine has another tenth than the one of the exact quotient (or, with no
+    // triangle, a quotient that is not above 1).
+    const double exact = top * sinOf(knownDegrees) / bottom;
+    const auto quotientAt = [&](int places) {
+        return ch10::placesText(top * Val(sineAt(knownDegrees, places)) / bottom, places);
+    };
+    const int places = ch10::placesForAnswer([&](int n) {
+        const double shown = Val(quotientAt(n));
+        if (exact > 1) return shown > 1;
+        return shown <= 1 && arcsinTenths(shown) == arcsinTenths(exact);
+    });
+    p = sineAt(knownDegrees, places);
     beside("\\=\\" + otherSide + "(" + p + ")/" + knownSide + "\\", 0.8);
     say("Evaluate the sin function.");
     beside("\\=\\" + Str(Val(otherSide) * Val(p)) + "/" + knownSide + "\\", 0.8);
-    Q = ch10::roundedText(top * Val(p) / bottom, TENthousandth);
+    Q = quotientAt(places);
     CENTER = "tab.5";
     skipHALFline();
     print("sin " + asked + "=" + Q, 0.8);
@@ -286,7 +309,7 @@ void explainAreaFromTwoSides()
     say("The area of an oblique triangle is 1\\2 the product of 2 sides times the sin of the included angle.");
     print("\\Area=\\1/2\\(" + sideA + ")(" + sideB + ")(sin " + angC + ")\\");
     say("Replace the variables.");
-    p = sineRounded(ANGLE3);
+    p = sineAt(ANGLE3);
     skip1line();
     print("\\Area=\\1/2\\(" + sideA + ")(" + sideB + ")(" + p + ")\\");
     say("Evaluate the sin function.");
@@ -308,13 +331,21 @@ void explainAreaFromTwoAngles()
     pbY = 0;
     CENTER = "tab3";
     skip2lines();
-    p = sineRounded(ANGLE1);
-    print("A=" + plain(ANGLE1) + "* sin (" + plain(ANGLE1) + "*)=" + p);
-    Q = sineRounded(ANGLE2);
-    print("B=" + plain(ANGLE2) + "* sin (" + plain(ANGLE2) + "*)=" + Q);
-    R = sineRounded(ANGLE3);
-    print("C=" + plain(ANGLE3) + "*sin (" + plain(ANGLE3) + "*)=" + R);
     T1 = plain(Val(sideA) * Val(sideA));
+    // The sines to four places, or to the fewest more where four give an area whose tenth is not
+    // the answer's, the tenth of the area from the exact sines.
+    const auto areaAt = [](int places) {
+        const double twice = 2 * Val(sineAt(ANGLE1, places));
+        return Val(T1) * Val(sineAt(ANGLE2, places)) * Val(sineAt(ANGLE3, places)) / twice;
+    };
+    const int places = ch10::placesForAnswer(
+        [&areaAt](int n) { return ch10::roundedText(Val(plain(areaAt(n))), tenTH) == ANS; });
+    p = sineAt(ANGLE1, places);
+    print("A=" + plain(ANGLE1) + "* sin (" + plain(ANGLE1) + "*)=" + p);
+    Q = sineAt(ANGLE2, places);
+    print("B=" + plain(ANGLE2) + "* sin (" + plain(ANGLE2) + "*)=" + Q);
+    R = sineAt(ANGLE3, places);
+    print("C=" + plain(ANGLE3) + "*sin (" + plain(ANGLE3) + "*)=" + R);
     print("a=" + sideA + "  a" + SQUARE + "=" + T1);
     say("Compute the values of the sines of each angle. Compute a" + SQUARE);
     pbY = pbyLAST;
