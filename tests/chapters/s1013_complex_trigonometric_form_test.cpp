@@ -161,7 +161,11 @@ TEST_F(ComplexFormTest, ProductsAndQuotients)
         EXPECT_NE(f.m1, f.m2);
         if (type <= 2) {
             const std::string a = std::to_string(static_cast<int>(angle));
-            EXPECT_EQ(ANS, std::to_string(static_cast<int>(m)) + "(cos" + a + kDeg + "+isin" + a + kDeg + ")");
+            const std::string modulus = std::to_string(static_cast<int>(m));
+            EXPECT_EQ(ANS, modulus + "(cos" + a + kDeg + "+isin" + a + kDeg + ")");
+            // The same angle within one turn is right too (360 by 0 gives 360, which is 0).
+            const std::string turn = std::to_string(static_cast<int>(std::fmod(angle, 360)));
+            EXPECT_EQ(verdictOn(modulus + "(cos" + turn + kDeg + "+isin" + turn + kDeg + ")"), "right");
         } else {
             const Complex expected = std::polar(m, angle * kPi / 180);
             const Complex got = readComplex(ANS);
@@ -170,6 +174,26 @@ TEST_F(ComplexFormTest, ProductsAndQuotients)
         }
         EXPECT_EQ(verdictOn(typedAnswer(ANS)), "right");
     });
+}
+
+// The quotient of z1 at 360 by z2 at 0 is keyed at 360; typed at 0, the same angle within one
+// turn, it is right as well, the key itself stays right, and another angle or modulus is wrong.
+TEST_F(ComplexFormTest, AQuotientOfAWholeTurnIsRightWithinTheTurn)
+{
+    const std::uint64_t seed = seedWhere(a1013, 4, 2, [] { return ANGLE1 == 360 && ANGLE2 == 0; });
+    ASSERT_NE(seed, 0u);
+    const std::string modulus = std::to_string(AMT1 / AMT2);
+    const std::pair<std::string, const char*> cases[] = {
+        {modulus + "(cos0{deg}+isin0{deg})", "right"},
+        {modulus + "(cos360{deg}+isin360{deg})", "right"},
+        {modulus + "(cos180{deg}+isin180{deg})", "wrong"},
+        {std::to_string(AMT1 / AMT2 + 1) + "(cos0{deg}+isin0{deg})", "wrong"},
+    };
+    for (const auto& [keys, verdict] : cases) {
+        build(a1013, 4, 2, seed);
+        ASSERT_EQ(ANS, modulus + "(cos360" + kDeg + "+isin360" + kDeg + ")");
+        EXPECT_EQ(testing::typedVerdict(keys), verdict) << keys;
+    }
 }
 
 TEST_F(ComplexFormTest, FourthPowers)

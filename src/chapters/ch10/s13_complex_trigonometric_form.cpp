@@ -211,8 +211,13 @@ bool productLevel()
     }
     const std::string word = product ? "PRODUCT" : "QUOTIENT";
     if (TIPE <= 2) {
-        ANS = cleaned(Str(Amt) + "(cos" + Str(ANGLE) + DG + "+isin" + Str(ANGLE) + DG + ")");
+        const auto trigonometricForm = [](double angle) {
+            return cleaned(Str(Amt) + "(cos" + Str(angle) + DG + "+isin" + Str(angle) + DG + ")");
+        };
+        ANS = trigonometricForm(ANGLE);
         CPT = ANS;
+        // The quotient of 360 by 0 is keyed 360; the same angle within a turn, 0, is right too.
+        if (ANGLE >= 360) ALT(1) = trigonometricForm(ANGLE - 360);
         INSTRUCTIONS = "Find the " + word + " of the 2 numbers in Trigonometric Form.";
         return true;
     }
