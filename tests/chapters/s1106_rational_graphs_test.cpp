@@ -17,6 +17,7 @@
 #include "lesson/answer_judge.h"
 #include "lesson/lesson_form.h"
 #include "platform/dialogs.h"
+#include "shown_lines.h"
 #include "solution_support.h"
 #include "support/expression_value.h"
 #include "support/fresh_lesson.h"
@@ -326,7 +327,7 @@ TEST_F(RationalGraphsTest, TheSlantSolutionDividesBesideTheAsymptoteRows)
     EXPECT_TRUE(circleAt(-Y(2), 0));
     EXPECT_TRUE(circleAt(-Y(4), 0));
     // "y=x+1" follows the vertical asymptote's row; the division stands to the right, higher up.
-    const std::string vertical = "x=" + std::to_string(pole) + Poly2;
+    const std::string vertical = "x=" + std::to_string(pole);
     struct Row {
         std::string text;
         double top, left;
@@ -338,20 +339,145 @@ TEST_F(RationalGraphsTest, TheSlantSolutionDividesBesideTheAsymptoteRows)
         if (row == rows.end()) rows.push_back({op.text, op.y, op.x});
         else row->text += op.text;
     }
-    // The division's denominator shares the vertical asymptote's row, to its right.
+    // The division stands beside the denominator's row and the vertical asymptote's row, to their
+    // right.
     const auto rowOf = [&](const std::string& t) {
         return std::find_if(rows.rbegin(), rows.rend(), [&](const Row& r) { return r.text.compare(0, t.size(), t) == 0; });
     };
-    const auto asymptoteRow = rowOf(vertical), slantRow = rowOf("y=x+1");
+    const auto asymptoteRow = rowOf(vertical), slantRow = rowOf("y=x+1"), denominatorRow = rowOf(Poly2 + "=0");
     ASSERT_NE(asymptoteRow, rows.rend());
+    ASSERT_NE(denominatorRow, rows.rend());
     ASSERT_NE(slantRow, rows.rend());
     EXPECT_GT(slantRow->top, asymptoteRow->top);
+    // Its middle row: the quotient, then the sign of the remainder over the divisor.
     const auto quotient = std::find_if(rows.rbegin(), rows.rend(), [](const Row& r) {
-        return r.text == "=x+1";
+        return r.text == "=x+1+" || r.text == "=x+1-";
     });
     ASSERT_NE(quotient, rows.rend());
+    EXPECT_GE(quotient->top, denominatorRow->top);
     EXPECT_LT(quotient->top, asymptoteRow->top);
-    EXPECT_GT(quotient->left, asymptoteRow->left);
+    EXPECT_GT(quotient->left, asymptoteRow->left + 2000);
+}
+
+// The pieces of a shown line between its runs of hard blanks.
+std::vector<std::string> piecesOf(const std::string& line)
+{
+    std::vector<std::string> pieces{""};
+    for (char ch : line) {
+        if (ch != '`') pieces.back() += ch;
+        else if (!pieces.back().empty()) pieces.emplace_back();
+    }
+    if (pieces.back().empty()) pieces.pop_back();
+    return pieces;
+}
+
+// The parts of an equation chain between its "=" signs.
+std::vector<std::string> partsOf(const std::string& chain)
+{
+    std::vector<std::string> parts{""};
+    for (char ch : chain) {
+        if (ch == '=') parts.emplace_back();
+        else parts.back() += ch;
+    }
+    return parts;
+}
+
+// True when a piece of the line sets something equal to a point "(a,b)".
+bool equatesAPoint(const std::string& line)
+{
+    for (const std::string& piece : piecesOf(line)) {
+        const std::vector<std::string> parts = partsOf(piece);
+        for (std::size_t n = 1; n < parts.size(); ++n)
+            if (parts[n].find(',') != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST_F(RationalGraphsTest, EveryShownEquationHolds)
+{
+    const double samples[] = {-6.5, -2.5, 0.5, 3.25, 7};
+    forEveryProblem(a1106, 7, 1, seedCount("VOVEVEZ_SECTION_SEEDS", 150), [&](std::int32_t lvl, std::int32_t) {
+        const Factor n1{Y(1), Y(2)}, n2{Y(3), Y(4)}, d1{Y(5), Y(6)}, d2{Y(7), Y(8)};
+        const std::vector<Fraction> num = product(n1, n2), den = product(d1, d2);
+        const Fraction f0 = num[0] / den[0];
+        const std::string poly1 = Poly1, poly2 = Poly2;
+        testing::ShownLines shown;
+        play(howtoa1106);
+        const std::vector<std::string>& lines = shown.lines;
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(drawnOutsideTheBox(), "");
+
+        // Each "x=v" is a zero of every "E=0" shown since the last ones (on its row or the rows
+        // above: the polynomial, then its factors).
+        std::vector<std::string> equatedToZero;
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(line);
+            EXPECT_FALSE(equatesAPoint(line));
+            const std::vector<std::string> pieces = piecesOf(line);
+            const std::string& first = pieces.front();
+            if (first.size() > 2 && first.compare(first.size() - 2, 2, "=0") == 0)
+                equatedToZero.push_back(first.substr(0, first.size() - 2));
+            bool zeroes = false;
+            for (const std::string& piece : pieces) {
+                if (piece.rfind("x=", 0) != 0) continue;
+                char* end = nullptr;
+                const double at = std::strtod(piece.c_str() + 2, &end);
+                ASSERT_EQ(*end, '\0') << piece;
+                ASSERT_FALSE(equatedToZero.empty()) << piece;
+                for (const std::string& expression : equatedToZero) {
+                    const auto value = testing::displayValue(expression, {{"x", at}});
+                    ASSERT_TRUE(value) << expression;
+                    EXPECT_NEAR(*value, 0, 1e-9) << expression << " at " << piece;
+                }
+                zeroes = true;
+            }
+            if (zeroes) equatedToZero.clear();
+        }
+
+        // f(0): every part of the chain after the name is the value at 0; the point stands apart.
+        const std::size_t atZero = shown.find("\\f(0)=");
+        ASSERT_LT(atZero, lines.size());
+        const std::string& yLine = lines[atZero];
+        SCOPED_TRACE(yLine);
+        const std::vector<std::string> pieces = piecesOf(yLine);
+        ASSERT_EQ(pieces.size(), 2u);
+        EXPECT_EQ(pieces[1], "(0," + std::to_string(f0.p) + ")\\");
+        const std::vector<std::string> parts = partsOf(pieces[0]);
+        ASSERT_EQ(parts.size(), 3u);
+        EXPECT_NE(parts[0].find("f("), std::string::npos);
+        for (std::size_t n = 1; n < parts.size(); ++n) {
+            const auto value = testing::displayValue(parts[n], {});
+            ASSERT_TRUE(value) << parts[n];
+            EXPECT_NEAR(*value, static_cast<double>(f0.p) / f0.q, 1e-9) << parts[n];
+        }
+
+        if (lvl < 6) return;
+        // The division: numerator over denominator equals the quotient plus the remainder over
+        // the denominator, the quotient and the remainder found here by long division; the
+        // asymptote is the quotient alone.
+        const std::vector<Fraction> q = quotient(num, den);
+        const Fraction remainder = num[0] - q[0] * den[0];
+        ASSERT_FALSE(remainder == Fraction(0));
+        const std::string start = "\\" + poly1 + "/" + poly2 + "\\=";
+        const std::size_t division = shown.find(start);
+        ASSERT_LT(division, lines.size());
+        const std::string right = lines[division].substr(start.size());
+        const std::size_t asymptote = shown.find("y=", division);
+        ASSERT_LT(asymptote, lines.size());
+        const std::string slant = lines[asymptote].substr(2);
+        for (double x : samples) {
+            const double quotientAt = static_cast<double>(q[1].p) / q[1].q * x + static_cast<double>(q[0].p) / q[0].q;
+            const double denominatorAt = (static_cast<double>(den[1].p) * x + den[0].p);
+            const auto shownRight = testing::displayValue(right, {{"x", x}});
+            const auto shownLeft = testing::displayValue(start.substr(0, start.size() - 1), {{"x", x}});
+            const auto shownSlant = testing::displayValue(slant, {{"x", x}});
+            ASSERT_TRUE(shownRight && shownLeft && shownSlant) << right << " | " << slant;
+            EXPECT_NEAR(*shownLeft, *shownRight, 1e-9) << "x=" << x;
+            EXPECT_NEAR(*shownRight, quotientAt + static_cast<double>(remainder.p) / remainder.q / denominatorAt, 1e-9)
+                << "x=" << x;
+            EXPECT_NEAR(*shownSlant, quotientAt, 1e-9) << "x=" << x;
+        }
+    });
 }
 
 TEST_F(RationalGraphsTest, EverySolutionEndsInTheBox) { sweep(a1106, howtoa1106, {1, 1, 1, 1, 1, 1, 1}, 6); }

@@ -3,9 +3,11 @@
 // problems and over every level and type.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,160 @@ TEST_F(LiteralEquationsTest, TheFormerLinesAndAnswersFailTheSameCheck)
     EXPECT_FALSE(holdsWith("\\3V/" + pi + "\\=\\r" + cube + "\\", "r" + cube, "\\3V\\/\\4" + pi + "\\", values));
     EXPECT_FALSE(holdsWith("\\hjx/h\\+\\hjx/j\\=2\\", "x", "\\2hj\\/\\j+h\\", values));
     EXPECT_TRUE(holdsWith("\\(hj)x/h\\+\\(hj)x/j\\=2(hj)\\", "x", "\\2hj\\/\\j+h\\", values));
+}
+
+// ---- The same solved fraction in the forms a careful teacher accepts --------------------------
+
+// The terms of one line of a fraction with their signs: "S-2Lh" gives {+, S}, {-, 2Lh}; a sign
+// inside brackets stays with its term.
+std::vector<std::pair<char, std::string>> termsOf(const std::string& line)
+{
+    std::vector<std::pair<char, std::string>> terms;
+    int depth = 0;
+    for (char ch : line) {
+        depth += ch == '(' ? 1 : ch == ')' ? -1 : 0;
+        if (depth == 0 && (ch == '+' || ch == '-')) {
+            terms.push_back({ch, ""});
+            continue;
+        }
+        if (terms.empty()) terms.push_back({'+', ""});
+        terms.back().second += ch;
+    }
+    return terms;
+}
+
+// The line times -1, as a student writes it: the terms that turn positive first.
+std::string negated(const std::string& line)
+{
+    std::string first, rest;
+    for (const auto& [sign, body] : termsOf(line)) {
+        if (sign == '-') first += (first.empty() ? "" : "+") + body;
+        else rest += "-" + body;
+    }
+    return first + rest;
+}
+
+bool holdsADifference(const std::string& line)
+{
+    for (const auto& [sign, body] : termsOf(line))
+        if (sign == '-') return true;
+    return false;
+}
+
+// The line with the common whole-number factor of its terms' coefficients taken out ("5F-160"
+// gives "5(F-32)"); empty when the line is one term or its coefficients have none above 1.
+std::string commonFactorOut(const std::string& line)
+{
+    const auto terms = termsOf(line);
+    if (terms.size() < 2) return "";
+    std::vector<std::pair<std::int64_t, std::string>> split;  // coefficient, the letters after it
+    std::int64_t common = 0;
+    for (const auto& [sign, body] : terms) {
+        std::size_t digits = 0;
+        while (digits < body.size() && std::isdigit(static_cast<unsigned char>(body[digits]))) ++digits;
+        const std::int64_t coefficient = digits ? std::stoll(body.substr(0, digits)) : 1;
+        split.push_back({sign == '-' ? -coefficient : coefficient, body.substr(digits)});
+        common = std::gcd(common, coefficient);
+    }
+    if (common < 2) return "";
+    std::string inside;
+    for (const auto& [coefficient, letters] : split) {
+        const std::int64_t rest = coefficient / common;
+        std::string term = std::to_string(rest);
+        if (!letters.empty() && (rest == 1 || rest == -1)) term = rest < 0 ? "-" : "";
+        if (!inside.empty() && rest > 0) inside += "+";
+        inside += term + letters;
+    }
+    return std::to_string(common) + "(" + inside + ")";
+}
+
+// The keys that type a two-line fraction: numerator, Down, denominator; pi by its key.
+std::string fractionKeys(const std::string& top, const std::string& bottom)
+{
+    std::string keys;
+    for (char ch : top + "\x01" + bottom)
+        keys += ch == '\x01' ? std::string("{down}") : ch == '\xD5' ? std::string("{pi}") : std::string(1, ch);
+    return keys;
+}
+
+TEST_F(LiteralEquationsTest, EquivalentFormsOfTheSolvedFractionAreRight)
+{
+    int negatedForms = 0, factoredForms = 0;
+    for (std::int32_t lvl = 1; lvl <= 6; ++lvl) {
+        for (std::int32_t type = 1; type <= typesPerLevel[lvl - 1]; ++type) {
+            for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+                build(a302, lvl, type, seed);
+                const std::string key = CPT;
+                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
+                                                  << PROBLEM << " key " << key);
+                const auto bar = key.find("\\/\\");
+                if (bar == std::string::npos) continue;
+                const std::string top = key.substr(1, bar - 1), bottom = key.substr(bar + 3, key.size() - bar - 4);
+
+                // Each form typed against the problem built afresh; its value is the key's at
+                // several sets of letter values, the wrong one's never.
+                const auto verdict = [&](const std::string& up, const std::string& down) {
+                    build(a302, lvl, type, seed);
+                    return testing::typedVerdict(fractionKeys(up, down));
+                };
+                const auto sameValue = [&](const std::string& up, const std::string& down) {
+                    for (std::uint64_t draw = 1; draw <= 3; ++draw) {
+                        const auto values = letterValues(seed * 10 + draw);
+                        const auto form = testing::exactValue("\\" + up + "\\/\\" + down + "\\", values);
+                        const auto answer = testing::exactValue(key, values);
+                        if (!form || !answer || !(*form == *answer)) return false;
+                    }
+                    return true;
+                };
+                if (holdsADifference(top) || holdsADifference(bottom)) {
+                    ++negatedForms;
+                    ASSERT_TRUE(sameValue(negated(top), negated(bottom)));
+                    EXPECT_EQ(verdict(negated(top), negated(bottom)), "right")
+                        << negated(top) << " over " << negated(bottom);
+                    // Only one line negated: the value's opposite, wrong.
+                    ASSERT_FALSE(sameValue(negated(top), bottom));
+                    EXPECT_EQ(verdict(negated(top), bottom), "wrong") << negated(top) << " over " << bottom;
+                    EXPECT_EQ(verdict(top, negated(bottom)), "wrong") << top << " over " << negated(bottom);
+                }
+                for (const auto& [up, down] : {std::pair{commonFactorOut(top), bottom},
+                                               std::pair{top, commonFactorOut(bottom)}}) {
+                    if (up.empty() || down.empty()) continue;
+                    ++factoredForms;
+                    ASSERT_TRUE(sameValue(up, down));
+                    EXPECT_EQ(verdict(up, down), "right") << up << " over " << down;
+                    if (holdsADifference(up) || holdsADifference(down))
+                        EXPECT_EQ(verdict(negated(up), negated(down)), "right")
+                            << negated(up) << " over " << negated(down);
+                }
+            }
+        }
+    }
+    // Neither kind of form was passed over: the loop met both, at many problems.
+    EXPECT_GT(negatedForms, 300);
+    EXPECT_GT(factoredForms, 50);
+}
+
+TEST_F(LiteralEquationsTest, TheReportedFormsAreRight)
+{
+    // (a-S)/(L-S) for (S-a)/(S-L), and 5(F-32)/9 for (5F-160)/9.
+    const struct {
+        std::int32_t level, type;
+        const char* keys;
+        const char* verdict;
+    } cases[] = {
+        {4, 6, "a-S{down}L-S", "right"},
+        {4, 6, "a-S{down}S-L", "wrong"},
+        {5, 4, "5(F-32){down}9", "right"},
+        {5, 4, "160-5F{down}-9", "right"},
+        {5, 4, "5(F-160){down}9", "wrong"},
+        {5, 7, "360{down}180-a", "right"},
+        {4, 4, "S-2Lh{down}2(L+h)", "right"},
+        {3, 11, "a-L{down}1-n", "right"},
+    };
+    for (const auto& c : cases) {
+        build(a302, c.level, c.type, 1);
+        EXPECT_EQ(testing::typedVerdict(c.keys), c.verdict) << "level " << c.level << " type " << c.type << ": " << c.keys;
+    }
 }
 
 // ---- Worked solutions ------------------------------------------------------------------------

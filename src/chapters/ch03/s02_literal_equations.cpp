@@ -4,6 +4,7 @@
 // numbers. The worked solution is a list of steps built from the same letters and numbers.
 #include "chapters/ch03/s02_literal_equations.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "chapters/ch03/ch03.h"
@@ -31,12 +32,14 @@ const char* const letterTable = "abcdefghjkmnprstuv";
 const std::string simplify = " Simplify.";
 
 // A formula of levels 3 to 5: its display text, the letter (or power of a letter) solved for,
-// the answer in comparison form, the lines and explanations of its solution, and the answer as
-// shown when it is not the comparison form with its fraction on one line.
+// the answer in comparison form, the lines and explanations of its solution, the answer as
+// shown when it is not the comparison form with its fraction on one line, and the answer with a
+// line's common whole-number factor taken out, where it has one.
 struct Formula {
     std::string formula, letter, answer;
     std::vector<LiteralStep> steps;
     std::string shown{};
+    std::string factored{};
 };
 
 // A step of a formula's solution at the column every formula line uses.
@@ -128,7 +131,8 @@ std::vector<Formula> formulas(std::int32_t lvl)
                            {"S-2Lh=2Lw+2wh", " Transpose the 2Lh."},
                            {"S-2Lh=w(2L+2h)", " Factor out the w."},
                            {"\\S-2Lh/2L+2h\\=\\w(2L+2h)/(2L+2h)\\", " Divide by 2L+2h the coefficient of w."},
-                           {"\\S-2Lh/2L+2h\\=\\w\\", simplify}})},
+                           {"\\S-2Lh/2L+2h\\=\\w\\", simplify}}),
+             "", "\\S-2Lh\\/\\2(L+h)\\"},
             {"E=IR+Inr", "I", "\\E\\/\\R+nr\\",
              formulaSteps({{"E=I(R+nr)", " Factor out the I."},
                            {"\\E/(R+nr)\\=\\I(R+nr)/(R+nr)\\", " Divide by R+nr the coefficient of I."},
@@ -190,7 +194,7 @@ std::vector<Formula> formulas(std::int32_t lvl)
                        {"9C+160=5F", " Transpose the -160."},
                        {"\\9C+160/5\\=\\5F/5\\", " Divide by 5 the coefficient of F."},
                        {"\\9C+160/5\\=\\F\\", simplify}})},
-        {"\\F=\\9/5\\C+32\\", "C", "\\5F-160\\/\\9\\", fahrenheit},
+        {"\\F=\\9/5\\C+32\\", "C", "\\5F-160\\/\\9\\", fahrenheit, "", "\\5(F-32)\\/\\9\\"},
         {"\\V=\\4/3\\" + pi + "r" + cube + "\\", "r" + cube, "\\3V\\/\\4" + pi + "\\",
          formulaSteps({{"3V=4" + pi + "r" + cube, " Multiply both sides by 3."},
                        {"\\3V/4" + pi + "\\=\\4" + pi + "r" + cube + "/4" + pi + "\\",
@@ -334,6 +338,72 @@ bool fractionEquationLevel()
     return gcf != "yes";
 }
 
+// The terms of one line of an answer, each with its sign ("S-2Lh": "+S", "-2Lh"); a sign inside
+// brackets belongs to its term ("5(F-32)" is one term).
+std::vector<std::string> signedTerms(const std::string& line)
+{
+    std::vector<std::string> terms;
+    int depth = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char ch = line[at];
+        if (ch == '(') ++depth;
+        if (ch == ')') --depth;
+        if (depth == 0 && (ch == '+' || ch == '-')) {
+            terms.push_back(std::string(1, ch));
+            continue;
+        }
+        if (terms.empty()) terms.push_back("+");
+        terms.back() += ch;
+    }
+    return terms;
+}
+
+// A line times -1, its positive terms first: "S-L" gives "L-S", "-360" gives "360", "Pt" "-Pt".
+// `hadDifference` is set when a term of the line is subtracted.
+std::string negatedLine(const std::string& line, bool& hadDifference)
+{
+    std::string positive, negative;
+    for (const std::string& term : signedTerms(line)) {
+        if (term[0] == '-') {
+            hadDifference = true;
+            positive += (positive.empty() ? "" : "+") + term.substr(1);
+        } else {
+            negative += "-" + term.substr(1);
+        }
+    }
+    return positive + negative;
+}
+
+// A two-line fraction "\N\/\D\" with both lines times -1, the same value written as a student
+// who moved the terms the other way gets it: (S-a)/(S-L) as (a-S)/(L-S). Empty when the text is
+// no two-line fraction, or when neither line holds a difference (-Q/-p is not a solved form).
+std::string bothLinesNegated(const std::string& form)
+{
+    const auto bar = form.find("\\/\\");
+    if (form.size() < 6 || form.front() != '\\' || form.back() != '\\' || bar == std::string::npos) return "";
+    bool hadDifference = false;
+    const std::string top = negatedLine(form.substr(1, bar - 1), hadDifference);
+    const std::string bottom = negatedLine(form.substr(bar + 3, form.size() - bar - 4), hadDifference);
+    if (!hadDifference) return "";
+    return "\\" + top + "\\/\\" + bottom + "\\";
+}
+
+// Every accepted fraction also accepted with both lines negated, in the first free entries of ALT.
+void acceptBothLinesNegated()
+{
+    std::vector<std::string> forms{CPT};
+    for (int n = 1; n <= 9; ++n)
+        if (!ALT(n).empty()) forms.push_back(ALT(n));
+    for (const std::string& form : std::vector<std::string>(forms)) {
+        const std::string negated = bothLinesNegated(form);
+        if (negated.empty() || std::find(forms.begin(), forms.end(), negated) != forms.end()) continue;
+        forms.push_back(negated);
+        int free = 1;
+        while (!ALT(free).empty()) ++free;  // ALT(9) at most: a level's forms stay few
+        ALT(free) = negated;
+    }
+}
+
 // Every "\" of a text turned into a blank.
 std::string backslashesAsBlanks(const std::string& text)
 {
@@ -371,8 +441,10 @@ void a302()
         e.letter = row.letter;
         CPT = row.answer;
         ANS = row.shown;
+        ALT(1) = row.factored;
         return true;
     });
+    if (level <= 5) acceptBothLinesNegated();
     if (level <= 2 || level == 6) {
         ANS = backslashesAsBlanks(CPT);
         INSTRUCTIONS = "Solve the literal equation for x.";

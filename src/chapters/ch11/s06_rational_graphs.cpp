@@ -266,13 +266,15 @@ void horizontalAt(double at)
 
 std::int32_t yIntercept() { return Y(4) * Y(2) / (Y(8) * Y(6)); }
 
-// The line f(0) = the fraction at 0 = the value = the intercept point, printed; then the paper,
-// the intercept's dot and its explanation.
+// The line f(0) = the fraction at 0 = the value, with the intercept point set apart after it (a
+// number is no point), printed; then the paper, the intercept's dot and its explanation. Where a
+// coefficient can stand before x (from level 2 on), 0 goes in within brackets, cleaned after: 2x
+// at 0 reads 2(0), never 20.
 void findYIntercept(const std::string& zero, double size)
 {
     std::string line = ch11::inX(PROBLEM, zero);
-    if (level >= 3) line = cleaned(line);
-    printLine(line + "=" + num(yIntercept()) + "=" + Yint + "\\", size);
+    if (level >= 2) line = cleaned(line);
+    printLine(line + "=" + num(yIntercept()) + kFiveHard + Yint + "\\", size);
     showgraph();
     dotAt(0, yIntercept());
     explain("Find the y-intercept. Find f(0).");
@@ -288,7 +290,7 @@ void oneXIntercept()
 {
     dotAt(-Y(2) / Y(1), 0);
     skipHALFline();
-    printLine(Poly1 + "=0" + kFiveHard + "x=" + Xint1);
+    printLine(Poly1 + "=0" + kFiveHard + "x=" + num(-Y(2) / Y(1)) + kThreeHard + Xint1);
     explain("Find the x-intercept. Find the zeros of the numerator. ");
 }
 
@@ -332,6 +334,14 @@ void horizontalAtZero()
             "LESS than the degree of the denominator.");
 }
 
+// The remainder of the numerator divided by x - Y(0), the denominator of levels 6 and 7: the
+// numerator's value at the pole. Never 0, as no zero of the numerator is the pole.
+std::int64_t divisionRemainder()
+{
+    const std::int64_t at = -Y(6) / Y(5);
+    return (static_cast<std::int64_t>(Y(1)) * at + Y(2)) * (static_cast<std::int64_t>(Y(3)) * at + Y(4));
+}
+
 void slantAsymptote()
 {
     verticalAt(-Y(6) / Y(5));
@@ -344,10 +354,15 @@ void slantAsymptote()
     BB = Y(10);
     drawmxPLUSb();
     EQuation1 = slantLine();
-    // The division, two rows up, beside the asymptote rows.
+    // The division, two rows up, beside the asymptote rows: the quotient and the remainder over
+    // the divisor, so that the equation holds; the asymptote is the quotient alone. Drawn at the
+    // y-intercept row's smaller size, which keeps the remainder inside the box.
     CENTER = "tab4";
     BACK2lines();
-    printLine("\\" + Poly1 + "/" + Poly2 + "\\=" + EQuation1 + "\\");
+    const std::int64_t remainder = divisionRemainder();
+    printLine("\\" + Poly1 + "/" + Poly2 + "\\=" + EQuation1 + (remainder < 0 ? "-" : "+") + "\\" +
+                  bare(std::llabs(remainder)) + "/" + Poly2 + "\\",
+              0.8);
     explain(std::string("Find the SLANT asymptote") + ", because the degree of the numerator is " +
             "EXACTLY 1 MORE than the degree of the denominator. " +
             "Divide the numerator by the denominator and ignore the remainder.");
@@ -385,7 +400,7 @@ void howtoa1106()
         horizontalAtZero();
         break;
     case 2:
-        findYIntercept("0", 1);
+        findYIntercept("(0)", 1);
         oneXIntercept();
         oneVerticalAsymptote();
         horizontalAt(Y(1) / Y(5));
