@@ -48,10 +48,12 @@ void LessonForm::ChangeChapter_Click()
 // A lesson chosen in the menu or in the search list. The search may be opened from a running
 // lesson, whose window then still shows its problem, its paper or its worked solution: that
 // lesson is left as Change Section leaves it (a waiting worked solution ends, the old problem's
-// papers, keys and frames go), and no side window's marker may keep its problem, so the window's
+// papers, keys and frames go), the side windows it opened close (none is left behind the chosen
+// lesson, nor holds its input), and no side window's marker may keep its problem, so the window's
 // activation builds the chosen lesson's first problem, ready to answer.
 void LessonForm::startLesson()
 {
+    closeSideWindows();
     if (isVisible()) {
         CLEAR();
         clearLFform();
@@ -60,7 +62,6 @@ void LessonForm::startLesson()
     ShowBigPbox.setVisible(true);
     calcOFF = "";
     areasOFF = "";
-    gradeSheetOverLesson_ = false;
     // Shown again, the window becomes active and builds the problem; one that is active already
     // builds it at once.
     if (isActive()) runFormHandler("Form_Activate", [this] { Form_Activate(); });

@@ -322,6 +322,10 @@ private:
     // coming back keeps the problem and what was typed.
     bool gradeSheetOverLesson_ = false;
     bool backFromTheGradeSheet();
+    // Closes the grade sheet opened over the lesson, as its Done closes it.
+    void closeGradeSheetOverLesson();
+    // Closes what the lesson opened beside it, for a lesson that gives way to another.
+    void closeSideWindows();
     // How many times the New Problem action has run: New Problem's click sees whether the focus
     // it gives the button ran it.
     int newProblemsBuilt_ = 0;

@@ -41,8 +41,11 @@ void LessonForm::HELP_Click()
     if (SBOX.isEnabled()) SBOX.setFocus();
 }
 
+// The grade sheet opened from the lesson closes first: the search's list would stand over it,
+// and the lesson chosen there replaces the one whose chapter it shows.
 void LessonForm::LFSearch_Click()
 {
+    closeGradeSheetOverLesson();
     MENUFORM->cmdSearch_Click();
     keysBackToTheAnswer();
 }
@@ -59,6 +62,12 @@ void LessonForm::cmdGRADES_Click()
     // Grades that cannot be read open no sheet and leave the chapter shown as it was.
     if (!showGRADES()) CHapLIST = shownChapter;
     gradeSheetOverLesson_ = grades.isLoaded() && grades->isVisible();
+}
+
+void LessonForm::closeGradeSheetOverLesson()
+{
+    if (gradeSheetOverLesson_ && grades.isLoaded() && grades->isVisible()) grades->GradesDone_Click();
+    gradeSheetOverLesson_ = false;
 }
 
 void LessonForm::CumulativeGrade_Click() {}

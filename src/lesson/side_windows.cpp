@@ -55,6 +55,16 @@ void LessonForm::CALC_GotFocus() { SHOWtheCALC(); }
 
 void LessonForm::Calc_Click() {}
 
+// The calculator closes as its OFF closes it, giving the window its input back; the big-problem
+// window showed the problem given up. The area table and the figure window close when the next
+// problem is set up.
+void LessonForm::closeSideWindows()
+{
+    if (Calculator.isLoaded() && Calculator->isVisible()) Calculator->OFF_Click();
+    if (BIGpbox.isLoaded() && BIGpbox->isVisible()) BIGpbox->Hide();
+    closeGradeSheetOverLesson();
+}
+
 std::vector<platform::ScreenRect> lessonPartsInUse()
 {
     return {platform::screenRectOf(LF->pbox), platform::screenRectOf(LF->Mbox), platform::screenRectOf(LF->BUTTONSFrame)};

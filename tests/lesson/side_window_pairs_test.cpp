@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -344,6 +345,147 @@ TEST_F(SideWindowPairsTest, EveryPairFromEveryStateKeepsTheLesson)
     }
     // Eight windows alone and in 56 ordered pairs, from three states.
     EXPECT_EQ(cases, 3 * (8 + 56));
+}
+
+// The ways into the lesson search: the lesson's Search button and its Ctrl+R, and the menu's
+// Search For Lesson, which the menu beside the lesson offers also while a side window holds the
+// lesson's input.
+enum class SearchWay { Button, CtrlR, Menu };
+
+// The ways into the Grade Report: its button and Ctrl+G.
+enum class ReportWay { Button, CtrlG };
+
+// Comes back to the lesson window as a click on its frame does.
+void backToTheLesson()
+{
+    QWindow* window = LF->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    if (window != QGuiApplication::focusWindow()) window->requestActivate();
+    platform::DoEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), window);
+}
+
+// Types a control key in the lesson window.
+void ctrlKeyInTheLesson(Qt::Key key)
+{
+    backToTheLesson();
+    QTest::keyClick(LF->window()->windowHandle(), key, Qt::ControlModifier);
+}
+
+// Asks for a lesson by the word "normal" (the three parts of chapter 12) through `way`; `whileAsked`
+// runs while the box that asks for the word is up.
+void searchForNormal(SearchWay way, std::function<void()> whileAsked = {})
+{
+    ModalCloser closer(std::move(whileAsked));
+    switch (way) {
+    case SearchWay::Button: EXPECT_EQ(clickWhereItIs(LF->LFSearch), ""); break;
+    case SearchWay::CtrlR: ctrlKeyInTheLesson(Qt::Key_R); break;
+    case SearchWay::Menu: EXPECT_EQ(clickWhereItIs(MENUFORM->cmdSEARCH), ""); break;
+    }
+    platform::DoEvents();
+}
+
+// Clicks the first entry of the search list with the pointer, the search window taking the
+// activation as the click asks for it.
+void chooseTheFirstFound()
+{
+    auto* list = static_cast<QListWidget*>(SEARCHform->SearchList.widget());
+    ASSERT_GT(list->count(), 0);
+    const QRect row = list->visualItemRect(list->item(0));
+    const QPoint at = list->viewport()->mapTo(list, row.center());
+    const std::string missed = sweep::pointerMoveTo(SEARCHform->SearchList, at.x() * 15.0, at.y() * 15.0);
+    ASSERT_TRUE(missed.empty() || missed.find("takes no input") != std::string::npos) << missed;
+    SEARCHform->window()->windowHandle()->requestActivate();
+    sweep::pointerClick();
+    platform::DoEvents();
+}
+
+// A lesson chosen from the search list leaves nothing of the lesson it replaces open: whichever
+// side window that lesson had open, before the search or opened from it while the list was shown,
+// and whichever way the search and the Grade Report were reached. The chosen lesson stands in
+// front, takes the keys, and the search list stays behind it. A Grade Report open when the lesson
+// asks for the search closes first, so the search list never covers it.
+TEST_F(SideWindowPairsTest, ALessonChosenFromTheSearchLeavesNoSideWindowOfTheLessonBefore)
+{
+    const SideWindow& calculator = sideWindows[0];
+    const SideWindow& areaTable = sideWindows[1];
+    const SideWindow& bigProblem = sideWindows[2];
+    const SideWindow& figureWindow = sideWindows[3];
+    const SideWindow& gradeReport = sideWindows[4];
+    const SideWindow& search = sideWindows[5];
+    struct Case {
+        const SideWindow& window;
+        bool searchFirst;
+        SearchWay search;
+        ReportWay report;
+    };
+    const Case cases[] = {
+        {gradeReport, false, SearchWay::Button, ReportWay::Button},
+        {gradeReport, false, SearchWay::CtrlR, ReportWay::CtrlG},
+        {gradeReport, false, SearchWay::Menu, ReportWay::Button},
+        {gradeReport, true, SearchWay::Button, ReportWay::Button},
+        {gradeReport, true, SearchWay::CtrlR, ReportWay::CtrlG},
+        {gradeReport, true, SearchWay::Menu, ReportWay::CtrlG},
+        // The calculator and the area table hold the lesson's input: only the menu searches then.
+        {calculator, false, SearchWay::Menu, ReportWay::Button},
+        {calculator, true, SearchWay::Button, ReportWay::Button},
+        {calculator, true, SearchWay::Menu, ReportWay::Button},
+        {areaTable, false, SearchWay::Menu, ReportWay::Button},
+        {areaTable, true, SearchWay::CtrlR, ReportWay::Button},
+        {bigProblem, false, SearchWay::Button, ReportWay::Button},
+        {bigProblem, true, SearchWay::Menu, ReportWay::Button},
+        {figureWindow, false, SearchWay::CtrlR, ReportWay::Button},
+        {figureWindow, true, SearchWay::Button, ReportWay::Button},
+    };
+    const char* searchNames[] = {"Search", "Ctrl+R", "the menu's Search"};
+    int seed = 0;
+    for (const Case& c : cases) {
+        const bool byCtrlG = &c.window == &gradeReport && c.report == ReportWay::CtrlG;
+        SCOPED_TRACE(std::string(c.searchFirst ? "" : c.window.name) + (c.searchFirst ? "" : ", then ") +
+                     searchNames[static_cast<int>(c.search)] + (c.searchFirst ? std::string(", then ") + c.window.name : "") +
+                     (byCtrlG ? " by Ctrl+G" : ""));
+        buildXScores(5, static_cast<std::uint64_t>(++seed));
+        const auto openTheSideWindow = [&] {
+            if (byCtrlG) {
+                ctrlKeyInTheLesson(Qt::Key_G);
+            } else {
+                // From the search's list, the student comes back to the lesson first.
+                if (c.searchFirst) backToTheLesson();
+                open(c.window);
+            }
+            platform::DoEvents();
+            ASSERT_TRUE(c.window.isOpen());
+        };
+        if (!c.searchFirst) openTheSideWindow();
+        bool reportWhileAsked = false;
+        searchForNormal(c.search, [&] { reportWhileAsked = gradeReport.isOpen(); });
+        ASSERT_TRUE(SEARCHform->isVisible());
+        ASSERT_EQ(SEARCHform->SearchList.listCount(), 3);
+        if (&c.window == &gradeReport && !c.searchFirst && c.search != SearchWay::Menu) {
+            // The lesson's own report closes before the word is asked for.
+            EXPECT_FALSE(reportWhileAsked);
+            EXPECT_FALSE(gradeReport.isOpen());
+            EXPECT_EQ(platform::shownFormsBackToFront().back(), &*SEARCHform);
+        }
+        if (c.searchFirst) openTheSideWindow();
+
+        chooseTheFirstFound();
+        EXPECT_EQ(CHAPter, 12);
+        EXPECT_EQ(lessonX, 1);
+        EXPECT_EQ(level, 1);
+        for (const SideWindow& window : sideWindows) {
+            if (&window == &search) continue;
+            EXPECT_FALSE(window.isOpen()) << window.name << " stayed open";
+        }
+        EXPECT_TRUE(search.isOpen());
+        EXPECT_TRUE(LF->isEnabled());
+        EXPECT_TRUE(LF->isActive());
+        EXPECT_EQ(platform::shownFormsBackToFront().back(), &*LF);
+        EXPECT_EQ(STU, "");
+        typeOnTheKeyboard("5");
+        EXPECT_EQ(STU, "5");
+        closeAll();
+    }
 }
 
 }  // namespace
