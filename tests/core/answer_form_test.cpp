@@ -117,8 +117,8 @@ TEST(AnswerForm, CoefficientFractionsAndPowersOfFunctions)
 }
 
 // Notations of one answer that the form makes alike without working anything out: the common
-// logarithm with or without its base, a key's power of a product of letters written out, a key's
-// power 1/2 as the square root; and what stays apart from them.
+// logarithm with or without its base, a key's power of a product of letters written out, the
+// power 1/2 and the square root; and what stays apart from them.
 TEST(AnswerForm, LogarithmsPowersAndRootsWrittenAnotherWay)
 {
     expectSame({
@@ -145,13 +145,21 @@ TEST(AnswerForm, LogarithmsPowersAndRootsWrittenAnotherWay)
         {"sqr[x+1]", "x^{1/2}", false},
         {"1/sqr[x]", "x^{1/2}", false},
         {"sqr[x]", "x^{2/4}", false},
-        {"x^{1/2}", "sqr[x]", false},  // the key's own form is the one asked
+        // The power 1/2 of a base is the square root of that base, whichever the key writes.
+        {"x^{1/2}", "sqr[x]", true},
+        {"(x-1)^{1\\2}", "sqr[x-1]", true},
+        {"x-1^{1/2}", "sqr[x-1]", false},  // only 1 raised
+        {"x^{1/3}", "sqr[x]", false},
+        {"x^{1/2}", "sqr[#x]", false},
     });
     // Where the question speaks of exponents or radicals, their form is kept.
     AnswerRules powersAsked;
     powersAsked.powersOfProductsWrittenOut = false;
     powersAsked.squareRootsAsHalfPowers = false;
-    expectSame({{"x^{3}y^{3}", "(xy)^{3}", false}, {"sqr[17]", "17^{1/2}", false}, {"log1=0", "log^{10}1=0", true}},
+    expectSame({{"x^{3}y^{3}", "(xy)^{3}", false},
+                {"sqr[17]", "17^{1/2}", false},
+                {"17^{1/2}", "sqr[17]", false},
+                {"log1=0", "log^{10}1=0", true}},
                powersAsked);
     expectSame({{"x^{3}y^{3}", "(xy)^{3}", true}, {"sqr[17]", "17^{1/2}", true}});
 }
