@@ -180,6 +180,31 @@ TEST(AnswerForm, ADegreeMarkOnlyWhereTheKeyHasOne)
     },
                optional);
     expectSame({{"51.2", "51.2\xBA", false}});
+    // Where the question asks for an angle in degrees, the mark says only what the number is.
+    AnswerRules angleAsked;
+    angleAsked.degreeMarkOnAngle = true;
+    expectSame({{"25\xBA", "25", true}, {"63\xBA,117\xBA", "63,117", true}, {"63\xBA,118\xBA", "63,117", false},
+                {"\xBA", "25", false}},
+               angleAsked);
+}
+
+// Where the problem names no letter, the key's one unknown may take another letter, the same
+// all through the answer; never where the key has two unknowns or writes a function.
+TEST(AnswerForm, TheKeysOneUnknownByAnotherLetter)
+{
+    AnswerRules free;
+    free.unknownLetterFree = true;
+    expectSame({
+        {"x+x+2+x+4=39", "n+n+2+n+4=39", true},
+        {"3y+6=39", "3n+6=39", true},
+        {"x+x+2+n+4=39", "n+n+2+n+4=39", false},
+        {"x+y=5", "n+n=5", false},
+        {"a+b=5", "x+y=5", false},
+        {"f(t)=t^{2}", "f(x)=x^{2}", false},
+        {"e+e=5", "n+n=5", false},
+    },
+               free);
+    expectSame({{"x+x+2+x+4=39", "n+n+2+n+4=39", false}});
 }
 
 // f, g and h read as functions before a bracket only where the rules name them so.
