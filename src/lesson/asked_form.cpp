@@ -302,18 +302,29 @@ void addQuestionedLetters(const std::string& text, std::set<char>& letters)
         if (unknownLetterAt(text, p) && text[p + 1] == '=' && text[p + 2] == '?') letters.insert(text[p]);
 }
 
-// The letters of an equation that are no part of a function name (log, sin ...).
-std::set<char> lettersOfEquation(const std::string& text)
+// Calls `visit(start, end)` for each run of letters of `text` in turn, while it returns true;
+// true when every run was visited.
+template <class Visit>
+bool everyLetterRun(const std::string& text, Visit visit)
 {
-    std::set<char> letters;
-    std::size_t p = 0;
-    while (p < text.size()) {
+    for (std::size_t p = 0; p < text.size();) {
         if (!isLetter(text[p])) {
             ++p;
             continue;
         }
         std::size_t end = p;
         while (end < text.size() && isLetter(text[end])) ++end;
+        if (!visit(p, end)) return false;
+        p = end;
+    }
+    return true;
+}
+
+// The letters of an equation that are no part of a function name (log, sin ...).
+std::set<char> lettersOfEquation(const std::string& text)
+{
+    std::set<char> letters;
+    everyLetterRun(text, [&](std::size_t p, std::size_t end) {
         // A function name at the start of a run of letters is no unknown.
         for (std::size_t length = 6; length >= 2; --length) {
             if (p + length <= end && answer::isFunctionName(text.substr(p, length))) {
@@ -322,7 +333,8 @@ std::set<char> lettersOfEquation(const std::string& text)
             }
         }
         for (; p < end; ++p) letters.insert(text[p]);
-    }
+        return true;
+    });
     return letters;
 }
 
@@ -347,22 +359,12 @@ bool isFormulaCharacter(char c)
 // word aside) and no run of letters belongs to a formula.
 bool namesNoLetter(const std::string& text)
 {
-    std::size_t p = 0;
-    while (p < text.size()) {
-        if (!isLetter(text[p])) {
-            ++p;
-            continue;
-        }
-        std::size_t end = p;
-        while (end < text.size() && isLetter(text[end])) ++end;
+    return everyLetterRun(text, [&](std::size_t p, std::size_t end) {
         const bool article = (text[p] == 'a' || text[p] == 'A' || text[p] == 'I') && end + 1 < text.size() &&
                              text[end] == ' ' && isLetter(text[end + 1]);
         if (end - p == 1 && !article) return false;
-        if ((p > 0 && isFormulaCharacter(text[p - 1])) || (end < text.size() && isFormulaCharacter(text[end])))
-            return false;
-        p = end;
-    }
-    return true;
+        return !(p > 0 && isFormulaCharacter(text[p - 1])) && !(end < text.size() && isFormulaCharacter(text[end]));
+    });
 }
 
 }  // namespace
