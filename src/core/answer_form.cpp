@@ -383,14 +383,11 @@ bool holdsNode(const Node& node, bool (*test)(const Node&))
     return std::any_of(node.kids.begin(), node.kids.end(), [&](const Node& kid) { return holdsNode(kid, test); });
 }
 
-// The canonical items of a text; an item that names one of `askedLetters` before its value
+// The canonical items of a tree; an item that names one of `askedLetters` before its value
 // stands for that value.
-std::optional<CanonicalItems> canonicalItemsOf(const std::string& text, const AnswerRules& rules,
-                                               const std::string& askedLetters = {})
+CanonicalItems canonicalItemsOfTree(const Node& tree, const AnswerRules& rules, const std::string& askedLetters = {})
 {
-    const std::optional<Node> tree = answer::readAnswerTree(text, rules.functionLetters);
-    if (!tree) return std::nullopt;
-    const std::vector<Node> written = tree->kind == Kind::List ? tree->kids : std::vector<Node>{*tree};
+    const std::vector<Node> written = tree.kind == Kind::List ? tree.kids : std::vector<Node>{tree};
     CanonicalItems result;
     for (const Node& writtenItem : written) {
         const Node& item = withoutAskedUnknown(writtenItem, askedLetters);
@@ -400,6 +397,57 @@ std::optional<CanonicalItems> canonicalItemsOf(const std::string& text, const An
         for (const Node& one : meant) result.items.push_back(vovevez::written(canonical(one, rules)));
     }
     return result;
+}
+
+std::optional<CanonicalItems> canonicalItemsOf(const std::string& text, const AnswerRules& rules,
+                                               const std::string& askedLetters = {})
+{
+    const std::optional<Node> tree = answer::readAnswerTree(text, rules.functionLetters);
+    if (!tree) return std::nullopt;
+    return canonicalItemsOfTree(*tree, rules, askedLetters);
+}
+
+// The letters that stand for unknowns in a tree: its letters other than the constants e and i.
+// `applies` tells whether it writes a function of a bracketed argument (f(x)), whose letter the
+// function's own name ties.
+void collectUnknownLetters(const Node& node, std::string& letters, bool& applies)
+{
+    if (node.kind == Kind::Apply) applies = true;
+    if (node.kind == Kind::Letter && node.text != "e" && node.text != "i" &&
+        letters.find(node.text) == std::string::npos)
+        letters += node.text;
+    for (const Node& kid : node.kids) collectUnknownLetters(kid, letters, applies);
+}
+
+// The key's one unknown letter, or nothing where the key has none, several, or a function.
+std::optional<std::string> soleUnknownLetter(const Node& tree)
+{
+    std::string letters;
+    bool applies = false;
+    collectUnknownLetters(tree, letters, applies);
+    if (applies || letters.size() != 1) return std::nullopt;
+    return letters;
+}
+
+void renameLetter(Node& node, const std::string& from, const std::string& to)
+{
+    if (node.kind == Kind::Letter && node.text == from) node.text = to;
+    for (Node& kid : node.kids) renameLetter(kid, from, to);
+}
+
+// The answer with its one unknown letter named as the key's one unknown letter: where the
+// problem names no letter, the student's choice of letter is as good as the key's, as long as
+// the answer names its unknown by that one letter all through (x+x+2 is n+n+2, x+n+2 is not).
+std::optional<Node> answerInKeysLetter(const std::string& answer, const Node& keyTree, const AnswerRules& rules)
+{
+    const std::optional<std::string> keyLetter = soleUnknownLetter(keyTree);
+    if (!keyLetter) return std::nullopt;
+    std::optional<Node> tree = answer::readAnswerTree(answer, rules.functionLetters);
+    if (!tree) return std::nullopt;
+    const std::optional<std::string> answerLetter = soleUnknownLetter(*tree);
+    if (!answerLetter || *answerLetter == *keyLetter) return std::nullopt;
+    renameLetter(*tree, *answerLetter, *keyLetter);
+    return tree;
 }
 
 // A list whose items are all the same (a double root) may be written with that item once.
@@ -454,13 +502,20 @@ std::optional<std::vector<std::string>> canonicalAnswerItems(const std::string& 
     return items->items;
 }
 
-bool sameAnswerForm(const std::string& answer, const std::string& key, const AnswerRules& askedRules)
+bool sameAnswerForm(const std::string& typed, const std::string& key, const AnswerRules& askedRules)
 {
-    if (answer.empty() || key.empty()) return false;
-    // A degree mark may be left out where the key has one; where the key has none (an angle in
-    // radians, a length) an answer with a degree mark names another quantity.
+    if (typed.empty() || key.empty()) return false;
     AnswerRules rules = askedRules;
-    if (key.find(kDegree) == std::string::npos) rules.degreeMarkOptional = false;
+    std::string answer = typed;
+    if (key.find(kDegree) == std::string::npos) {
+        // A degree mark may be left out where the key has one; where the key has none, an answer
+        // with a degree mark names another quantity (an angle in radians, a length), unless the
+        // question asks for an angle in degrees: there the mark only says what the key's number
+        // is (25º for 25, 63º,117º for 63,117).
+        rules.degreeMarkOptional = false;
+        if (rules.degreeMarkOnAngle) answer.erase(std::remove(answer.begin(), answer.end(), kDegree), answer.end());
+        if (answer.empty()) return false;
+    }
     if (rules.decimalsAsWritten && !sameDecimalPlaces(answer, key)) return false;
     // A number with thousands separators is one number wherever the key is one.
     // A key with a separator is that number and no list: 1,000 is never the list 1,0.
@@ -472,29 +527,32 @@ bool sameAnswerForm(const std::string& answer, const std::string& key, const Ans
         if (const std::optional<double> answerValue = readsAsNumber(answer)) return *keyValue == *answerValue;
         if (key.find(',') != std::string::npos) return false;
     }
-    // A power of a product of letters may be written out, and the power 1/2 as a square root, where
-    // the key writes the power; where the key writes the product of powers (a^{2}b^{2}) or the
-    // root, that is the form asked, and (ab)^{2} or x^{1/2} is not it.
+    // A power of a product of letters may be written out where the key writes the power; where
+    // the key writes the product of powers (a^{2}b^{2}), that is the form asked, and (ab)^{2} is
+    // not it.
     const std::optional<Node> keyTree = answer::readAnswerTree(key, rules.functionLetters);
     if (!keyTree) return false;
     rules.powersOfProductsWrittenOut = rules.powersOfProductsWrittenOut && holdsNode(*keyTree, isPowerOfLetters);
-    rules.squareRootsAsHalfPowers = rules.squareRootsAsHalfPowers && holdsNode(*keyTree, isHalfPower);
-    std::optional<CanonicalItems> k = canonicalItemsOf(key, rules);
-    if (!k) return false;
+    CanonicalItems k = canonicalItemsOfTree(*keyTree, rules);
     // The unknown named before the value is only a way of writing the value where the key is
     // the value alone; where the key is itself a statement, the answer is compared as written.
-    std::optional<CanonicalItems> a = canonicalItemsOf(answer, rules, k->statements ? std::string() : rules.askedLetters);
+    const std::string asked = k.statements ? std::string() : rules.askedLetters;
+    const std::optional<Node> renamed =
+        rules.unknownLetterFree ? answerInKeysLetter(answer, *keyTree, rules) : std::nullopt;
+    std::optional<CanonicalItems> a =
+        renamed ? std::optional<CanonicalItems>(canonicalItemsOfTree(*renamed, rules, asked))
+                : canonicalItemsOf(answer, rules, asked);
     if (!a) return false;
     collapseRepeatedItem(a->items);
-    collapseRepeatedItem(k->items);
-    if (rules.listsInAnyOrder || a->fromPlusMinus || k->fromPlusMinus) {
+    collapseRepeatedItem(k.items);
+    if (rules.listsInAnyOrder || a->fromPlusMinus || k.fromPlusMinus) {
         std::sort(a->items.begin(), a->items.end());
-        std::sort(k->items.begin(), k->items.end());
+        std::sort(k.items.begin(), k.items.end());
     }
-    if (a->items == k->items) return true;
-    if (k->items.size() == 1) {
+    if (a->items == k.items) return true;
+    if (k.items.size() == 1) {
         const std::optional<std::string> chain = intervalAsKeyChain(answer, key, rules);
-        if (chain && *chain == k->items.front()) return true;
+        if (chain && *chain == k.items.front()) return true;
     }
     return false;
 }

@@ -19,12 +19,15 @@
 //   - a power of a trigonometric function written on its name or on the bracketed function
 //     (cos^{2}x and (cosx)^{2});
 //   - a logarithm written without its base and the logarithm to the base 10 (log1 and log^{10}1);
-//   - where the rules allow and the key writes the power: a power of a product of letters written
-//     out (j^{2}k^{2} for (jk)^{2}), the square root for the power 1/2 (sqr[x] for x^{1/2}); where
-//     the key writes a^{2}b^{2} or sqr[x], that form is kept;
+//   - where the rules allow: a power of a product of letters written out where the key writes
+//     the power (j^{2}k^{2} for (jk)^{2}; where the key writes a^{2}b^{2}, that form is kept), and
+//     the square root and the power 1/2 of the same base alike (sqr[x] for x^{1/2}, (x-1)^{1/2}
+//     for sqr[x-1]);
 //   - where the rules allow: lists in any order, a degree mark left out where the key has one
-//     (never added where it has none: 3.1 radians is no angle of 3.1 degrees), a range given as an
-//     interval ([-1,1] for -1£y£1), the asked unknown named before its value (x=5 for 5).
+//     (added where it has none only where the question asks for an angle in degrees: 3.1
+//     radians is no angle of 3.1 degrees), a range given as an interval ([-1,1] for -1£y£1), the
+//     asked unknown named before its value (x=5 for 5), the key's one unknown named by another
+//     letter where the problem names none (x+x+2=10 for n+n+2=10).
 //
 // Where the question asks for an order, a grouping or a number of decimal places, the rules
 // keep it instead: the terms of 5x-8y=4 in that order, (7+15)+9 grouped as written, .5000 with
@@ -49,10 +52,15 @@ struct AnswerRules {
     std::string askedLetters;
     bool listsInAnyOrder = false;   // the items of a list may come in any order
     bool degreeMarkOptional = false;  // an angle may be given without the degree mark of its key
+    bool degreeMarkOnAngle = false;   // the question asks for an angle in degrees: its degree mark
+                                      // is the same answer where the key writes none
+    // The problem names no letter: the one unknown that the key introduces may be named by
+    // another letter, the same all through the answer (x+x+2=10 for n+n+2=10).
+    bool unknownLetterFree = false;
     // How powers and roots are written is free where the question says nothing of them: where
     // it speaks of exponents, of radicals or of roots, the form it asks for is kept.
     bool powersOfProductsWrittenOut = true;  // a key's (jk)^{2} may be written j^{2}k^{2}
-    bool squareRootsAsHalfPowers = true;     // a key's x^{1/2} may be written sqr[x]
+    bool squareRootsAsHalfPowers = true;     // x^{1/2} and sqr[x] are one answer
     bool thousandsSeparators = true;  // "1,234" may be one number with a thousands separator
     std::string functionLetters = "fgh";  // the letters that name a function before a bracket
 };

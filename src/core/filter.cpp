@@ -216,6 +216,15 @@ void FILTER()
 {
     if (v.size() <= 1) return;
 
+    // Blanks mean nothing: a lone character with blanks around it is that character, which the
+    // rules leave as it is (" +" and "+ " are the sign "+", never cut as a leading "+"), and
+    // blanks alone are no text at all (never the "1" that the rules make of a text they empty).
+    if (std::count_if(v.begin(), v.end(), [](char c) { return c != ' '; }) <= 1) {
+        delBLANKS();
+        KEEPparen.clear();
+        return;
+    }
+
     constexpr int kMostPasses = 8;
     for (int pass = 0; pass < kMostPasses; ++pass) {
         const std::string before = v;

@@ -265,6 +265,8 @@ AnswerRules answerRulesOfProblem()
     addAskedForm(asked, rules);
     rules.askedLetters = askedUnknowns();
     rules.degreeMarkOptional = CPTval == "yes";
+    rules.degreeMarkOnAngle = asksForAnAngleInDegrees();
+    rules.unknownLetterFree = problemNamesNoLetter();
     rules.functionLetters = lettersUsedAsFunctions();
     rules.thousandsSeparators = !has(asked, "comma") || has(asked, "separate groups");
     const bool orderAsked = has(asked, "in order") || has(asked, "first") || has(asked, "then the");

@@ -34,12 +34,14 @@ void judgeAnswer();
 // What the problem record says about the form of its answer: terms kept in order where the
 // instructions ask for descending or ascending powers; the order, grouping, sides and decimal
 // places that the instructions ask for, and the unknown the question asks for (asked_form.h);
-// list items in any order where another
-// accepted answer lists them in another order or the instructions ask to list things without an
-// order, never where they ask for one ("in order", "first"); a degree mark optional where the
-// numeric comparison is allowed (CPTval); thousands separators unless the instructions speak of
-// commas as the list separator or forbid them; f, g and h as function names only where the
-// problem writes them as functions, or its answer writes them as nothing else.
+// list items in any order where another accepted answer lists them in another order or the
+// instructions ask to list things without an order, never where they ask for one ("in order",
+// "first"); a degree mark optional where the numeric comparison is allowed (CPTval), and
+// allowed where the question asks for an angle in degrees; the key's one unknown named by
+// another letter where the problem names no letter; thousands separators unless the
+// instructions speak of commas as the list separator or forbid them; f, g and h as function
+// names only where the problem writes them as functions, or its answer writes them as nothing
+// else.
 AnswerRules answerRulesOfProblem();
 
 // The items of an answer whose parts may come in any order: the comma-separated entries of a list

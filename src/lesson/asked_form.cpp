@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "core/answer_tree.h"
 #include "core/shared_state.h"
@@ -69,47 +71,226 @@ void addBracketedLetters(const std::string& text, std::set<char>& letters)
             letters.insert(text[p + 1]);
 }
 
-// The words that name an angle, a side of a triangle or the modulus of a complex number by its
-// letter.
-constexpr const char* kNamingWords[] = {"angle", "side", "modulus"};
-
 bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
-// The letter that a naming word at p names, or 0: the letter after a blank ("Angle A", "side c",
-// "MODULUS r", "the angle q,"), or a capital written against the word ("angleB"; a small letter
-// there belongs to the word, as in "angles"). The letter stands alone: no letter and no raised
-// part after it ("angle between", "side of" name nothing).
-char letterNamedAt(const std::string& text, std::size_t p, std::size_t wordLength)
+bool isSmall(char c) { return c >= 'a' && c <= 'z'; }
+
+std::string lowered(std::string text)
 {
-    std::size_t q = p + wordLength;
-    const bool glued = q < text.size() && isLetter(text[q]);
-    if (glued && !isCapital(text[q])) return 0;
-    if (!glued) {
-        if (q >= text.size() || text[q] != ' ') return 0;
-        while (q < text.size() && text[q] == ' ') ++q;
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool isGap(char c) { return c == ' ' || c == '`' || c == '\r' || c == '\n' || c == '\t'; }
+
+bool isRaisedOrLowered(char c) { return c == '\x1E' || c == '\x14' || c == '\x1C'; }
+
+// The words that open the phrase of what a question asks for.
+constexpr const char* kQuestionWords[] = {"find", "what is", "what are"};
+
+// The words that end that phrase: what follows them only describes the quantity asked ("the
+// magnitude R of an earthquake", "the angle the string makes with the ground").
+constexpr const char* kPhraseEnds[] = {
+    "of",   "to",    "for",   "in",    "if",   "where",   "with",  "that",  "whose", "which", "under",
+    "using", "when", "from",  "so",    "such", "on",      "at",    "by",    "between", "above", "below",
+    "as",   "is",    "are",   "will",  "would", "can",    "than",  "and",   "use"};
+
+// The words after which "of" still names the quantity asked: "the measure of each of the equal
+// angles" asks for angles.
+constexpr const char* kOfGoesOn[] = {"measure", "each", "both", "all", "one", "any"};
+
+template <std::size_t N>
+bool among(const std::string& word, const char* const (&words)[N])
+{
+    for (const char* w : words)
+        if (word == w) return true;
+    return false;
+}
+
+// What a question's phrase says of the quantity it asks for: its words (in lower case, without
+// articles and numbers) and the letter that names the quantity there, if any.
+struct AskedPhrase {
+    std::vector<std::string> words;
+    char letter = 0;
+};
+
+// The letter of a hyphenated name ("z-score", "x-intercept"), or 0: one letter, a hyphen, a word.
+char hyphenatedLetter(const std::string& token)
+{
+    if (token.size() < 3 || !isLetter(token[0]) || token[1] != '-') return 0;
+    for (std::size_t n = 2; n < token.size(); ++n)
+        if (!isLetter(token[n]) && token[n] != '-') return 0;
+    return token[0];
+}
+
+// A word with a capital letter written against it ("angleB"; "pH" is a word of its own).
+char gluedCapital(const std::string& token)
+{
+    if (token.size() < 4 || !isCapital(token.back())) return 0;
+    for (std::size_t n = 0; n + 1 < token.size(); ++n)
+        if (!isSmall(token[n])) return 0;
+    return token.back();
+}
+
+bool isWord(const std::string& token)
+{
+    if (token.empty() || !isLetter(token.front()) || !isLetter(token.back())) return false;
+    for (char c : token)
+        if (!isLetter(c) && c != '-') return false;
+    return true;
+}
+
+bool isNumberToken(const std::string& token)
+{
+    return !token.empty() && token.find_first_not_of("0123456789#.,%$") == std::string::npos;
+}
+
+// The position after the bracket group that opens at p (brackets of any kind, nested).
+std::size_t afterBracketGroup(const std::string& text, std::size_t p)
+{
+    int depth = 0;
+    for (; p < text.size(); ++p) {
+        if (text[p] == '(' || text[p] == '[' || text[p] == '{') ++depth;
+        if ((text[p] == ')' || text[p] == ']' || text[p] == '}') && --depth == 0) return p + 1;
     }
+    return p;
+}
+
+// The single letter in brackets at p ("(b)"), or 0.
+char bracketedLetterAt(const std::string& text, std::size_t p)
+{
+    if (p + 2 < text.size() && text[p] == '(' && isLetter(text[p + 1]) && text[p + 2] == ')') return text[p + 1];
+    return 0;
+}
+
+// Reads the phrase that starts at p, right after a question word: words up to a word that ends
+// the phrase, a sign or the end of a sentence; brackets in between only describe it. A letter of
+// its own there names the quantity asked ("Find the magnitude R", "Find side a", "the angle q,"),
+// as does a hyphenated name ("the missing cutoff z-score"; "the y-intercept (b)" names b). The
+// article "a" right after the question word names nothing ("Find a polynomial function").
+AskedPhrase readAskedPhrase(const std::string& text, std::size_t p)
+{
+    AskedPhrase phrase;
+    std::string previous;
+    for (;;) {
+        while (p < text.size() && isGap(text[p])) ++p;
+        if (p >= text.size()) return phrase;
+        if (text[p] == '(' || text[p] == '[' || text[p] == '{') {
+            p = afterBracketGroup(text, p);
+            continue;
+        }
+        const std::size_t start = p;
+        while (p < text.size() && !isGap(text[p]) && text[p] != '(' && text[p] != '[' && text[p] != '{') ++p;
+        std::string token = text.substr(start, p - start);
+        bool sentenceEnds = false;
+        while (!token.empty() && std::string(",.?;:!").find(token.back()) != std::string::npos) {
+            token.pop_back();
+            sentenceEnds = true;
+        }
+        if (token.size() == 1 && isLetter(token[0])) {
+            // A letter before a bracket is a function or an expression written out ("Find
+            // f(2)", "Find P(x<3)"), not a name.
+            if (!sentenceEnds && p < text.size() && !isGap(text[p])) return phrase;
+            std::size_t next = p;
+            while (next < text.size() && isGap(text[next])) ++next;
+            const bool article = phrase.words.empty() && (token[0] == 'a' || token[0] == 'A' || token[0] == 'I') &&
+                                 !sentenceEnds && next < text.size() && isLetter(text[next]);
+            if (!article) phrase.letter = token[0];
+            if (!article || sentenceEnds) return phrase;
+            previous = lowered(token);
+            continue;
+        }
+        if (const char letter = hyphenatedLetter(token)) {
+            std::size_t next = p;
+            while (next < text.size() && isGap(text[next])) ++next;
+            const char bracketed = next < text.size() ? bracketedLetterAt(text, next) : 0;
+            phrase.letter = bracketed ? bracketed : letter;
+            phrase.words.push_back(lowered(token.substr(2)));
+            return phrase;
+        }
+        if (const char capital = gluedCapital(token)) {
+            phrase.words.push_back(token.substr(0, token.size() - 1));
+            phrase.letter = capital;
+            return phrase;
+        }
+        if (isNumberToken(token)) {
+            if (sentenceEnds) return phrase;
+            continue;
+        }
+        if (!isWord(token)) return phrase;
+        const std::string word = lowered(token);
+        if (among(word, kPhraseEnds) && !(word == "of" && among(previous, kOfGoesOn))) return phrase;
+        if (word != "the" && word != "a" && word != "an") phrase.words.push_back(word);
+        previous = word;
+        if (sentenceEnds) return phrase;
+    }
+}
+
+// The phrases of `text` that say what its questions ask for.
+std::vector<AskedPhrase> askedPhrases(const std::string& text)
+{
+    std::vector<AskedPhrase> phrases;
+    const std::string lower = lowered(text);
+    for (const char* question : kQuestionWords) {
+        const std::string word = question;
+        for (auto p = lower.find(word); p != std::string::npos; p = lower.find(word, p + 1)) {
+            const std::size_t end = p + word.size();
+            if ((p > 0 && isLetter(lower[p - 1])) || (end < lower.size() && isLetter(lower[end]))) continue;
+            phrases.push_back(readAskedPhrase(text, end));
+        }
+    }
+    return phrases;
+}
+
+// The letter that `word` names at p of `text`, or 0: the word on its own (any letter case), then
+// blanks and a letter of its own that is given no value there ("makes an angle A with the
+// ground", but not "angle A=30" nor "the angle between").
+char letterNamedByWordAt(const std::string& text, std::size_t p, const std::string& word)
+{
+    if (p > 0 && isLetter(text[p - 1])) return 0;
+    std::size_t q = p + word.size();
+    if (q >= text.size() || text[q] != ' ') return 0;
+    while (q < text.size() && text[q] == ' ') ++q;
     if (q >= text.size() || !isLetter(text[q])) return 0;
-    if (q + 1 < text.size() && (isLetter(text[q + 1]) || text[q + 1] == '\x1E' || text[q + 1] == '\x14')) return 0;
+    const char after = q + 1 < text.size() ? text[q + 1] : ' ';
+    if (isLetter(after) || isRaisedOrLowered(after) || after == '=') return 0;
     return text[q];
 }
 
-// The letters that the naming words name outside brackets. A bracket describes what the question
-// asks for and names nothing asked itself: "Find side b (adjacent to angle A)" asks for b only.
-void addNamedLetters(const std::string& text, std::set<char>& letters)
+// The letters that the words of an asked phrase name elsewhere in `text`, outside brackets (a
+// bracket describes what is asked and names nothing asked itself): the question "find the angle
+// the ladder makes with the ground" asks for the angle A that "makes an angle A with the ground"
+// names.
+void addLettersNamedBy(const std::vector<std::string>& words, const std::string& text, std::set<char>& letters)
 {
-    int depth = 0;
-    for (std::size_t p = 0; p < text.size(); ++p) {
-        if (text[p] == '(') ++depth;
-        if (text[p] == ')' && depth > 0) --depth;
-        if (depth > 0 || (p > 0 && isLetter(text[p - 1]))) continue;
-        for (const char* word : kNamingWords) {
-            const std::size_t length = std::char_traits<char>::length(word);
-            if (p + length > text.size()) continue;
-            bool same = true;
-            for (std::size_t n = 0; n < length && same; ++n)
-                same = std::tolower(static_cast<unsigned char>(text[p + n])) == word[n];
-            if (!same) continue;
-            if (const char letter = letterNamedAt(text, p, length)) letters.insert(letter);
+    const std::string lower = lowered(text);
+    for (const std::string& word : words) {
+        if (word.size() < 3) continue;
+        int depth = 0;
+        std::size_t scanned = 0;
+        for (auto p = lower.find(word); p != std::string::npos; p = lower.find(word, p + 1)) {
+            for (; scanned < p; ++scanned) {
+                if (text[scanned] == '(') ++depth;
+                if (text[scanned] == ')' && depth > 0) --depth;
+            }
+            if (depth > 0) continue;
+            if (const char letter = letterNamedByWordAt(text, p, word)) letters.insert(letter);
+        }
+    }
+}
+
+// The letters by which the questions of the problem name what they ask for, in the question
+// itself or where the problem names the quantity asked.
+void addAskedQuantityLetters(std::set<char>& letters)
+{
+    for (const std::string* text : {&INSTRUCTIONS, &PROBLEM}) {
+        for (const AskedPhrase& phrase : askedPhrases(*text)) {
+            if (phrase.letter) {
+                letters.insert(phrase.letter);
+                continue;
+            }
+            addLettersNamedBy(phrase.words, PROBLEM, letters);
+            addLettersNamedBy(phrase.words, INSTRUCTIONS, letters);
         }
     }
 }
@@ -121,18 +302,29 @@ void addQuestionedLetters(const std::string& text, std::set<char>& letters)
         if (unknownLetterAt(text, p) && text[p + 1] == '=' && text[p + 2] == '?') letters.insert(text[p]);
 }
 
-// The letters of an equation that are no part of a function name (log, sin ...).
-std::set<char> lettersOfEquation(const std::string& text)
+// Calls `visit(start, end)` for each run of letters of `text` in turn, while it returns true;
+// true when every run was visited.
+template <class Visit>
+bool everyLetterRun(const std::string& text, Visit visit)
 {
-    std::set<char> letters;
-    std::size_t p = 0;
-    while (p < text.size()) {
+    for (std::size_t p = 0; p < text.size();) {
         if (!isLetter(text[p])) {
             ++p;
             continue;
         }
         std::size_t end = p;
         while (end < text.size() && isLetter(text[end])) ++end;
+        if (!visit(p, end)) return false;
+        p = end;
+    }
+    return true;
+}
+
+// The letters of an equation that are no part of a function name (log, sin ...).
+std::set<char> lettersOfEquation(const std::string& text)
+{
+    std::set<char> letters;
+    everyLetterRun(text, [&](std::size_t p, std::size_t end) {
         // A function name at the start of a run of letters is no unknown.
         for (std::size_t length = 6; length >= 2; --length) {
             if (p + length <= end && answer::isFunctionName(text.substr(p, length))) {
@@ -141,7 +333,8 @@ std::set<char> lettersOfEquation(const std::string& text)
             }
         }
         for (; p < end; ++p) letters.insert(text[p]);
-    }
+        return true;
+    });
     return letters;
 }
 
@@ -150,6 +343,28 @@ bool holdsCapital(const std::string& text)
     for (char c : text)
         if (c >= 'A' && c <= 'Z') return true;
     return false;
+}
+
+// The characters of a formula that a letter next to it belongs to: digits, signs, brackets and
+// the raised and lowered parts ("3x", "x+1", "f(x)", "x^2"). A hyphen joins words as well
+// ("half-life"), so it is not among them.
+bool isFormulaCharacter(char c)
+{
+    static constexpr std::string_view formula =
+        "0123456789=+*/\\^()[]{}<>|_\x1E\x1F\x14\x15\x1C\x1D\xA3\xB3\xB9\xB1\xB7\xB8\xD7";
+    return formula.find(c) != std::string_view::npos;
+}
+
+// True when `text` names no letter: no letter stands alone (the article "a", "A" or "I" before a
+// word aside) and no run of letters belongs to a formula.
+bool namesNoLetter(const std::string& text)
+{
+    return everyLetterRun(text, [&](std::size_t p, std::size_t end) {
+        const bool article = (text[p] == 'a' || text[p] == 'A' || text[p] == 'I') && end + 1 < text.size() &&
+                             text[end] == ' ' && isLetter(text[end + 1]);
+        if (end - p == 1 && !article) return false;
+        return !(p > 0 && isFormulaCharacter(text[p - 1])) && !(end < text.size() && isFormulaCharacter(text[end]));
+    });
 }
 
 }  // namespace
@@ -177,12 +392,21 @@ void addAskedForm(const std::string& asked, AnswerRules& rules)
     if (has(asked, "radical") || has(asked, "root")) rules.squareRootsAsHalfPowers = false;
 }
 
-bool askedFormKeepsGrouping()
+bool askedFormKeepsGrouping() { return asksForAStatementOfAProperty(lowered(INSTRUCTIONS)); }
+
+bool asksForAnAngleInDegrees()
 {
-    std::string asked = INSTRUCTIONS;
-    for (char& c : asked) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return asksForAStatementOfAProperty(asked);
+    // An angle in radians has no degree mark: "the radian measure of the central angle", or a
+    // key written with pi.
+    if (has(lowered(PROBLEM), "radian") || has(lowered(INSTRUCTIONS), "radian") || has(CPT, "\xD5")) return false;
+    for (const std::string* text : {&INSTRUCTIONS, &PROBLEM})
+        for (const AskedPhrase& phrase : askedPhrases(*text))
+            for (const std::string& word : phrase.words)
+                if (word == "angle" || word == "angles") return true;
+    return false;
 }
+
+bool problemNamesNoLetter() { return !PROBLEM.empty() && namesNoLetter(PROBLEM) && namesNoLetter(INSTRUCTIONS); }
 
 std::string askedUnknowns()
 {
@@ -190,19 +414,17 @@ std::string askedUnknowns()
     addLettersAfter(INSTRUCTIONS, "for ", letters);
     addLettersAfter(INSTRUCTIONS, "value of ", letters);
     addBracketedLetters(INSTRUCTIONS, letters);
-    addNamedLetters(INSTRUCTIONS, letters);
+    addAskedQuantityLetters(letters);
     addQuestionedLetters(PROBLEM, letters);
     // "Solve the radical equation": the one unknown of the equation shown.
-    std::string asked = INSTRUCTIONS;
-    for (char& c : asked) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (has(asked, "solve") && has(PROBLEM, "=")) {
+    if (has(lowered(INSTRUCTIONS), "solve") && has(PROBLEM, "=")) {
         const std::set<char> unknowns = lettersOfEquation(PROBLEM);
         if (unknowns.size() == 1) letters.insert(*unknowns.begin());
     }
-    const bool lowered = !holdsCapital(CPT);
+    const bool lowerCase = !holdsCapital(CPT);
     std::string result;
     for (char c : letters) {
-        const char letter = lowered ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
+        const char letter = lowerCase ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
         if (result.find(letter) == std::string::npos) result += letter;
     }
     return result;

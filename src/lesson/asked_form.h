@@ -24,11 +24,22 @@ void addAskedForm(const std::string& asked, AnswerRules& rules);
 bool askedFormKeepsGrouping();
 
 // The letters of the unknowns that the question asks for (INSTRUCTIONS, PROBLEM): "Solve for
-// x", "the formula ... for A", "the slope (m)", a problem "y=?", "the value of k", the angle,
-// side or modulus the question names by its letter ("Find Angle A", "Find angleB", "Find side
-// c", "MODULUS r"), and the one unknown of the equation that a "Solve" instruction refers to.
-// Where the key holds no capital letter the answer editor lowers what is typed, so the letters
-// are lowered too.
+// x", "the formula ... for A", "the slope (m)", a problem "y=?", "the value of k", the letter by
+// which a question names what it asks for ("Find Angle A", "Find angleB", "Find side c", "Find
+// the magnitude R", "MODULUS r", "the missing cutoff z-score") or by which the problem names it
+// ("find the angle the ladder makes with the ground" where the ladder "makes an angle A with the
+// ground"), and the one unknown of the equation that a "Solve" instruction refers to. Where the
+// key holds no capital letter the answer editor lowers what is typed, so the letters are lowered
+// too.
 std::string askedUnknowns();
+
+// True when the question asks for an angle ("Find the second angle", "find both angles", "the
+// measure of each of the equal angles") and nothing speaks of radians: an angle in degrees.
+bool asksForAnAngleInDegrees();
+
+// True when the problem names no letter at all, neither alone nor in a formula ("The sum of 3
+// consecutive ODD integers is 39"): the letter of an unknown that its key introduces is the
+// key's own choice, and the student may choose another.
+bool problemNamesNoLetter();
 
 }  // namespace vovevez

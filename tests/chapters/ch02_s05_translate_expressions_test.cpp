@@ -11,6 +11,7 @@
 #include <random>
 
 #include "chapters/ch02/ch02.h"
+#include "shown_lines.h"
 #include "solution_support.h"
 #include "support/expression_value.h"
 #include "typed_check.h"
@@ -500,6 +501,56 @@ TEST_F(TranslateExpressionsTest, EverySolutionRunsToItsEndInsideTheBox)
     // A longer run: VOVEVEZ_SOLUTION_SEEDS=1000.
     const char* asked = std::getenv("VOVEVEZ_SOLUTION_SEEDS");
     sweep(a205, howtoa205, {20, 20, 6, 6, 6, 20, 10, 12}, asked ? std::strtoull(asked, nullptr, 10) : 25);
+}
+
+// What a problem-box line shows, typed as keys: colour spans as the text they show (a hidden
+// span not at all), the hard blank as a blank, the printed slash as "/", raised text between
+// {up} and {down}.
+std::string keysOfShownLine(const std::string& line, bool coloured)
+{
+    std::string keys;
+    for (std::size_t n = 0; n < line.size(); ++n) {
+        const char ch = line[n];
+        if (coloured && ch == 'R' && n + 1 < line.size() && line[n + 1] == 'X') {
+            n = line.find('D', n);
+            if (n == std::string::npos) break;
+            continue;
+        }
+        if (coloured && (ch == 'R' || ch == 'D')) continue;
+        if (ch == '\x1E')
+            keys += "{up}";
+        else if (ch == '\x1F')
+            keys += "{down}";
+        else
+            keys += testing::keysOfShown(std::string(1, ch));
+    }
+    return keys;
+}
+
+// The worked solution's last line is an answer in itself: typed as it stands, it is right, at
+// every level and type. At the sentences about consecutive integers the solution writes the
+// equation in x where the key has n; the problem names no letter, so either is the answer.
+TEST_F(TranslateExpressionsTest, TheSolutionsLastLineTypedIsRight)
+{
+    const std::int32_t typesPerLevel[] = {20, 20, 6, 6, 6, 20, 10, 12};
+    const std::uint64_t seeds = solutionSeeds(8);
+    for (std::int32_t lvl = 1; lvl <= 8; ++lvl) {
+        for (std::int32_t type = 1; type <= typesPerLevel[lvl - 1]; ++type) {
+            for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+                build(a205, lvl, type, seed);
+                std::string last;
+                {
+                    testing::ShownLines shown;
+                    play(howtoa205);
+                    ASSERT_FALSE(shown.lines.empty());
+                    last = keysOfShownLine(shown.lines.back(), shown.coloured.back());
+                }
+                build(a205, lvl, type, seed);  // the problem as the student answers it
+                EXPECT_EQ(testing::typedVerdict(last), "right")
+                    << "level " << lvl << " type " << type << " seed " << seed << ": " << last << " against " << CPT;
+            }
+        }
+    }
 }
 
 // Pictures for the eye, mid-way and at the end, under /tmp/shots.

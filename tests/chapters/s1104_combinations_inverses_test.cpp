@@ -256,8 +256,10 @@ TEST_F(CombinationTest, TheSquareRootAndThePowerOneHalf)
         {3, 4, half, "{sqrt}x+1{sqrt}", "wrong"},  // g inside: h itself, not f
         {3, 4, half, "1/{sqrt}x{sqrt}", "wrong"},
         {3, 3, 1, "{sqrt}x{sqrt}", "right"},  // f(x) = sqr[x]
-        {3, 3, 1, "x{up}1/2", "wrong"},
-        {5, 3, 1, "(x-3){up}1/2", "wrong"},  // the inverse sqr[x-3]
+        {3, 3, 1, "x{up}1/2", "right"},       // the power 1/2 of x is its square root
+        {3, 3, 1, "x{up}1/3", "wrong"},
+        {5, 3, 1, "(x-3){up}1/2", "right"},  // the inverse sqr[x-3]
+        {5, 3, 1, "x-3{up}1/2", "wrong"},    // only 3 raised
     };
     testing::expectNotationVerdicts(a1104, cases);
 }

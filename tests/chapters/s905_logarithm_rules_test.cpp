@@ -376,7 +376,9 @@ TEST_F(LogarithmRulesTest, ThePowersInsideTheLogarithmWrittenOut)
         {2, 3, 1, "8log{down}6{up}(rs)", "wrong"},  // the coefficient kept: not one logarithm
         {2, 3, 1, "log(r{up}8{down}s{up}8{down})", "wrong"},  // the base 10, not 6
         {1, 4, 1, "log{down}6{up}{sqrt}r{sqrt}", "right"},
-        {1, 4, 1, "log{down}6{up}r{up}1/2", "wrong"},
+        {1, 4, 1, "log{down}6{up}r{up}1/2", "right"},  // the power 1/2 of r is its square root
+        {1, 4, 1, "log{down}6{up}r{up}1/3", "wrong"},
+        {1, 4, 1, "1/2log{down}6{up}r", "wrong"},  // the coefficient kept: not one logarithm
     };
     testing::expectNotationVerdicts(a905, cases);
 }

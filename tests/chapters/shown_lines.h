@@ -22,7 +22,9 @@ public:
 
     void started(const render::ShownText& shown) override
     {
-        if (shown.in == render::ShownIn::pbox) lines.push_back(shown.text);
+        if (shown.in != render::ShownIn::pbox) return;
+        lines.push_back(shown.text);
+        coloured.push_back(shown.colour);
     }
     void ended() override {}
 
@@ -35,6 +37,7 @@ public:
     }
 
     std::vector<std::string> lines;
+    std::vector<bool> coloured;  // per line: its colour codes were on ("R" ... "D" are spans)
 
 private:
     render::ShownTextWatcher* previous_;

@@ -117,8 +117,8 @@ TEST(AnswerForm, CoefficientFractionsAndPowersOfFunctions)
 }
 
 // Notations of one answer that the form makes alike without working anything out: the common
-// logarithm with or without its base, a key's power of a product of letters written out, a key's
-// power 1/2 as the square root; and what stays apart from them.
+// logarithm with or without its base, a key's power of a product of letters written out, the
+// power 1/2 and the square root; and what stays apart from them.
 TEST(AnswerForm, LogarithmsPowersAndRootsWrittenAnotherWay)
 {
     expectSame({
@@ -145,13 +145,21 @@ TEST(AnswerForm, LogarithmsPowersAndRootsWrittenAnotherWay)
         {"sqr[x+1]", "x^{1/2}", false},
         {"1/sqr[x]", "x^{1/2}", false},
         {"sqr[x]", "x^{2/4}", false},
-        {"x^{1/2}", "sqr[x]", false},  // the key's own form is the one asked
+        // The power 1/2 of a base is the square root of that base, whichever the key writes.
+        {"x^{1/2}", "sqr[x]", true},
+        {"(x-1)^{1\\2}", "sqr[x-1]", true},
+        {"x-1^{1/2}", "sqr[x-1]", false},  // only 1 raised
+        {"x^{1/3}", "sqr[x]", false},
+        {"x^{1/2}", "sqr[#x]", false},
     });
     // Where the question speaks of exponents or radicals, their form is kept.
     AnswerRules powersAsked;
     powersAsked.powersOfProductsWrittenOut = false;
     powersAsked.squareRootsAsHalfPowers = false;
-    expectSame({{"x^{3}y^{3}", "(xy)^{3}", false}, {"sqr[17]", "17^{1/2}", false}, {"log1=0", "log^{10}1=0", true}},
+    expectSame({{"x^{3}y^{3}", "(xy)^{3}", false},
+                {"sqr[17]", "17^{1/2}", false},
+                {"17^{1/2}", "sqr[17]", false},
+                {"log1=0", "log^{10}1=0", true}},
                powersAsked);
     expectSame({{"x^{3}y^{3}", "(xy)^{3}", true}, {"sqr[17]", "17^{1/2}", true}});
 }
@@ -172,6 +180,31 @@ TEST(AnswerForm, ADegreeMarkOnlyWhereTheKeyHasOne)
     },
                optional);
     expectSame({{"51.2", "51.2\xBA", false}});
+    // Where the question asks for an angle in degrees, the mark says only what the number is.
+    AnswerRules angleAsked;
+    angleAsked.degreeMarkOnAngle = true;
+    expectSame({{"25\xBA", "25", true}, {"63\xBA,117\xBA", "63,117", true}, {"63\xBA,118\xBA", "63,117", false},
+                {"\xBA", "25", false}},
+               angleAsked);
+}
+
+// Where the problem names no letter, the key's one unknown may take another letter, the same
+// all through the answer; never where the key has two unknowns or writes a function.
+TEST(AnswerForm, TheKeysOneUnknownByAnotherLetter)
+{
+    AnswerRules free;
+    free.unknownLetterFree = true;
+    expectSame({
+        {"x+x+2+x+4=39", "n+n+2+n+4=39", true},
+        {"3y+6=39", "3n+6=39", true},
+        {"x+x+2+n+4=39", "n+n+2+n+4=39", false},
+        {"x+y=5", "n+n=5", false},
+        {"a+b=5", "x+y=5", false},
+        {"f(t)=t^{2}", "f(x)=x^{2}", false},
+        {"e+e=5", "n+n=5", false},
+    },
+               free);
+    expectSame({{"x+x+2+x+4=39", "n+n+2+n+4=39", false}});
 }
 
 // f, g and h read as functions before a bracket only where the rules name them so.

@@ -40,6 +40,17 @@ TEST_F(FilterTest, ShortTextsComeBackUnchanged)
     EXPECT_EQ(KEEPparen, "yes");  // not even the one-call switch is touched
 }
 
+// Blanks around a lone character mean nothing: the character comes back as it is alone, and
+// blanks alone are no text (never the "1" of a text the rules empty).
+TEST_F(FilterTest, BlanksAroundALoneCharacterMeanNothing)
+{
+    expectCleaned({{" +", "+"}, {"+ ", "+"}, {"  +  ", "+"}, {" -", "-"}, {"- ", "-"}, {" = ", "="}, {" x", "x"},
+                   {"5 ", "5"}, {"  ", ""}, {"   ", ""}});
+    KEEPparen = "yes";
+    EXPECT_EQ(filtered(" +"), "+");
+    EXPECT_EQ(KEEPparen, "");  // a text of two characters is past the first step
+}
+
 TEST_F(FilterTest, WholeTextPassDropsZeroTermsSignsAndCoefficientOne)
 {
     expectCleaned({

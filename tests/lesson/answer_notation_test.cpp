@@ -283,8 +283,12 @@ TEST_F(AnswerNotationTest, LogarithmsPowersAndRootsInOtherNotations)
         {"x^{1\\2}", "x{up}1/3", "wrong"},
         {"x^{1\\2}", "{sqrt}x+1{sqrt}", "wrong"},
         {"x^{1\\2}", "1/{sqrt}x{sqrt}", "wrong"},
+        // The power 1/2 of a base for the key's square root of that base.
+        {"sqr[x-3]", "(x-3){up}1/2", "right"},
+        {"sqr[x-3]", "x-3{up}1/2", "wrong"},  // only 3 raised
+        {"sqr[x-3]", "(x-3){up}1/3", "wrong"},
         // The form the key or the instructions ask for.
-        {"sqr[x-3]", "(x-3){up}1/2", "wrong"},
+        {"sqr[x-3]", "(x-3){up}1/2", "wrong", "", radicalExpression},
         {"a^{2}b^{2}", "(ab){up}2", "wrong"},
         {"(xy)^{3}", "x{up}3{down}y{up}3", "right"},
         {"(xy)^{3}", "x{up}3{down}y{up}3", "wrong", "", powerRule},

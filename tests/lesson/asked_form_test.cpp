@@ -129,6 +129,15 @@ TEST_F(AskedFormTest, TheAskedUnknownMayBeNamedBeforeItsValue)
     const char* cosinesGiven = "Given a triangle with a=35, b=46 and C= 62";
     const char* modulus = "Find the absolute value or MODULUS r of the complex number z. ";
     const char* sideB = "Find side b (adjacent to angle A)  to the nearest tenth.";
+    const char* nearestTenth = "Round answer to nearest tenth.";
+    const char* nearestTenthCaps = "Round your answer to the nearest TENTH.";
+    const char* magnitude = "Find the magnitude R of an earthquake {on the Richter scale} with an amplitude a= 600 "
+                            "micrometers and T= 3.4 seconds between waves. Use the formula R=log{a\\T)+4.2";
+    const char* ladder = "A ladder leans against a building and makes an angle A with the ground. If the distance "
+                         "from the top of the ladder to the ground=4 and the length of the ladder = 6, find the angle "
+                         "the ladder makes with the ground to the nearest tenth.";
+    const char* kite = "A child on the ground at A is flying a kite. If the height of the kite=6 and the length of "
+                       "the string = 8, find the angle the string makes with the ground to the nearest tenth.";
     const AskedCase cases[] = {
         {"Solve for x", "log\x14" "7\x15x`=`3", "343", "x=343", "right", "", "yes"},
         {"Solve for x", "log\x14" "7\x15x`=`3", "343", "343=x", "right", "", "yes"},
@@ -170,6 +179,20 @@ TEST_F(AskedFormTest, TheAskedUnknownMayBeNamedBeforeItsValue)
         {modulus, "z=5+3i", "sqr[34]", "r={sqrt}35{sqrt}", "wrong"},
         {sideB, "A=45.0\xBA c=8", "5.7", "b=5.7", "right"},
         {sideB, "A=45.0\xBA c=8", "5.7", "a=5.7", "wrong"},  // the angle in brackets is not asked
+        // The letter by which the question or the problem names what is asked.
+        {nearestTenth, magnitude, "6.4", "R=6.4", "right", "", "yes"},
+        {nearestTenth, magnitude, "6.4", "6.4=R", "right", "", "yes"},
+        {nearestTenth, magnitude, "6.4", "Q=6.4", "wrong", "", "yes"},
+        {nearestTenth, magnitude, "6.4", "T=6.4", "wrong", "", "yes"},  // a value the problem gives
+        {nearestTenthCaps, ladder, "41.8\xBA", "A=41.8{deg}", "right", "", "yes"},
+        {nearestTenthCaps, ladder, "41.8\xBA", "A=41.8", "right", "", "yes"},
+        {nearestTenthCaps, ladder, "41.8\xBA", "B=41.8{deg}", "wrong", "", "yes"},
+        {nearestTenthCaps, kite, "48.6\xBA", "A=48.6{deg}", "wrong", "", "yes"},  // A is where the child stands
+        {"", "Find the missing cutoff z-score.", "1.40", "z=1.40", "right", "", "yes"},
+        {"", "Find the missing cutoff z-score.", "1.40", "x=1.40", "wrong", "", "yes"},
+        {"", "Find the missing cutoff x-score.`````;m=94`;s=14", "124", "x=124", "right", "", "yes"},
+        {"", "Find the missing cutoff x-score.`````;m=94`;s=14", "124", "z=124", "wrong", "", "yes"},
+        {"", "Find the missing cutoff x-score.`````;m=94`;s=14", "124", "m=124", "wrong", "", "yes"},
         // The argument of a function is no unknown asked for.
         {"Find (f+g)(x)", "f(x)=2x\rg(x)=x+1", "3x+1", "x=3x+1", "wrong"},
         // "a" before a word is the article, never an unknown.
@@ -180,6 +203,73 @@ TEST_F(AskedFormTest, TheAskedUnknownMayBeNamedBeforeItsValue)
         {"Write the equation of the line in standard form (ax+by=c) ", "", "x=4", "x=4", "right"},
     };
     expectVerdicts(cases);
+}
+
+// Where the question asks for an angle in degrees, the degree mark is the same answer as the
+// key's plain number; elsewhere (a length, an angle in radians) it names another quantity.
+TEST_F(AskedFormTest, ADegreeMarkOnAnAngleAskedInDegrees)
+{
+    const char* secondAngle = "One angle (the first) of a triangle is 3 times the second angle. The third angle is 5 "
+                              "more than the first angle.";
+    const char* equalAngles = "An isosceles triangle has 2 equal angles. The measure of the third (unequal angle)  is "
+                              "9 less than  each of the equal angles. ";
+    const char* supplementary = "One angle is  9 less than  2 times  another. If the angles are supplementary, find "
+                                "both angles.";
+    const AskedCase cases[] = {
+        {"Find the second angle.", secondAngle, "25", "25{deg}", "right"},
+        {"Find the second angle.", secondAngle, "25", "25", "right"},
+        {"Find the second angle.", secondAngle, "25", "26{deg}", "wrong"},
+        {"Find the measure of each of the equal angles.", equalAngles, "63", "63{deg}", "right"},
+        {"Solve for both unknowns. Let x=the 1st angle", supplementary, "63,117", "63{deg},117{deg}", "right"},
+        {"Solve for both unknowns. Let x=the 1st angle", supplementary, "63,117", "63{deg},118{deg}", "wrong"},
+        // Not an angle, or an angle in radians.
+        {"Find the length of each of the equal sides.", "An isosceles triangle has 2 equal sides.", "27", "27{deg}",
+         "wrong"},
+        {"Find side a (opposite angle A) to the nearest tenth.", "A=45.0\xBA c=8", "5.7", "5.7{deg}", "wrong"},
+        {"Find the length of the arc intercepted by the given central angle to the nearest tenth.",
+         "r= 13\rq= 255\xBA", "57.9", "57.9{deg}", "wrong"},
+        {"Find the radian measure of the central angle of the circle to the nearest tenth.", "r= 4\rs= 17.6", "4.4",
+         "4.4{deg}", "wrong"},
+        {"Convert the given angle in degrees to an equal angle in radians to the nearest tenth.", "91.7\xBA", "1.6",
+         "1.6{deg}", "wrong", "", "yes"},
+        {"Find the reference angle.", "210\xBA", "\xD5/6", "{pi}/6{deg}", "wrong"},
+    };
+    expectVerdicts(cases);
+}
+
+// Where the problem names no letter, the letter of the unknown that its key introduces is the
+// key's own choice: another letter, the same all through the answer, is as good.
+TEST_F(AskedFormTest, AnUnknownTheProblemNamesNotMayTakeAnyLetter)
+{
+    const char* translate = "Translate the sentence into an equation.  Do not compute. Do not solve.";
+    const char* odd = "The sum of 3 consecutive ODD integers is  39";
+    const AskedCase cases[] = {
+        {translate, odd, "n+n+2+n+4=39", "x+x+2+x+4=39", "right"},
+        {translate, odd, "n+n+2+n+4=39", "x+(x+2)+(x+4)=39", "right"},
+        {translate, odd, "n+n+2+n+4=39", "39=y+y+2+y+4", "right"},
+        {translate, odd, "n+n+2+n+4=39", "n+n+2+n+4=39", "right"},
+        {translate, odd, "n+n+2+n+4=39", "x+x+2+n+4=39", "wrong"},  // two letters for one unknown
+        {translate, odd, "n+n+2+n+4=39", "x+y+2+z+4=39", "wrong"},
+        {translate, odd, "n+n+2+n+4=39", "x+x+2+x+4=40", "wrong"},
+        {translate, odd, "n+n+2+n+4=39", "x+x+1+x+2=39", "wrong"},
+        // A letter that the problem names stays the one asked.
+        {translate, "The difference between a number n and  5 is -8", "n-5=-8", "x-5=-8", "wrong"},
+        {"Answer in terms of n. That is, use n for the unknowns. Your answer should have an n in it.",
+         "A student leaves home with $ 20 and spends n dollars. How much money is left?", "20-n", "20-x", "wrong"},
+        // Two unknowns, or a function's argument, keep their letters.
+        {"", "What is the equation of the circle in standard form?", "x^{2}+y^{2}=16", "a{up}2{down}+b{up}2{down}=16",
+         "wrong"},
+        {"Find a polynomial function with the given zeros.", "3,5", "f(x)=x^{2}-8x+15",
+         "f(t)=t{up}2{down}-8t+15", "wrong"},
+    };
+    expectVerdicts(cases);
+    // An accepted answer of the key written with another letter.
+    INSTRUCTIONS = translate;
+    PROBLEM = odd;
+    CPT = "n+n+2+n+4=39";
+    altCPT.clear();
+    ALT[1] = "3n+6=39";
+    EXPECT_EQ(typedVerdict("3x+6=39"), "right");
 }
 
 TEST_F(AskedFormTest, ListsInAnyOrderOnlyWhereTheQuestionFixesNone)
@@ -246,6 +336,28 @@ TEST_F(AskedFormTest, TheUnknownsAQuestionAsksFor)
         {"Find the absolute value or MODULUS r of the complex number z. ", "z=4+5i", "sqr[41]", "r"},
         {"Find the angle q, the ARGUMENT (or AMPLITUDE) of the complex number z,  to the nearest tenth.", "z=4+5i",
          "51.3\xBA", "q"},
+        // What the question asks for, named by a letter in the question or in the problem.
+        {"Round answer to nearest tenth.",
+         "Find the magnitude R of an earthquake {on the Richter scale} with an amplitude a= 500 micrometers and "
+         "T= 1.3 seconds between waves. Use the formula R=log{a\\T)+4.2",
+         "6.8", "r"},
+        {"", "A ladder leans against a building and makes an angle A with the ground. If the length of the ladder = 6, "
+             "find the angle the ladder makes with the ground to the nearest tenth.",
+         "41.8\xBA", "a"},
+        {"", "Find the missing cutoff z-score for the middle 42%", "-0.55,0.55", "z"},
+        {"", "Find the missing cutoff x-score.`````;m=94`;s=14", "124", "x"},
+        {"", "A bone has lost 40% of its carbon-14. Find the age t of the bone.", "4624", "t"},
+        {"", "What is the half-life (to the nearest hundredth) k of the element?", "6.02", "k"},
+        {"Find the x-intercept.", "2x-y=8", "(4,0)", "x"},
+        // A letter given a value, a function written out or an article names nothing asked.
+        {"Find the area under the normal curve between z=1 and z=2", "", ".1359", ""},
+        {"Find f(2).", "f(x)=x+3", "5", ""},
+        {"Find P(x<1.2)  using the standard normal distribution.", "", ".8849", ""},
+        {"Find a polynomial function with the given zeros.", "3,5", "f(x)=x^{2}-8x+15", ""},
+        {"Find the area to the nearest tenth of the triangle where A=40*, B=60*, and a=12", "", "41.2", ""},
+        {"", "A child on the ground at A is flying a kite. If the height of the kite=6 and the length of the string = 8, "
+             "find the angle the string makes with the ground to the nearest tenth.",
+         "48.6\xBA", ""},
         // The words name nothing where no letter of its own follows them.
         {"Find the measure of each of the equal angles.", "", "19", ""},
         {"Find all three sides of the triangle. Separate them with a comma.", "", "11,44,44", ""},
