@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/os_version.h"
 #include "core/shared_state.h"
 #include "lesson/close_database.h"
@@ -16,6 +20,7 @@
 #include "platform/program_end.h"
 #include "platform/settings.h"
 #include "roster/class_database.h"
+#include "roster/classes_members.h"
 #include "roster/grades_form.h"
 #include "roster/login_form.h"
 
@@ -81,14 +86,35 @@ void showNamesPage()
     login.txtStandaloneFirst.setFocus();
 }
 
-// The grade table of the class's first student: a grade table whose member number (characters
-// 5 to 7 of the member ID) is "002", the first in the catalogue's order; "" when there is none.
-std::string registeredStudentTable()
+// The stand-alone student: the grade table and, when it is read, his row in the default class.
+struct StandaloneStudent {
+    std::string table;
+    std::optional<ClassMember> member;
+};
+
+// The stand-alone student is the default class's member 002, whom the names page enrolled: his
+// row there names his grade table, which is his even when a hand edit dropped it. Without that row,
+// a grade table of a member 002 (characters 5 to 7 of its name) of the default class (characters 3
+// and 4 "01"), and failing that of any class, the first in the catalogue's order. Nothing when
+// there is none: no student has been enrolled yet.
+std::optional<StandaloneStudent> standaloneStudent()
 {
-    for (const std::string& table : platform::Catalog(cnn).tableNames()) {
-        if (Mid(table, 5, 3) == "002" && isGradeTable(table)) return table;
+    const platform::Catalog catalog(cnn);
+    std::optional<ClassMember> member = defaultClassMember(2);
+    // A password that names a table of another kind names no grade table of his.
+    if (member && !member->password.empty()) {
+        const std::string& table = member->password;
+        if (catalog.findTable(table) ? isGradeTable(table) : !catalog.nameInUse(table))
+            return StandaloneStudent{table, std::move(member)};
     }
-    return {};
+    const std::vector<std::string> tables = catalog.tableNames();
+    for (const bool defaultClassOnly : {true, false}) {
+        for (const std::string& table : tables) {
+            if (Mid(table, 5, 3) != "002" || (defaultClassOnly && Mid(table, 3, 2) != "01")) continue;
+            if (isGradeTable(table)) return StandaloneStudent{table, std::nullopt};
+        }
+    }
+    return std::nullopt;
 }
 
 // `checked`: the connection that has just checked the existing class database, when there is
@@ -104,21 +130,31 @@ void signInStandalone(std::shared_ptr<platform::Connection> checked)
         cnn = std::make_shared<platform::Connection>();
         cnn->Open(strCNN);
     }
-    StudentPW = registeredStudentTable();
-    if (StudentPW.empty()) {
+    std::optional<StandaloneStudent> student = standaloneStudent();
+    if (!student) {
         showNamesPage();
         return;
     }
-    // `cnn` is open on the class database already: the student's names are read through it.
-    const platform::Catalog catalog(cnn);
-    StudentFirstLast = catalog.columnDescription(StudentPW, "Chapter");
-    const std::string memberID = catalog.columnDescription(StudentPW, "Codes");
-    const std::string& codes = memberID.empty() ? StudentPW : memberID;
+    StudentPW = student->table;
+    // `cnn` is open on the class database already: the student's names are read through it. What
+    // a hand edit took from his grade table, his row in the default class tells (his name), or
+    // the table's name (his member ID); the damage is told, and he is signed in all the same.
+    std::optional<std::string> fullName, memberID;
+    if (platform::Catalog(cnn).findTable(StudentPW)) {
+        fullName = gradeTableDescription(StudentPW, "Chapter");
+        memberID = gradeTableDescription(StudentPW, "Codes");
+    }
+    if (!fullName && !student->member) student->member = memberWithPassword(StudentPW);
+    if (!fullName && student->member) fullName = student->member->first + " " + student->member->last;
+    const std::string damage = gradeTableDamage(StudentPW);
+    StudentFirstLast = fullName.value_or("");
+    const std::string& codes = memberID && !memberID->empty() ? *memberID : StudentPW;
     classCODE = Mid(codes, 3, 2);
     studentCODE = Mid(codes, 5, 3);
     TABLENAME = StudentPW;
     MENUFORM->NameLabel.setCaption(StudentFirstLast.empty() ? "Teacher" : StudentFirstLast);
     CLOSEdbVovevez();
+    if (!damage.empty()) platform::MsgBox(damagedClassDatabaseWords(damage));
     MENUFORM->Show();
 }
 

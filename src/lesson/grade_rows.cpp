@@ -29,19 +29,26 @@ std::string levelColumn(int n, const char* what) { return "L" + std::to_string(n
 // The row's own number, known from the copy kept for the grade displays, finds the row without
 // looking through the whole table; its chapter and lesson are still checked, and a row that is
 // not there any more (made again by a teacher or another copy) is looked for by them alone.
+//
+// A grade table or a row that is not whole takes no answer: what it holds could not be read back,
+// and a count written beside a row that is missing, doubled or holds what its columns cannot
+// would go where no reader finds it. It fails as a damaged class database does.
 void openGradeRow()
 {
     rs = std::make_shared<platform::Recordset>();
     TABLENAME = StudentPW;
-    // A grade table that is not whole takes no answer: what it holds could not be read back.
     requireWholeGradeTable(TABLENAME);
     const platform::Where key = gradeRowKey(CHAPter, lessonX);
     if (const std::optional<double> record = keptGradeRowRecord()) {
         rs->Open(cnn, TABLENAME, platform::Where::equals("Record", *record) && key, platform::LockType::Pessimistic);
-        if (!rs->isEOF()) return;
+        if (!rs->isEOF()) {
+            requireWholeGradeRow(TABLENAME, CHAPter, lessonX, *rs);
+            return;
+        }
         rs->Close();
     }
     rs->Open(cnn, TABLENAME, key, platform::LockType::Pessimistic);
+    requireWholeGradeRow(TABLENAME, CHAPter, lessonX, *rs);
 }
 
 // Keeps the written row for the grade displays, with the data stamp taken after the write, and

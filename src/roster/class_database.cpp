@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <source_location>
 
@@ -193,15 +194,29 @@ void checkFORtable(const std::string& name)
     tableEXISTS = Catalog(cnn).findTable(name).has_value();
 }
 
+namespace {
+
+// The columns of a grade table's layout, in their order.
+const std::vector<Column>& gradeLayout()
+{
+    static const std::vector<Column> layout = gradeTable("", "").columns;
+    return layout;
+}
+
+bool inLayout(const std::string& column)
+{
+    const std::string wanted = platform::UCase(column);
+    return std::any_of(gradeLayout().begin(), gradeLayout().end(),
+                       [&wanted](const Column& c) { return platform::UCase(c.name) == wanted; });
+}
+
+}  // namespace
+
 bool isGradeTable(const std::string& name)
 {
     // The columns alone tell; the grade rows are not read.
-    int found = 0;
-    for (const std::string& column : Catalog(cnn).columnNames(name)) {
-        const std::string field = platform::UCase(column);
-        if (field == "CHAPTER" || field == "CODES" || field == "LESSON" || field == "LASTLEVEL") ++found;
-    }
-    return found == 4;
+    const std::vector<std::string> columns = Catalog(cnn).columnNames(name);
+    return std::any_of(columns.begin(), columns.end(), inLayout);
 }
 
 std::optional<std::string> gradeTableDescription(const std::string& table, const std::string& column)
@@ -218,30 +233,62 @@ std::optional<std::string> gradeTableDescription(const std::string& table, const
 
 namespace {
 
-// A grade table that is not whole: a failure of the class database's file, told like a damaged
-// file in the words that say what is wrong.
-class DamagedGradeTable : public platform::RuntimeFailure {
+// A class database that a hand edit damaged: a failure of its file, told like a damaged file in
+// the words that say what is wrong.
+class DamagedClassDatabase : public platform::RuntimeFailure {
 public:
-    DamagedGradeTable(const std::string& words, std::source_location where = std::source_location::current())
+    DamagedClassDatabase(const std::string& words, std::source_location where = std::source_location::current())
         : RuntimeFailure(platform::errDatabaseDamaged, words, where)
     {
     }
 };
 
-// The member whose grade table it is, as the table's description of Chapter names him.
+// The member whose grade table it is, as the table's description of Chapter names him, or else
+// his row in his class (the row whose password names the table), which outlasts the table.
 std::string gradeTableMember(const std::string& table)
 {
-    const std::optional<std::string> name = gradeTableDescription(table, "Chapter");
+    std::optional<std::string> name;
+    if (Catalog(cnn).findTable(table)) name = gradeTableDescription(table, "Chapter");
+    if (!name || platform::Trim(*name).empty()) {
+        if (const std::optional<ClassMember> member = memberWithPassword(table)) name = member->first + " " + member->last;
+    }
     if (name && !platform::Trim(*name).empty()) return "the grade table of " + platform::Trim(*name);
     return "a member's grade table";
 }
 
+bool isCountColumn(const std::string& field, int& level, char& count)
+{
+    if (field.size() != 3 || field[0] != 'L' || field[1] < '1' || field[1] > '8' || (field[2] != 'R' && field[2] != 'T'))
+        return false;
+    level = field[1] - '0';
+    count = field[2];
+    return true;
+}
+
 }  // namespace
+
+bool holdsItsKind(const std::string& column, const platform::Variant& value)
+{
+    const std::string field = platform::UCase(column);
+    int level = 0;
+    char count = 0;
+    const bool isCount = isCountColumn(field, level, count);
+    const bool isWhole16 = field == "CHAPTER" || field == "LESSON" || field == "LASTLEVEL";
+    const bool isDone = field.size() == 6 && field[0] == 'L' && field[1] >= '1' && field[1] <= '8' && field.substr(2) == "DONE";
+    if (!isCount && !isWhole16 && !isDone) return true;
+    if (!value.isNumber()) return false;
+    const double x = value.num();
+    if (isDone) return true;
+    if (x != std::floor(x)) return false;
+    if (isCount) return x >= 0 && x <= gradeCountLimit(level, count);
+    return x >= std::numeric_limits<std::int16_t>::min() && x <= std::numeric_limits<std::int16_t>::max();
+}
 
 std::string gradeTableDamage(const std::string& table)
 {
+    if (!Catalog(cnn).findTable(table)) return gradeTableMember(table) + " is missing";
     const std::vector<std::string> found = Catalog(cnn).columnNames(table);
-    const std::vector<Column>& layout = gradeTable(table, "").columns;
+    const std::vector<Column>& layout = gradeLayout();
     for (std::size_t ordinal = 0; ordinal < layout.size(); ++ordinal) {
         const std::string wanted = platform::UCase(layout[ordinal].name);
         if (ordinal < found.size() && platform::UCase(found[ordinal]) == wanted) continue;
@@ -256,26 +303,61 @@ std::string gradeTableDamage(const std::string& table)
 void requireWholeGradeTable(const std::string& table)
 {
     const std::string damage = gradeTableDamage(table);
-    if (!damage.empty()) raiseDamagedGradeTable(damage);
+    if (!damage.empty()) raiseDamagedClassDatabase(damage);
 }
 
-void raiseDamagedGradeTable(const std::string& damage) { throw DamagedGradeTable(damage); }
+bool gradeRowsCanBeFound(const std::string& table)
+{
+    if (!Catalog(cnn).findTable(table)) return false;
+    int key = 0;
+    for (const std::string& column : Catalog(cnn).columnNames(table)) {
+        const std::string field = platform::UCase(column);
+        key += field == "CHAPTER" || field == "LESSON";
+    }
+    return key == 2;
+}
+
+GradeRowValues gradeRowValues(const platform::Recordset& row)
+{
+    GradeRowValues values;
+    for (int n = 0; n < row.fieldCount(); ++n) {
+        values.names.push_back(row.fieldName(n));
+        values.values.push_back(row.Fields(n));
+    }
+    return values;
+}
+
+std::string gradeRowDamage(const std::string& table, long chapter, long lesson, const std::vector<GradeRowValues>& found)
+{
+    const std::string row = "chapter " + std::to_string(chapter) + ", lesson " + std::to_string(lesson);
+    if (found.empty()) return gradeTableMember(table) + " has no row for " + row;
+    if (found.size() > 1) return gradeTableMember(table) + " has " + std::to_string(found.size()) + " rows for " + row;
+    const GradeRowValues& values = found.front();
+    for (std::size_t n = 0; n < values.names.size() && n < values.values.size(); ++n) {
+        if (holdsItsKind(values.names[n], values.values[n])) continue;
+        if (values.values[n].isEmpty()) return gradeTableMember(table) + " has no value in column " + values.names[n] + " for " + row;
+        return gradeTableMember(table) + " has a value that column " + values.names[n] + " cannot hold for " + row;
+    }
+    return {};
+}
+
+void requireWholeGradeRow(const std::string& table, long chapter, long lesson, platform::Recordset& rows)
+{
+    std::vector<GradeRowValues> found;
+    for (; !rows.isEOF(); rows.MoveNext()) found.push_back(gradeRowValues(rows));
+    if (!found.empty()) rows.MoveFirst();
+    const std::string damage = gradeRowDamage(table, chapter, lesson, found);
+    if (!damage.empty()) raiseDamagedClassDatabase(damage);
+}
+
+void raiseDamagedClassDatabase(const std::string& damage) { throw DamagedClassDatabase(damage); }
 
 std::optional<std::string> defaultTeacherID()
 {
     openDBVovevez();
-    platform::Recordset row;
-    row.Open(cnn, "Classes", platform::Where::equals("NUMber", 1));
-    if (row.isEOF()) return std::nullopt;
-    const std::string className = platform::RTrim(row.Fields("ClassName").str());
-    row.Close();
-    if (!Catalog(cnn).findTable(className)) return std::nullopt;
-    row.Open(cnn, className, platform::Where::equals("NUMber", 1));
-    if (row.isEOF()) return std::nullopt;
-    const std::string id = row.Fields("Password").str();
-    row.Close();
-    if (id.empty()) return std::nullopt;
-    return id;
+    const std::optional<ClassMember> teacher = defaultClassMember(1);
+    if (!teacher || teacher->password.empty()) return std::nullopt;
+    return teacher->password;
 }
 
 void openDBVovevez()
@@ -346,13 +428,18 @@ std::string classDatabaseProblem(std::shared_ptr<platform::Connection>* checked)
     return {};
 }
 
+std::string damagedClassDatabaseWords(const std::string& damage)
+{
+    return "The class database " + classDatabasePath() + " is damaged: " + damage + ".";
+}
+
 std::string storageProblemInWords(const platform::RuntimeFailure& failure, ClassDatabaseUse use)
 {
     const std::string file = "The class database " + classDatabasePath();
     const bool reading = use == ClassDatabaseUse::Read;
-    // A grade table that is not whole says what is wrong with it.
-    if (const auto* damaged = dynamic_cast<const DamagedGradeTable*>(&failure))
-        return file + " is damaged: " + damaged->description() + ".";
+    // A damaged table or row says what is wrong with it.
+    if (const auto* damaged = dynamic_cast<const DamagedClassDatabase*>(&failure))
+        return damagedClassDatabaseWords(damaged->description());
     switch (platform::storageProblemOf(failure)) {
     case platform::StorageProblem::None: return {};
     case platform::StorageProblem::Busy:

@@ -16,8 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime.h"
+
 namespace vovevez::platform {
 class Connection;
+class Recordset;
 class Where;
 class RuntimeFailure;
 }
@@ -39,23 +42,53 @@ void createGRADEtable();
 void createZEROgrades();
 // `tableEXISTS` = whether a table of that name exists, letter case ignored; `cnn` must be open.
 void checkFORtable(const std::string& name);
-// True when the table (found in any letter case) has the columns of a member's grade table;
-// `cnn` must be open.
+// True when the table (found in any letter case) is a member's grade table, whole or not: it
+// holds a column of the grade table's layout, which none of the roster's other tables has and a
+// hand edit that took some of its columns away leaves. `cnn` must be open.
 bool isGradeTable(const std::string& name);
 // The description stored with a column of a grade table (the member's name with Chapter, his ID
 // with Codes); nothing when the table stores none there. A file that fails to give it fails as
 // the file. `cnn` must be open.
 std::optional<std::string> gradeTableDescription(const std::string& table, const std::string& column);
-// What is wrong with the columns of a member's grade table, in plain words that name the member
-// (never his password, which names the table): a column of its layout missing or out of its
-// place, as after a hand edit of the file. "" when each column stands at its place (columns added
-// after them do no harm). Reads the table's columns only; `cnn` must be open.
+// What is wrong with a member's grade table as a whole, in plain words that name the member
+// (never his password, which names the table): the table missing, or a column of its layout
+// missing or out of its place, as after a hand edit of the file. "" when each column stands at
+// its place (columns added after them do no harm). Reads the table's columns, not its rows (and,
+// for the words, the member's row in his class when the table no longer names him); `cnn` must be
+// open.
 std::string gradeTableDamage(const std::string& table);
 // Fails as a damaged class database does, with the words of gradeTableDamage, when the grade
 // table is not whole: its rows are then neither read by place nor written.
 void requireWholeGradeTable(const std::string& table);
-// The failure of requireWholeGradeTable for the words that gradeTableDamage gave.
-[[noreturn]] void raiseDamagedGradeTable(const std::string& damage);
+// True when the rows of a lesson can be looked for in the table: it exists and has its columns
+// Chapter and Lesson. `cnn` must be open.
+bool gradeRowsCanBeFound(const std::string& table);
+
+// One row of a grade table as read: its columns' names and values, in the table's order.
+struct GradeRowValues {
+    std::vector<std::string> names;
+    std::vector<platform::Variant> values;
+};
+// The current row of a recordset.
+GradeRowValues gradeRowValues(const platform::Recordset& row);
+// Whether a value is one that its column of a grade row holds: a count a whole number from 0 to
+// the most its column holds (gradeCountLimit); the chapter, the lesson and the last level a whole
+// 16-bit number; a done flag a number; the other columns anything.
+bool holdsItsKind(const std::string& column, const platform::Variant& value);
+// What is wrong with the rows that a read of the grade row (chapter, lesson) of `table` found, in
+// the plain words of gradeTableDamage: no row, more than one, or a value that its column cannot
+// hold (see holdsItsKind). "" for one whole row. Every grade table has one row for each chapter
+// 1 to 20 and lesson 1 to 15.
+std::string gradeRowDamage(const std::string& table, long chapter, long lesson, const std::vector<GradeRowValues>& found);
+// Fails as a damaged class database does, with the words of gradeRowDamage, unless the rows of
+// `rows` (a recordset open on the row (chapter, lesson) of `table`) are one whole grade row;
+// leaves `rows` at its first row.
+void requireWholeGradeRow(const std::string& table, long chapter, long lesson, platform::Recordset& rows);
+// The failure of a class database that a hand edit damaged, for the plain words that say what is
+// wrong (those of gradeTableDamage, gradeRowDamage, or a member's missing row).
+[[noreturn]] void raiseDamagedClassDatabase(const std::string& damage);
+// The sentence that tells a damaged class database, naming its file, for those words.
+std::string damagedClassDatabaseWords(const std::string& damage);
 // The member ID of the default class's teacher, member 001 of class 01; nothing when that class
 // or that member is missing. Opens `cnn` on the class database.
 std::optional<std::string> defaultTeacherID();

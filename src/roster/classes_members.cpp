@@ -1,5 +1,7 @@
 #include "roster/classes_members.h"
 
+#include <vector>
+
 #include "core/shared_state.h"
 #include "platform/database.h"
 #include "roster/class_database.h"
@@ -172,6 +174,47 @@ Enrolment registerStudentWithGrades(const std::string& first, const std::string&
         PW = pw;
     }
     return result;
+}
+
+namespace {
+
+// The member of the row that `where` finds first in the member table of the class named
+// `className` (trailing blanks dropped); nothing when the table or the row is missing.
+std::optional<ClassMember> memberIn(const std::string& className, const Where& where)
+{
+    const std::string table = platform::RTrim(className);
+    if (table.empty() || !platform::Catalog(cnn).findTable(table)) return std::nullopt;
+    Recordset row;
+    row.Open(cnn, table, where);
+    if (row.isEOF()) return std::nullopt;
+    ClassMember member{table, row.Fields("Password").str(), row.Fields("First").str(), row.Fields("Last").str()};
+    row.Close();
+    return member;
+}
+
+}  // namespace
+
+std::optional<ClassMember> memberWithPassword(const std::string& password)
+{
+    if (password.empty()) return std::nullopt;
+    std::vector<std::string> classNames;
+    Recordset classes;
+    classes.Open(cnn, "Classes");
+    for (; !classes.isEOF(); classes.MoveNext()) classNames.push_back(classes.Fields("ClassName").str());
+    classes.Close();
+    for (const std::string& className : classNames)
+        if (std::optional<ClassMember> member = memberIn(className, Where::equals("password", password))) return member;
+    return std::nullopt;
+}
+
+std::optional<ClassMember> defaultClassMember(std::int32_t number)
+{
+    Recordset row;
+    row.Open(cnn, "Classes", Where::equals("NUMber", 1));
+    if (row.isEOF()) return std::nullopt;
+    const std::string className = row.Fields("ClassName").str();
+    row.Close();
+    return memberIn(className, Where::equals("NUMber", number));
 }
 
 bool SHOWtheCLASSES()

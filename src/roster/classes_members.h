@@ -7,6 +7,8 @@
 // password and the name of his grade table.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vovevez {
@@ -37,6 +39,20 @@ ClassCreation createClassWithTeacher();
 // file could not be written; the user has been told why.
 enum class Enrolment { Registered, AlreadyRegistered, NoNumberLeft, Failed };
 Enrolment registerStudentWithGrades(const std::string& first, const std::string& last, bool refuseDuplicate);
+// A member's row in his class's member table.
+struct ClassMember {
+    std::string className;  // the member table
+    std::string password;
+    std::string first;
+    std::string last;
+};
+// The member whose password is `password` (letter case and trailing blanks ignored), looked for
+// in the member tables of the classes in the order of `Classes`; nothing when none has him. A
+// class whose member table is missing is passed over. `cnn` must be open.
+std::optional<ClassMember> memberWithPassword(const std::string& password);
+// Member `number` of the default class (class number 1, into which the registering pages enrol);
+// nothing when that class, its member table or that member is missing. `cnn` must be open.
+std::optional<ClassMember> defaultClassMember(std::int32_t number);
 // Reads every class into `rsCLASSES` and shows it in the classes grid. A class database that
 // cannot be read is told, `rsCLASSES` and the grid stay as they were, and the result is false.
 bool SHOWtheCLASSES();

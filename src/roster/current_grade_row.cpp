@@ -70,7 +70,7 @@ GradeRowReading::~GradeRowReading() { --readings().depth; }
 
 platform::Variant GradeRow::field(int ordinal) const
 {
-    if (!damage_.empty()) raiseDamagedGradeTable(damage_);
+    if (!damage_.empty()) raiseDamagedClassDatabase(damage_);
     if (!found_) platform::raiseError(platform::errNoCurrentRecord, "Either BOF or EOF is True, or the current record has been deleted.");
     if (ordinal < 0 || ordinal >= static_cast<int>(fields_.size()))
         platform::raiseError(platform::errItemNotFound,
@@ -78,15 +78,16 @@ platform::Variant GradeRow::field(int ordinal) const
     return fields_[static_cast<std::size_t>(ordinal)];
 }
 
-platform::Variant GradeRow::field(const std::string& name) const
+std::optional<double> GradeRow::lastLevel() const
 {
-    const std::string wanted = platform::UCase(name);
-    for (std::size_t n = 0; n < names_.size(); ++n)
-        if (platform::UCase(names_[n]) == wanted) return fields_[n];
-    if (!damage_.empty()) raiseDamagedGradeTable(damage_);
-    if (!found_) platform::raiseError(platform::errNoCurrentRecord, "Either BOF or EOF is True, or the current record has been deleted.");
-    platform::raiseError(platform::errItemNotFound,
-                         "Item cannot be found in the collection corresponding to the requested name or ordinal.");
+    if (!found_ || !single_) return std::nullopt;
+    for (std::size_t n = 0; n < names_.size(); ++n) {
+        if (platform::UCase(names_[n]) != "LASTLEVEL") continue;
+        const platform::Variant& value = fields_[n];
+        if (!holdsItsKind(names_[n], value)) return std::nullopt;
+        return value.num();
+    }
+    return std::nullopt;
 }
 
 const GradeRow& currentGradeRow()
@@ -101,22 +102,21 @@ const GradeRow& currentGradeRow()
         kept()->confirmedIn = reading;
         return kept()->row;
     }
-    // A grade table that a hand edit left without one of its columns is read all the same, for
-    // the columns that a reader takes by name; the readers by place are told that it is damaged.
+    // A grade table that a hand edit damaged is read all the same, as far as its rows can be
+    // found, for the last level that the menu starts a lesson at; the readers by place are told
+    // what is wrong with it.
     std::string damage = gradeTableDamage(TABLENAME);
-    platform::Recordset read;
-    read.Open(cnn, TABLENAME, gradeRowKey(CHAPter, lessonX));
     GradeRow row(damage);
-    if (!read.isEOF()) {
-        std::vector<platform::Variant> fields;
-        std::vector<std::string> names;
-        for (int n = 0; n < read.fieldCount(); ++n) {
-            fields.push_back(read.Fields(n));
-            names.push_back(read.fieldName(n));
-        }
-        row = GradeRow(std::move(fields), std::move(names), std::move(damage));
+    if (gradeRowsCanBeFound(TABLENAME)) {
+        platform::Recordset read;
+        read.Open(cnn, TABLENAME, gradeRowKey(CHAPter, lessonX));
+        std::vector<GradeRowValues> found;
+        for (; !read.isEOF(); read.MoveNext()) found.push_back(gradeRowValues(read));
+        read.Close();
+        if (damage.empty()) damage = gradeRowDamage(TABLENAME, CHAPter, lessonX, found);
+        if (!found.empty()) row = GradeRow(std::move(found.front()), found.size() == 1, std::move(damage));
+        else row = GradeRow(std::move(damage));
     }
-    read.Close();
     keep(stamp, std::move(row));
     kept()->confirmedIn = reading;
     return kept()->row;
@@ -124,7 +124,7 @@ const GradeRow& currentGradeRow()
 
 std::optional<double> keptGradeRowRecord()
 {
-    if (!keptRowIsCurrentOne() || !kept()->row.found()) return std::nullopt;
+    if (!keptRowIsCurrentOne() || !kept()->row.whole()) return std::nullopt;
     const platform::Variant record = kept()->row.field(kRecordOrdinal);
     if (record.isEmpty()) return std::nullopt;
     return record.num();
@@ -132,14 +132,8 @@ std::optional<double> keptGradeRowRecord()
 
 void keepGradeRow(const platform::Recordset& row, const platform::Connection::DataStamp& written)
 {
-    // Only a whole grade table is written.
-    std::vector<platform::Variant> fields;
-    std::vector<std::string> names;
-    for (int n = 0; n < row.fieldCount(); ++n) {
-        fields.push_back(row.Fields(n));
-        names.push_back(row.fieldName(n));
-    }
-    keep(written, GradeRow(std::move(fields), std::move(names)));
+    // Only one whole row of a whole grade table is written.
+    keep(written, GradeRow(gradeRowValues(row), true, {}));
 }
 
 }  // namespace vovevez

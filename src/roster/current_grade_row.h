@@ -9,6 +9,7 @@
 
 #include "platform/database.h"
 #include "platform/runtime.h"
+#include "roster/class_database.h"
 
 namespace vovevez {
 
@@ -19,27 +20,33 @@ class Recordset;
 class GradeRow {
 public:
     GradeRow() = default;
-    // A row read from its table, with the names of the table's columns and what is wrong with
-    // them ("" for a whole grade table, see gradeTableDamage).
-    GradeRow(std::vector<platform::Variant> fields, std::vector<std::string> names, std::string damage = {})
-        : found_(true), fields_(std::move(fields)), names_(std::move(names)), damage_(std::move(damage))
+    // The first of the rows that a read found (`single` when it found no other), and what is wrong
+    // with the table or the rows ("" for one whole row of a whole grade table, see
+    // gradeTableDamage and gradeRowDamage).
+    GradeRow(GradeRowValues first, bool single, std::string damage)
+        : found_(true), single_(single), fields_(std::move(first.values)), names_(std::move(first.names)),
+          damage_(std::move(damage))
     {
     }
-    // No row of that chapter and lesson, in a table whose columns are as `damage` says.
+    // No row of that chapter and lesson (or a table in which no row can be looked for); `damage`
+    // says what is wrong.
     explicit GradeRow(std::string damage) : damage_(std::move(damage)) {}
 
     // False when the table has no row of that chapter and lesson.
     bool found() const { return found_; }
-    // A field by ordinal (see class_database.h for the layout); reading a field of a missing row
-    // fails as a recordset at its end does. In a grade table that is not whole no column stands
-    // where the layout puts it: reading by place fails as a damaged class database does.
+    // True for one row of a whole grade table, every value one that its column holds.
+    bool whole() const { return found_ && damage_.empty(); }
+    // A field by ordinal (see class_database.h for the layout). A row that is not whole (missing,
+    // doubled, a value its column cannot hold, in a table without all of its columns at their
+    // places) is not read: reading it fails as a damaged class database does.
     platform::Variant field(int ordinal) const;
-    // A field by its column's name (any letter case); a column that the table lacks fails as a
-    // damaged class database does.
-    platform::Variant field(const std::string& name) const;
+    // The level last worked in the lesson, when the one row found holds it as its column does,
+    // whatever else is wrong with the row or the table; nothing otherwise.
+    std::optional<double> lastLevel() const;
 
 private:
     bool found_ = false;
+    bool single_ = false;
     std::vector<platform::Variant> fields_;
     std::vector<std::string> names_;
     std::string damage_;

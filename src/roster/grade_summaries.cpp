@@ -1,9 +1,11 @@
 #include "roster/grade_summaries.h"
 
+#include <cmath>
 #include <vector>
 
 #include "core/shared_state.h"
 #include "platform/database.h"
+#include "platform/dialogs.h"
 #include "roster/class_database.h"
 #include "roster/current_grade_row.h"
 #include "roster/roster_views.h"
@@ -35,22 +37,57 @@ std::int16_t gradePercent(double right, double tries) { return platform::CInt(ri
 
 void GETlastLEVEL()
 {
-    // Taken by its name: a grade table that a hand edit left without another column still tells
-    // where its lesson goes on, and the lesson then tells what is wrong with the table.
-    LASTLEVEL = platform::CInt(currentGradeRow().field("LastLevel").num());
+    // Taken by its name: a grade table that a hand edit damaged still tells where its lesson goes
+    // on when its row holds the level; when it does not (the row missing, doubled, or its level
+    // unreadable) the lesson starts at level 1. Either way the lesson tells what is wrong.
+    LASTLEVEL = platform::CInt(currentGradeRow().lastLevel().value_or(1));
     level = LASTLEVEL;
 }
+
+namespace {
+
+// Every grade table has one row for each of these chapters and lessons; a read of a lesson that
+// finds none there finds a damaged table.
+bool everyTableHasRow(long chapter, long lesson) { return chapter >= 1 && chapter <= 20 && lesson >= 1 && lesson <= 15; }
+
+// The rows of the chapter `CHapLIST` of the grade table `TABLENAME` that a summary reads, lesson
+// by lesson (1 to 15) in the order the table holds them, and what is wrong with each lesson's
+// rows ("" when they are one whole row, or none where no table has one).
+struct ChapterRows {
+    std::vector<GradeRowValues> lesson[16];
+    std::string damage[16];
+    // The words for the first lesson whose rows are damaged; "" when none is.
+    std::string firstDamage() const
+    {
+        for (int n = 1; n <= 15; ++n)
+            if (!damage[n].empty()) return damage[n];
+        return {};
+    }
+};
+
+void judgeLessons(ChapterRows& rows)
+{
+    for (int n = 1; n <= 15; ++n) {
+        if (rows.lesson[n].empty() && !everyTableHasRow(CHapLIST, n)) continue;
+        rows.damage[n] = gradeRowDamage(TABLENAME, CHapLIST, n, rows.lesson[n]);
+    }
+}
+
+// A damaged lesson's marks or cells stay empty; the others are shown. The damage is told once,
+// as a damaged class database, for the first damaged lesson.
+void tellDamagedLesson(const ChapterRows& rows)
+{
+    const std::string damage = rows.firstDamage();
+    if (!damage.empty()) platform::MsgBox(damagedClassDatabaseWords(damage));
+}
+
+}  // namespace
 
 void MINIgrade()
 {
     // The chapter's rows are read in one pass over the table, then taken lesson by lesson in the
     // order the table holds them, as a read of each lesson's rows would find them.
-    struct LessonRow {
-        Variant lesson;
-        Variant right[9];
-        Variant tries[9];
-    };
-    std::vector<LessonRow> chapterRows;
+    ChapterRows chapterRows;
     const bool read = readClassDatabase([&chapterRows] {
         // The class-database connection that the grade writes keep open serves the read as well
         // as a new one would: it sees every row committed by any copy of the tutor.
@@ -62,27 +99,25 @@ void MINIgrade()
         requireWholeGradeTable(TABLENAME);
         rs->Open(cnn, TABLENAME, platform::Where::equals("chapter", CHapLIST));
         while (!rs->isEOF()) {
-            LessonRow& row = chapterRows.emplace_back();
-            row.lesson = rs->Fields(kLessonOrdinal);
-            for (int k = 1; k <= 8; ++k) {
-                row.right[k] = rs->Fields(rightOrdinal(k));
-                row.tries[k] = rs->Fields(triesOrdinal(k));
-            }
+            const Variant lesson = rs->Fields(kLessonOrdinal);
+            if (lesson.isNumber() && lesson.num() >= 1 && lesson.num() <= 15 && lesson.num() == std::floor(lesson.num()))
+                chapterRows.lesson[static_cast<int>(lesson.num())].push_back(gradeRowValues(*rs));
             rs->MoveNext();
         }
         rs->Close();
+        judgeLessons(chapterRows);
     });
     if (!read) return;
     for (lessonNUMBER = 1; lessonNUMBER <= 15; ++lessonNUMBER) {
         std::string& marks = gradeBAR[lessonNUMBER];
         marks = platform::Space(8);
-        for (const LessonRow& row : chapterRows) {
-            if (row.lesson.isEmpty() || row.lesson.num() != lessonNUMBER) continue;
+        if (!chapterRows.damage[lessonNUMBER].empty()) continue;
+        for (const GradeRowValues& row : chapterRows.lesson[lessonNUMBER]) {
             for (levelNUMBER = 1; levelNUMBER <= 8; ++levelNUMBER) {
-                cumT = CLng(row.tries[levelNUMBER].num());
+                cumT = CLng(row.values[static_cast<std::size_t>(triesOrdinal(levelNUMBER))].num());
                 std::string mark = Chr(168);
                 if (cumT != 0) {
-                    cumR = CLng(row.right[levelNUMBER].num());
+                    cumR = CLng(row.values[static_cast<std::size_t>(rightOrdinal(levelNUMBER))].num());
                     GRADE = gradePercent(cumR, cumT);
                     mark = Chr(GRADE >= kPassingPercent ? 254 : 253);
                 }
@@ -91,24 +126,27 @@ void MINIgrade()
         }
     }
 
-    if (!rosterViews().levelBar) return;
-    for (int n = 1; n <= 15; ++n) {
-        GradePicture* bar = rosterViews().levelBar(n);
-        if (!bar) continue;
-        for (int k = 1; k <= 8; ++k) {
-            const std::string mark = platform::Mid(gradeBAR[n], k, 1);
-            std::optional<std::int32_t> colour;
-            if (mark == Chr(168)) colour = kBlack;
-            if (mark == Chr(253)) colour = kRed;
-            if (mark == Chr(254)) colour = kGreen;
-            if (colour) {
-                bar->setFillColor(*colour);
-                bar->setForeColor(*colour);
+    if (rosterViews().levelBar) {
+        for (int n = 1; n <= 15; ++n) {
+            GradePicture* bar = rosterViews().levelBar(n);
+            // A damaged lesson shows no marks, not even ones in the colour the lesson before left.
+            if (!bar || !chapterRows.damage[n].empty()) continue;
+            for (int k = 1; k <= 8; ++k) {
+                const std::string mark = platform::Mid(gradeBAR[n], k, 1);
+                std::optional<std::int32_t> colour;
+                if (mark == Chr(168)) colour = kBlack;
+                if (mark == Chr(253)) colour = kRed;
+                if (mark == Chr(254)) colour = kGreen;
+                if (colour) {
+                    bar->setFillColor(*colour);
+                    bar->setForeColor(*colour);
+                }
+                // One step stays free between levels 4 and 5.
+                bar->Circle(200.0 * (k <= 4 ? k : k + 1), 50, 50);
             }
-            // One step stays free between levels 4 and 5.
-            bar->Circle(200.0 * (k <= 4 ? k : k + 1), 50, 50);
         }
     }
+    tellDamagedLesson(chapterRows);
 }
 
 void currCUM()
@@ -168,6 +206,7 @@ bool showGradesOf(const GradeSheetSubject& subject)
         std::int32_t colour;
     };
     std::vector<Cell> cells;
+    ChapterRows chapterRows;
     bool found = false;
     const bool read = readClassDatabase([&] {
         reopenCnn();
@@ -179,24 +218,28 @@ bool showGradesOf(const GradeSheetSubject& subject)
         requireWholeGradeTable(TABLENAME);
         rs = std::make_shared<Recordset>();
         for (lessonNUMBER = 1; lessonNUMBER <= 15; ++lessonNUMBER) {
-            const int gridRow = lessonNUMBER + 1;
             if (rs->isOpen()) rs->Close();
             rs->Open(cnn, TABLENAME, gradeRowKey(CHapLIST, lessonNUMBER));
-            while (!rs->isEOF()) {
-                for (int k = 1; k <= 8; ++k) {
-                    const Variant right = rs->Fields(rightOrdinal(k));
-                    const Variant tries = rs->Fields(triesOrdinal(k));
-                    if (right.isEmpty() || tries.num() == 0) continue;
-                    pct = gradePercent(right.num(), tries.num());
-                    cells.push_back({gridRow, k, right.str() + "/" + tries.str() + "=" + CStr(pct) + "%",
-                                     pct < kPassingPercent ? kPinkCell : kGreenCell});
-                }
-                rs->MoveNext();
-            }
+            for (; !rs->isEOF(); rs->MoveNext()) chapterRows.lesson[lessonNUMBER].push_back(gradeRowValues(*rs));
         }
         if (rs->isOpen()) rs->Close();
+        judgeLessons(chapterRows);
     });
     if (!read) return false;
+    // A damaged lesson's cells stay empty.
+    for (int n = 1; n <= 15; ++n) {
+        if (!chapterRows.damage[n].empty()) continue;
+        for (const GradeRowValues& row : chapterRows.lesson[n]) {
+            for (int k = 1; k <= 8; ++k) {
+                const Variant& right = row.values[static_cast<std::size_t>(rightOrdinal(k))];
+                const Variant& tries = row.values[static_cast<std::size_t>(triesOrdinal(k))];
+                if (right.isEmpty() || tries.num() == 0) continue;
+                pct = gradePercent(right.num(), tries.num());
+                cells.push_back({n + 1, k, right.str() + "/" + tries.str() + "=" + CStr(pct) + "%",
+                                 pct < kPassingPercent ? kPinkCell : kGreenCell});
+            }
+        }
+    }
 
     sheet->Show();
     sheet->clearCells();
@@ -218,6 +261,7 @@ bool showGradesOf(const GradeSheetSubject& subject)
     sheet->setWidth(platform::Int(width) + 75);
     sheet->setCaptions(shown.fullName, "Class: " + shown.className, "Teacher: " + shown.teacher,
                        platform::DateText(platform::Now()));
+    tellDamagedLesson(chapterRows);
     return true;
 }
 

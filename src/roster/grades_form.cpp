@@ -145,13 +145,13 @@ void GradesForm::FlexGRADES_Click()
     const bool written = withClassDatabase([&] {
         rs = std::make_shared<platform::Recordset>();
         TABLENAME = gradeSheetSubject().member;
+        // A damaged table or row is told, and nothing is reset beside it.
         requireWholeGradeTable(TABLENAME);
         rs->Open(cnn, TABLENAME, gradeRowKey(CHapLIST, lesson), platform::LockType::Pessimistic);
-        if (!rs->isEOF()) {
-            rs->setField("L" + CStr(static_cast<std::int32_t>(levelShown)) + "R", 0);
-            rs->setField("L" + CStr(static_cast<std::int32_t>(levelShown)) + "T", 0);
-            rs->Update();
-        }
+        requireWholeGradeRow(TABLENAME, CHapLIST, lesson, *rs);
+        rs->setField("L" + CStr(static_cast<std::int32_t>(levelShown)) + "R", 0);
+        rs->setField("L" + CStr(static_cast<std::int32_t>(levelShown)) + "T", 0);
+        rs->Update();
         if (rs->isOpen()) rs->Close();
     });
     if (written) FlexGRADES.setText("");

@@ -1,5 +1,7 @@
 // The sign-in window's password page, the sign-in that every password completes, the
 // no-password and stand-alone registrations, and the buttons that leave the window.
+#include <vector>
+
 #include "core/shared_state.h"
 #include "lesson/close_database.h"
 #include "menu/menu_form.h"
@@ -28,19 +30,52 @@ const char* const kDefaultClass = "vovevez";
 struct GradeTableOwner {
     std::string fullName;
     std::string memberID;
+    // What is wrong with his grade table ("" when it is whole), see gradeTableDamage.
+    std::string damage;
 };
 
 // The name and member ID stored with a member's grade table; nothing when the table is no
-// member's grade table. `cnn` must be open.
+// member's grade table. A grade table that a hand edit damaged is still his: what it no longer
+// stores, his row in his class tells (his name), or the table's name (his ID). `cnn` must be open.
 std::optional<GradeTableOwner> gradeTableOwner(const std::string& table)
 {
     if (!platform::Catalog(cnn).findTable(table) || !isGradeTable(table)) return std::nullopt;
-    // A table without the stored name or ID is no member's grade table.
     std::optional<std::string> fullName = gradeTableDescription(table, "Chapter");
-    if (!fullName) return std::nullopt;
     std::optional<std::string> memberID = gradeTableDescription(table, "Codes");
-    if (!memberID) return std::nullopt;
-    return GradeTableOwner{std::move(*fullName), std::move(*memberID)};
+    std::string damage = gradeTableDamage(table);
+    if (!fullName || !memberID) {
+        // A whole table without the stored name or ID is no member's grade table.
+        if (damage.empty()) return std::nullopt;
+        if (!fullName) {
+            const std::optional<ClassMember> member = memberWithPassword(table);
+            fullName = member ? member->first + " " + member->last : std::string();
+        }
+        if (!memberID) memberID = table;
+    }
+    return GradeTableOwner{std::move(*fullName), std::move(*memberID), std::move(damage)};
+}
+
+// The member whose password is exactly `typed` (in any letter case) when no table has that name:
+// his grade table is missing, as after a hand edit of the file. `cnn` must be open.
+std::optional<GradeTableOwner> memberWithoutGradeTable(const std::string& typed)
+{
+    if (platform::Catalog(cnn).nameInUse(typed)) return std::nullopt;
+    const std::optional<ClassMember> member = memberWithPassword(typed);
+    if (!member || platform::UCase(member->password) != platform::UCase(typed)) return std::nullopt;
+    return GradeTableOwner{member->first + " " + member->last, member->password, gradeTableDamage(typed)};
+}
+
+// Tells, once the sign-in is done, what is wrong with the class database where it read the member:
+// his grade table or his row in his class. The program goes on with him signed in.
+void tellDamage(const std::vector<std::string>& damages)
+{
+    std::string words;
+    for (const std::string& damage : damages) {
+        if (damage.empty()) continue;
+        if (!words.empty()) words += "\r\n";
+        words += damagedClassDatabaseWords(damage);
+    }
+    if (!words.empty()) MsgBox(words);
 }
 
 // The grade table that a password-change record leads to, for a typed text that names no table:
@@ -154,6 +189,7 @@ void LoginForm::cmdHasPW_Click()
     }
     if (typed.empty()) return;
     bool named = false;
+    bool tableGone = false;
     std::optional<std::string> changed;
     // A class database that cannot be read is told; the password stays typed for another try.
     const bool read = readClassDatabase([&] {
@@ -166,9 +202,11 @@ void LoginForm::cmdHasPW_Click()
         reopenCnn();
         TABLENAME = "NewPasswords";
         changed = gradeTableOfChangedPassword(typed);
+        // A member whose grade table a hand edit dropped still signs in; the damage is told.
+        if (!changed) tableGone = memberWithoutGradeTable(typed).has_value();
     });
     if (!read) return;
-    if (named) {
+    if (named || tableGone) {
         TABLENAME = typed;
         PasswordIsOk();
         return;
@@ -188,17 +226,19 @@ void LoginForm::PasswordIsOk()
     // is told and leaves the signed-in member as he was.
     SignedInIdentity before;
     bool found = false;
+    std::vector<std::string> damages;
     const std::string table = TABLENAME;
     const bool read = readClassDatabase([&] {
         openDBVovevez();
-        const std::optional<GradeTableOwner> owner = gradeTableOwner(table);
+        std::optional<GradeTableOwner> owner = gradeTableOwner(table);
+        if (!owner) owner = memberWithoutGradeTable(table);
         if (!owner) return;
         found = true;
         StudentPW = table;
         StudentFirstLast = owner->fullName;
         classCODE = Mid(owner->memberID, 3, 2);
         studentCODE = Mid(owner->memberID, 5, 3);
-        getTextBookCode();
+        damages = {owner->damage, getTextBookCode()};
         GetClassInfo();
     });
     if (!read) return;
@@ -208,6 +248,7 @@ void LoginForm::PasswordIsOk()
     }
     before.release();
     LOGIN.unload();
+    tellDamage(damages);
     // The teacher role is the stored member number 001, not how the typed text ends.
     if (studentCODE == "001") {
         TeacherPW = StudentPW;
@@ -269,6 +310,7 @@ void LoginForm::cmdBeginVovevez_Click()
     if (!readClassDatabase([&owner] {
             openDBVovevez();
             owner = gradeTableOwner(TeacherPW);
+            if (!owner) owner = memberWithoutGradeTable(TeacherPW);
         }))
         return;
     StudentPW = TeacherPW;
@@ -276,6 +318,7 @@ void LoginForm::cmdBeginVovevez_Click()
         StudentFirstLast = owner->fullName;
         classCODE = Mid(owner->memberID, 3, 2);
         studentCODE = Mid(owner->memberID, 5, 3);
+        tellDamage({owner->damage});
     }
     MENUFORM->NameLabel.setCaption(StudentFirstLast.empty() ? "Teacher" : StudentFirstLast);
     MENUFORM->Show();

@@ -567,7 +567,8 @@ void LoginForm::cmdDeleteStudent_Click()
         // this class and this member number.
         platform::Catalog catalog(cnn);
         std::string storedID;
-        if (catalog.findTable(id) && isGradeTable(id)) storedID = catalog.columnDescription(id, "Codes");
+        // A grade table that a hand edit left without its stored ID cannot be told to be his.
+        if (catalog.findTable(id) && isGradeTable(id)) storedID = gradeTableDescription(id, "Codes").value_or("");
         if (!idNamesMember(storedID, classCode, number)) return;
         row.Delete();
         catalog.dropTable(id);

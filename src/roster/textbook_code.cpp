@@ -12,36 +12,58 @@ using platform::Where;
 
 namespace {
 
+// The signed-in member as a message names him: by his name, or by his member number.
+std::string memberNamed()
+{
+    const std::string name = platform::Trim(StudentFirstLast);
+    return name.empty() ? "member " + studentCODE : name;
+}
+
 // Opens `rs` on the member's row: the class by the number of `classCODE`, the member by the
-// number of `studentCODE`.
-void openMemberRow()
+// number of `studentCODE`. What a hand edit left missing on the way is returned in plain words,
+// with `rs` closed; "" when the row is open.
+std::string openMemberRow()
 {
     openDBVovevez();
     rs = std::make_shared<Recordset>();
     TABLENAME = "Classes";
     rs->Open(cnn, TABLENAME, Where::equals("number", platform::Val(classCODE)));
+    if (rs->isEOF()) {
+        rs->Close();
+        return "the table Classes has no row for the class of " + memberNamed();
+    }
     TABLENAME = rs->Fields("ClassName").str();
     rs->Close();
     openDBVovevez();
+    const std::string className = platform::RTrim(TABLENAME);
+    if (!platform::Catalog(cnn).findTable(TABLENAME)) return "the member table of the class " + className + " is missing";
     rs->Open(cnn, TABLENAME, Where::equals("number", platform::Val(studentCODE)), LockType::Pessimistic);
+    if (rs->isEOF()) {
+        rs->Close();
+        return "the class " + className + " has no member row for " + memberNamed();
+    }
+    return {};
 }
 
 }  // namespace
 
-void getTextBookCode()
+std::string getTextBookCode()
 {
-    openMemberRow();
+    const std::string missing = openMemberRow();
+    if (!missing.empty()) return missing;
     const platform::Variant code = rs->Fields("TextBook");
     if (!code.isEmpty() && code.str() != "Null") TextBookTable = "Text" + code.str();
     pwNAME = rs->Fields("First").str() + " " + rs->Fields("Last").str();
     if (rs->isOpen()) rs->Close();
+    return {};
 }
 
 void setTextBookCode()
 {
     // A file that cannot take the change is said in words; the member keeps his code.
     withClassDatabase([] {
-        openMemberRow();
+        const std::string missing = openMemberRow();
+        if (!missing.empty()) raiseDamagedClassDatabase(missing);
         rs->setField("TextBook", v);
         rs->Update();
         if (rs->isOpen()) rs->Close();

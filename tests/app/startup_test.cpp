@@ -268,6 +268,31 @@ TEST_F(Startup, StandaloneTakesTheFirstGradeTableOfMemberNumber002)
     EXPECT_EQ(MENUFORM->NameLabel.caption(), "Teacher");
 }
 
+// The stand-alone student is the default class's member 002, whom the names page enrolled,
+// whatever members the classes of a classroom installation in the same folder hold and however
+// their grade tables sort beside his.
+TEST_F(Startup, StandaloneSignsInTheDefaultClassesStudentBesideOtherClasses)
+{
+    startUp();
+    registerStudent("Wendy", "White");
+    nameBoxes().setText(NameBox::txtteacherTHECLASS, "Algebra");
+    nameBoxes().setText(NameBox::txtTEACHERfirst, "Sam");
+    nameBoxes().setText(NameBox::txtTeacherLast, "Stone");
+    ASSERT_EQ(createClassWithTeacher(), ClassCreation::Created);
+    testing::registerStudentIn("Algebra", "02", "Sue", "Smith");
+    testing::registerStudentIn("Algebra", "02", "Al", "Abel");
+    for (int run = 0; run < 2; ++run) {
+        unloadAllFormsAndState();
+        startUp();
+        ASSERT_TRUE(failures.empty()) << failures.front().text();
+        EXPECT_EQ(StudentPW, "WW01002");
+        EXPECT_EQ(StudentFirstLast, "Wendy White");
+        EXPECT_EQ(classCODE, "01");
+        EXPECT_EQ(studentCODE, "002");
+        EXPECT_EQ(MENUFORM->NameLabel.caption(), "Wendy White");
+    }
+}
+
 // The sign-in mode is read whatever its letter case and the blanks around it.
 TEST_F(Startup, TheSignInModeIgnoresLetterCaseAndBlanks)
 {

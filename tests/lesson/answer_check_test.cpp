@@ -83,12 +83,14 @@ TEST_F(AnswerCheckTest, AnAnswerCountsInTheRowOfItsLessonEvenWhenThatRowWasMadeA
     level = 3;
     openLesson();
     {
+        // Made again whole, every value but its own number as it was.
         auto row = gradeRow(1, 1, platform::LockType::Pessimistic);
-        const double chapter = row->Fields("Chapter").num();
+        std::vector<std::pair<std::string, platform::Variant>> values;
+        for (int n = 0; n < row->fieldCount(); ++n)
+            if (row->fieldName(n) != "Record") values.emplace_back(row->fieldName(n), row->Fields(n));
         row->Delete();
         row->AddNew();
-        row->setField("Chapter", platform::Variant(chapter));
-        row->setField("Lesson", platform::Variant(1));
+        for (const auto& [name, value] : values) row->setField(name, value);
         row->setField("L3R", platform::Variant(4));
         row->setField("L3T", platform::Variant(6));
         row->Update();

@@ -1,6 +1,7 @@
-// A grade table that a hand edit left without one of its columns (ALTER TABLE ... DROP COLUMN),
-// through the real lesson window with its dialogs scripted: the answers are judged, the student
-// is told once, like a damaged file, which file and what is wrong with it, nothing is counted,
+// A grade table that a hand edit damaged (a column dropped or moved, a lesson's row deleted or
+// doubled, a count or level that its column cannot hold, the table itself dropped), through the
+// real lesson window with its dialogs scripted: the answers are judged, the student is told once,
+// like a damaged file, which file and what is wrong with it, nothing is written into the table,
 // and the lesson goes on. A column added after the layout's own does no harm.
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,31 +16,40 @@ namespace {
 using platform::DialogScript;
 using platform::MsgReply;
 
-// The counts that the lesson writes, read by their names (a dropped column moves the others).
-std::map<std::string, long long> countsByName()
+// Every row of the grade table, every value in it, in the order the file holds them: whatever the
+// lesson wrote anywhere in the table shows here.
+std::vector<std::string> gradeTableRows()
 {
-    std::map<std::string, long long> counts;
+    std::vector<std::string> rows;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count-check"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("table-check"));
         db.setDatabaseName(QStringLiteral("dbVovevez.mdb"));
         if (db.open()) {
             QSqlQuery row(db);
-            if (row.exec(QStringLiteral("SELECT * FROM PD01001 WHERE Chapter = 1 AND Lesson = 1")) && row.next()) {
-                for (int n = 0; n < row.record().count(); ++n)
-                    counts[row.record().fieldName(n).toStdString()] = row.value(n).toLongLong();
+            if (row.exec(QStringLiteral("SELECT * FROM PD01001 ORDER BY rowid"))) {
+                while (row.next()) {
+                    std::string line;
+                    for (int n = 0; n < row.record().count(); ++n)
+                        line += row.record().fieldName(n).toStdString() + "=" +
+                                (row.isNull(n) ? std::string("null") : row.value(n).toString().toStdString()) + " ";
+                    rows.push_back(line);
+                }
             }
         }
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("count-check"));
-    return counts;
+    QSqlDatabase::removeDatabase(QStringLiteral("table-check"));
+    return rows;
 }
 
 using DamagedGradeTable = GradeFaultsTest;
 
-TEST_F(DamagedGradeTable, AGradeTableWithoutAColumnIsToldAsDamagedAndTheLessonGoesOn)
+TEST_F(DamagedGradeTable, EveryShapeOfADamagedGradeTableIsToldAndTheLessonGoesOn)
 {
     const std::string damaged = "dbVovevez.mdb is damaged: the grade table of Ann Lee ";
     const std::string dropL3T = "ALTER TABLE PD01001 DROP COLUMN L3T";
+    const std::string lesson11 = " WHERE Chapter = 1 AND Lesson = 1";
+    // The engine's own tool stores what a column's check refuses once it is told to pass it over.
+    const std::string anyValue = "PRAGMA ignore_check_constraints = ON";
     const struct {
         std::vector<std::string> edit;
         const char* wrong;  // what the message says is wrong with the table
@@ -62,6 +72,31 @@ TEST_F(DamagedGradeTable, AGradeTableWithoutAColumnIsToldAsDamagedAndTheLessonGo
           "DROP TABLE PD01001", "ALTER TABLE Rebuilt RENAME TO PD01001"},
          "has its column L1R out of its place",
          1},
+        // The columns that hold the row's key, and the one that holds the member's ID.
+        {{"ALTER TABLE PD01001 DROP COLUMN Lesson"}, "has no column Lesson", 1},
+        {{"ALTER TABLE PD01001 DROP COLUMN Chapter"}, "has no column Chapter", 1},
+        {{"ALTER TABLE PD01001 DROP COLUMN Codes"}, "has no column Codes", 1},
+        // The lesson's row, every row, a second row for the lesson.
+        {{"DELETE FROM PD01001" + lesson11}, "has no row for chapter 1, lesson 1", 1},
+        {{"DELETE FROM PD01001"}, "has no row for chapter 1, lesson 1", 2},
+        {{"INSERT INTO PD01001 (Chapter, Lesson, L1R, L1T, LastLevel) VALUES (1, 1, 4, 9, 1)"},
+         "has 2 rows for chapter 1, lesson 1",
+         1},
+        // Values that their columns cannot hold: none at all, a word, a fraction, a negative
+        // count, a count past what its column holds.
+        {{"UPDATE PD01001 SET L1T = NULL" + lesson11}, "has no value in column L1T for chapter 1, lesson 1", 1},
+        {{"UPDATE PD01001 SET LastLevel = NULL" + lesson11}, "has no value in column LastLevel for chapter 1, lesson 1", 1},
+        {{anyValue, "UPDATE PD01001 SET L2R = 'many'" + lesson11},
+         "has a value that column L2R cannot hold for chapter 1, lesson 1",
+         2},
+        {{anyValue, "UPDATE PD01001 SET LastLevel = 'two'" + lesson11},
+         "has a value that column LastLevel cannot hold for chapter 1, lesson 1",
+         1},
+        {{"UPDATE PD01001 SET L1R = 2.5" + lesson11}, "has a value that column L1R cannot hold for chapter 1, lesson 1", 1},
+        {{"UPDATE PD01001 SET L8T = -1" + lesson11}, "has a value that column L8T cannot hold for chapter 1, lesson 1", 1},
+        {{anyValue, "UPDATE PD01001 SET L3T = 40000" + lesson11}, "has a value that column L3T cannot hold for chapter 1, lesson 1", 3},
+        // The whole table; the member's name then comes from his row in his class.
+        {{"DROP TABLE PD01001"}, "is missing", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wrong);
@@ -72,11 +107,13 @@ TEST_F(DamagedGradeTable, AGradeTableWithoutAColumnIsToldAsDamagedAndTheLessonGo
         // The member's name, which the grade table keeps.
         reopenCnn();
         platform::Catalog(cnn).setColumnDescription("PD01001", "Chapter", "Ann Lee");
+        cnn->Close();
+        ASSERT_TRUE(handEdit("UPDATE vovevez SET First = 'Ann', Last = 'Lee' WHERE NUMber = 1"));
         LF->Hide();
         openLesson();
         cnn->Close();
-        for (const std::string& statement : c.edit) ASSERT_TRUE(handEdit(statement)) << statement;
-        const std::map<std::string, long long> before = countsByName();
+        ASSERT_TRUE(handEdits(c.edit)) << c.edit.back();
+        const std::vector<std::string> before = gradeTableRows();
         DialogScript::clear();
 
         // Told once, at the first reading of the grades, which then neither show nor count. The
@@ -95,7 +132,7 @@ TEST_F(DamagedGradeTable, AGradeTableWithoutAColumnIsToldAsDamagedAndTheLessonGo
         EXPECT_EQ(told.rfind("Your grades cannot be read.\r\n", 0), 0u) << told;
         EXPECT_NE(told.find(damaged + c.wrong + "."), std::string::npos) << told;
         EXPECT_EQ(told.find("PD01001"), std::string::npos) << "a member's password shown: " << told;
-        EXPECT_EQ(countsByName(), before);
+        EXPECT_EQ(gradeTableRows(), before);
         // The lesson goes on.
         EXPECT_TRUE(nextProblem());
         EXPECT_EQ(timesTold(), 1);

@@ -104,5 +104,62 @@ TEST_F(MenuReadFaults, AGradeTableWithoutAColumnIsToldAndItsLessonsStillStart)
     EXPECT_EQ(ends, 0);
 }
 
+// A lesson's grade row that a hand edit deleted, doubled or filled with what its columns cannot
+// hold: the chapter's page tells it as a damaged file naming what is wrong, shows the marks of
+// every other lesson and none of that one; the section still starts its lesson, at level 1 when
+// its last level cannot be read, and says nothing more (the lesson tells the damage).
+TEST_F(MenuReadFaults, ADamagedGradeRowIsToldItsLessonStillStartsAndTheOtherMarksShow)
+{
+    MenuForm& menu = *MENUFORM;
+    const std::string damaged = "dbVovevez.mdb is damaged: the grade table of Jane Smith ";
+    const struct {
+        std::string edit;
+        int chapter;
+        std::string wrong;
+        int lesson;   // the lesson whose marks are not drawn
+        int section;  // the section button that starts it, and its part
+        int part;
+        int level;    // the level the lesson starts at
+    } cases[] = {
+        {"DELETE FROM JS01002 WHERE Chapter = 12 AND Lesson = 2", 12, "has no row for chapter 12, lesson 2", 2, 1, 1, 1},
+        {"INSERT INTO JS01002 (Chapter, Lesson, L1R, L1T, LastLevel) VALUES (3, 7, 1, 1, 2)", 3,
+         "has 2 rows for chapter 3, lesson 7", 7, 7, 0, 1},
+        {"UPDATE JS01002 SET LastLevel = NULL WHERE Chapter = 3 AND Lesson = 7", 3,
+         "has no value in column LastLevel for chapter 3, lesson 7", 7, 7, 0, 1},
+        // A count that cannot be read hides that lesson's marks; its last level still starts it.
+        {"UPDATE JS01002 SET L2T = 'ten' WHERE Chapter = 3 AND Lesson = 7", 3,
+         "has a value that column L2T cannot hold for chapter 3, lesson 7", 7, 7, 0, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wrong);
+        if (cnn && cnn->isOpen()) cnn->Close();
+        ASSERT_TRUE(testing::handEdit("CREATE TABLE Kept AS SELECT * FROM JS01002"));
+        ASSERT_TRUE(testing::handEdits({"PRAGMA ignore_check_constraints = ON", c.edit}));
+        DialogScript::clear();
+        starts.clear();
+
+        DialogScript::queueReply(MsgReply::OK);
+        menu.tocbox(c.chapter).click();
+        ASSERT_EQ(DialogScript::shown().size(), 1u);
+        EXPECT_NE(said().find(damaged + c.wrong + "."), std::string::npos) << said();
+        EXPECT_EQ(said().find("JS01002"), std::string::npos) << said();
+        EXPECT_EQ(circlesIn(menu.grades(c.lesson)), 0);
+        EXPECT_EQ(circlesIn(menu.grades(c.lesson == 1 ? 3 : 1)), 8);
+
+        menu.sectButtons(c.section)(c.part).click();
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_EQ(starts.back().lesson, c.lesson);
+        EXPECT_EQ(starts.back().level, c.level);
+        EXPECT_EQ(DialogScript::shown().size(), 1u);
+        EXPECT_EQ(ends, 0);
+
+        // The table as it was, for the next case.
+        if (cnn && cnn->isOpen()) cnn->Close();
+        ASSERT_TRUE(testing::handEdit("DELETE FROM JS01002"));
+        ASSERT_TRUE(testing::handEdit("INSERT INTO JS01002 SELECT * FROM Kept"));
+        ASSERT_TRUE(testing::handEdit("DROP TABLE Kept"));
+    }
+}
+
 }  // namespace
 }  // namespace vovevez

@@ -1,12 +1,20 @@
+#include <QFile>
+#include <QFileInfo>
+
 #include "roster/grade_summaries.h"
 #include "platform/fonts.h"
 #include "roster/grades_form.h"
 #include "sign_in_fixture.h"
+#include "support/hand_edit.h"
 
 namespace vovevez {
 namespace {
 
+using platform::DialogScript;
 using platform::LockType;
+using platform::MsgReply;
+
+std::string said() { return DialogScript::shown().empty() ? "" : DialogScript::shown().back().prompt; }
 
 class GradeSheetWindow : public testing::SignInTest {
 protected:
@@ -150,6 +158,68 @@ TEST_F(GradeSheetWindow, OpenedWithNoChapterItShowsChapterOne)
     grades->Show();
     EXPECT_EQ(CHapLIST, 1);
     EXPECT_EQ(grades->ChapGrades.caption(), "Grades for Chapter 1");
+}
+
+// A lesson's row that a hand edit deleted, doubled or filled with what its columns cannot hold:
+// the sheet tells it as a damaged file naming what is wrong, shows every other lesson's grades and
+// none of that lesson's; a click that would reset a level of that lesson is told and changes
+// nothing.
+TEST_F(GradeSheetWindow, ADamagedLessonIsToldItsCellsStayEmptyAndTheOtherGradesShow)
+{
+    const std::string damaged = "dbVovevez.mdb is damaged: the grade table of Jane Smith ";
+    const struct {
+        std::string edit;
+        std::string wrong;
+        int lesson;  // the damaged lesson, whose cell (level 2 of lesson 4, level 1 of lesson 1) stays empty
+    } cases[] = {
+        {"DELETE FROM JS01002 WHERE Chapter = 3 AND Lesson = 4", "has no row for chapter 3, lesson 4", 4},
+        {"INSERT INTO JS01002 (Chapter, Lesson, L2R, L2T, LastLevel) VALUES (3, 4, 1, 1, 2)",
+         "has 2 rows for chapter 3, lesson 4", 4},
+        {"UPDATE JS01002 SET L2T = NULL WHERE Chapter = 3 AND Lesson = 4", "has no value in column L2T for chapter 3, lesson 4",
+         4},
+        {"UPDATE JS01002 SET L1R = 'five' WHERE Chapter = 3 AND Lesson = 1",
+         "has a value that column L1R cannot hold for chapter 3, lesson 1", 1},
+    };
+    program = "standalone";
+    StudentPW = "JS01002";
+    StudentFirstLast = "Jane Smith";
+    if (cnn && cnn->isOpen()) cnn->Close();
+    ASSERT_TRUE(QFile::copy("dbVovevez.mdb", "whole.mdb"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wrong);
+        if (cnn && cnn->isOpen()) cnn->Close();
+        QFile::remove("dbVovevez.mdb");
+        ASSERT_TRUE(QFile::copy("whole.mdb", "dbVovevez.mdb"));
+        ASSERT_TRUE(testing::handEdits({"PRAGMA ignore_check_constraints = ON", c.edit}));
+        grades.unload();
+        DialogScript::clear();
+
+        CHapLIST = 3;
+        DialogScript::queueReply(MsgReply::OK);
+        EXPECT_TRUE(showGRADES());
+        ASSERT_EQ(DialogScript::shown().size(), 1u);
+        EXPECT_EQ(said(), "The class database " + QFileInfo("dbVovevez.mdb").absoluteFilePath().toStdString() +
+                              " is damaged: the grade table of Jane Smith " + c.wrong + ".");
+        const platform::FlexGrid& grid = grades->FlexGRADES;
+        EXPECT_TRUE(grades->isVisible());
+        EXPECT_EQ(grid.textMatrix(2, 1), c.lesson == 1 ? "" : "5/8=62%");
+        EXPECT_EQ(grid.textMatrix(5, 2), c.lesson == 4 ? "" : "3/4=75%");
+        EXPECT_EQ(grid.textMatrix(1, 0), "Chapter 3");
+
+        // The stand-alone student resets a level of the damaged lesson: nothing is written.
+        const QByteArray before = [] {
+            QFile file("dbVovevez.mdb");
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        DialogScript::queueReply(MsgReply::OK);
+        clickCell(c.lesson, c.lesson == 4 ? 2 : 1);
+        ASSERT_EQ(DialogScript::shown().size(), 2u);
+        EXPECT_NE(said().find(damaged + c.wrong + ".\r\nNothing was changed."), std::string::npos) << said();
+        if (cnn && cnn->isOpen()) cnn->Close();
+        QFile file("dbVovevez.mdb");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
 }
 
 }  // namespace

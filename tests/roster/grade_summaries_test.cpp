@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "platform/dialogs.h"
 #include "roster/current_grade_row.h"
 #include "roster/grade_summaries.h"
 #include "roster_fixture.h"
@@ -10,7 +11,6 @@ namespace {
 using platform::Chr;
 using platform::LockType;
 using platform::Variant;
-using testing::failureOf;
 
 TEST(GradePercent, RoundsHalvesToTheEvenNeighbour)
 {
@@ -74,8 +74,20 @@ TEST_F(GradeSummaries, TheLastLevelOfALessonStartsIt)
     EXPECT_EQ(cnn, first);
     EXPECT_EQ(TABLENAME, "PD01001");
 
+    // A lesson without its row, or whose row holds no level, starts at level 1; the lesson then
+    // tells what is wrong with the table.
     lessonX = 16;
-    EXPECT_EQ(failureOf(GETlastLEVEL), platform::errNoCurrentRecord);
+    level = 5;
+    GETlastLEVEL();
+    EXPECT_EQ(level, 1);
+    lessonX = 1;
+    cnn->Close();
+    auto row = rows("PD01001", gradeRowKey(1, 1), LockType::Pessimistic);
+    row->setField("LastLevel", Variant());
+    row->Update();
+    row->Close();
+    GETlastLEVEL();
+    EXPECT_EQ(level, 1);
 }
 
 // The row read last is used again only while nothing in the file changed: a write through
@@ -204,11 +216,10 @@ TEST_F(GradeSummaries, LevelMarksShowPassedTriedAndUntriedLevels)
     EXPECT_EQ(bars.at(15).log.front(), "circle 200 50 50");
 }
 
-TEST_F(GradeSummaries, LevelMarksTakeEveryRowOfTheLessonInTheTablesOrder)
+TEST_F(GradeSummaries, LevelMarksTellADoubledLessonAndShowTheOthers)
 {
-    // A second row of lesson 2 (made again by a teacher) comes after the first in the table, so
-    // its counts are the ones that show; rows of other chapters and a row without a lesson show
-    // nowhere.
+    // A second row of lesson 2 (made again by hand) is a damaged table: the lesson's marks stay
+    // blank and the damage is told. Rows of other chapters and a row without a lesson show nowhere.
     {
         auto row = rows("PD01001", {}, LockType::Pessimistic);
         const struct {
@@ -225,22 +236,36 @@ TEST_F(GradeSummaries, LevelMarksTakeEveryRowOfTheLessonInTheTablesOrder)
             row->Update();
         }
     }
+    const bool scripted = platform::DialogScript::running();
+    const auto previous = platform::DialogScript::start(
+        [](const platform::ShownDialog& d) { ADD_FAILURE() << "unexpected dialog " << d.prompt; });
     const struct {
         int chapter;
         int lesson;
         std::string marks;
+        std::string told;  // the damage the chapter tells
     } cases[] = {
-        {1, 1, marks({253, 254, 254, 253, 253, 168, 168, 168})},
-        {1, 2, marks({253, 168, 168, 168, 168, 168, 168, 168})},
-        {1, 3, std::string(8, Chr(168)[0])},
-        {2, 3, marks({254, 168, 168, 168, 168, 168, 168, 168})},
-        {2, 2, std::string(8, Chr(168)[0])},
+        {1, 1, marks({253, 254, 254, 253, 253, 168, 168, 168}), "has 2 rows for chapter 1, lesson 2"},
+        {1, 2, std::string(8, ' '), "has 2 rows for chapter 1, lesson 2"},
+        {1, 3, std::string(8, Chr(168)[0]), "has 2 rows for chapter 1, lesson 2"},
+        {2, 3, std::string(8, ' '), "has 2 rows for chapter 2, lesson 3"},
+        {2, 2, std::string(8, Chr(168)[0]), "has 2 rows for chapter 2, lesson 3"},
     };
     for (const auto& c : cases) {
+        platform::DialogScript::clear();
+        platform::DialogScript::queueReply(platform::MsgReply::OK);
         CHapLIST = static_cast<std::int16_t>(c.chapter);
         MINIgrade();
         EXPECT_EQ(gradeBAR[c.lesson], c.marks) << c.chapter << "." << c.lesson;
+        ASSERT_EQ(platform::DialogScript::shown().size(), 1u);
+        EXPECT_NE(platform::DialogScript::shown()[0].prompt.find("is damaged: the grade table of Professor  Devuzudo " + c.told + "."),
+                  std::string::npos)
+            << platform::DialogScript::shown()[0].prompt;
     }
+    if (scripted)
+        platform::DialogScript::start(previous);
+    else
+        platform::DialogScript::stop();
 }
 
 TEST_F(GradeSummaries, TheGradeBarShowsTheCurrentLevel)

@@ -1,0 +1,195 @@
+// Signing in to a class database that a hand edit damaged: a member's grade table without one of
+// its columns or dropped altogether, or his row in his class deleted. The password sign-in and
+// the stand-alone start tell the damage as a damaged file, naming the member but never his
+// password, and sign him in all the same: nobody is turned away, the program goes on, and no
+// second member is made for him. The textbook choice of a member without his row is told and
+// changes nothing; the teacher's page tells a member's damaged grades and goes on.
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/shared_state.h"
+#include "roster/textbook_code.h"
+#include "sign_in_fixture.h"
+#include "teacher_page_fixture.h"
+#include "support/hand_edit.h"
+
+namespace vovevez {
+namespace {
+
+using platform::DialogScript;
+using platform::MsgReply;
+
+const std::string kDamaged = "dbVovevez.mdb is damaged: ";
+
+// The shapes of the damage and what the sign-in says about each ("" nothing).
+struct Damage {
+    std::string edit;
+    std::string told;
+    int members = 2;  // the rows of the default class after the edit
+};
+
+const Damage kSignInDamages[] = {
+    {"ALTER TABLE JS01002 DROP COLUMN LastLevel", "the grade table of Jane Smith has no column LastLevel"},
+    // The column that keeps the member's name: his row in his class names him.
+    {"ALTER TABLE JS01002 DROP COLUMN Chapter", "the grade table of Jane Smith has no column Chapter"},
+    // The column that keeps his member ID: the table's name is his ID.
+    {"ALTER TABLE JS01002 DROP COLUMN Codes", "the grade table of Jane Smith has no column Codes"},
+    {"DROP TABLE JS01002", "the grade table of Jane Smith is missing"},
+};
+
+class DamagedSignIn : public testing::SignInTest {
+protected:
+    void SetUp() override
+    {
+        SignInTest::SetUp();
+        ASSERT_TRUE(QFile::copy("dbVovevez.mdb", "whole.mdb"));
+    }
+
+    // The class database as the fixture made it, then damaged by `edit`; every window unloaded
+    // and nobody signed in, as between two runs of the program.
+    static void damage(const std::string& edit)
+    {
+        platform::unloadAllForms();
+        if (cnn && cnn->isOpen()) cnn->Close();
+        cnn.reset();
+        rs.reset();
+        QFile::remove("dbVovevez.mdb");
+        ASSERT_TRUE(QFile::copy("whole.mdb", "dbVovevez.mdb"));
+        ASSERT_TRUE(testing::handEdit(edit)) << edit;
+        DialogScript::clear();
+        StudentPW = StudentFirstLast = classCODE = studentCODE = "";
+    }
+
+    // Jane, signed in with the menu showing, told `told` once (or nothing), no second member made:
+    // the default class holds `members` rows, as the hand edit left it.
+    void expectJaneSignedIn(const std::string& told, int members)
+    {
+        EXPECT_EQ(ends, 0);
+        ASSERT_TRUE(MENUFORM.isLoaded());
+        EXPECT_TRUE(MENUFORM->isVisible());
+        EXPECT_EQ(StudentPW, "JS01002");
+        EXPECT_EQ(StudentFirstLast, "Jane Smith");
+        EXPECT_EQ(MENUFORM->NameLabel.caption(), "Jane Smith");
+        EXPECT_EQ(classCODE, "01");
+        EXPECT_EQ(studentCODE, "002");
+        if (told.empty()) {
+            EXPECT_EQ(prompts(), std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(prompts().size(), 1u);
+            EXPECT_NE(prompts()[0].find(kDamaged + told + "."), std::string::npos) << prompts()[0];
+            EXPECT_EQ(prompts()[0].find("JS01002"), std::string::npos) << "a member's password shown: " << prompts()[0];
+        }
+        if (cnn && cnn->isOpen()) cnn->Close();
+        EXPECT_EQ(rows("vovevez")->RecordCount(), members);
+        EXPECT_FALSE(QFileInfo::exists("dbVovevez.mdb-journal"));
+        auto connection = std::make_shared<platform::Connection>();
+        connection->Open(strCNN);
+        for (const std::string& table : platform::Catalog(connection).tableNames())
+            EXPECT_NE(table.substr(2), "01003") << "a second member's grade table " << table;
+    }
+};
+
+TEST_F(DamagedSignIn, APasswordSignInTellsTheDamageAndSignsTheMemberIn)
+{
+    std::vector<Damage> damages(std::begin(kSignInDamages), std::end(kSignInDamages));
+    // His row in his class, which the sign-in reads for his textbook.
+    damages.push_back({"DELETE FROM vovevez WHERE Password = 'JS01002'", "the class vovevez has no member row for Jane Smith", 1});
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.edit);
+        damage(d.edit);
+        HIDEALL();
+        LOGIN->Show();
+        LOGIN->FrameHasPW.setVisible(true);
+        DialogScript::queueReply(MsgReply::OK);
+        signIn("JS01002");
+        expectJaneSignedIn(d.told, d.members);
+        EXPECT_FALSE(LOGIN.isLoaded() && LOGIN->isVisible());
+    }
+}
+
+class DamagedStandaloneStart : public DamagedSignIn {
+protected:
+    std::string mode() const override { return "standalone"; }
+};
+
+TEST_F(DamagedStandaloneStart, TheStartTellsTheDamageAndSignsTheStudentIn)
+{
+    std::vector<Damage> damages(std::begin(kSignInDamages), std::end(kSignInDamages));
+    // His row in the default class is not needed to sign him in.
+    damages.push_back({"DELETE FROM vovevez WHERE Password = 'JS01002'", "", 1});
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.edit);
+        damage(d.edit);
+        if (!d.told.empty()) DialogScript::queueReply(MsgReply::OK);
+        platform::runHandler("Startup", "Main", [] {
+            HIDEALL();
+            doPRELIMS();
+        });
+        EXPECT_FALSE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible()) << "the names page, for a second member";
+        expectJaneSignedIn(d.told, d.members);
+    }
+}
+
+TEST_F(DamagedSignIn, ATextbookChosenByAMemberWithoutHisRowIsToldAndChangesNothing)
+{
+    signIn("JS01002");
+    ASSERT_TRUE(MENUFORM->isVisible());
+    if (cnn && cnn->isOpen()) cnn->Close();
+    ASSERT_TRUE(testing::handEdit("DELETE FROM vovevez WHERE Password = 'JS01002'"));
+    const std::vector<std::string> before = [this] {
+        std::vector<std::string> texts;
+        for (auto members = rows("vovevez"); !members->isEOF(); members->MoveNext())
+            texts.push_back(members->Fields("Password").str() + " " + members->Fields("TextBook").str());
+        return texts;
+    }();
+    DialogScript::clear();
+    DialogScript::queueReply(MsgReply::OK);
+    v = "003";
+    setTextBookCode();
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_NE(prompts()[0].find(kDamaged + "the class vovevez has no member row for Jane Smith.\r\nNothing was changed."),
+              std::string::npos)
+        << prompts()[0];
+    EXPECT_EQ(ends, 0);
+    std::vector<std::string> after;
+    for (auto members = rows("vovevez"); !members->isEOF(); members->MoveNext())
+        after.push_back(members->Fields("Password").str() + " " + members->Fields("TextBook").str());
+    EXPECT_EQ(after, before);
+}
+
+using DamagedTeacherPage = testing::TeacherPage;
+
+// The teacher sees the grades of a member one of whose lessons lost its row: the damage is told,
+// the other lessons' grades show, and the page goes on. A member whose grade table no longer keeps
+// his member ID is not deleted with it: nothing tells that the table is his.
+TEST_F(DamagedTeacherPage, AMembersDamagedGradesAreToldAndThePageGoesOn)
+{
+    LoginForm& login = *LOGIN;
+    gradeJaneInChapterThree();
+    if (cnn && cnn->isOpen()) cnn->Close();
+    ASSERT_TRUE(testing::handEdit("DELETE FROM JS01002 WHERE Chapter = 3 AND Lesson = 4"));
+    clickMember(1);
+    CHapLIST = 3;
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdSeeGrades.click();
+    EXPECT_NE(said().find(kDamaged + "the grade table of Jane Smith has no row for chapter 3, lesson 4."), std::string::npos)
+        << said();
+    EXPECT_TRUE(grades->isVisible());
+    EXPECT_EQ(grades->FlexGRADES.textMatrix(2, 1), "5/8=62%");
+    EXPECT_EQ(StudentPW, "JS01002");
+    EXPECT_TRUE(login.FrameMENU.isVisible());
+
+    if (cnn && cnn->isOpen()) cnn->Close();
+    ASSERT_TRUE(testing::handEdit("ALTER TABLE JS01002 DROP COLUMN Codes"));
+    clickMember(1);
+    DialogScript::queueReply(MsgReply::Yes);
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdDeleteStudent.click();
+    EXPECT_EQ(said(), "table NOT found !!!");
+    EXPECT_EQ(rows("vovevez")->RecordCount(), 2);
+    EXPECT_EQ(rows("JS01002")->RecordCount(), 299);
+    EXPECT_EQ(ends, 0);
+}
+
+}  // namespace
+}  // namespace vovevez
