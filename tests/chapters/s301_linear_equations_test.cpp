@@ -430,7 +430,9 @@ const SolutionCase solutions[] = {
      {"-5x=15x", "Conditional: x appears in the last equation. Example x=2/3",
       "Identity: No x appears in last equation. Last equation is true. Example:", "0=0",
       "Contradiction. No x appears in last equation. Last equation is false.", "Example: 0=4.",
-      "-5x=15x Conditional: x appears in the last equation. Example x=2/3", "-5x-15x=0", "-20x=0", "-20 0",
+      // The first worked line is the problem itself, drawn with the bar under it, which the
+      // closing definition keeps clear of: it goes down a row.
+      "-5x=15x", "-5x-15x=0  Conditional: x appears in the last equation. Example x=2/3", "-20x=0", "-20 0",
       "-20 -20", "x=", "x = 0", "conditional"},
      {"Collect the x terms on the left side. Transpose.", "Combine on the left side.",
       "Divide by the coefficient of x.", "There is only 1 solution. ",
