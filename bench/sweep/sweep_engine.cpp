@@ -36,6 +36,7 @@
 #include "sweep/answer_typing.h"
 #include "sweep/graph_answering.h"
 #include "sweep/problem_records.h"
+#include "sweep/readable_drawing.h"
 
 namespace vovevez::sweep {
 
@@ -237,11 +238,13 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     outcome.solutionMicros = std::chrono::duration<double, std::micro>(Clock::now() - t3).count();
     outcome.steps = steps;
     if (platform::activeWaitCount() != 0) outcome.failure = "the worked solution left a wait behind";
+    else outcome.failure = textThroughTheStatement();
     if (recorder) {
         const std::string failure = recorder->addSteps();
         if (outcome.failure.empty()) outcome.failure = failure;
         outcome.record = recorder->record();
     }
+    if (outcome.failure.empty()) outcome.failure = answerPastItsBox();
     return outcome;
 }
 

@@ -13,8 +13,11 @@
 #include "core/shared_state.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
+#include "render/kept_scalars.h"
 #include "render/math_text_printer.h"
 #include "render/shown_text.h"
+#include "render/statement_area.h"
+#include "render/word_hyphen.h"
 
 namespace vovevez::boxes {
 
@@ -70,7 +73,7 @@ void printOverlined(MathTextPrinter& p, const std::string& text)
 }
 
 // The backslash as "/", braces as square brackets (never overlined), the hard blank as a blank,
-// and "+" and "-" with a blank on each side.
+// and "+" and "-" with a blank on each side, except a hyphen between two words.
 bool replacedSigns(MathTextPrinter& p)
 {
     if (is("\\")) {
@@ -82,6 +85,8 @@ bool replacedSigns(MathTextPrinter& p)
     } else if (is("`")) {
         p.put(" ");
         overline(p, styleOf(p).hardBlankBarAsGrave ? "`" : " ");
+    } else if (is("-") && render::isWordHyphen(v3, i, nullptr)) {
+        printOverlined(p, khr);
     } else if (is("-") || is("+")) {
         printOverlined(p, " " + khr + " ");
     } else {
@@ -224,22 +229,71 @@ void printLine(AnswerPrinter& p)
 
 }  // namespace
 
-void drawAnswerPicture(platform::PictureBox& box, const AnswerPictureStyle& style)
+namespace {
+
+// Draws the text in `v` on `surface`, whose words wrap against `outerWidth` where the style says so.
+void drawOn(platform::DrawingSurface& surface, double outerWidth, const AnswerPictureStyle& style)
 {
     render::RenderProfile profile;
     profile.normalSize = style.textSize;
     profile.smallSize = style.scriptSize;
     profile.sizesFollowFSF = false;
-    profile.outerWidth = box.width();
+    profile.outerWidth = outerWidth;
     render::PrintPositions at;
-    AnswerPrinter p(box, profile, at, style);
+    AnswerPrinter p(surface, profile, at, style);
     if (v.find('/') != std::string::npos) printFraction(p);
     else printLine(p);
 
     p.newLine();
     w = "";
-    box.FontSize = style.closingSize;
+    surface.FontSize = style.closingSize;
     RADical = 0;
+}
+
+// A surface that nobody sees, on which the answer is laid out to learn how far it reaches.
+class ScratchPicture : public platform::DrawingSurface {
+public:
+    void takeOver(const platform::PictureBox& box)
+    {
+        if (surfaceWidthTwips() != box.surfaceWidthTwips() || surfaceHeightTwips() != box.surfaceHeightTwips())
+            resizeSurface(box.surfaceWidthTwips(), box.surfaceHeightTwips());
+        setTextPainted(false);
+        Cls();
+        FontName = box.FontName;
+        FontSize = box.FontSize;
+        FontBold = box.FontBold;
+        FontItalic = box.FontItalic;
+        FontUnderline = box.FontUnderline;
+        FontStrikethru = box.FontStrikethru;
+        ForeColor = box.ForeColor;
+    }
+};
+
+}  // namespace
+
+void drawAnswerPicture(platform::PictureBox& box, const AnswerPictureStyle& style)
+{
+    drawOn(box, box.width(), style);
+}
+
+AnswerReach answerPictureReach(const platform::PictureBox& box, double outerWidth, const AnswerPictureStyle& style)
+{
+    const render::KeptScalars kept;
+    static ScratchPicture scratch;
+    scratch.takeOver(box);
+    drawOn(scratch, outerWidth, style);
+    kept.restore();
+    AnswerReach reach;
+    bool any = false;
+    for (const platform::DrawOp& op : scratch.drawRecord()) {
+        const auto area = render::areaOf(op);
+        if (!area) continue;
+        reach.left = any ? std::min(reach.left, area->left) : area->left;
+        reach.right = any ? std::max(reach.right, area->right) : area->right;
+        reach.bottom = any ? std::max(reach.bottom, area->bottom) : area->bottom;
+        any = true;
+    }
+    return reach;
 }
 
 }  // namespace vovevez::boxes

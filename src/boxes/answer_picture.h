@@ -30,4 +30,15 @@ struct AnswerPictureStyle {
 // the closing size in the box, `RADical` = 0 and `w` empty.
 void drawAnswerPicture(platform::PictureBox& box, const AnswerPictureStyle& style);
 
+// How far the drawing of the text in `v` reaches, in the box's units: its leftmost and rightmost x
+// and its lowest y (all 0 when it shows nothing).
+struct AnswerReach {
+    double left = 0, right = 0, bottom = 0;
+};
+
+// The reach of the text in `v` drawn as drawAnswerPicture would draw it into `box`, were the box
+// `outerWidth` wide (words wrap against that width where the style says so). Draws nothing and
+// leaves every shared value as it was.
+AnswerReach answerPictureReach(const platform::PictureBox& box, double outerWidth, const AnswerPictureStyle& style);
+
 }  // namespace vovevez::boxes

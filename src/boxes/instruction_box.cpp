@@ -5,6 +5,7 @@
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 #include "render/shown_text.h"
+#include "render/word_hyphen.h"
 
 namespace vovevez {
 
@@ -115,6 +116,9 @@ void drawCharacter(platform::PictureBox& box, std::int32_t position)
         radicandBar(box);
         put(box, A);
         restoreNameAndSize(box);
+    } else if (A == "-" && render::isWordHyphen(v, position, nullptr)) {
+        radicandBar(box);
+        put(box, A);
     } else if (A == "-") {
         box.CurrentX += 0.6 * box.TextWidth(".");
         put(box, "-");

@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "render/math_text_printer.h"
 #include "render/shown_text.h"
+#include "render/word_hyphen.h"
 
 namespace vovevez {
 
@@ -82,14 +83,14 @@ bool colourSpans(MathTextPrinter& p)
     return false;
 }
 
-// Signs drawn as other text: the backslash as "/", "=" and "-" with a blank after them, the hard
-// blank as a blank.
+// Signs drawn as other text: the backslash as "/", "=" and "-" with a blank after them (not a
+// hyphen between two words), the hard blank as a blank.
 bool spacedSigns(MathTextPrinter& p)
 {
     if (is("\\")) p.put("/");
     else if (is("=")) p.put("= ");
     else if (is("`")) p.put(" ");
-    else if (is("-")) p.put("- ");
+    else if (is("-")) p.put(render::isWordHyphen(v3, i, Color == "yes" ? "Xbr" : nullptr) ? "-" : "- ");
     else return false;
     return true;
 }

@@ -5,7 +5,9 @@
 // profile, so the problem box and the big window can never drift apart.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,9 @@ public:
     // Saves and restores the font name and the size (whole points).
     void saveFont();
     void restoreFont();
+
+    // The drawing record's entry of the bar under the problem statement, once this call drew it.
+    std::optional<std::size_t> problemBarOp;
 
     // Values local to one call: the last tall left parenthesis.
     std::int32_t pbxNUM = 0;

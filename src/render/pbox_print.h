@@ -23,6 +23,11 @@ void BIGpboxprintPlain();
 // nothing and leaves every shared variable as it was.
 double PBOXtextWidth();
 
+// How far down PBOXprint would move the print row for the text in `v` at the font scale FSF (the
+// distance from the row it starts on to the row it leaves for the next call), the text drawn as one
+// line. Draws nothing and leaves every shared variable as it was.
+double PBOXrowAdvance();
+
 // Print position between calls.
 void NEXTO();
 void prevLINE();

@@ -6,6 +6,7 @@
 
 #include "core/shared_state.h"
 #include "lesson/lesson_face.h"
+#include "render/kept_scalars.h"
 #include "render/math_text_printer.h"
 #include "render/pbox_print.h"
 
@@ -16,27 +17,6 @@ namespace {
 using render::MathTextPrinter;
 using render::PrintPositions;
 using render::RenderProfile;
-
-// Every scalar of the shared state, kept by value.
-struct SharedScalars {
-#define VOVEVEZ_KEEP(type, name) type name = vovevez::name;
-#define VOVEVEZ_KEEP_TEXT(name) VOVEVEZ_KEEP(VOVEVEZ_TYPE_TEXT, name)
-#define VOVEVEZ_KEEP_I16(name) VOVEVEZ_KEEP(VOVEVEZ_TYPE_I16, name)
-#define VOVEVEZ_KEEP_I32(name) VOVEVEZ_KEEP(VOVEVEZ_TYPE_I32, name)
-#define VOVEVEZ_KEEP_SNG(name) VOVEVEZ_KEEP(VOVEVEZ_TYPE_SNG, name)
-#define VOVEVEZ_KEEP_DBL(name) VOVEVEZ_KEEP(VOVEVEZ_TYPE_DBL, name)
-#define VOVEVEZ_KEEP_ANY(name) VOVEVEZ_KEEP(VOVEVEZ_TYPE_ANY, name)
-#define VOVEVEZ_KEEP_BOOL(name) VOVEVEZ_KEEP(VOVEVEZ_TYPE_BOOL, name)
-    VOVEVEZ_SHARED_SCALARS(VOVEVEZ_KEEP_TEXT, VOVEVEZ_KEEP_I16, VOVEVEZ_KEEP_I32, VOVEVEZ_KEEP_SNG,
-                           VOVEVEZ_KEEP_DBL, VOVEVEZ_KEEP_ANY, VOVEVEZ_KEEP_BOOL)
-
-    void restore() const
-    {
-#define VOVEVEZ_PUT_BACK(name) vovevez::name = name;
-        VOVEVEZ_SHARED_SCALARS(VOVEVEZ_PUT_BACK, VOVEVEZ_PUT_BACK, VOVEVEZ_PUT_BACK, VOVEVEZ_PUT_BACK,
-                               VOVEVEZ_PUT_BACK, VOVEVEZ_PUT_BACK, VOVEVEZ_PUT_BACK)
-    }
-};
 
 // A surface as tall as the problem box and wide enough that no line wraps on it.
 class ScratchSurface : public platform::DrawingSurface {
@@ -50,9 +30,45 @@ public:
 
 }  // namespace
 
+namespace {
+
+// Draws the text in `v` with the problem box's engine, profile and font on a scratch surface as
+// wide as the problem box and as tall as it needs, from the row `at.pbY`; every shared value is
+// put back after.
+void drawOnScratch(PrintPositions& at)
+{
+    const render::KeptScalars kept;
+    static ScratchSurface scratch;
+    const auto& box = LFface->pbox;
+    if (scratch.drawRecord().size() > 4000) scratch.Cls();
+    scratch.FontName = box.FontName;
+    scratch.FontBold = box.FontBold;
+    scratch.FontItalic = box.FontItalic;
+    RenderProfile profile;
+    profile.outerWidth = box.width();
+    profile.problemBar = false;
+    at.PBOXTH = PBOXTH;
+    // An empty text only moves on from where the pen stands.
+    scratch.CurrentX = at.pbX;
+    scratch.CurrentY = at.pbY;
+    MathTextPrinter(scratch, profile, at).print();
+    kept.restore();
+}
+
+}  // namespace
+
+double PBOXrowAdvance()
+{
+    PrintPositions at;
+    at.pbX = pbX;
+    at.pbY = 0;
+    drawOnScratch(at);
+    return at.pbY;
+}
+
 double PBOXtextWidth()
 {
-    const SharedScalars kept;
+    const render::KeptScalars kept;
     static ScratchSurface scratch;
     const auto& box = LFface->pbox;
     // What the scratch surface shows is never looked at; it is cleared only now and then, to keep

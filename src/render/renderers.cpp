@@ -1,12 +1,19 @@
 // PBOXprint and BIGpboxprint: the one math-text engine on the problem box and on the big-problem
 // window, with each surface's sizes and print position.
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 #include "core/shared_state.h"
 #include "lesson/big_pbox_form.h"
 #include "lesson/lesson_face.h"
 #include "platform/handlers.h"
+#include "platform/runtime.h"
+#include "render/kept_scalars.h"
 #include "render/math_text_printer.h"
 #include "render/pbox_print.h"
 #include "render/shown_text.h"
+#include "render/statement_area.h"
 
 namespace vovevez {
 
@@ -14,13 +21,11 @@ using render::MathTextPrinter;
 using render::PrintPositions;
 using render::RenderProfile;
 
-void PBOXprint()
+namespace {
+
+// The problem box's print position and rows as the shared state holds them between calls.
+PrintPositions problemBoxPositions()
 {
-    platform::FailureScope scope("PBOXprint", {{"v", v}, {"CENTER", CENTER}, {"pbX", pbX}, {"pbY", pbY}});
-    const render::ShownTextScope shown(render::ShownIn::pbox, v, Color == "yes");
-    auto& box = LFface->pbox;
-    RenderProfile profile;
-    profile.outerWidth = box.width();
     PrintPositions at;
     at.pbX = pbX;
     at.pbY = pbY;
@@ -32,7 +37,72 @@ void PBOXprint()
     at.pbySIGN = pbySIGN;
     at.pbyDEN = pbyDEN;
     at.pboxlastY = pboxlastY;
-    MathTextPrinter(box, profile, at).print();
+    return at;
+}
+
+// A surface of the problem box's size that nobody sees, on which a line is laid out to learn where
+// it would be drawn.
+class LayoutScratch : public platform::DrawingSurface {
+public:
+    void takeOver(const platform::DrawingSurface& box)
+    {
+        if (surfaceWidthTwips() != box.surfaceWidthTwips() || surfaceHeightTwips() != box.surfaceHeightTwips())
+            resizeSurface(box.surfaceWidthTwips(), box.surfaceHeightTwips());
+        setTextPainted(false);
+        // What the surface shows is never looked at; it is cleared only now and then, to keep its
+        // record short.
+        if (drawRecord().size() > 4000) Cls();
+        FontName = box.FontName;
+        FontSize = box.FontSize;
+        FontBold = box.FontBold;
+        FontItalic = box.FontItalic;
+        FontUnderline = box.FontUnderline;
+        FontStrikethru = box.FontStrikethru;
+        ForeColor = box.ForeColor;
+        DrawWidth = box.DrawWidth;
+    }
+};
+
+// Where the text in `v` is drawn when printed from the current print position, and the height of
+// its rows: laid out on the scratch surface, with every shared value put back.
+std::vector<render::Area> layOut(const platform::DrawingSurface& box, const RenderProfile& profile, double& rowHeight)
+{
+    const render::KeptScalars kept;
+    static LayoutScratch scratch;
+    scratch.takeOver(box);
+    const std::size_t first = scratch.drawRecord().size();
+    PrintPositions at = problemBoxPositions();
+    MathTextPrinter(scratch, profile, at).print();
+    rowHeight = at.PBOXTH;
+    kept.restore();
+    return render::areasOf(scratch.drawRecord(), first);
+}
+
+}  // namespace
+
+void PBOXprint()
+{
+    platform::FailureScope scope("PBOXprint", {{"v", v}, {"CENTER", CENTER}, {"pbX", pbX}, {"pbY", pbY}});
+    const render::ShownTextScope shown(render::ShownIn::pbox, v, Color == "yes");
+    auto& box = LFface->pbox;
+    RenderProfile profile;
+    profile.outerWidth = box.width();
+    const bool statement = v == PROBLEM;
+    // A line that would be drawn through the statement or the bar under it goes down below them
+    // (only a line that starts above the solution's first row can cross them).
+    if (!statement && box.scaleMode() == platform::ScaleMode::Twips) {
+        if (const auto area = render::statementArea(box); area && pbY < area->firstRow) {
+            double rowHeight = 0;
+            const std::vector<render::Area> line = layOut(box, profile, rowHeight);
+            pbY = platform::CLng(render::rowClearOfStatement(*area, line, pbY,
+                                                             render::areasOf(box.drawRecord(), area->end), rowHeight,
+                                                             box.ScaleHeight()));
+        }
+    }
+    const std::size_t first = box.drawRecord().size();
+    PrintPositions at = problemBoxPositions();
+    MathTextPrinter printer(box, profile, at);
+    printer.print();
     pbX = platform::CLng(at.pbX);
     pbY = platform::CLng(at.pbY);
     pbX0 = platform::CLng(at.pbX0);
@@ -43,6 +113,7 @@ void PBOXprint()
     pbySIGN = platform::CLng(at.pbySIGN);
     pbyDEN = platform::CLng(at.pbyDEN);
     pboxlastY = platform::CLng(at.pboxlastY);
+    if (statement && printer.problemBarOp) render::rememberStatement(box, first, *printer.problemBarOp, at.pbY);
 }
 
 double problemBoxColumnX(const std::string& code)

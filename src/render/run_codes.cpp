@@ -7,6 +7,7 @@
 #include "core/shared_state.h"
 #include "platform/runtime.h"
 #include "render/math_text_printer.h"
+#include "render/word_hyphen.h"
 
 namespace vovevez::render {
 
@@ -360,12 +361,17 @@ bool symbols(MathTextPrinter& p)
 }
 
 // Relation signs of the symbol font (less-or-equal, greater-or-equal, infinity, not-equal) and
-// the plain "+" and "-", each with a little room on both sides.
+// the plain "+" and "-", each with a little room on both sides; a hyphen between two words is no
+// sign and stands close to its letters.
 bool paddedSigns(MathTextPrinter& p)
 {
     auto& box = p.box();
     const bool relation = is("\xA3") || is("\xB3") || is("\xA5") || is("\xB9");
     if (!relation && !is("-") && !is("+")) return false;
+    if (is("-") && isWordHyphen(v3, i, Color == "yes" ? "Xbg!" : nullptr)) {
+        plain(p, khr);
+        return true;
+    }
     if (relation) {
         prevFONTname = box.FontName;
         box.FontName = "symbol";

@@ -50,7 +50,6 @@ TEST_F(AnswerBoxTest, BesideAGraphWithTheEntryHiddenTheFrameMovesToTheProblemBox
 TEST_F(AnswerBoxTest, ALongAnswerWidensTheBoxUnlessItIsAFraction)
 {
     const std::string longAnswer = "x = 123456789012345678901234567890";
-    const std::string longFraction = "123456789012345678901234567890/7";
     struct Case {
         std::string ans;
         std::string text;
@@ -61,7 +60,7 @@ TEST_F(AnswerBoxTest, ALongAnswerWidensTheBoxUnlessItIsAFraction)
         {"12", "12", 3495, 4095},
         {longAnswer, longAnswer, 0, 0},
         {longAnswer, "Click on see all steps for correct answer.", 0, 0},  // ANS decides, not v
-        {longFraction, longFraction, 3495, 4095},
+        {"1234567/7", "1234567/7", 3495, 4095},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ans);
@@ -143,6 +142,56 @@ TEST_F(AnswerBoxTest, AFractionIsStackedAndCentred)
     }
 }
 
+// How far the drawing reaches: leftmost, rightmost and lowest of what shows.
+struct Reach {
+    double left = 1e9, right = 0, bottom = 0;
+};
+Reach reachOf(const platform::DrawingSurface& box)
+{
+    Reach reach;
+    for (const DrawOp& op : box.drawRecord()) {
+        if (op.kind == DrawKind::Text) {
+            if (op.text.find_first_not_of(' ') == std::string::npos) continue;
+            reach = {std::min(reach.left, op.x), std::max(reach.right, op.x + op.width),
+                     std::max(reach.bottom, op.y + op.height)};
+        } else {
+            reach = {std::min({reach.left, op.x, op.x2}), std::max({reach.right, op.x, op.x2}),
+                     std::max({reach.bottom, op.y, op.y2})};
+        }
+    }
+    return reach;
+}
+
+// Answers whose drawing is wider than their plain measure (the room around signs, the box's
+// border) or than the words a fraction is centred in show whole: the box and its frame widen
+// until the drawing lies inside the box, and a fraction starts at the box's left edge.
+TEST_F(AnswerBoxTest, TheWholeAnswerLiesInsideTheBox)
+{
+    const std::string cubes = "(n+1)(n\x1E" "2\x1F-n+1)(n-1)(n\x1E" "2\x1F+n+1)";
+    const std::string points = "(0,-6),(-4,0),(-3,0),x=2,x=-1,y=1";
+    const std::string fraction = "123456789012345678901234567890/7";
+    for (bool besideTheGraph : {false, true}) {
+        win().graph.setVisible(besideTheGraph);
+        win().SBOX.setVisible(!besideTheGraph);
+        for (const std::string& text : {cubes, points, fraction}) {
+            SCOPED_TRACE(text + (besideTheGraph ? " beside the graph" : ""));
+            ANS = text;
+            answer(text);
+            const Reach reach = reachOf(ansbox());
+            EXPECT_GE(reach.left, 0);
+            EXPECT_LE(reach.right, ansbox().ScaleWidth());
+            EXPECT_LE(reach.bottom, ansbox().ScaleHeight());
+            EXPECT_GT(ansbox().width(), 3495);
+            EXPECT_DOUBLE_EQ(win().ANSBOXFrame.width(), ansbox().width() + 500);
+            // Beside the graph the frame keeps its right end at the problem box's right edge.
+            if (besideTheGraph) EXPECT_DOUBLE_EQ(win().ANSBOXFrame.left(), win().pbox.width() - ansbox().width());
+            else EXPECT_DOUBLE_EQ(win().ANSBOXFrame.left(), win().SboxFrame.left());
+        }
+    }
+    win().graph.setVisible(false);
+    win().SBOX.setVisible(true);
+}
+
 TEST_F(AnswerBoxTest, CharactersOfTheSubset)
 {
     struct Case {
@@ -152,6 +201,8 @@ TEST_F(AnswerBoxTest, CharactersOfTheSubset)
     const Case cases[] = {
         {"x+1", "x + 1 "},
         {"x-1", "x - 1 "},
+        {"ninety-seven ", "ninety-seven  "},  // a hyphen between words is no sign
+        {"kj-hm", "kj - hm "},
         {"a\\b", "a/b "},
         {"{x}", "[x] "},
         {"2*", "2\xBA "},
@@ -244,7 +295,8 @@ TEST_F(AnswerBoxTest, TheDegreeSignIsOverlinedAsWideAsTheStar)
 
 TEST_F(AnswerBoxTest, WordWrapAgainstTheOuterWidthStartsTheLineWithItsBlank)
 {
-    const std::string sentence = "Click on see all steps for correct answer.";
+    // Two words, so that the wrapped text still fits the box's two rows.
+    const std::string sentence = "Click on";
     ANS = "1";
     answer(sentence);
     const double end = wordRun("Click", ansbox()).x2;

@@ -123,6 +123,9 @@ TEST_F(InstructionBoxTest, MinusIsPaddedBothSides)
     const double dot = LF->Mbox.TextWidth(".");
     EXPECT_NEAR(textRun("-").x - textRun("a").x2, 0.6 * dot, 1e-9);
     EXPECT_NEAR(textRun("b").x - textRun("-").x2, 0.6 * dot, 1e-9);
+    // A hyphen between words is no sign.
+    draw("the ten-thousandths place");
+    EXPECT_NEAR(textRun("-").x - textRun("n").x2, 0, 1e-9);
 }
 
 TEST_F(InstructionBoxTest, WrapsAtBlanksAndEarlierBesideTheTypeDisplay)

@@ -49,6 +49,7 @@ TEST_F(MessageBoxTest, CharactersOfTheSubset)
     };
     const Case cases[] = {
         {"x-1", "  x- 1 "},
+        {"a non-zero digit", "  a non-zero digit "},  // a hyphen between words is no sign
         {"x=1", "  x= 1 "},
         {"a\\b", "  a/b "},
         {"2*", "  2\xBA "},

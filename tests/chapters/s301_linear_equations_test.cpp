@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -415,22 +416,22 @@ const SolutionCase solutions[] = {
      {"Transpose the constant term to the right side.", "Combine the constants on the right side.",
       "Divide both sides by the coefficient of x.", "Divide and round to the nearest tenth.",
       "The nearest tenth means, exactly 1 digit after the decimal."}},
-    // The closing definition is printed on the row of the first worked line.
+    // The closing definition is drawn again over its own row of the list.
     {8, 6, 806, "-3x+14=12+5(15x+15)",
-     {"-3x+14=12+5(15x+15)", "Conditional: x appears in the last equation. Example x=2/3",
+     {"-3x+14=12+5(15x+15)", "Conditional: x appears in the last equation. Example x=2/3  Conditional: x appears in the last equation. Example x=2/3",
       "Identity: No x appears in last equation. Last equation is true. Example:", "0=0",
       "Contradiction. No x appears in last equation. Last equation is false.", "Example: 0=4.",
-      "-3x+14=12+5(15x+15)  Conditional: x appears in the last equation. Example x=2/3", "-3x+14=12+75x+75",
+      "-3x+14=12+5(15x+15)", "-3x+14=12+75x+75",
       "-3x-75x=12+75-14", "-78x=73", "x=73/-78", "x = -73/78", "conditional"},
      {"Clear the parentheses.", "Collect the variable terms on the left and the constants on the right.",
       "Combine on the left and on the right.", "Divide both sides by the coefficient of x.",
       "Solving the equation we get only 1 solution. Therefore the original equation is a conditional one.",
       "The equation is true only on the condition that x=-73\\78. The original equation is a conditional."}},
     {8, 10, 810, "-5x=15x",
-     {"-5x=15x", "Conditional: x appears in the last equation. Example x=2/3",
+     {"-5x=15x", "Conditional: x appears in the last equation. Example x=2/3  Conditional: x appears in the last equation. Example x=2/3",
       "Identity: No x appears in last equation. Last equation is true. Example:", "0=0",
       "Contradiction. No x appears in last equation. Last equation is false.", "Example: 0=4.",
-      "-5x=15x Conditional: x appears in the last equation. Example x=2/3", "-5x-15x=0", "-20x=0", "-20 0",
+      "-5x=15x", "-5x-15x=0", "-20x=0", "-20 0",
       "-20 -20", "x=", "x = 0", "conditional"},
      {"Collect the x terms on the left side. Transpose.", "Combine on the left side.",
       "Divide by the coefficient of x.", "There is only 1 solution. ",
@@ -498,31 +499,38 @@ TEST_F(LinearEquationsTest, LevelFourProductsSurviveTheAnswerBox)
     EXPECT_EQ(cleanRows[1], "-12x+6=-2-16-4x");  // k1 = 3 times -4x + 2
 }
 
-TEST_F(LinearEquationsTest, LevelEightClosingDefinitionStandsOnTheFirstWorkedRow)
+// The definition that applies is drawn again, in red, over its own row of the list: each piece of
+// the closing step's drawing lands exactly on the same piece drawn in black by the list, so it
+// crosses no worked line (type 10 prints the problem again as its first worked line).
+TEST_F(LinearEquationsTest, LevelEightClosingDefinitionIsMarkedOnItsOwnRowOfTheList)
 {
-    for (const std::int32_t type : {1, 3, 6}) {
+    std::set<std::string> kinds;
+    for (const std::int32_t type : {1, 3, 4, 6, 7, 10}) {
         build(a301, 8, type, 800 + type);
         play(howtoa301);
-        const std::string definition = ANS == "conditional"  ? "Conditional: x appears"
-                                       : ANS == "identity"   ? "Identity: No x appears"
-                                                             : "Contradiction. No x appears";
-        // The rows' tops and texts in the order first drawn; the first worked line stands on the
-        // row after the last definition's.
-        std::vector<std::pair<double, std::string>> rows;
-        for (const platform::DrawOp& op : LF->pbox.drawRecord()) {
-            if (op.kind != platform::DrawKind::Text) continue;
-            auto row = std::find_if(rows.begin(), rows.end(), [&op](const auto& r) { return r.first == op.y; });
-            if (row == rows.end()) rows.emplace_back(op.y, op.text);
-            else row->second += op.text;
+        kinds.insert(ANS);
+        // The pieces as drawn, without the blanks between them.
+        const std::string definition = ANS == "conditional"  ? "Conditional:xappearsinthelastequation."
+                                       : ANS == "identity"   ? "Identity:Noxappearsinlastequation."
+                                                             : "Contradiction.Noxappearsinlastequation.";
+        ASSERT_GE(steps.size(), 2u) << type;
+        const platform::DrawRecord& record = LF->pbox.drawRecord();
+        std::string closing;
+        for (std::size_t n = steps[steps.size() - 2].boxRuns; n < steps.back().boxRuns; ++n) {
+            const platform::DrawOp& op = record[n];
+            if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
+            closing += op.text;
+            EXPECT_EQ(op.color, platform::RGB(255, 0, 0)) << type << ": " << op.text;
+            const auto twin = std::find_if(record.begin() + static_cast<std::ptrdiff_t>(statementRuns),
+                                           record.begin() + static_cast<std::ptrdiff_t>(n), [&op](const auto& other) {
+                                               return other.kind == platform::DrawKind::Text && other.text == op.text &&
+                                                      other.x == op.x && other.y == op.y && other.color == 0;
+                                           });
+            EXPECT_TRUE(twin != record.begin() + static_cast<std::ptrdiff_t>(n)) << type << ": " << op.text;
         }
-        const auto last = std::find_if(rows.begin(), rows.end(), [](const auto& r) {
-            return r.second.find("Example: 0=4.") != std::string::npos;
-        });
-        ASSERT_TRUE(last != rows.end() && last + 1 != rows.end()) << type;
-        const double firstWorkedRow = (last + 1)->first;
-        ASSERT_GE(firstWorkedRow, 0) << type;
-        EXPECT_EQ(runOf(definition).y, firstWorkedRow) << type;
+        EXPECT_EQ(closing.rfind(definition, 0), 0u) << type << ": " << closing;
     }
+    EXPECT_EQ(kinds, (std::set<std::string>{"conditional", "identity", "contradiction"}));
 }
 
 TEST_F(LinearEquationsTest, ALevelOutsideTheSectionOnlyHidesTheButton)

@@ -3,6 +3,7 @@
 // i before or after the radical, and the worked solutions with the table of squares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -145,7 +146,7 @@ TEST_F(NegativeRootsTest, SquaresTableWithTheRedRow)
     for (const std::string& row : redPieces())
         if (!row.empty()) red.push_back(row);
     EXPECT_EQ(red, (std::vector<std::string>{"72=49"}));
-    EXPECT_TRUE(hasRow("\xD6-49=\xD6" "49  i"));
+    EXPECT_TRUE(spelled("\xD6-49=\xD6" "49  i"));
     for (int k = 1; k <= 20; ++k) EXPECT_TRUE(spelled(std::to_string(k) + "2= " + std::to_string(k * k))) << k;
     EXPECT_NEAR(runOf("122= 144").x, LF->pbox.ScaleWidth() * 13 / 16, LF->pbox.ScaleWidth() / 8);
     EXPECT_EQ(solutionRuns().substr(solutionRuns().size() - 4), "|=7i");
@@ -158,8 +159,10 @@ TEST_F(NegativeRootsTest, SquaresTableWithTheRedRow)
     red.clear();
     for (const std::string& row : redPieces())
         if (!row.empty()) red.push_back(row);
-    // The table's row of 4 and, in the factored radicand, 16.
-    EXPECT_EQ(red, (std::vector<std::string>{"42=16,16"}));
+    // The table's row of 4 and, in the factored radicand, 16 (the radicand's rows go below the
+    // problem, so the two no longer share a row).
+    std::sort(red.begin(), red.end());
+    EXPECT_EQ(red, (std::vector<std::string>{"16", "42=16"}));
     EXPECT_NE(solutionRuns().find("=-3i|\xD6|48|=-3i|\xD6|(16)(3)|=-3i|\xD6|16|\xD6|3|=-3i(4)|\xD6|3|=-12i|\xD6|3"),
               std::string::npos)
         << solutionRuns();

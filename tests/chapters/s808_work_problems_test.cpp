@@ -213,6 +213,34 @@ TEST_F(WorkTest, WorkedSolutionsOfTheExamples)
     saveWindowShot("s808_level2");
 }
 
+// A problem that runs to three lines: the work equation, printed a row up from where the solution
+// starts, stands below the bar under the problem, numerators and all.
+TEST_F(WorkTest, TheWorkEquationStandsBelowAThreeLineProblem)
+{
+    emptyGrid();
+    buildFromDraws(a808, 1, 5, joined({timeDraw(3, 2), {firstRecord}}));
+    play(howtoa808);
+    const platform::DrawRecord& record = LF->pbox.drawRecord();
+    std::vector<double> statementRows;
+    double barBottom = -1;
+    for (std::size_t n = 0; n < statementRuns; ++n) {
+        const platform::DrawOp& op = record[n];
+        if (op.kind == platform::DrawKind::FilledBox && op.x2 - op.x >= LF->pbox.ScaleWidth() / 2) barBottom = op.y2;
+        if (op.kind == platform::DrawKind::Text && op.text.find_first_not_of(' ') != std::string::npos &&
+            std::find(statementRows.begin(), statementRows.end(), op.y) == statementRows.end())
+            statementRows.push_back(op.y);
+    }
+    ASSERT_EQ(statementRows.size(), 3u) << PROBLEM;
+    ASSERT_GT(barBottom, 0);
+    EXPECT_TRUE(spelled("x")) << solutionRuns();
+    for (std::size_t n = statementRuns; n < record.size(); ++n) {
+        const platform::DrawOp& op = record[n];
+        if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
+        EXPECT_GE(op.y, barBottom) << op.text;
+    }
+    saveShots("s808_three_line_problem");
+}
+
 TEST_F(WorkTest, SolutionsStayInTheBox)
 {
     for (std::int32_t lvl = 1; lvl <= 4; ++lvl)

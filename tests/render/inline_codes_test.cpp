@@ -216,6 +216,35 @@ TEST_F(InlineCodesTest, PaddedSignsAndHardBlanks)
     EXPECT_EQ(printed().substr(0, 5), "a b c");
 }
 
+// A hyphen between two words stands close to its letters, in the statement and in a solution's
+// coloured line alike; a minus between letters keeps its room.
+TEST_F(InlineCodesTest, AHyphenBetweenWordsIsNoSign)
+{
+    struct Case {
+        const char* text;
+        const char* colour;
+        const char* before;  // the letter before the "-"
+        bool hyphen;
+    };
+    const Case cases[] = {
+        {"ninety-seven ", "", "y", true},
+        {"Rten-thousandsD", "yes", "n", true},
+        {"x-intercept", "", "x", true},
+        {"a-b", "", "a", false},
+        {"kj-hm", "", "j", false},
+        {"log\x14" "2\x15" "r-log", "", "r", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LF->pbox.Cls();
+        Color = c.colour;
+        print(c.text);
+        const double gap = textRun("-").x - textRun(c.before).x2;
+        if (c.hyphen) EXPECT_NEAR(gap, 0, 0.01);
+        else EXPECT_GT(gap, 1);
+    }
+}
+
 TEST_F(InlineCodesTest, TallParenthesesSpanNumeratorAndDenominatorRows)
 {
     print("\\(!x/y)!\\");

@@ -6,9 +6,11 @@
 #include "core/redraw.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
 #include "platform/runtime.h"
 #include "support/temporary_folder.h"
 #include "sweep/answer_typing.h"
+#include "sweep/readable_drawing.h"
 #include "sweep/sweep_engine.h"
 
 namespace vovevez {
@@ -22,11 +24,13 @@ protected:
         TemporaryFolderTest::TearDown();
     }
 
-    // Runs the sweep over section 1.1 with `generator` standing in for its code.
-    sweep::Report sweepWith(void (*generator)(), int seeds = 2)
+    // Runs the sweep over section 1.1 with `generator` (and `solution`, when given) standing in for
+    // its code.
+    sweep::Report sweepWith(void (*generator)(), int seeds = 2, void (*worked)() = nullptr)
     {
-        setLessonHook([generator](const LessonEntry&, bool solution) {
+        setLessonHook([generator, worked](const LessonEntry&, bool solution) {
             if (!solution) generator();
+            else if (worked) worked();
         });
         sweep::Options options;
         options.seeds = seeds;
@@ -44,6 +48,15 @@ void soundGenerator()
     INSTRUCTIONS = "Add.";
     ANS = "4";
     CPT = "4";
+}
+
+// A worked solution that writes over the problem statement, past the renderers.
+void overTheStatementSolution()
+{
+    LF->pbox.CurrentX = 300;
+    LF->pbox.CurrentY = 120;
+    LF->pbox.Print("over");
+    LF->SeeSOLUTION.setVisible(false);
 }
 
 void wrongKeyGenerator()
@@ -208,6 +221,24 @@ TEST_F(SweepTest, ASoundSectionPasses)
     ASSERT_EQ(report.sections.size(), 1u);
     EXPECT_TRUE(report.ok()) << sweep::summary(report);
     EXPECT_EQ(report.sections[0].problems, 4);  // two levels, one type, two seeds
+}
+
+// What a student could not read fails the sweep: a solution's text over the problem statement, a
+// shown answer that reaches past its box.
+TEST_F(SweepTest, UnreadableDrawingsAreReported)
+{
+    sweep::Report report = sweepWith(soundGenerator, 1, overTheStatementSolution);
+    ASSERT_FALSE(report.ok());
+    std::string text = sweep::summary(report);
+    EXPECT_NE(text.find("1.1 level 1 type 1 seed 40: the problem box's text \"over\""), std::string::npos) << text;
+
+    // The answer box of the lesson window the sweep leaves: a fraction far wider than the problem
+    // box cannot show whole, a short answer does.
+    CPTgraph = "";
+    ANS = std::string(120, '9') + "/7";
+    EXPECT_NE(sweep::answerPastItsBox().find("the shown answer \"999"), std::string::npos);
+    ANS = "12";
+    EXPECT_EQ(sweep::answerPastItsBox(), "");
 }
 
 TEST_F(SweepTest, ARejectedOwnAnswerNamesSectionLevelTypeAndSeed)

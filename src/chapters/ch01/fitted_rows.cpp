@@ -95,4 +95,24 @@ std::int32_t wrappedRows(const std::string& text, const std::string& code, doubl
     return rows;
 }
 
+double scaleToFit(const std::vector<SizedRow>& rows, double top, double smallest)
+{
+    const double bottom = LFface->pbox.ScaleHeight() - edgeMargin;
+    double scale = 1;
+    for (; scale > smallest; scale -= 0.05) {
+        double height = 0;
+        for (const SizedRow& row : rows) {
+            v = row.text;
+            FSF = row.size * scale;
+            Color = row.colour ? "yes" : "";
+            height += PBOXrowAdvance();
+        }
+        if (top + height <= bottom) break;
+    }
+    v = "";
+    FSF = 1;
+    Color = "";
+    return std::max(scale, smallest);
+}
+
 }  // namespace vovevez::ch01

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vovevez::ch01 {
 
@@ -37,5 +38,18 @@ double rowHeightAt(double size);
 // and wrapped at blanks the way the problem box wraps it: before a word that, with three letters
 // to spare, no longer fits the rest of the row.
 std::int32_t wrappedRows(const std::string& text, const std::string& code, double size);
+
+// A row of a worked solution as `scaleToFit` measures it: its text, its size (times the normal
+// one) and whether its colour codes are on. An empty text is a row move of the size given.
+struct SizedRow {
+    std::string text;
+    double size = 1;
+    bool colour = false;
+};
+
+// The largest scale, 1 at most and `smallest` at least, by which the sizes of `rows` can be
+// multiplied so that, printed one under the other from the row `top`, they all end above the
+// bottom of the box (less its margin).
+double scaleToFit(const std::vector<SizedRow>& rows, double top, double smallest = 0.5);
 
 }  // namespace vovevez::ch01

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
+#include "chapters/ch01/fitted_rows.h"
 #include "lesson/lesson_cycle.h"
 #include "core/filter.h"
 #include "core/number_format.h"
@@ -139,32 +141,60 @@ std::string digitsAfterPoint(const std::string& numeral)
     return point > 0 ? Mid(numeral, point + 1) : std::string();
 }
 
-// Number to words: the numeral split at its point, each part translated, the reading assembled.
-void numeralToWords()
+// The size of the reading's large rows: double size, or as large as lets every row of the reading
+// (the large ones and the normal ones after them) stand between the row under the problem, `top`,
+// and the bottom of the box.
+double readingSize(const std::vector<std::string>& large, const std::vector<std::string>& normal, std::int32_t top)
 {
-    CENTER = "tab1";
-    v = PROBLEM;
-    REPLACE(".", "R.");
-    printLine(v, 2, true);
-    explain("The decimal separates the whole part from the fractional part.");
+    const double room = LFface->pbox.ScaleHeight() - ch01::edgeMargin - top;
+    double rest = 0;
+    for (const std::string& line : normal) rest += ch01::wrappedRows(line, "tab1", 1) * ch01::rowHeightAt(1);
+    double size = 2;
+    for (; size > 1; size -= 0.125) {
+        double height = rest;
+        for (const std::string& line : large) height += ch01::wrappedRows(line, "tab1", size) * ch01::rowHeightAt(size);
+        if (height <= room) break;
+    }
+    return std::max(size, 1.0);
+}
 
+// Number to words: the numeral split at its point, each part translated, the reading assembled.
+void numeralToWords(std::int32_t belowProblem)
+{
     const std::int32_t andAt = InStr(ANS, "and`");
     P1 = andAt > 0 ? Left(ANS, andAt - 1) : " zero";
-    printLine(digitsBeforePoint(PROBLEM) + "=" + P1, 2);
-    explain("Translate the whole part.");
-
-    printLine(".   =   and", 2);
-    explain("Translate the demical as 'and.'.");
-
     X0 = placeWordAt(ANS);
     const std::int32_t wordsFrom = andAt > 0 ? andAt + 4 : 1;
     P2 = Mid(ANS, wordsFrom, std::max<std::int32_t>(X0 - wordsFrom, 0));
-    printLine("R" + digitsAfterPoint(PROBLEM) + "D = " + P2, 2, true);
+    Q = Mid(R, 2);
+    v = PROBLEM;
+    REPLACE(".", "R.");
+    const std::string pointed = v;
+    const std::string decimals = "R" + digitsAfterPoint(PROBLEM) + "D = " + P2;
+    const std::string reading = PROBLEM + "=" + P1 + " and " + P2 + Q;
+    std::vector<std::string> normal = {reading};
+    if (Left(PROBLEM, 2) == "0.") normal.push_back(PROBLEM + "=" + ANS);
+    // The rows start at the top of the box, beside the problem; a row that would run through the
+    // problem goes below it, and the rows after it follow.
+    const double size = readingSize(
+        {pointed, digitsBeforePoint(PROBLEM) + "=" + P1, ".   =   and", decimals, "       " + Q}, normal, belowProblem);
+
+    CENTER = "tab1";
+    printLine(pointed, size, true);
+    explain("The decimal separates the whole part from the fractional part.");
+
+    printLine(digitsBeforePoint(PROBLEM) + "=" + P1, size);
+    explain("Translate the whole part.");
+
+    printLine(".   =   and", size);
+    explain("Translate the demical as 'and.'.");
+
+    X0 = placeWordAt(ANS);
+    printLine(decimals, size, true);
     explain("Now translate the decimal fraction part.");
 
     X0 = Len(digitsAfterPoint(PROBLEM));
-    Q = Mid(R, 2);
-    printLine("       " + Q, 2, true);
+    printLine("       " + Q, size, true);
     explain("Since there are " + CStr(X0) + " digits AFTER the decimal point, finish with the word:" + Q);
 
     v = "";
@@ -263,9 +293,10 @@ void wordsOfPureDecimal()
 
 void howtoa102()
 {
+    const std::int32_t belowProblem = pbY;
     pbY = 0;
     if (level % 2 == 1) {
-        numeralToWords();
+        numeralToWords(belowProblem);
     } else {
         skip2lines();
         if (InStr(PROBLEM, " and") > 0) {

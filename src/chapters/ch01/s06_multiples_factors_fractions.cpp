@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/common.h"
@@ -439,7 +440,7 @@ std::string unitFractions(std::int32_t count)
 
 // "Multiples of n:   n,2n,...,kn,..." at the column "tab1": one and a half times the normal size,
 // or smaller when the list of larger multiples would not fit on one row at that size.
-void printMultiples(std::int32_t n, std::int32_t count)
+void printMultiples(std::int32_t n, std::int32_t count, double scale = 1)
 {
     std::string text = "Multiples of " + digitsText(n) + ":   ";
     for (std::int32_t m = 1; m <= count; ++m) text += digitsText(n * m) + ",";
@@ -449,7 +450,7 @@ void printMultiples(std::int32_t n, std::int32_t count)
     auto& box = LFface->pbox;
     const double keptSize = box.FontSize;
     box.FontSize = 16;
-    const double size = ch01::fittingSize(text, 1.5);
+    const double size = ch01::fittingSize(text, 1.5) * scale;
     box.FontSize = keptSize;
     printLine(text, size);
 }
@@ -487,21 +488,49 @@ void lcmOfTwoSolution()
             ANS + " evenly.");
 }
 
+// The rows of the tests by the two smaller numbers that lcmOfThreeSolution prints, and whether
+// the row that names the LCM follows them.
+std::int32_t testRowsOfThree(bool& namesTheLcm)
+{
+    namesTheLcm = false;
+    std::int32_t rows = 1;
+    if (X(3) % X(1) == 0 && X(3) % X(2) == 0) return rows;
+    for (std::int32_t k = 2; k <= 9; ++k) {
+        ++rows;
+        if ((X(3) * k) % X(2) == 0 && X(0) == X(3) * k) {
+            namesTheLcm = true;
+            break;
+        }
+    }
+    return rows;
+}
+
 void lcmOfThreeSolution()
 {
+    // The rows start at the top of the box, beside the problem, and go below it where they would
+    // run through it; there all of them, down to the row that names the LCM, have to fit into the
+    // box, and they are drawn smaller where they would not.
+    const std::int32_t belowProblem = pbY;
+    bool namesTheLcm = false;
+    const std::int32_t tests = testRowsOfThree(namesTheLcm);
+    std::vector<ch01::SizedRow> rows = {{unitFractions(3), 1}, {"Multiples of " + digitsText(X(3)), 1.5}};
+    for (std::int32_t n = 0; n < tests; ++n) rows.push_back({divisionTest(X(3) * 9, X(1)) + " yes ", 1});
+    if (namesTheLcm) rows.push_back({ANS + " is the LCM (LCD).", 2});
+    const double scale = ch01::scaleToFit(rows, belowProblem);
+
     pbY = 0;
-    printAt("tab3", unitFractions(3));
+    printAt("tab3", unitFractions(3), scale);
     explain("Finding the LCM (Least Common Multiple) is like finding the LCD (Least Common denominator).");
-    printMultiples(X(3), 9);
+    printMultiples(X(3), 9, scale);
     explain("List the multiples of the largest number:" + digitsText(X(3)));
     explain("The LCM is either the largest number or a multiple of the largest number.");
     // The tests by the two smaller numbers side by side on one row; true when both divide.
-    auto testRow = [](std::int32_t multiple, const char* noBySecond) {
+    auto testRow = [scale](std::int32_t multiple, const char* noBySecond) {
         const bool byFirst = multiple % X(1) == 0;
         const bool bySecond = multiple % X(2) == 0;
-        printAt("tab1", divisionTest(multiple, X(1)) + (byFirst ? " yes " : " no "));
+        printAt("tab1", divisionTest(multiple, X(1)) + (byFirst ? " yes " : " no "), scale);
         BACKSKIP(-1);
-        printAt("tab3", divisionTest(multiple, X(2)) + (bySecond ? " yes " : noBySecond));
+        printAt("tab3", divisionTest(multiple, X(2)) + (bySecond ? " yes " : noBySecond), scale);
         return byFirst && bySecond;
     };
     const bool first = testRow(X(3), " no ");
@@ -510,7 +539,7 @@ void lcmOfThreeSolution()
         for (std::int32_t k = 2; k <= 9; ++k) {
             testRow(X(3) * k, " no");
             if ((X(3) * k) % X(2) == 0 && X(0) == X(3) * k) {
-                printAt("tab2", ANS + " is the LCM (LCD).", 2);
+                printAt("tab2", ANS + " is the LCM (LCD).", 2 * scale);
                 break;
             }
         }
@@ -602,22 +631,28 @@ void missingTermSolution()
         printLine("\\" + given + "/1" + right);
         explain("Make the whole number into a fraction. Put it over 1.");
     }
+    const std::string firstStep = numeratorMissing
+                                      ? "\\" + given + "/" + digitsText(D0) + "R" + factor + "D" + right
+                                      : "\\" + given + "R" + factor + "D/" + digitsText(D0) + right;
+    const std::string secondStep = numeratorMissing
+                                       ? "\\" + given + "R" + factor + "D/" + digitsText(D0) + "R" + factor + "D" + right
+                                       : "\\" + given + "R" + factor + "D/" + digitsText(D0) + "R" + factor + right;
+    // The rows start at the top of the box, beside the problem, and go below it (and below the
+    // whole number's row) where they would run through it; there they are drawn smaller where the
+    // box has no room for them at double size.
+    const double size = 2 * ch01::scaleToFit({{firstStep, 2, true}, {"", 2}, {secondStep, 2, true}, {"", 2},
+                                             {"?? = " + ANS, 2}},
+                                            pbY);
     pbY = 0;
-    if (numeratorMissing) {
-        printAt("tab2", "\\" + given + "/" + digitsText(D0) + "R" + factor + "D" + right, 2, true);
-        explain("The first denominator " + digitsText(D0) + " was multiplied by " + digitsText(AMT1));
-        skip1line();
-        printAt("tab2", "\\" + given + "R" + factor + "D/" + digitsText(D0) + "R" + factor + "D" + right, 2, true);
-        explain("Multiply the first numerator " + given + " also by " + digitsText(AMT1));
-    } else {
-        printAt("tab2", "\\" + given + "R" + factor + "D/" + digitsText(D0) + right, 2, true);
-        explain("The first numerator " + given + " was multiplied by " + digitsText(AMT1));
-        skip1line();
-        printAt("tab2", "\\" + given + "R" + factor + "D/" + digitsText(D0) + "R" + factor + right, 2, true);
-        explain("Multiply the first denominator " + digitsText(D0) + " also by " + digitsText(AMT1));
-    }
+    printAt("tab2", firstStep, size, true);
+    if (numeratorMissing) explain("The first denominator " + digitsText(D0) + " was multiplied by " + digitsText(AMT1));
+    else explain("The first numerator " + given + " was multiplied by " + digitsText(AMT1));
     skip1line();
-    printAt("tab2", "?? = " + ANS, 2);
+    printAt("tab2", secondStep, size, true);
+    if (numeratorMissing) explain("Multiply the first numerator " + given + " also by " + digitsText(AMT1));
+    else explain("Multiply the first denominator " + digitsText(D0) + " also by " + digitsText(AMT1));
+    skip1line();
+    printAt("tab2", "?? = " + ANS, size);
     explain(digitsText(numeratorMissing ? N0 : D0) + factor + " = " + ANS);
 }
 

@@ -299,13 +299,14 @@ void classifyEquation()
 {
     CENTER = "tab.5";
     skipRow();
+    const std::int32_t conditionalRow = pbY;
     line(definitionConditional, "P");
+    const std::int32_t identityRow = pbY;
     line(definitionIdentity, "P");
+    const std::int32_t contradictionRow = pbY;
     line(definitionContradiction, "P");
     skipRow();
     CENTER = "tab1";
-    // The closing definition is printed on the row of the first worked line.
-    const std::int32_t firstRow = pbY;
     std::string solution;
     switch (TIPE) {
     case 1:
@@ -320,18 +321,26 @@ void classifyEquation()
     case 10: solution = "0"; bothSidesInX(); break;
     default: break;
     }
-    pbY = firstRow;
+    // The definition that applies is drawn again over its own row of the list, in red: the worked
+    // lines below the list keep their rows, and no text is drawn across another.
+    const std::string keptColour = Color;
+    CENTER = "tab.5";
+    const auto markDefinition = [](std::int32_t row, const std::string& definition) {
+        pbY = row;
+        line("R" + definition + "D", "C P");
+    };
     if (ANS == "conditional") {
-        line(definitionConditional, "P");
+        markDefinition(conditionalRow, definitionConditional);
         explain("The equation is true only on the condition that x=" + solution + ". The original equation is a "
                 "conditional.");
     } else if (ANS == "identity") {
-        line(definitionIdentity, "P");
+        markDefinition(identityRow, definitionIdentity);
         explain("No x appears in the solution. There is no condition on x. The original equation is an identity.");
     } else if (ANS == "contradiction") {
-        line(definitionContradiction, "P");
+        markDefinition(contradictionRow, definitionContradiction);
         explain("The final result is FALSE. The original equation is a contradiction.");
     }
+    Color = keptColour;
 }
 
 }  // namespace vovevez::ch03

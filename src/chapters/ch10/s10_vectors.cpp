@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "boxes/box_renderers.h"
 #include "boxes/figure_box.h"
@@ -376,6 +377,28 @@ void sumLines(const std::string& axis, double component)
     say("Combine and round to the nearest tenth.");
 }
 
+// The magnitude's or the direction's rows start three rows above the end of the y-component's
+// sum; when that column was moved below the problem, the rows after it go up as far as it takes
+// to end above the bottom of the box.
+void keepTheLastBlockInTheBox()
+{
+    std::vector<std::string> rows;
+    if (level == 5) {
+        rows = {"Mag=[" + Str(xCOMP) + SQUARE + "+" + Str(yCOMP) + SQUARE + "]", "=[" + Str(xCOMP * xCOMP) + "]",
+                "=[" + Str(xCOMP * xCOMP) + "]", "=" + ANS};
+    } else {
+        rows = {"\\tan" + THETA + "=\\" + Str(yCOMP) + "/" + Str(xCOMP) + "\\", "tan" + THETA + "=.5",
+                THETA + "=tan\x1E-1\x1F.5", "=" + ANS};
+    }
+    double height = 0;
+    for (const std::string& row : rows) {
+        v = row;
+        FSF = 1;
+        height += PBOXrowAdvance();
+    }
+    pbY = std::min<std::int32_t>(pbY, platform::CLng(LFface->pbox.ScaleHeight() - height));
+}
+
 void explainMagnitudeOrDirection()
 {
     ShowFigureBox();
@@ -411,6 +434,7 @@ void explainMagnitudeOrDirection()
     BACKSKIP(3);
     CENTER = ".5";
     skip1line();
+    keepTheLastBlockInTheBox();
     if (level == 5) {
         print("Mag=[" + Str(xCOMP) + SQUARE + "+" + Str(yCOMP) + SQUARE + "]");
         say("The Magnitude is the SQUARE ROOT of the sum of the squares of the components.");

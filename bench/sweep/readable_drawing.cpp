@@ -1,0 +1,49 @@
+#include "sweep/readable_drawing.h"
+
+#include <cstdio>
+
+#include "core/shared_state.h"
+#include "lesson/lesson_form.h"
+#include "platform/encoding.h"
+#include "render/statement_area.h"
+
+namespace vovevez::sweep {
+
+std::string textThroughTheStatement()
+{
+    const auto& box = LF->pbox;
+    const auto statement = render::statementArea(box);
+    if (!statement) return "";
+    const platform::DrawRecord& record = box.drawRecord();
+    for (std::size_t n = statement->end; n < record.size(); ++n) {
+        const platform::DrawOp& op = record[n];
+        if (op.kind != platform::DrawKind::Text) continue;
+        const auto area = render::areaOf(op);
+        if (!area || !render::overlapsStatement(*statement, *area)) continue;
+        char where[96];
+        std::snprintf(where, sizeof where, " at (%.0f, %.0f), the bar under the statement at %.0f to %.0f", op.x, op.y,
+                      statement->barTop, statement->barBottom);
+        return "the problem box's text \"" + platform::fromCp1252(op.text).toStdString() + "\"" + where +
+               " is drawn through the problem statement";
+    }
+    return "";
+}
+
+std::string answerPastItsBox()
+{
+    if (!CPTgraph.empty() || ANS.empty()) return "";
+    LF->correctanswer();
+    const auto& box = LF->ANSBOX;
+    for (const platform::DrawOp& op : box.drawRecord()) {
+        const auto area = render::areaOf(op);
+        if (!area) continue;
+        if (area->left >= 0 && area->right <= box.ScaleWidth() && area->bottom <= box.ScaleHeight()) continue;
+        char reach[128];
+        std::snprintf(reach, sizeof reach, " reaches (%.0f, %.0f) to (%.0f, %.0f), past the box's inside %.0f by %.0f",
+                      area->left, area->top, area->right, area->bottom, box.ScaleWidth(), box.ScaleHeight());
+        return "the shown answer \"" + platform::fromCp1252(ANS).toStdString() + "\"" + reach;
+    }
+    return "";
+}
+
+}  // namespace vovevez::sweep

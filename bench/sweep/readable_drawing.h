@@ -1,0 +1,20 @@
+// What the sweep checks of the drawing a student reads, beyond what the records tell: after a
+// worked solution, no text of it is drawn through the problem statement or the bar under it; and
+// the correct answer, shown in the answer box, shows whole.
+#pragma once
+
+#include <string>
+
+namespace vovevez::sweep {
+
+// Empty when every text drawn in the problem box after the problem statement (while the statement
+// is still shown) keeps clear of the statement's text and of the bar under it; otherwise names the
+// first text that does not.
+std::string textThroughTheStatement();
+
+// Shows the correct answer of the problem the lesson window shows, as the solution button's first
+// click does (answers given on a graph aside), and tells whether all of it lies inside the answer
+// box: empty when it does; otherwise names the answer and how far it reaches.
+std::string answerPastItsBox();
+
+}  // namespace vovevez::sweep
