@@ -290,6 +290,10 @@ public:
     void DEGREES_Click();
     void TIMES_Click();
 
+    // Closes the grade sheet opened over the lesson, as its Done closes it: a search for another
+    // lesson, asked from the lesson or from the menu beside it, starts with it closed.
+    void closeGradeSheetOverLesson();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -322,8 +326,6 @@ private:
     // coming back keeps the problem and what was typed.
     bool gradeSheetOverLesson_ = false;
     bool backFromTheGradeSheet();
-    // Closes the grade sheet opened over the lesson, as its Done closes it.
-    void closeGradeSheetOverLesson();
     // Closes what the lesson opened beside it, for a lesson that gives way to another.
     void closeSideWindows();
     // How many times the New Problem action has run: New Problem's click sees whether the focus

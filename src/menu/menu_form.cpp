@@ -2,6 +2,7 @@
 
 #include "core/shared_state.h"
 #include "lesson/close_database.h"
+#include "lesson/lesson_form.h"
 #include "menu/lesson_search.h"
 #include "menu/section_titles.h"
 #include "menu/textbook_form.h"
@@ -53,7 +54,10 @@ MenuForm::MenuForm() : Form("MENUFORM")
         grades_MouseMove(index, button, shift, x, y);
     });
     TOC.onClick("TOC_Click", [this] { TOC_Click(); });
-    cmdSEARCH.onClick("cmdSearch_Click", [this] { cmdSearch_Click(); });
+    cmdSEARCH.onClick("cmdSearch_Click", [this] {
+        if (LF.isLoaded()) LF->closeGradeSheetOverLesson();
+        cmdSearch_Click();
+    });
     mVovevezMENU.onClick("mVovevezMENU_Click", [this] { mVovevezMENU_Click(); });
     TextMenu.onClick("TextMenu_Click", [this] { TextMenu_Click(); });
     cmdKeyToText.onClick("cmdKeyToText_Click", [this] { cmdKeyToText_Click(); });

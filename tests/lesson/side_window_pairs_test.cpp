@@ -403,8 +403,9 @@ void chooseTheFirstFound()
 // A lesson chosen from the search list leaves nothing of the lesson it replaces open: whichever
 // side window that lesson had open, before the search or opened from it while the list was shown,
 // and whichever way the search and the Grade Report were reached. The chosen lesson stands in
-// front, takes the keys, and the search list stays behind it. A Grade Report open when the lesson
-// asks for the search closes first, so the search list never covers it.
+// front, takes the keys, and the search list stays behind it. A Grade Report open over the lesson
+// when a search is asked for (from the lesson or the menu) closes first, so the search list never
+// covers it.
 TEST_F(SideWindowPairsTest, ALessonChosenFromTheSearchLeavesNoSideWindowOfTheLessonBefore)
 {
     const SideWindow& calculator = sideWindows[0];
@@ -461,8 +462,9 @@ TEST_F(SideWindowPairsTest, ALessonChosenFromTheSearchLeavesNoSideWindowOfTheLes
         searchForNormal(c.search, [&] { reportWhileAsked = gradeReport.isOpen(); });
         ASSERT_TRUE(SEARCHform->isVisible());
         ASSERT_EQ(SEARCHform->SearchList.listCount(), 3);
-        if (&c.window == &gradeReport && !c.searchFirst && c.search != SearchWay::Menu) {
-            // The lesson's own report closes before the word is asked for.
+        if (&c.window == &gradeReport && !c.searchFirst) {
+            // The lesson's own report closes before the word is asked for, whether the lesson or
+            // the menu beside it asks for the search.
             EXPECT_FALSE(reportWhileAsked);
             EXPECT_FALSE(gradeReport.isOpen());
             EXPECT_EQ(platform::shownFormsBackToFront().back(), &*SEARCHform);
