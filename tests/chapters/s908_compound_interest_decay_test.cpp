@@ -332,6 +332,49 @@ TEST_F(CompoundInterestTest, TheYearsAreThePeriodsDividedByThePeriodsInAYear)
     }
 }
 
+// The decay levels name the variables in a first column and work beside it from the column at
+// tab2, up to the third column at tab3.5. No text of the first column is drawn over one of the
+// working's: the carbon-14 half-life row, "k=5570 (1/2 life)", reaches past tab2.
+TEST_F(CompoundInterestTest, TheDecayWorkingStandsClearOfTheVariables)
+{
+    const struct {
+        std::int32_t level, type;
+    } layouts[] = {{4, 1}, {4, 2}, {5, 1}};
+    const double working = problemBoxColumnX("tab2"), third = problemBoxColumnX("tab3.5");
+    const auto overlap = [](const platform::DrawOp& a, const platform::DrawOp& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const auto& layout : layouts) {
+        for (std::uint64_t seed = 1; seed <= solutionSeeds(40); ++seed) {
+            buildFresh(a908, layout.level, layout.type, seed);
+            SCOPED_TRACE(::testing::Message() << "level " << layout.level << " type " << layout.type << " seed "
+                                              << seed << ": " << PROBLEM);
+            play(howtoa908);
+            std::vector<platform::DrawOp> variables, beside;
+            const platform::DrawRecord& record = LF->pbox.drawRecord();
+            for (std::size_t n = statementRuns; n < record.size(); ++n) {
+                const platform::DrawOp& op = record[n];
+                if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos)
+                    continue;
+                // The first column ends where the first run at the working column is drawn.
+                if (beside.empty() && std::abs(op.x - working) >= 1) {
+                    variables.push_back(op);
+                } else if (op.x < third) {
+                    beside.push_back(op);
+                }
+            }
+            ASSERT_GE(variables.size(), 4u) << solutionRuns();
+            ASSERT_FALSE(beside.empty()) << solutionRuns();
+            for (const platform::DrawOp& a : variables)
+                for (const platform::DrawOp& b : beside)
+                    ASSERT_FALSE(overlap(a, b)) << "\"" << a.text << "\" at " << a.x << "," << a.y << " under \""
+                                                << b.text << "\" at " << b.x << "," << b.y << ": " << solutionRuns();
+            EXPECT_EQ(drawnOutsideTheBox(), "");
+            if (Calculator.isLoaded()) Calculator->OFF_Click();
+        }
+    }
+}
+
 TEST_F(CompoundInterestTest, EveryWorkedSolutionPlaysToItsEnd)
 {
     sweep(a908, howtoa908, {3, 3, 3, 2, 3}, solutionSeeds(8));

@@ -4,6 +4,7 @@
 // logarithms rounded as the worked solution rounds them; where the exact computation rounds to
 // another answer, that answer is accepted too (ALT(1)). Level 2's key is the exact year, which
 // its worked solution reaches as well.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -368,10 +369,22 @@ void depositSteps()
 // A half-life, or the time t over the half-life, in the exponent of (0.5).
 std::string decayPower(const std::string& exponent) { return "(0.5)" + sup(exponent); }
 
-void identifyDecay()
+// The column of the working beside the variables.
+const std::string decayWorkingColumn = "tab2";
+
+// The variables, one a row in the first column: the amounts, then the time and the half-life rows.
+// Returns the row below the column when one of its rows reaches into the working column, else 0.
+// Only the half-life row can ("k=5570 (1/2 life)" of the carbon-14 problems), and the working line
+// beside it is the first that stands taller than a row; that line then starts below the column,
+// so that the two are not drawn over one another.
+std::int32_t identifyDecay(const std::string& timeRow, const std::string& halfLifeRow)
 {
-    printLine("A=" + numberText(AMT9));
-    printLine(a0 + "=" + numberText(AMT0));
+    double right = 0;
+    for (const std::string& row : {"A=" + numberText(AMT9), a0 + "=" + numberText(AMT0), timeRow, halfLifeRow}) {
+        printLine(row);
+        right = std::max<double>(right, pbX0);
+    }
+    return right > problemBoxColumnX(decayWorkingColumn) ? pbY : 0;
 }
 
 // The substitution and the division by A0 shared by both decay levels; `exponent` is t\k or t\k
@@ -379,7 +392,7 @@ void identifyDecay()
 void substituteDecay(const std::string& exponent)
 {
     pbY = pbyLAST;
-    CENTER = "tab2";
+    CENTER = decayWorkingColumn;
     printLine(withoutBlanks(numberText(AMT9) + "=" + numberText(AMT0) + decayPower(exponent)));
     explain("Substitute for the variables.");
     printLine(withoutBlanks(numberText(AMT9) + "\\" + numberText(AMT0) + "=" + decayPower(exponent)));
@@ -391,11 +404,10 @@ void substituteDecay(const std::string& exponent)
 void decayTimeSteps()
 {
     const std::string k = num(TIMES);
-    identifyDecay();
-    printLine("t=?");
-    printLine(withoutBlanks("k=" + k) + " (1\\2 life)");
+    const std::int32_t belowVariables = identifyDecay("t=?", withoutBlanks("k=" + k) + " (1\\2 life)");
     explain("Identify the variables A and " + a0);
     substituteDecay("t\\" + k);
+    pbY = std::max(pbY, belowVariables);
     printLine(withoutBlanks("\\log" + hb + p + "\\=\\t/" + k + "\\log(0.5)\\"), 0.8);
     skipHALFline();
     printLine("\\" + k + hb + "log" + hb + p + "/log(0.5)\\=\\t\\", 0.8);
@@ -417,11 +429,10 @@ void decayTimeSteps()
 void halfLifeSteps()
 {
     const std::string t = num(YEARS);
-    identifyDecay();
-    printLine("t=" + t);
-    printLine("k=? (1\\2 life)");
+    const std::int32_t belowVariables = identifyDecay("t=" + t, "k=? (1\\2 life)");
     explain("Identify the variables A and " + a0);
     substituteDecay(t + "\\k");
+    pbY = std::max(pbY, belowVariables);
     printLine(withoutBlanks("\\log" + hb + p + "\\=\\" + t + "/k\\log(0.5)\\"), 0.8);
     skipHALFline();
     printLine("\\k=\\" + t + "log(0.5)/log" + hb + p + "\\", 0.8);
