@@ -178,6 +178,45 @@ TEST_F(ParallelLinesTest, LevelTwoSolvesBothEquationsAndShowsTheStandardForms)
     EXPECT_TRUE(spelled(EQuation4));
 }
 
+// Level 2 solves both equations for y side by side: whatever the draw, every text of the second
+// column starts right of every text of the first column that shares its height in the box, and
+// the whole solution stays inside the box.
+TEST_F(ParallelLinesTest, LevelTwoColumnsStandClearOfEachOther)
+{
+    const std::string firstDone = "Note the slope of the first line. The slope is the coefficient of x. ";
+    const std::string secondDone = "Note the slope of the second line. The slope is the coefficient of x. ";
+    const auto inked = [](const platform::DrawOp& op) {
+        return op.kind == platform::DrawKind::Text && op.text.find_first_not_of(' ') != std::string::npos;
+    };
+    const std::uint64_t seeds = solutionSeeds(400);
+    for (std::int32_t type = 1; type <= 3; ++type) {
+        for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+            buildFresh(a706, 2, type, seed);
+            SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed << ": " << PROBLEM);
+            play(howtoa706);
+            std::size_t firstEnd = 0, secondEnd = 0;
+            for (const Step& step : steps) {
+                if (step.text == firstDone) firstEnd = step.boxRuns;
+                if (step.text == secondDone) secondEnd = step.boxRuns;
+            }
+            ASSERT_TRUE(firstEnd > statementRuns && secondEnd > firstEnd);
+            const platform::DrawRecord& record = LF->pbox.drawRecord();
+            for (std::size_t r = firstEnd; r < secondEnd; ++r) {
+                const platform::DrawOp& right = record[r];
+                if (!inked(right)) continue;
+                for (std::size_t l = statementRuns; l < firstEnd; ++l) {
+                    const platform::DrawOp& left = record[l];
+                    if (!inked(left) || left.y >= right.y + right.height || right.y >= left.y + left.height) continue;
+                    ASSERT_GE(right.x, left.x + left.width)
+                        << "\"" << right.text << "\" at " << right.x << "," << right.y << " over \"" << left.text
+                        << "\" at " << left.x << "," << left.y;
+                }
+            }
+            ASSERT_EQ(drawnOutsideTheBox(), "");
+        }
+    }
+}
+
 // Levels 4 and 5 end on the answer, whatever the type.
 TEST_F(ParallelLinesTest, TheLastLineOfLevelsFourAndFiveIsTheAnswer)
 {

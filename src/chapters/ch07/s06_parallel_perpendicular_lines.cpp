@@ -6,6 +6,8 @@
 // points each (type 1 perpendicular, 2 parallel, 3 neither); levels 4 and 5 ask for the standard
 // form of the line through a given point P4 perpendicular (odd types) or parallel (even types) to a
 // given line, each type with its own kind of slope.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -17,6 +19,7 @@
 #include "core/shared_state.h"
 #include "core/text_edit.h"
 #include "lesson/lesson_cycle.h"
+#include "lesson/lesson_face.h"
 #include "lesson/stepping.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -184,20 +187,45 @@ namespace {
 
 const std::string kDot = "\xB7";  // the multiplication dot
 
-// a0 x + b0 y = c0 solved for y, at `column`, step by step (EQuation holds the solved form). The
-// rows follow each other closely, so that two blocks side by side fit the box.
-void solveForY(const std::string& column)
+// A column of rows at a column code, moved `shift` twips right of it.
+struct Column {
+    std::string code;
+    double shift = 0;
+
+    void print(const std::string& text) const
+    {
+        RJustify = static_cast<float>(shift);
+        printAt(code, text);
+    }
+};
+
+// The right end of the text drawn in the problem box after its first `from` drawing operations.
+double rightOfTextFrom(std::size_t from)
 {
-    printAt(column, signedClean(num(b0) + "y=" + num(-a0) + "x" + num(c0)));
+    const auto& record = LFface->pbox.drawRecord();
+    double right = 0;
+    for (std::size_t n = from; n < record.size(); ++n) {
+        const auto& op = record[n];
+        if (op.kind == platform::DrawKind::Text && op.text.find_first_not_of(' ') != std::string::npos)
+            right = std::max(right, op.x + op.width);
+    }
+    return right;
+}
+
+// a0 x + b0 y = c0 solved for y in `column`, step by step (EQuation holds the solved form). The
+// rows follow each other closely, so that two blocks side by side fit the box.
+void solveForY(const Column& column)
+{
+    column.print(signedClean(num(b0) + "y=" + num(-a0) + "x" + num(c0)));
     explain("Transpose the " + cleaned(num(a0) + "x") + " to the rightside ...");
     if (b0 != 1) {
         skipHALFline();
         std::string divided = "\\" + num(b0) + "y/" + num(b0) + "\\=\\" + num(-a0) + "x/" + num(b0) + "\\";
         if (c0 != 0) divided += "\\" + num(c0) + "/" + num(b0) + "\\";
-        printAt(column, plusSigned(divided));
+        column.print(plusSigned(divided));
         explain("Divide by " + num(b0));
         skipHALFline();
-        printAt(column, cleaned(EQuation.find('\\') != std::string::npos ? EQuation + "\\" : EQuation));
+        column.print(cleaned(EQuation.find('\\') != std::string::npos ? EQuation + "\\" : EQuation));
     }
     explain("NOW, the equation is in y=mx+b form.");
 }
@@ -230,16 +258,22 @@ void compareTheEquations()
         b0 = b1;
         c0 = c1;
         EQuation = EQuation1;
-        solveForY("tab.5");
-        printAt("tab.5", "\\slope=\\" + SLOPE1 + "\\");
+        const std::size_t firstColumnStart = LFface->pbox.drawRecord().size();
+        const Column first{"tab.5"};
+        solveForY(first);
+        first.print("\\slope=\\" + SLOPE1 + "\\");
         explain("Note the slope of the first line. The slope is the coefficient of x. ");
+        // The second column starts at its own column code, or two letters' width right of the
+        // first column's longest line where that line reaches further (a long quotient row).
+        const double firstColumnRight = rightOfTextFrom(firstColumnStart) + LFface->pbox.TextWidth("XX");
+        const Column second{"tab2", std::max(0.0, firstColumnRight - problemBoxColumnX("tab2"))};
         pbY = pbyLAST;
         a0 = a2;
         b0 = b2;
         c0 = c2;
         EQuation = EQuation2;
-        solveForY("tab2");
-        printAt("tab2", "\\slope=\\" + SLOPE2 + "\\");
+        solveForY(second);
+        second.print("\\slope=\\" + SLOPE2 + "\\");
         explain("Note the slope of the second line. The slope is the coefficient of x. ");
         skip1line();
     }
