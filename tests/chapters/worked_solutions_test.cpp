@@ -1,5 +1,5 @@
-// The worked solutions of sections 1.1 to 1.4: their lines and steps on fixed problems, and every
-// level and type played to the end over many seeds.
+// The worked solutions of sections 1.1 to 1.4 (and of 1.9, which shares 1.4's): their lines and
+// steps on fixed problems, and every level and type played to the end over many seeds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -290,6 +290,147 @@ TEST_F(WorkedSolutionTest, LongDivisionStepsWithZeroDigitsAndRemainders)
         EXPECT_EQ(said.back(), "The quotient is " + ANS);
         EXPECT_EQ(runOf(ANS).fontSize, 32);
         EXPECT_EQ(drawnOutsideTheBox(), "");
+    }
+}
+
+// The sections whose levels are the whole-number operations: 1.4 and its review in 1.9, which
+// share the worked solutions.
+const struct {
+    const char* name;
+    void (*generator)();
+    void (*solution)();
+} wholeNumberSections[] = {{"1.4", a104, howtoa104}, {"1.9", a109, howtoa109}};
+
+// The solution's texts in the problem box (blank runs left out), in the order drawn.
+std::vector<platform::DrawOp> solutionTexts(std::size_t statementRuns)
+{
+    std::vector<platform::DrawOp> texts;
+    const platform::DrawRecord& record = LF->pbox.drawRecord();
+    for (std::size_t n = statementRuns; n < record.size(); ++n)
+        if (record[n].kind == platform::DrawKind::Text && record[n].text.find_first_not_of(' ') != std::string::npos)
+            texts.push_back(record[n]);
+    return texts;
+}
+
+// The first two texts of the solution drawn one over the other, as "a"@(x,y) vs "b"@(x,y); empty
+// when none is. A text drawn again where it stands (a row redrawn with its rule) is no overprint;
+// nor are two units (a fifteenth of a pixel) that the rounding of positions may leave.
+std::string textsDrawnOverEachOther(std::size_t statementRuns)
+{
+    const std::vector<platform::DrawOp> texts = solutionTexts(statementRuns);
+    auto where = [](const platform::DrawOp& op) {
+        return "\"" + op.text + "\"@(" + std::to_string(std::lround(op.x)) + "," + std::to_string(std::lround(op.y)) +
+               ")";
+    };
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            const platform::DrawOp &p = texts[a], &q = texts[b];
+            if (p.text == q.text && std::abs(p.x - q.x) <= 2 && std::abs(p.y - q.y) <= 2) continue;
+            const double across = std::min(p.x + p.width, q.x + q.width) - std::max(p.x, q.x);
+            const double down = std::min(p.y + p.height, q.y + q.height) - std::max(p.y, q.y);
+            if (across > 2 && down > std::min(p.height, q.height) / 2) return where(p) + " vs " + where(q);
+        }
+    }
+    return "";
+}
+
+// Over many seeds of every type: the quotient grows over the dividend one digit at a time, each
+// digit drawn once, in order, over the dividend's digit of its place (the quotient's last digit
+// over the dividend's last), and no text of the division is drawn over another elsewhere (a
+// remainder that a dropped digit completes is redrawn just where it stands).
+TEST_F(WorkedSolutionTest, LongDivisionDrawsEachQuotientDigitOnceOverItsColumn)
+{
+    for (const auto& section : wholeNumberSections) {
+        for (std::int32_t type = 1; type <= 6; ++type) {
+            for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+                build(section.generator, 8, type, seed);
+                SCOPED_TRACE(::testing::Message() << section.name << " type " << type << " seed " << seed << ": "
+                                                  << PROBLEM);
+                play(section.solution);
+                const std::vector<platform::DrawOp> texts = solutionTexts(statementRuns);
+                // The dividend's digits: those after the last ")" drawn.
+                std::size_t bracket = texts.size();
+                while (bracket-- > 0 && texts[bracket].text != ")") {}
+                ASSERT_LT(bracket + s(2).size(), texts.size());
+                std::vector<platform::DrawOp> dividend(texts.begin() + static_cast<std::ptrdiff_t>(bracket) + 1,
+                                                       texts.begin() + static_cast<std::ptrdiff_t>(bracket + 1 +
+                                                                                                    s(2).size()));
+                std::string spelt;
+                for (const auto& op : dividend) spelt += op.text;
+                ASSERT_EQ(spelt, s(2));
+                const double top = dividend.front().y;
+                std::vector<platform::DrawOp> quotient;
+                for (const auto& op : texts)
+                    if (op.y < top) quotient.push_back(op);
+                spelt.clear();
+                for (const auto& op : quotient) spelt += op.text;
+                ASSERT_EQ(spelt, s(3)) << "the texts drawn over the dividend";
+                const std::size_t first = dividend.size() - quotient.size();
+                for (std::size_t k = 0; k < quotient.size(); ++k) {
+                    const platform::DrawOp& digit = quotient[k];
+                    const platform::DrawOp& column = dividend[first + k];
+                    EXPECT_EQ(digit.y, quotient.front().y);
+                    if (k > 0) {
+                        EXPECT_LE(quotient[k - 1].x + quotient[k - 1].width, digit.x + 2) << k;
+                    }
+                    const double shared =
+                        std::min(digit.x + digit.width, column.x + column.width) - std::max(digit.x, column.x);
+                    EXPECT_GT(shared, 0) << "quotient digit " << k << " at " << digit.x << " over the dividend's "
+                                         << column.text << " at " << column.x;
+                }
+                EXPECT_NEAR(quotient.back().x + quotient.back().width, dividend.back().x + dividend.back().width, 2);
+                EXPECT_EQ(textsDrawnOverEachOther(statementRuns), "");
+                EXPECT_EQ(drawnOutsideTheBox(), "");
+            }
+        }
+    }
+}
+
+// The label "(estimate)" beside the estimate and the actual sum on its row stand a blank's room
+// apart: over many seeds of every type and on the widest numbers the level draws (six- and
+// five-digit addends whose sums are the widest of their lengths).
+TEST_F(WorkedSolutionTest, EstimateLabelStandsClearOfTheActualSum)
+{
+    auto check = [&] {
+        const double blank = LF->pbox.TextWidth(" ");
+        const std::string actual = s(4);  // grouped by the solution
+        const auto label = runOf("(estimate)");
+        const auto sum = runOf(actual + " (actual sum)");
+        EXPECT_EQ(label.y, sum.y);
+        EXPECT_GE(sum.x - (label.x + label.width), blank - 2)
+            << "\"(estimate)\" ends at " << label.x + label.width << ", \"" << actual << "\" begins at " << sum.x;
+        EXPECT_EQ(textsDrawnOverEachOther(statementRuns), "");
+        EXPECT_EQ(drawnOutsideTheBox(), "");
+    };
+    for (const auto& section : wholeNumberSections) {
+        for (std::int32_t type = 1; type <= 5; ++type) {
+            for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+                build(section.generator, 4, type, seed);
+                SCOPED_TRACE(::testing::Message() << section.name << " type " << type << " seed " << seed << ": "
+                                                  << PROBLEM);
+                play(section.solution);
+                check();
+            }
+        }
+        const struct {
+            const char *a, *b, *c, *r1, *r2, *r3, *estimate, *sum;
+        } widest[] = {
+            {"950,000", "525,000", "525,000", "1,000,000", "500,000", "500,000", "2,000,000", "2000000"},
+            {"95,000", "52,500", "52,500", "100,000", "50,000", "50,000", "200,000", "200000"},
+            {"999,999", "999,999", "999,999", "1,000,000", "1,000,000", "1,000,000", "3,000,000", "2999997"},
+        };
+        for (const auto& w : widest) {
+            SCOPED_TRACE(::testing::Message() << section.name << " " << w.a << "+" << w.b << "+" << w.c);
+            level = 4;
+            a1 = 3;
+            b1 = static_cast<std::int32_t>(std::string(w.sum).size()) - 1;
+            s(1) = w.a, s(2) = w.b, s(3) = w.c, s(4) = w.sum;
+            G(1) = w.r1, G(2) = w.r2, G(3) = w.r3;
+            ANS = w.estimate;
+            PROBLEM = std::string(w.a) + "+" + w.b + "+" + w.c;
+            play(section.solution);
+            check();
+        }
     }
 }
 

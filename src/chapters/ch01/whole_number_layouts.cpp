@@ -2,6 +2,7 @@
 // whose right ends (or last commas) line up, partial products shifted place by place, and a long
 // division that grows digit by digit.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -112,12 +113,26 @@ void wordsOperation()
 }
 
 // Level 4: exact addends, rounded addends and their sum side by side, then the actual sum.
+//
+// The label " (estimate)" follows the estimate on its row, after the blank that ends the estimate
+// and a column step "X", and reaches right towards the actual column: when the widest row of that
+// column (the actual sum, or an addend with its rule) would begin less than a blank's room right
+// of the label, the whole column moves right by what is missing.
 void estimate()
 {
     const std::string groupedSum = groupedText(static_cast<std::int32_t>(platform::Val(s(4))));
+    const std::vector<std::string> actualRows = {s(1), s(2), s(3), groupedSum};
+    double actualWidest = 0;
+    for (const std::string& row : actualRows) actualWidest = std::max(actualWidest, widthOf(row));
+    const double labelRoom = widthOf(" ") + widthOf("X") + widthOf(" (estimate)");
+    // Both ends measured from the anchor FIRSTX, which the two columns share.
+    const double labelEnd = columnX("tab2") + labelRoom;
+    const double actualStart = columnX("tab3") - actualWidest;
+    const auto actualShift =
+        static_cast<std::int16_t>(std::ceil(std::max(0.0, labelEnd + widthOf(" ") - actualStart)));
     anchorOnWidestRow({{"tab1", {s(1), s(2), s(3)}, 0},
-                       {"tab2", {G(1), G(2), G(3), ANS}, widthOf("X (estimate)")},
-                       {"tab3", {s(1), s(2), s(3), groupedSum}, widthOf(" (actual sum)")}});
+                       {"tab2", {G(1), G(2), G(3), ANS}, labelRoom},
+                       {"tab3", actualRows, actualShift + widthOf(" (actual sum)")}});
     // Four rows in the middle column, two rows down, and the estimate at double size.
     rowsDownWithin(3, 8);
     pbY1 = pbY;
@@ -142,8 +157,12 @@ void estimate()
 
     CENTER = "tab3";
     pbY = pbY1;
+    // The actual column's rows end at the anchor moved by the column's shift.
+    const std::int16_t anchor = FIRSTX;
+    FIRSTX = static_cast<std::int16_t>(anchor + actualShift);
     for (std::int32_t n = 1; n <= 3; ++n) rightJustified(s(n), false, n == 3);
     rightJustified(groupedSum + " (actual sum)", groupedSum);
+    FIRSTX = anchor;
 
     v = s(4);
     roundToLeadingPlace(b1);
@@ -221,13 +240,22 @@ void multiplication()
 }
 
 // Level 8: the long division, growing digit by digit under the dividend.
+//
+// Digits are not all of one width, so a row that ends at a column of the dividend is measured
+// with the dividend's own digits right of that column (not with "0"s standing for them): the
+// partial dividend that a dropped digit completes then stands exactly where its remainder was
+// drawn. The quotient is one number whose right end is the dividend's: each of its digits is drawn
+// once, where it stands in that number, when it is found.
 void longDivision()
 {
     FIRSTX = static_cast<std::int16_t>(pbX);
     FIRSTY = static_cast<std::int16_t>(pbY);
     const std::int32_t divisor = X(1);
     const std::string d[] = {Mid(s(3), 1, 1), Mid(s(3), 2, 1), Mid(s(3), 3, 1)};
-    const std::string shifts[] = {"00", "0", ""};
+    // The quotient's three digits stand over the dividend's last three; a row that ends at the
+    // dividend's digit `column` (counted from 1) is measured with the digits right of it.
+    const std::int32_t firstColumn = platform::Len(s(2)) - 2;
+    auto rightOfColumn = [](std::int32_t column) { return Mid(s(2), column + 1); };
 
     BACKSKIP(1);
     y1 = platform::CLng(widthOf(s(1) + ")" + s(2)));
@@ -245,8 +273,9 @@ void longDivision()
 
     PREVv = Left(s(2), 3);
     for (int step = 0; step < 3; ++step) {
+        const std::int32_t column = firstColumn + step;
         pbY = FIRSTY;
-        rightJustified(Left(s(3), step + 1), Left(s(3), step + 1) + shifts[step], false, true);
+        rightJustified(d[step], Mid(s(3), step + 1), false, true);
         explain("Divide " + PREVv + " by " + s(1));
         if (step == 1 && d[1] == "0")
             explain("Note that " + s(1) + " is larger than " + PREVv + ", so it does not go into " + PREVv +
@@ -257,12 +286,12 @@ void longDivision()
         X0 = static_cast<std::int32_t>(platform::Val(d[step]));
         pbY = LASTY;
         const std::string product = CStr(divisor * X0);
-        rightJustified(product, product + shifts[step], false, true);
+        rightJustified(product, product + rightOfColumn(column), false, true);
         explain("Multiply " + d[step] + " by " + s(1));
 
         x2 = static_cast<std::int32_t>(platform::Val(PREVv)) - divisor * X0;
         const std::string remainder = CStr(x2);
-        rightJustified(remainder, remainder + shifts[step]);
+        rightJustified(remainder, remainder + rightOfColumn(column));
         explain("Subtract.");
         if (step == 2) {
             PREV = remainder;
@@ -270,8 +299,8 @@ void longDivision()
         }
 
         BACKSKIP(-1);
-        PREVv = remainder + Mid(s(2), step + 4, 1);
-        rightJustified(PREVv, PREVv + shifts[step + 1], true);
+        PREVv = remainder + Mid(s(2), column + 1, 1);
+        rightJustified(PREVv, PREVv + rightOfColumn(column + 1), true);
         LASTY = static_cast<std::int16_t>(pbY);
         explain("Drop the next digit.");
     }
