@@ -304,6 +304,34 @@ TEST_F(SignedNumbersTest, DecimalColumnsWithRedZerosAndBothSums)
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
 }
 
+// The negatives' column stands far enough right that no text of it runs into a positive on the
+// same row, however many digits the two columns hold (a two-digit negative beside three
+// decimals): two texts on one row overlap only where one is drawn again over the other.
+TEST_F(SignedNumbersTest, TheDecimalColumnsNeverRunIntoOneAnother)
+{
+    for (std::uint64_t seed = 1; seed <= solutionSeeds(200); ++seed) {
+        buildFresh(a201, 8, 3, seed);
+        play(howtoa201);
+        const platform::DrawRecord& record = LF->pbox.drawRecord();
+        std::vector<platform::DrawOp> texts;
+        for (std::size_t n = statementRuns; n < record.size(); ++n) {
+            const platform::DrawOp& op = record[n];
+            if (op.kind == platform::DrawKind::Text && op.text.find_first_not_of(' ') != std::string::npos)
+                texts.push_back(op);
+        }
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                const platform::DrawOp& left = texts[a].x <= texts[b].x ? texts[a] : texts[b];
+                const platform::DrawOp& right = texts[a].x <= texts[b].x ? texts[b] : texts[a];
+                if (left.y != right.y || left.x == right.x) continue;
+                EXPECT_LE(left.x + left.width, right.x + 1)
+                    << "seed " << seed << " " << PROBLEM << ": \"" << left.text << "\" runs into \"" << right.text
+                    << "\"";
+            }
+        }
+    }
+}
+
 // Terms whose sum in single precision carries noise digits: the total is still exact.
 TEST_F(SignedNumbersTest, DecimalTotalsAreExactWhereSinglePrecisionIsNot)
 {

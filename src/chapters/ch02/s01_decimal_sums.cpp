@@ -5,6 +5,7 @@
 // placeholder zeros and prints each column's sum under it.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -178,15 +179,51 @@ bool decimalSumsProblem()
 namespace {
 
 // Where the columns stand and how far each has grown: the decimal points line up at `pointX`,
-// the negatives 1000 twips right of the positives; each column's next row.
+// the negatives `negativeShift` twips right of the positives; each column's next row.
 struct Columns {
     double pointX = 0;
+    double negativeShift = 1000;
     std::int32_t positiveRow = 0, negativeRow = 0;
     std::size_t mostDecimals = 0;
 };
 
 // The width of `text` up to and including its decimal point, in the problem box.
 double widthToPoint(const std::string& text) { return LFface->pbox.TextWidth(text.substr(0, text.find('.') + 1)); }
+
+// How far right of the positives' decimal point the negatives' point stands: 1000 twips, or more
+// where the widest positive, its placeholder zeros added, would otherwise reach within half a blank
+// of the widest negative (a two-digit negative beside three decimals), so that the two columns
+// never run into one another.
+double negativesShift(const std::array<std::string, 7>& terms, const std::string& positiveSum,
+                      const std::string& negativeSum)
+{
+    const SignedNumbersRecord& r = signedNumbers;
+    const auto withPoint = [](std::string text) { return text.find('.') == std::string::npos ? text + "." : text; };
+    const auto decimalsOf = [](const std::string& text) { return text.size() - text.find('.') - 1; };
+    std::size_t mostDecimals = 0;
+    for (int n = 1; n <= 6; ++n) mostDecimals = std::max(mostDecimals, decimalsOf(withPoint(terms[n])));
+    const auto widthAfterPoint = [&](const std::string& text) {
+        const std::string padded = withPoint(text);
+        const std::size_t decimals = decimalsOf(padded);
+        return LFface->pbox.TextWidth(padded.substr(padded.find('.') + 1) +
+                                      std::string(mostDecimals > decimals ? mostDecimals - decimals : 0, '0'));
+    };
+    double positivesRight = 0, negativesLeft = 0;
+    bool anyPositive = false, anyNegative = false;
+    for (int n = 1; n <= 6; ++n) {
+        if (r.thousandths[n] > 0) {
+            positivesRight = std::max(positivesRight, widthAfterPoint(terms[n]));
+            anyPositive = true;
+        } else {
+            negativesLeft = std::max(negativesLeft, widthToPoint(withPoint(terms[n])));
+            anyNegative = true;
+        }
+    }
+    if (!anyPositive || !anyNegative) return 1000;
+    positivesRight = std::max(positivesRight, widthAfterPoint(positiveSum));
+    negativesLeft = std::max(negativesLeft, widthToPoint(withPoint(negativeSum)));
+    return std::max(1000.0, std::ceil(positivesRight + LFface->pbox.TextWidth(" ") / 2 + negativesLeft));
+}
 
 // One row of a column: `text` with its decimal point at the column's point.
 void printInColumn(const std::string& text, double shift, std::int32_t& row, bool underline)
@@ -211,7 +248,7 @@ void printColumns(Columns& at, std::array<std::string, 7>& terms, std::string& n
         const bool positive = r.thousandths[n] > 0;
         std::string& sumText = positive ? positiveSum : negativeSum;
         std::int32_t& row = positive ? at.positiveRow : at.negativeRow;
-        const double shift = positive ? 0 : 1000;
+        const double shift = positive ? 0 : at.negativeShift;
         const bool last = positive ? ++positivesPrinted == r.amt2 : ++negativesPrinted == r.amt1;
         printInColumn(terms[n], shift, row, last);
         if (last && withSums) {
@@ -256,6 +293,7 @@ void playDecimalSums()
     const double keepX = box.CurrentX, keepY = box.CurrentY;
     std::array<std::string, 7> terms = r.term;
     std::string negativeSum = r.negativeSum, positiveSum = r.positiveSum, total = r.total;
+    at.negativeShift = negativesShift(terms, positiveSum, negativeSum);
     printColumns(at, terms, negativeSum, positiveSum, false);
     const bool mixed = TIPE == 3;
     steps::explain(mixed ? "Separate the positive and negative numbers. Be sure to line up the decimals."
