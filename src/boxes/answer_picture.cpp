@@ -5,6 +5,7 @@
 #include "boxes/answer_picture.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/runtime.h"
 #include "render/kept_scalars.h"
 #include "render/math_text_printer.h"
+#include "render/scratch_copy.h"
 #include "render/shown_text.h"
 #include "render/statement_area.h"
 #include "render/word_hyphen.h"
@@ -250,25 +252,6 @@ void drawOn(platform::DrawingSurface& surface, double outerWidth, const AnswerPi
     RADical = 0;
 }
 
-// A surface that nobody sees, on which the answer is laid out to learn how far it reaches.
-class ScratchPicture : public platform::DrawingSurface {
-public:
-    void takeOver(const platform::PictureBox& box)
-    {
-        if (surfaceWidthTwips() != box.surfaceWidthTwips() || surfaceHeightTwips() != box.surfaceHeightTwips())
-            resizeSurface(box.surfaceWidthTwips(), box.surfaceHeightTwips());
-        setTextPainted(false);
-        Cls();
-        FontName = box.FontName;
-        FontSize = box.FontSize;
-        FontBold = box.FontBold;
-        FontItalic = box.FontItalic;
-        FontUnderline = box.FontUnderline;
-        FontStrikethru = box.FontStrikethru;
-        ForeColor = box.ForeColor;
-    }
-};
-
 }  // namespace
 
 void drawAnswerPicture(platform::PictureBox& box, const AnswerPictureStyle& style)
@@ -279,18 +262,19 @@ void drawAnswerPicture(platform::PictureBox& box, const AnswerPictureStyle& styl
 AnswerReach answerPictureReach(const platform::PictureBox& box, double outerWidth, const AnswerPictureStyle& style)
 {
     const render::KeptScalars kept;
-    static ScratchPicture scratch;
-    scratch.takeOver(box);
+    static render::ScratchCopy scratch;
+    const std::size_t first = scratch.takeOver(box);
+    // The answer is drawn from where the box's pen stands, as on the box itself.
+    scratch.CurrentX = box.CurrentX;
+    scratch.CurrentY = box.CurrentY;
     drawOn(scratch, outerWidth, style);
     kept.restore();
     AnswerReach reach;
     bool any = false;
-    for (const platform::DrawOp& op : scratch.drawRecord()) {
-        const auto area = render::areaOf(op);
-        if (!area) continue;
-        reach.left = any ? std::min(reach.left, area->left) : area->left;
-        reach.right = any ? std::max(reach.right, area->right) : area->right;
-        reach.bottom = any ? std::max(reach.bottom, area->bottom) : area->bottom;
+    for (const render::Area& area : render::areasOf(scratch.drawRecord(), first)) {
+        reach.left = any ? std::min(reach.left, area.left) : area.left;
+        reach.right = any ? std::max(reach.right, area.right) : area.right;
+        reach.bottom = any ? std::max(reach.bottom, area.bottom) : area.bottom;
         any = true;
     }
     return reach;

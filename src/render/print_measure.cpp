@@ -35,23 +35,37 @@ namespace {
 // Draws the text in `v` with the problem box's engine, profile and font on a scratch surface as
 // wide as the problem box and as tall as it needs, from the row `at.pbY`; every shared value is
 // put back after.
-void drawOnScratch(PrintPositions& at)
+// The scratch surface with the problem box's font. What it shows is never looked at; it is
+// cleared only now and then, to keep its record short.
+ScratchSurface& scratchWithTheBoxFont()
 {
-    const render::KeptScalars kept;
     static ScratchSurface scratch;
     const auto& box = LFface->pbox;
     if (scratch.drawRecord().size() > 4000) scratch.Cls();
     scratch.FontName = box.FontName;
     scratch.FontBold = box.FontBold;
     scratch.FontItalic = box.FontItalic;
+    return scratch;
+}
+
+// The problem box's profile, without the bar under the statement.
+RenderProfile scratchProfile()
+{
     RenderProfile profile;
-    profile.outerWidth = box.width();
+    profile.outerWidth = LFface->pbox.width();
     profile.problemBar = false;
+    return profile;
+}
+
+void drawOnScratch(PrintPositions& at)
+{
+    const render::KeptScalars kept;
+    ScratchSurface& scratch = scratchWithTheBoxFont();
     at.PBOXTH = PBOXTH;
     // An empty text only moves on from where the pen stands.
     scratch.CurrentX = at.pbX;
     scratch.CurrentY = at.pbY;
-    MathTextPrinter(scratch, profile, at).print();
+    MathTextPrinter(scratch, scratchProfile(), at).print();
     kept.restore();
 }
 
@@ -69,24 +83,14 @@ double PBOXrowAdvance()
 double PBOXtextWidth()
 {
     const render::KeptScalars kept;
-    static ScratchSurface scratch;
-    const auto& box = LFface->pbox;
-    // What the scratch surface shows is never looked at; it is cleared only now and then, to keep
-    // its record short.
-    if (scratch.drawRecord().size() > 4000) scratch.Cls();
+    ScratchSurface& scratch = scratchWithTheBoxFont();
     const std::size_t first = scratch.drawRecord().size();
-    scratch.FontName = box.FontName;
-    scratch.FontBold = box.FontBold;
-    scratch.FontItalic = box.FontItalic;
-    RenderProfile profile;
-    profile.outerWidth = box.width();
-    profile.problemBar = false;
     PrintPositions at;
     at.PBOXTH = PBOXTH;
     CENTER = "tab0";
     chrALIGN = 0;
     RJustify = 0;
-    MathTextPrinter(scratch, profile, at).print();
+    MathTextPrinter(scratch, scratchProfile(), at).print();
     // The engine starts a line at the left edge at 10 twips.
     double right = 10;
     const platform::DrawRecord& record = scratch.drawRecord();

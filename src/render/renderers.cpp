@@ -12,6 +12,7 @@
 #include "render/kept_scalars.h"
 #include "render/math_text_printer.h"
 #include "render/pbox_print.h"
+#include "render/scratch_copy.h"
 #include "render/shown_text.h"
 #include "render/statement_area.h"
 
@@ -40,37 +41,13 @@ PrintPositions problemBoxPositions()
     return at;
 }
 
-// A surface of the problem box's size that nobody sees, on which a line is laid out to learn where
-// it would be drawn.
-class LayoutScratch : public platform::DrawingSurface {
-public:
-    void takeOver(const platform::DrawingSurface& box)
-    {
-        if (surfaceWidthTwips() != box.surfaceWidthTwips() || surfaceHeightTwips() != box.surfaceHeightTwips())
-            resizeSurface(box.surfaceWidthTwips(), box.surfaceHeightTwips());
-        setTextPainted(false);
-        // What the surface shows is never looked at; it is cleared only now and then, to keep its
-        // record short.
-        if (drawRecord().size() > 4000) Cls();
-        FontName = box.FontName;
-        FontSize = box.FontSize;
-        FontBold = box.FontBold;
-        FontItalic = box.FontItalic;
-        FontUnderline = box.FontUnderline;
-        FontStrikethru = box.FontStrikethru;
-        ForeColor = box.ForeColor;
-        DrawWidth = box.DrawWidth;
-    }
-};
-
 // Where the text in `v` is drawn when printed from the current print position, and the height of
 // its rows: laid out on the scratch surface, with every shared value put back.
 std::vector<render::Area> layOut(const platform::DrawingSurface& box, const RenderProfile& profile, double& rowHeight)
 {
     const render::KeptScalars kept;
-    static LayoutScratch scratch;
-    scratch.takeOver(box);
-    const std::size_t first = scratch.drawRecord().size();
+    static render::ScratchCopy scratch;
+    const std::size_t first = scratch.takeOver(box);
     PrintPositions at = problemBoxPositions();
     MathTextPrinter(scratch, profile, at).print();
     rowHeight = at.PBOXTH;
