@@ -10,8 +10,10 @@
 #include <regex>
 #include <string>
 
+#include "boxes/instruction_box.h"
 #include "chapters/ch10/ch10.h"
 #include "complex_value.h"
+#include "shown_lines.h"
 #include "solution_support.h"
 #include "typed_check.h"
 
@@ -278,6 +280,68 @@ TEST_F(ComplexFormTest, PowerSolutionTakesOffWholeTurns)
     build(a1013, 5, 1, 1);  // 4 x 30 = 120: nothing to take off
     play(howtoa1013);
     EXPECT_EQ(countOf(messages(), "Subtract 360 from each angle."), 0u);
+}
+
+// The root steps of levels 7 and 8, recomputed from the problem alone: rho is the n-th root of
+// the modulus (to thousandths), every line that shows it shows that number, the evaluated cosine
+// and sine are those of the root's angle, the products are rho times them, and the last line is
+// the products to tenths. The problem is shown as the lesson window shows it first: the
+// instruction box (beside the type display) uses Amt for its own layout, and the renderers use k1
+// as a work value, so neither may carry rho from the problem to its solution.
+TEST_F(ComplexFormTest, RootSolutionsShowTheRootOfTheModulusAndItsProducts)
+{
+    const std::uint64_t seeds = seedCount("VOVEVEZ_SECTION_SEEDS", 25);
+    static const std::regex asked("the (\\d)(st|nd|rd|th) of the (\\d) ");
+    static const std::regex withRho("^\\\\?\\s*([-.0-9]+)\\(cos");
+    static const std::regex evaluated("^\\s*([-.0-9]+)\\(\\s*([-.0-9]+)([-+][.0-9]+)i\\)$");
+    static const std::regex product("^\\s*([-.0-9]+)([-+][.0-9]+)i$");
+    for (std::int32_t lvl : {7, 8}) {
+        for (std::int32_t type = 1; type <= (lvl == 7 ? 4 : 8); ++type) {
+            for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+                build(a1013, lvl, type, seed);
+                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": "
+                                                  << PROBLEM << " " << INSTRUCTIONS);
+                const Complex z = readComplex(PROBLEM);
+                std::smatch m;
+                ASSERT_TRUE(std::regex_search(INSTRUCTIONS, m, asked));
+                const int k = std::stoi(m[1]), n = std::stoi(m[3]);
+                const double rho = testing::roundedTo(std::pow(std::abs(z), 1.0 / n), 3);
+                const double angle = (std::round(degreesOf(z)) + 360.0 * (k - 1)) / n;
+                const double cosine = testing::roundedTo(std::cos(angle * kPi / 180), 3);
+                const double sine = testing::roundedTo(std::sin(angle * kPi / 180), 3);
+
+                LF->TypesFrame.setVisible(true);
+                iboxprint();
+                testing::ShownLines shown;
+                play(howtoa1013);
+
+                const std::size_t theorem = shown.find("\\[");
+                ASSERT_LT(theorem + 6, shown.lines.size());
+                // Replace k, simplify the numerators, divide them, evaluate: rho in front of each.
+                for (std::size_t line = theorem + 1; line <= theorem + 3; ++line) {
+                    SCOPED_TRACE(shown.lines[line]);
+                    ASSERT_TRUE(std::regex_search(shown.lines[line], m, withRho));
+                    EXPECT_NEAR(std::stod(m[1]), rho, 1e-9);
+                }
+                const std::string& trig = shown.lines[theorem + 4];
+                ASSERT_TRUE(std::regex_match(trig, m, evaluated)) << trig;
+                EXPECT_NEAR(std::stod(m[1]), rho, 1e-9) << trig;
+                EXPECT_NEAR(std::stod(m[2]), cosine, 1e-9) << trig;
+                EXPECT_NEAR(std::stod(m[3]), sine, 1e-9) << trig;
+                const std::string& multiplied = shown.lines[theorem + 5];
+                ASSERT_TRUE(std::regex_match(multiplied, m, product)) << multiplied;
+                const double re = std::stod(m[1]), im = std::stod(m[2]);
+                EXPECT_NEAR(re, rho * cosine, 1e-6) << multiplied;
+                EXPECT_NEAR(im, rho * sine, 1e-6) << multiplied;
+                // The last line is the products to tenths, and it is the key.
+                const std::string& last = shown.lines[theorem + 6];
+                EXPECT_EQ(last, ANS);
+                const Complex rounded = readDecimal(last);
+                EXPECT_NEAR(rounded.real(), testing::roundedTo(re, 1), 1e-9) << last;
+                EXPECT_NEAR(rounded.imag(), testing::roundedTo(im, 1), 1e-9) << last;
+            }
+        }
+    }
 }
 
 TEST_F(ComplexFormTest, RealRootSolutionShowsTheSignAsAnAngle)

@@ -48,6 +48,14 @@ const char* const kOrdinals = "1st2nd3rd4th5th";
 
 std::string ordinal(std::int32_t k) { return Mid(kOrdinals, 3 * (k - 1) + 1, 3); }
 
+// What the worked solution needs of the problem that no other routine may overwrite between the
+// problem's building and the solution: the instruction box uses Amt for its own layout when it
+// shows the problem, and the renderers use k1 as a work value.
+struct RootHandOver {
+    double rho = 0;  // levels 7 and 8: the n-th root of the modulus
+};
+RootHandOver handOver;
+
 void setUpTables()
 {
     p = kAngles;
@@ -319,6 +327,7 @@ bool complexRootLevel()
     angA = texts::bare(static_cast<std::int64_t>(row.angle));
     ANGLE1 = row.angle;
     Amt = row.rho;
+    handOver.rho = Amt;
     chosenRoot();
     PROBLEM = A + B + "i";
     rootAnswer(Amt);
@@ -337,6 +346,7 @@ bool realRootLevel()
     k1 = randomWhole(1, 3);
     AMT1 = static_cast<std::int32_t>(std::pow(k1, Index));
     if (TIPE > 4) AMT1 = -AMT1;
+    handOver.rho = k1;
     A = withoutBlanks(Str(AMT1));
     B = "+0";
     angA = AMT1 < 0 ? "180" : "0";
@@ -650,7 +660,7 @@ void explainComplexRoot()
     pbY = 0;
     rootLabels("tab4");
     pbY = pbyLAST;
-    rootSteps(Amt, Str(Amt));
+    rootSteps(handOver.rho, Str(handOver.rho));
 }
 
 void explainRealRoot()
@@ -658,7 +668,7 @@ void explainRealRoot()
     line(withoutBlanks("r(a+bi)"));
     skip1line();
     explain("Change the real number into r(a+bi) form.");
-    R = withoutBlanks(Str(std::pow(k1, Index)));
+    R = withoutBlanks(Str(std::abs(AMT1)));
     if (AMT1 < 0) {
         line(withoutBlanks(R + "(-1+0i)"));
         skip1line();
@@ -672,7 +682,7 @@ void explainRealRoot()
     explain("Replace a and b with their trigonometric equivalents.");
     pbY = 0;
     rootLabels("tab3");
-    rootSteps(k1, withoutBlanks(Str(k1)));
+    rootSteps(handOver.rho, withoutBlanks(Str(handOver.rho)));
 }
 
 }  // namespace
