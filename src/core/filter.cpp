@@ -106,9 +106,19 @@ void wholeTextPass()
     // A zero term before a relation sign; the blanks so far are closed up in any case.
     if (const std::int32_t p = find("+0"); p > 0 && isRelation(at(p + 2))) blank(p, 2);
     closeUp();
-    // A zero coefficient takes its letter with it.
+    // A zero coefficient takes its letter with it, and the letter's exponent too: a raised one
+    // or one written "^{...}" would otherwise stand alone where the term was (+0x² is nothing).
     every("+0", [](std::int32_t p) { return letterExcept(at(p + 2), "RD"); },
-          [](std::int32_t p) { blank(p, 3); });
+          [](std::int32_t p) {
+              blank(p, 3);
+              const std::int32_t exponent = p + 3;
+              std::int32_t end = 0;
+              if (at(exponent) == static_cast<unsigned char>(kSuperscriptOn))
+                  end = find(std::string_view(&kSuperscriptOff, 1), exponent);
+              else if (at(exponent) == '^' && at(exponent + 1) == '{')
+                  end = find("}", exponent);
+              if (end > 0) blank(exponent, end - exponent + 1);
+          });
     // The sign after a logarithm becomes a hard blank.
     for (const char* name : {"log+", "ln+"}) {
         const std::string pattern = name;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <random>
@@ -14,6 +15,7 @@
 #include "boxes/instruction_box.h"
 #include "chapters/ch02/ch02.h"
 #include "lesson/answer_judge.h"
+#include "shown_lines.h"
 #include "solution_support.h"
 #include "support/expression_value.h"
 #include "typed_check.h"
@@ -496,6 +498,63 @@ TEST_F(SimplifyExpressionsTest, SolutionEdgeCases)
     play(howtoa204);
     EXPECT_TRUE(steps.empty());
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+}
+
+// Level 4, when terms cancel (inside the brackets or after them): every line of the worked
+// solution, read as an expression (colour codes taken out), is still the problem's value, no
+// exponent stands without its letter where a cancelled term was, and the last line is the answer
+// with the cancelled term left out.
+TEST_F(SimplifyExpressionsTest, ACancelledTermLeavesNothingBehind)
+{
+    // Per type, the coefficients of the working that can come to 0 (the first one is the x²
+    // terms inside the brackets of type 4).
+    const std::function<std::vector<std::int32_t>()> coefficients[] = {
+        [] { return std::vector<std::int32_t>{X(8) * X(6) + X(4) * X(3), X(7) * X(6) + X(5) * X(3)}; },
+        [] { return std::vector<std::int32_t>{X(5) * X(4) + X(3), X(6) * X(4) * X(2) + X(1)}; },
+        [] { return std::vector<std::int32_t>{X(4) * X(3) + X(2)}; },
+        [] {
+            const std::int32_t squares = X(7) * X(6) + X(4) * X(3);
+            return std::vector<std::int32_t>{squares, squares * X(2) + X(1), X(8) * X(6) + X(5) * X(3)};
+        },
+        [] { return std::vector<std::int32_t>{X(8) * X(6) + X(5) * X(3)}; },
+    };
+    const std::map<std::string, double> points[] = {{{"x", 2}}, {{"x", -3}}, {{"x", 0.5}}};
+    for (std::int32_t type = 1; type <= 5; ++type) {
+        std::size_t cancelled = 0, squaresInside = 0;
+        for (std::uint64_t seed = 1; seed <= 20000 && cancelled < 60; ++seed) {
+            build(a204, 4, type, seed);
+            const std::vector<std::int32_t> worked = coefficients[type - 1]();
+            if (std::find(worked.begin(), worked.end(), 0) == worked.end()) continue;
+            ++cancelled;
+            SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed << " " << PROBLEM);
+            testing::ShownLines shown;
+            play(howtoa204);
+            ASSERT_GE(shown.lines.size(), 4u);
+            for (std::string line : shown.lines) {
+                line = std::regex_replace(line, std::regex("RX|R|D"), "");
+                SCOPED_TRACE(line);
+                for (std::size_t n = 0; n < line.size(); ++n)
+                    if (line[n] == '\x1E') { EXPECT_TRUE(n > 0 && line[n - 1] == 'x'); }
+                for (const auto& point : points) {
+                    const auto shownValue = testing::displayValue(line, point);
+                    ASSERT_TRUE(shownValue.has_value());
+                    EXPECT_NEAR(*shownValue, *testing::displayValue(PROBLEM, point), 1e-9);
+                }
+            }
+            EXPECT_EQ(shown.lines.back(), ANS);
+            // Type 4: with the x² terms gone from the brackets, the brackets hold the constant alone.
+            if (type == 4 && worked[0] == 0) {
+                ++squaresInside;
+                const std::string alone = "{" + std::to_string(worked[2]) + "}";
+                EXPECT_NE(std::find_if(shown.lines.begin(), shown.lines.end(),
+                                       [&](const std::string& line) { return line.find(alone) != std::string::npos; }),
+                          shown.lines.end())
+                    << alone;
+            }
+        }
+        EXPECT_GT(cancelled, 0u) << "type " << type;
+        if (type == 4) { EXPECT_GT(squaresInside, 0u); }
+    }
 }
 
 TEST_F(SimplifyExpressionsTest, EverySolutionRunsToItsEndInsideTheBox)

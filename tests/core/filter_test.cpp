@@ -59,6 +59,10 @@ TEST_F(FilterTest, WholeTextPassDropsZeroTermsSignsAndCoefficientOne)
         {"+3x", "3x"},
         {"+3x+0=5", "3x=5"},
         {"2x+0y", "2x"},
+        // a zero term's exponent goes with its letter, raised or written "^{...}"
+        {"7x" + kUp + "2" + kDown + "+0x" + kUp + "2" + kDown + "+186", "7x" + kUp + "2" + kDown + "+186"},
+        {"6{+0x" + kUp + "2" + kDown + "+31}", "6{31}"},
+        {"3+0x^{2}-y", "3-y"},
         {"a+0=b", "a=b"},
         {"x=+0", "x=0"},
         {" 1x", "x"},        // the number text of 1 before a letter

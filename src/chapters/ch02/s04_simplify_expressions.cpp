@@ -636,7 +636,8 @@ void groupingSteps()
                      "Combine the constant terms inside the brackets.");
         colouredStep(n(1) + "xR" + numText((X(5) * X(4) + X(3)) * X(2)) + numText(X(6) * X(4) * X(2)) + "x" + "D",
                      "Distribute again, this time to remove the brackets.");
-        PREV = cleaned(numText(X(6) * X(4) * X(2) + X(1)) + "x" + numText((X(5) * X(4) + X(3)) * X(2)));
+        // The terms combined are the answer's: a term whose coefficient came to 0 is left out.
+        PREV = ANS;
         printLine(PREV, true);
         explain("Combine the variable terms.");
         break;
@@ -645,7 +646,8 @@ void groupingSteps()
         explain(" Start with the innermost grouping. Remove the parentheses.");
         printLine(cleaned(n(1) + "{" + numText(X(4) * X(3) + X(2)) + "x" + numText(X(5) * X(3)) + "}"));
         explain(" Combine the like terms inside the brackets.");
-        printLine(cleaned(numText((X(4) * X(3) + X(2)) * X(1)) + "x" + numText(X(5) * X(3) * X(1))));
+        // The distributed terms are the answer's: a term whose coefficient came to 0 is left out.
+        printLine(ANS);
         explain(" Distribute.");
         break;
     case 4:
@@ -661,7 +663,8 @@ void groupingSteps()
         colouredStep("R" + n(1) + B + numText((X(7) * X(6) + X(4) * X(3)) * X(2)) + B + "D" +
                          numText((X(8) * X(6) + X(5) * X(3)) * X(2)),
                      "Finally, combine LIKE terms.");
-        PREV = cleaned(numText((X(7) * X(6) + X(4) * X(3)) * X(2) + X(1)) + B + numText((X(8) * X(6) + X(5) * X(3)) * X(2)));
+        // The terms combined are the answer's: a term whose coefficient came to 0 is left out.
+        PREV = ANS;
         printLine(PREV, true);
         explain("Finally, combine LIKE terms.");
         break;
