@@ -95,8 +95,9 @@ struct StandaloneStudent {
 // The stand-alone student is the default class's member 002, whom the names page enrolled: his
 // row there names his grade table, which is his even when a hand edit dropped it. Without that row,
 // a grade table of a member 002 (characters 5 to 7 of its name) of the default class (characters 3
-// and 4 "01"), and failing that of any class, the first in the catalogue's order. Nothing when
-// there is none: no student has been enrolled yet.
+// and 4 "01"), the first in the catalogue's order. Nothing when there is none: no student has been
+// enrolled yet. A member of another class is never he, whatever his number: in a folder that a
+// classroom installation used, those are the members its teachers registered.
 std::optional<StandaloneStudent> standaloneStudent()
 {
     const platform::Catalog catalog(cnn);
@@ -107,12 +108,8 @@ std::optional<StandaloneStudent> standaloneStudent()
         if (catalog.findTable(table) ? isGradeTable(table) : !catalog.nameInUse(table))
             return StandaloneStudent{table, std::move(member)};
     }
-    const std::vector<std::string> tables = catalog.tableNames();
-    for (const bool defaultClassOnly : {true, false}) {
-        for (const std::string& table : tables) {
-            if (Mid(table, 5, 3) != "002" || (defaultClassOnly && Mid(table, 3, 2) != "01")) continue;
-            if (isGradeTable(table)) return StandaloneStudent{table, std::nullopt};
-        }
+    for (const std::string& table : catalog.tableNames()) {
+        if (Mid(table, 3, 5) == "01002" && isGradeTable(table)) return StandaloneStudent{table, std::nullopt};
     }
     return std::nullopt;
 }

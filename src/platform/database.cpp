@@ -723,24 +723,68 @@ bool Catalog::nameInUse(const std::string& name) const
 
 namespace {
 
-// The engine's quick check of the file's pages and indexes: "ok", or what it found first.
-QString quickCheck(const Connection& connection)
+// The engine's quick check of the file's pages, indexes and column values: the first `limit`
+// things it found, or "ok" alone.
+QStringList quickCheck(const Connection& connection, int limit)
 {
-    StatementRun query = execute(connection, QStringLiteral("PRAGMA quick_check(1)"), {}, "checking the database");
-    return query.next() ? query.value(0).toString() : QStringLiteral("no answer to the check");
+    StatementRun query = execute(connection, QStringLiteral("PRAGMA quick_check(%1)").arg(limit), {}, "checking the database");
+    QStringList findings;
+    while (query.next()) findings << query.value(0).toString();
+    if (findings.isEmpty()) findings << QStringLiteral("no answer to the check");
+    return findings;
 }
 
 bool checkPassed(const QString& verdict) { return verdict.compare(QStringLiteral("ok"), Qt::CaseInsensitive) == 0; }
 
+// The table named by a finding about one row's value ("CHECK constraint failed in T", "NULL value
+// in T.C"), as the file stores it; nothing for a finding of another kind.
+std::optional<QString> valueFindingTable(const QString& finding, const QStringList& tables)
+{
+    static const QString check = QStringLiteral("CHECK constraint failed in ");
+    static const QString null = QStringLiteral("NULL value in ");
+    const bool isCheck = finding.startsWith(check);
+    if (!isCheck && !finding.startsWith(null)) return std::nullopt;
+    const QString named = finding.mid(isCheck ? check.size() : null.size());
+    // A table's name may hold a dot itself: the longest name that the finding starts with.
+    std::optional<QString> table;
+    for (const QString& stored : tables) {
+        const bool names = isCheck ? named == stored : named.startsWith(stored + u'.');
+        if (names && (!table || stored.size() > table->size())) table = stored;
+    }
+    return table;
+}
+
+// The first finding that is damage of the file: every finding but a value in a table whose
+// readers tell such values; "ok" when there is none.
+QString firstDamage(const Connection& connection, const std::function<bool(const std::string&)>& valuesToldByReaders)
+{
+    QHash<QString, bool> toldByReaders;
+    const auto isToldByReaders = [&](const QString& finding) {
+        if (!valuesToldByReaders) return false;
+        const std::optional<QString> table = valueFindingTable(finding, storedTables(connection));
+        if (!table) return false;
+        if (!toldByReaders.contains(*table)) toldByReaders.insert(*table, valuesToldByReaders(toCp1252(*table)));
+        return toldByReaders.value(*table);
+    };
+    // A sound file, and one whose first finding is damage, are known from the first finding alone.
+    const QString first = quickCheck(connection, 1).front();
+    if (checkPassed(first) || !isToldByReaders(first)) return first;
+    // The check then goes through to the end, so that such values never hide damage after them.
+    for (const QString& finding : quickCheck(connection, INT_MAX)) {
+        if (!checkPassed(finding) && !isToldByReaders(finding)) return finding;
+    }
+    return QStringLiteral("ok");
+}
+
 }  // namespace
 
-std::string Catalog::damage() const
+std::string Catalog::damage(const std::function<bool(const std::string& table)>& valuesToldByReaders) const
 {
-    QString verdict = quickCheck(*connection_);
+    QString verdict = firstDamage(*connection_, valuesToldByReaders);
     if (!checkPassed(verdict) && checkMetAFailedRead(verdict)) {
         // A page that the disk failed to give is no damaged page: the file is checked again, and
         // one that then passes is whole. A disk that fails the same way again fails the read.
-        verdict = quickCheck(*connection_);
+        verdict = firstDamage(*connection_, valuesToldByReaders);
         if (!checkPassed(verdict) && checkMetAFailedRead(verdict))
             raiseError(errDiskWrite, "checking the database: a page of the file could not be read");
     }

@@ -216,10 +216,12 @@ public:
     // case (tables and indexes share their names in the engine), or the name is reserved.
     bool nameInUse(const std::string& name) const;
     // What is wrong with the file as a database of this layer, in a few words: the engine's quick
-    // check of its pages and indexes, and the layer's own table of descriptions; "" when sound.
-    // A page that the disk fails to give is no damage: the check is made again, and a disk that
-    // fails it again is a failed read (errDiskWrite), not a damaged file.
-    std::string damage() const;
+    // check of its pages, indexes and the values its columns allow, and the layer's own table of
+    // descriptions; "" when sound. A page that the disk fails to give is no damage: the check is
+    // made again, and a disk that fails it again is a failed read (errDiskWrite), not a damaged file.
+    // `valuesToldByReaders`, when given, names the tables whose readers tell a value that its
+    // column does not allow, row by row: such a value in one of them is no damage of the file.
+    std::string damage(const std::function<bool(const std::string& table)>& valuesToldByReaders = {}) const;
     // The names of a table's columns in their order, without reading its rows; no table of that
     // name (in any letter case) is a failure.
     std::vector<std::string> columnNames(const std::string& table) const;

@@ -212,12 +212,18 @@ bool inLayout(const std::string& column)
 
 }  // namespace
 
-bool isGradeTable(const std::string& name)
+namespace {
+
+bool hasGradeColumns(const Catalog& catalog, const std::string& name)
 {
     // The columns alone tell; the grade rows are not read.
-    const std::vector<std::string> columns = Catalog(cnn).columnNames(name);
+    const std::vector<std::string> columns = catalog.columnNames(name);
     return std::any_of(columns.begin(), columns.end(), inLayout);
 }
+
+}  // namespace
+
+bool isGradeTable(const std::string& name) { return hasGradeColumns(Catalog(cnn), name); }
 
 std::optional<std::string> gradeTableDescription(const std::string& table, const std::string& column)
 {
@@ -413,7 +419,10 @@ std::string classDatabaseProblem(std::shared_ptr<platform::Connection>* checked)
         auto connection = std::make_shared<platform::Connection>();
         connection->Open(strCNN);
         const Catalog catalog(connection);
-        const std::string damage = catalog.damage();
+        // A grade row's value that its column cannot hold is told by the readers of that row, for
+        // its chapter and lesson, when they come to it; it does not keep anyone from the others.
+        const std::string damage =
+            catalog.damage([&catalog](const std::string& table) { return hasGradeColumns(catalog, table); });
         if (!damage.empty()) return "The class database " + file + " is damaged: " + damage + ".";
         for (const char* table : {"Classes", "NewPasswords"}) {
             if (!catalog.findTable(table))

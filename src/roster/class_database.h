@@ -104,9 +104,10 @@ std::vector<std::string> createFirstDatabase();
 
 // What makes the existing class database unusable, in plain words naming the file: not a
 // database, damaged, without the base tables Classes and NewPasswords, or not readable; "" when
-// it is sound. Only reads the file. When `checked` is given and the file is sound, the open
-// connection that checked it (on strCNN) is handed over there, so that the caller need not open
-// the file again.
+// it is sound. A value in a grade table that its column cannot hold is no such thing: the readers
+// of its row tell it for that chapter and lesson. Only reads the file. When `checked` is given and
+// the file is sound, the open connection that checked it (on strCNN) is handed over there, so that
+// the caller need not open the file again.
 std::string classDatabaseProblem(std::shared_ptr<platform::Connection>* checked = nullptr);
 
 // Whether the class database was being written or only read when its file failed.

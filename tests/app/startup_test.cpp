@@ -23,6 +23,8 @@
 #include "roster/login_form.h"
 #include "roster/roster_views.h"
 #include "roster/roster_fixture.h"
+#include "support/answer_in_lesson.h"
+#include "support/hand_edit.h"
 #include "support/temporary_folder.h"
 
 namespace vovevez {
@@ -77,6 +79,18 @@ protected:
         auto recordset = std::make_unique<platform::Recordset>();
         recordset->Open(connection, table);
         return recordset;
+    }
+
+    // Every row of a table, every value in it, in the order the file holds them.
+    std::vector<std::string> tableRows(const std::string& table)
+    {
+        std::vector<std::string> lines;
+        for (auto all = rows(table); !all->isEOF(); all->MoveNext()) {
+            std::string line;
+            for (int n = 0; n < all->fieldCount(); ++n) line += all->fieldName(n) + "=" + all->Fields(n).str() + " ";
+            lines.push_back(line);
+        }
+        return lines;
     }
 
     // Registers a student in the default class as the stand-alone page does.
@@ -238,10 +252,11 @@ TEST_F(Startup, StandaloneOpensAnExistingClassDatabaseOnce)
     EXPECT_EQ(openingNumber() - before, 2);
 }
 
-// Only a grade table whose member number is "002" is the registered student's, however many
-// other tables hold "002" somewhere in their names; a grade table without a stored member ID or
-// name takes its codes from its own name and shows "Teacher".
-TEST_F(Startup, StandaloneTakesTheFirstGradeTableOfMemberNumber002)
+// Only a grade table of the default class's member number "002" is the registered student's,
+// however many other tables hold "002" somewhere in their names, and a member 002 of another class
+// never is; a grade table without a stored member ID or name takes its codes from its own name and
+// shows "Teacher".
+TEST_F(Startup, StandaloneTakesOnlyAGradeTableOfTheDefaultClassesMember002)
 {
     startUp();
     // A class whose name has "002" where a member number would be, and one with "002" in front.
@@ -253,19 +268,92 @@ TEST_F(Startup, StandaloneTakesTheFirstGradeTableOfMemberNumber002)
     nameBoxes().setText(NameBox::txtteacherTHECLASS, "A002xyz");
     ADDCLASStoCLASSES();
     createCLASSlist();
-    // A grade table named like a member 002 of class 05, with empty descriptions.
-    PW = "QQ05002";
-    pwNAME = "";
-    createGRADEtable();
-    Catalog(cnn).setColumnDescription("QQ05002", "Codes", "");
+    // Grade tables named like a member 002 of class 05, with empty descriptions.
+    const auto gradeTableWithoutNames = [](const std::string& table) {
+        reopenCnn();
+        PW = table;
+        pwNAME = "";
+        createGRADEtable();
+        Catalog(cnn).setColumnDescription(table, "Codes", "");
+    };
+    gradeTableWithoutNames("QQ05002");
     unloadAllFormsAndState();
 
     startUp();
     ASSERT_TRUE(failures.empty()) << failures.front().text();
-    EXPECT_EQ(StudentPW, "QQ05002");
-    EXPECT_EQ(classCODE, "05");
+    EXPECT_EQ(StudentPW, "");
+    EXPECT_FALSE(MENUFORM.isLoaded());
+    EXPECT_TRUE(LOGIN->FrameStandalone.isVisible());
+
+    // The same, of the default class.
+    gradeTableWithoutNames("RR01002");
+    unloadAllFormsAndState();
+    startUp();
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+    EXPECT_EQ(StudentPW, "RR01002");
+    EXPECT_EQ(classCODE, "01");
     EXPECT_EQ(studentCODE, "002");
     EXPECT_EQ(MENUFORM->NameLabel.caption(), "Teacher");
+}
+
+// A folder that a classroom installation used: its default class holds only its teacher, and a
+// teacher's class holds Sue Sun (SS02002), who has answered. The stand-alone start does not take
+// her for its student: it asks for his names, enrols him in the default class, signs him in
+// directly from then on, and his answers go into his own grades while hers stay as they were.
+TEST_F(Startup, StandaloneNeverSignsInAnotherClassesMember)
+{
+    setMode("network");
+    startUp();
+    nameBoxes().setText(NameBox::txtteacherTHECLASS, "Algebra");
+    nameBoxes().setText(NameBox::txtTEACHERfirst, "Sam");
+    nameBoxes().setText(NameBox::txtTeacherLast, "Stone");
+    ASSERT_EQ(createClassWithTeacher(), ClassCreation::Created);
+    testing::registerStudentIn("Algebra", "02", "Sue", "Sun");
+    ASSERT_EQ(StudentPW, "SS02002");
+    CLOSEdbVovevez();
+    ASSERT_TRUE(testing::handEdit("UPDATE SS02002 SET L1R = 3, L1T = 4, LastLevel = 2 WHERE Chapter = 1 AND Lesson = 1"));
+    const std::vector<std::string> hers = tableRows("SS02002");
+
+    setMode("standalone");
+    unloadAllFormsAndState();
+    startUp();
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+    EXPECT_EQ(StudentPW, "");
+    EXPECT_FALSE(MENUFORM.isLoaded());
+    ASSERT_TRUE(LOGIN->FrameStandalone.isVisible());
+
+    LOGIN->txtStandaloneFirst.setText("Tom");
+    LOGIN->txtStandaloneLast.setText("Tate");
+    LOGIN->cmdStandalone.click();
+    platform::DoEvents();
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+    EXPECT_EQ(StudentPW, "TT01002");
+    ASSERT_TRUE(MENUFORM.isLoaded());
+    EXPECT_TRUE(MENUFORM->isVisible());
+    EXPECT_EQ(MENUFORM->NameLabel.caption(), "Tom Tate");
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run == 1) {
+            // A later start signs him in directly.
+            unloadAllFormsAndState();
+            startUp();
+            ASSERT_TRUE(failures.empty()) << failures.front().text();
+            EXPECT_EQ(StudentPW, "TT01002");
+            EXPECT_EQ(StudentFirstLast, "Tom Tate");
+            ASSERT_TRUE(MENUFORM.isLoaded());
+            EXPECT_TRUE(MENUFORM->isVisible());
+        }
+        EXPECT_EQ(testing::answerRightInLesson(1, 1, "1.1 Whole Numbers and Place Value"), "right");
+        ASSERT_TRUE(failures.empty()) << failures.front().text();
+        CLOSEdbVovevez();
+        auto his = rows("TT01002");
+        ASSERT_EQ(his->Fields("Chapter").num(), 1);
+        ASSERT_EQ(his->Fields("Lesson").num(), 1);
+        EXPECT_EQ(his->Fields("L1R").num(), run + 1);
+        EXPECT_EQ(his->Fields("L1T").num(), run + 1);
+        EXPECT_EQ(tableRows("SS02002"), hers);
+    }
 }
 
 // The stand-alone student is the default class's member 002, whom the names page enrolled,

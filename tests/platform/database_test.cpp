@@ -12,6 +12,7 @@
 #include "platform/database.h"
 #include "platform/storage_faults.h"
 #include "support/failures.h"
+#include "support/hand_edit.h"
 #include "support/temporary_folder.h"
 
 namespace vovevez::platform {
@@ -827,6 +828,51 @@ TEST_F(Database, FailuresOfTheFileAreToldApart)
     }
     auto damaged = open();
     const int failure = failureOf([&] { EXPECT_NE(Catalog(damaged).damage(), ""); });
+    EXPECT_TRUE(failure == 0 || failure == errDatabaseDamaged) << failure;
+}
+
+// A value that its column does not allow, left by the engine's own tool told to pass over the
+// columns' checks, is damage of the file unless the caller names its table as one whose readers
+// tell such values; a damaged page is damage whatever the caller names, even after such values.
+TEST_F(Database, AValueItsColumnDoesNotAllowIsDamageUnlessItsReadersTellIt)
+{
+    {
+        auto connection = newDatabase();
+        Catalog(connection).Append(people());
+        Table other = people();
+        other.name = "Others";
+        Catalog(connection).Append(other);
+        connection->inTransaction([&] {
+            for (int i = 0; i < 300; ++i) addPerson(connection, "p" + std::to_string(i), i);
+        });
+        addPerson(connection, "o", 1, "Others");
+    }
+    ASSERT_TRUE(testing::handEdits({"PRAGMA ignore_check_constraints = ON", "UPDATE People SET Age = 'old' WHERE Id = 7",
+                                    "UPDATE People SET Done = 5 WHERE Id = 9"},
+                                   QStringLiteral("test.mdb")));
+    const auto damageWhenTold = [this](const std::vector<std::string>& toldTables) {
+        return Catalog(open()).damage([&toldTables](const std::string& table) {
+            return std::find(toldTables.begin(), toldTables.end(), table) != toldTables.end();
+        });
+    };
+    EXPECT_EQ(Catalog(open()).damage(), "CHECK constraint failed in People");
+    EXPECT_EQ(damageWhenTold({"Others"}), "CHECK constraint failed in People");
+    EXPECT_EQ(damageWhenTold({"People"}), "");
+    // The same in the other table: the first finding that is damage is told.
+    ASSERT_TRUE(testing::handEdits({"PRAGMA ignore_check_constraints = ON", "UPDATE Others SET Name = 'far too long a name'"},
+                                   QStringLiteral("test.mdb")));
+    EXPECT_EQ(damageWhenTold({"People"}), "CHECK constraint failed in Others");
+    EXPECT_EQ(damageWhenTold({"People", "Others"}), "");
+
+    // Pages of the file overwritten behind those values.
+    {
+        QFile file("test.mdb");
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 4096 * 6);
+        file.seek(file.size() - 4096 * 2);
+        file.write(QByteArray(4096, '\xFF'));
+    }
+    const int failure = failureOf([&] { EXPECT_NE(damageWhenTold({"People", "Others"}), ""); });
     EXPECT_TRUE(failure == 0 || failure == errDatabaseDamaged) << failure;
 }
 

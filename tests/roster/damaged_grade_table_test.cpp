@@ -8,9 +8,11 @@
 #include <QFileInfo>
 
 #include "core/shared_state.h"
+#include "menu/menu_form.h"
 #include "roster/textbook_code.h"
 #include "sign_in_fixture.h"
 #include "teacher_page_fixture.h"
+#include "support/answer_in_lesson.h"
 #include "support/hand_edit.h"
 
 namespace vovevez {
@@ -47,7 +49,8 @@ protected:
 
     // The class database as the fixture made it, then damaged by `edit`; every window unloaded
     // and nobody signed in, as between two runs of the program.
-    static void damage(const std::string& edit)
+    static void damage(const std::string& edit) { damage(std::vector<std::string>{edit}); }
+    static void damage(const std::vector<std::string>& edits)
     {
         platform::unloadAllForms();
         if (cnn && cnn->isOpen()) cnn->Close();
@@ -55,10 +58,13 @@ protected:
         rs.reset();
         QFile::remove("dbVovevez.mdb");
         ASSERT_TRUE(QFile::copy("whole.mdb", "dbVovevez.mdb"));
-        ASSERT_TRUE(testing::handEdit(edit)) << edit;
+        ASSERT_TRUE(testing::handEdits(edits)) << edits.back();
         DialogScript::clear();
         StudentPW = StudentFirstLast = classCODE = studentCODE = "";
     }
+
+    // Each bad cell of kBadCells in turn (see below).
+    void startWithEachBadCell(const std::function<void()>& signIn);
 
     // Jane, signed in with the menu showing, told `told` once (or nothing), no second member made:
     // the default class holds `members` rows, as the hand edit left it.
@@ -130,6 +136,112 @@ TEST_F(DamagedStandaloneStart, TheStartTellsTheDamageAndSignsTheStudentIn)
     }
 }
 
+// One cell of one grade row holding what its column cannot, as the engine's own tool leaves it
+// when told to pass over the columns' checks; the chapter whose page tells it, and what it says
+// ("" nothing: no reader of the rows reads that column).
+struct BadCell {
+    std::string edit;
+    int chapter;
+    std::string told;
+};
+
+const BadCell kBadCells[] = {
+    {"UPDATE JS01002 SET L1T = 'abc' WHERE Chapter = 12 AND Lesson = 2", 12,
+     "has a value that column L1T cannot hold for chapter 12, lesson 2"},
+    {"UPDATE JS01002 SET LastLevel = 'two' WHERE Chapter = 3 AND Lesson = 7", 3,
+     "has a value that column LastLevel cannot hold for chapter 3, lesson 7"},
+    {"UPDATE JS01002 SET L2done = 'yes' WHERE Chapter = 5 AND Lesson = 1", 5,
+     "has a value that column L2done cannot hold for chapter 5, lesson 1"},
+    {"UPDATE JS01002 SET L3R = 40000 WHERE Chapter = 10 AND Lesson = 14", 10,
+     "has a value that column L3R cannot hold for chapter 10, lesson 14"},
+    {"UPDATE JS01002 SET L8T = 3000000000 WHERE Chapter = 1 AND Lesson = 1", 1,
+     "has a value that column L8T cannot hold for chapter 1, lesson 1"},
+    // The row's key: the row is no longer found for its lesson.
+    {"UPDATE JS01002 SET Lesson = 'seven' WHERE Chapter = 3 AND Lesson = 7", 3, "has no row for chapter 3, lesson 7"},
+    {"UPDATE JS01002 SET Chapter = 99999 WHERE Chapter = 9 AND Lesson = 4", 9, "has no row for chapter 9, lesson 4"},
+    {"UPDATE JS01002 SET Codes = '" + std::string(60, 'c') + "' WHERE Chapter = 2 AND Lesson = 2", 2, ""},
+};
+
+// What a bad cell leaves reachable once the member is in: the menu's page of its chapter tells
+// it as a damaged file naming what is wrong, once, and still draws the marks of the chapter's
+// other lessons; another chapter's page says nothing and draws every mark.
+void expectTheBadCellToldForItsLessonOnly(const BadCell& cell)
+{
+    const auto circlesIn = [](platform::PictureBox& bar) {
+        int circles = 0;
+        for (const platform::DrawOp& op : bar.drawRecord()) circles += op.kind == platform::DrawKind::Circle;
+        return circles;
+    };
+    MenuForm& menu = *MENUFORM;
+    DialogScript::clear();
+    if (!cell.told.empty()) DialogScript::queueReply(MsgReply::OK);
+    menu.tocbox(cell.chapter).click();
+    if (cell.told.empty()) {
+        EXPECT_TRUE(DialogScript::shown().empty()) << DialogScript::shown().front().prompt;
+    } else {
+        ASSERT_EQ(DialogScript::shown().size(), 1u);
+        const std::string said = DialogScript::shown()[0].prompt;
+        EXPECT_NE(said.find(kDamaged + "the grade table of Jane Smith " + cell.told + "."), std::string::npos) << said;
+        EXPECT_EQ(said.find("JS01002"), std::string::npos) << said;
+    }
+    // A lesson of the chapter beside the damaged one (chapter 12 has three).
+    EXPECT_EQ(circlesIn(menu.grades(cell.chapter == 12 ? 3 : 8)), 8);
+    DialogScript::clear();
+    menu.tocbox(cell.chapter == 6 ? 7 : 6).click();
+    EXPECT_TRUE(DialogScript::shown().empty()) << DialogScript::shown().front().prompt;
+    EXPECT_EQ(circlesIn(menu.grades(1)), 8);
+
+    // A lesson of another chapter counts an answer, and says nothing.
+    DialogScript::clear();
+    EXPECT_EQ(testing::answerRightInLesson(2, 1, "2.1 Signed Numbers"), "right");
+    EXPECT_TRUE(DialogScript::shown().empty()) << DialogScript::shown().front().prompt;
+    if (cnn && cnn->isOpen()) cnn->Close();
+    auto row = std::make_unique<platform::Recordset>();
+    auto connection = std::make_shared<platform::Connection>();
+    connection->Open(strCNN);
+    row->Open(connection, "JS01002", gradeRowKey(2, 1));
+    EXPECT_EQ(row->Fields("L1R").num(), 1);
+    EXPECT_EQ(row->Fields("L1T").num(), 1);
+}
+
+// Each bad cell in turn, in the class database as the fixture made it; the real start-up, then
+// `signIn` as its first page wants it; Jane is in, told nothing, and the cell is told for its
+// lesson only.
+void DamagedSignIn::startWithEachBadCell(const std::function<void()>& signIn)
+{
+    for (const BadCell& cell : kBadCells) {
+        SCOPED_TRACE(cell.edit);
+        damage({"PRAGMA ignore_check_constraints = ON", cell.edit});
+        platform::runHandler("Startup", "Main", [] {
+            HIDEALL();
+            doPRELIMS();
+        });
+        signIn();
+        expectTheBadCellToldForItsLessonOnly(cell);
+    }
+}
+
+// A bad cell in a member's grade table no longer stops every start as a damaged file: the
+// password sign-in of a classroom installation and the stand-alone start sign him in as if it
+// were not there, and it is told for its chapter and lesson only, as when it is made while the
+// program runs.
+TEST_F(DamagedSignIn, ABadCellIsToldForItsLessonAndTheStartGoesOn)
+{
+    startWithEachBadCell([this] {
+        ASSERT_TRUE(LOGIN->FrameHasPW.isVisible()) << (prompts().empty() ? "" : prompts().front());
+        signIn("JS01002");
+        expectJaneSignedIn("", 2);
+    });
+}
+
+TEST_F(DamagedStandaloneStart, ABadCellIsToldForItsLessonAndTheStartGoesOn)
+{
+    startWithEachBadCell([this] {
+        EXPECT_FALSE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible()) << "the names page, for a second member";
+        expectJaneSignedIn("", 2);
+    });
+}
+
 TEST_F(DamagedSignIn, ATextbookChosenByAMemberWithoutHisRowIsToldAndChangesNothing)
 {
     signIn("JS01002");
@@ -188,6 +300,43 @@ TEST_F(DamagedTeacherPage, AMembersDamagedGradesAreToldAndThePageGoesOn)
     EXPECT_EQ(said(), "table NOT found !!!");
     EXPECT_EQ(rows("vovevez")->RecordCount(), 2);
     EXPECT_EQ(rows("JS01002")->RecordCount(), 299);
+    EXPECT_EQ(ends, 0);
+}
+
+// A bad cell in a member's grade table: the next start lets the teacher in, and his grade sheet
+// tells it for its lesson and shows the chapter's other grades.
+TEST_F(DamagedTeacherPage, ABadCellLetsTheTeacherInAndIsToldForItsLesson)
+{
+    gradeJaneInChapterThree();
+    if (cnn && cnn->isOpen()) cnn->Close();
+    ASSERT_TRUE(testing::handEdits(
+        {"PRAGMA ignore_check_constraints = ON", "UPDATE JS01002 SET L1T = 'abc' WHERE Chapter = 3 AND Lesson = 2"}));
+    platform::unloadAllForms();
+    cnn.reset();
+    rs.reset();
+    DialogScript::clear();
+    platform::runHandler("Startup", "Main", [] {
+        installGradeSheetWindow();
+        HIDEALL();
+        doPRELIMS();
+    });
+    signIn("Quvo482");
+    LoginForm& login = *LOGIN;
+    ASSERT_TRUE(login.FrameMENU.isVisible()) << said();
+    EXPECT_TRUE(DialogScript::shown().empty()) << said();
+
+    clickMember(1);
+    CHapLIST = 3;
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdSeeGrades.click();
+    ASSERT_EQ(DialogScript::shown().size(), 1u);
+    EXPECT_NE(said().find(kDamaged + "the grade table of Jane Smith has a value that column L1T cannot hold for chapter 3, "
+                                     "lesson 2."),
+              std::string::npos)
+        << said();
+    EXPECT_TRUE(grades->isVisible());
+    EXPECT_EQ(grades->FlexGRADES.textMatrix(2, 1), "5/8=62%");
+    EXPECT_EQ(grades->FlexGRADES.textMatrix(2, 2), "7/10=70%");
     EXPECT_EQ(ends, 0);
 }
 
