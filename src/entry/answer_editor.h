@@ -23,6 +23,15 @@ bool answerCursorBlinking();
 // One half-cycle of the blinking, as its timer runs it (tests).
 void blinkAnswerCursorNow();
 
+// Room at the pen of the answer box for a glyph `width` twips wide on the active line (the
+// numerator or not): the box and its frame widen while they may, and the clear key moves with
+// them for the numerator; past that the glyph is drawn beyond the box's face, on a drawing that
+// reaches that far.
+void makeRoomAtPen(double width, bool numerator);
+// Scrolls the face of the answer box, when the answer reaches past it, so that the pen and the
+// cursor mark there show; an answer that fits shows from its start.
+void keepPenInView();
+
 // Begins a new answer: both lines at their start in 14 points, the line tops measured, the box
 // cleared and the denominator line emptied.
 void beginNewAnswer();

@@ -164,6 +164,7 @@ void LessonForm::Form_KeyUp(std::int16_t& KeyCode, int Shift)
         numeratorKey(*this, KeyCode);
     else if (TOPP == 0)
         denominatorKey(*this, KeyCode);
+    keepPenInView();
 }
 
 }  // namespace vovevez

@@ -34,14 +34,9 @@ void printChar(LessonForm& lf, const AnswerLine& line)
     std::string c = stuCHR;
     if (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z' && !holdsCapital(CPT)) c[0] = static_cast<char>(c[0] - 'A' + 'a');
     if (c.size() == 1 && entry::isSymbolFontChar(c[0])) box.FontName = "symbol";
-    NEEDED = platform::CLng(box.TextWidth(c));
-
-    if (box.CurrentX + NEEDED > box.width() && 0.8 * lf.pbox.width() > box.width()) {
-        const double d = 1.1 * box.TextWidth(c);
-        lf.SboxFrame.setWidth(lf.SboxFrame.width() + d);
-        box.setWidth(box.width() + d);
-        if (line.numerator) lf.ReDo.setLeft(lf.ReDo.left() + d);
-    }
+    const double width = box.TextWidth(c);
+    NEEDED = platform::CLng(width);
+    makeRoomAtPen(width, line.numerator);
 
     line.modes += modeCode(line);
     KOLOR = box.BackColor;

@@ -179,6 +179,7 @@ void LessonForm::Form_KeyPress(std::int16_t& KeyAscii)
     SBOX.CurrentX = x;
     SBOX.CurrentY = y;
     SBOX.FontSize = prevFONTsize;
+    keepPenInView();
 }
 
 // The box only holds the focus: the window has handled every key already, so the box takes

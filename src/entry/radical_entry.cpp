@@ -39,12 +39,14 @@ void showPrompt(platform::PictureBox& picture, const std::string& words)
     });
 }
 
-// The sign in the symbol font at the pen, the pen moving past it; the box's font comes back.
-void printSign(platform::PictureBox& box)
+// The sign in the symbol font at the pen, the pen moving past it; the box's font comes back. The
+// sign makes room for itself as a typed character does.
+void printSign(platform::PictureBox& box, bool numerator)
 {
     prevFONTname = box.FontName;
     prevFONTsize = platform::CLng(box.FontSize);
     box.FontName = "symbol";
+    makeRoomAtPen(box.TextWidth(radicalSign), numerator);
     box.Print(radicalSign, platform::PrintEnd::Stay);
     box.FontName = prevFONTname;
     box.FontSize = prevFONTsize;
@@ -59,7 +61,7 @@ void openRadical(LessonForm& lf, const AnswerLine& line)
         tempX0 = box.CurrentX;
         tempY0 = box.CurrentY;
     }
-    printSign(box);
+    printSign(box, line.numerator);
     if (line.numerator && contains(CPT, "[#")) {
         // A cube root's small index, for the eye only.
         tempX1 = box.CurrentX;
@@ -177,6 +179,7 @@ void LessonForm::squareROOT_Click()
         line.lastx = static_cast<float>(SBOX.CurrentX);
         line.lastf = platform::CLng(SBOX.FontSize);
     }
+    keepPenInView();
     HiddenBox.setFocus();
 }
 

@@ -1,5 +1,8 @@
 #include "platform/picture_box.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -29,8 +32,11 @@ protected:
         const int inset = box->borderStyle() == BorderStyle::Sunken ? 2 : box->borderStyle() == BorderStyle::Flat ? 1 : 0;
         const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
         // Only what the drawing does not cover shows the back colour, and only a repaint that
-        // reaches the edge draws the border again.
-        paintSurface(painter, event->region(), box->shownImage(), QPoint(inset, inset), toQColor(box->BackColor));
+        // reaches the edge draws the border again. A drawing wider than the face shows the
+        // stretch in view, and nothing of it over the border.
+        const int view = box->viewLeftPixels();
+        const QRegion region = view > 0 || box->reachesPastFace() ? event->region() & inside : event->region();
+        paintSurface(painter, region, box->shownImage(), QPoint(inset - view, inset), toQColor(box->BackColor));
         if (inside.contains(event->rect())) return;
         if (box->borderStyle() == BorderStyle::Sunken) {
             // Each edge is a row or column of whole pixels, filled as such: the same pixels as
@@ -79,10 +85,38 @@ void PictureBox::setBorderStyle(BorderStyle border)
     geometryChanged();
 }
 
+double PictureBox::faceWidth() const { return std::max(0.0, width() - 2 * borderTwips()); }
+
 void PictureBox::geometryChanged()
 {
-    // The drawing area is the inside of the border.
-    resizeSurface(std::max(0.0, width() - 2 * borderTwips()), std::max(0.0, height() - 2 * borderTwips()));
+    // The drawing area is the inside of the border, or wider where a drawing reaches further.
+    resizeSurface(std::max(faceWidth(), reach_), std::max(0.0, height() - 2 * borderTwips()));
+    setViewLeft(viewLeft());
+}
+
+void PictureBox::reachTo(double rightTwips)
+{
+    if (rightTwips <= surfaceWidthTwips()) return;
+    reach_ = rightTwips;
+    geometryChanged();
+}
+
+void PictureBox::setViewLeft(double twips)
+{
+    const int widest = std::max(0, pixelsFromTwips(surfaceWidthTwips()) - pixelsFromTwips(faceWidth()));
+    const int view = std::clamp(static_cast<int>(std::lround(twips / twipsPerPixel)), 0, widest);
+    if (view == viewPixels_) return;
+    viewPixels_ = view;
+    if (widget()) widget()->update();
+}
+
+void PictureBox::surfaceCleared()
+{
+    if (reach_ == 0 && viewPixels_ == 0) return;
+    reach_ = 0;
+    viewPixels_ = 0;
+    geometryChanged();
+    if (widget()) widget()->update();
 }
 
 void PictureBox::surfaceChanged(const QRect& dirty)
@@ -92,7 +126,7 @@ void PictureBox::surfaceChanged(const QRect& dirty)
         widget()->update();
     } else {
         const int inset = static_cast<int>(borderTwips() / twipsPerPixel);
-        widget()->update(dirty.translated(inset, inset));
+        widget()->update(dirty.translated(inset - viewPixels_, inset));
     }
 }
 
@@ -105,13 +139,13 @@ void PictureBox::setFont(const FontSetting& font) { setPenFont(font); }
 QPointF PictureBox::mousePosition(QPointF pixel) const
 {
     const double inset = borderTwips() / twipsPerPixel;
-    return {scaleXFromPixel(pixel.x() - inset), scaleYFromPixel(pixel.y() - inset)};
+    return {scaleXFromPixel(pixel.x() - inset + viewPixels_), scaleYFromPixel(pixel.y() - inset)};
 }
 
 void PictureBox::pixelAt(double x, double y, double& pixelX, double& pixelY) const
 {
     const double inset = borderTwips() / twipsPerPixel;
-    pixelX = pixelFromScaleX(x) + inset;
+    pixelX = pixelFromScaleX(x) + inset - viewPixels_;
     pixelY = pixelFromScaleY(y) + inset;
 }
 

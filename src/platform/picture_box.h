@@ -24,6 +24,18 @@ public:
     // The widget pixel at a position of the picture's scale.
     void pixelAt(double x, double y, double& pixelX, double& pixelY) const override;
 
+    // A drawing may reach past the right edge of the box's face, like a line of text longer than
+    // its field. The drawing area then reaches at least to `rightTwips` (it never narrows until
+    // Cls), and the face shows a stretch of it as wide as the face, from `viewLeft` on, in whole
+    // pixels, kept within the drawing area. Cls returns both to the face.
+    void reachTo(double rightTwips);
+    void setViewLeft(double twips);
+    double viewLeft() const { return viewPixels_ * twipsPerPixel; }
+    // The width in twips of the drawing that the face shows at once: the inside of the border.
+    double faceWidth() const;
+    int viewLeftPixels() const { return viewPixels_; }
+    bool reachesPastFace() const { return reach_ > 0; }
+
     // The control's colours and font are the pen's.
     Color backColor() const override { return BackColor; }
     void setBackColor(Color color) override { BackColor = color; }
@@ -34,6 +46,7 @@ public:
 
 protected:
     void surfaceChanged(const QRect& dirty) override;
+    void surfaceCleared() override;
     void geometryChanged() override;
     QPointF mousePosition(QPointF pixel) const override;
     void applyLook() override;
@@ -41,6 +54,8 @@ protected:
 private:
     double borderTwips() const;
     BorderStyle border_ = BorderStyle::Sunken;
+    double reach_ = 0;    // the drawing area's width when it is wider than the face, else 0
+    int viewPixels_ = 0;  // the drawing's pixel column at the face's left edge
 };
 
 }  // namespace vovevez::platform

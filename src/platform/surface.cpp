@@ -584,6 +584,12 @@ void DrawingSurface::Cls()
     clearRecord();
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
+    erase();
+    surfaceCleared();
+}
+
+void DrawingSurface::erase()
+{
     if (blank_) return;
     // Only what was drawn since the surface was last blank changes back; the window repaints
     // that part, not the whole surface (and the controls over the rest of it). Without a

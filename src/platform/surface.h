@@ -184,6 +184,8 @@ protected:
     // the event loop (a text printed a character at a time) are told once, when the loop next
     // handles its events.
     virtual void surfaceChanged(const QRect& dirty) { (void)dirty; }
+    // Called at the end of every Cls, when the surface shows nothing but its background.
+    virtual void surfaceCleared() {}
     // A surface that only measures keeps the record of what is drawn on it but paints nothing
     // into its image, which nobody sees: no text, and no line, box, circle or point either.
     void setTextPainted(bool painted) { textPainted_ = painted; }
@@ -191,6 +193,8 @@ protected:
 private:
     friend class BackColorField;
     void fillBackground();
+    // Cls's part that paints: the drawing back to the background.
+    void erase();
     void clearRecord();
     double kx() const;  // twips per scale unit, signed
     double ky() const;

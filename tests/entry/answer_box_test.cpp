@@ -153,6 +153,59 @@ TEST_F(AnswerBox, AFullBoxGrowsWithItsFrameAndClearKey)
     EXPECT_LT(LF->SBOX.width(), 0.8 * LF->pbox.width() + 400);
 }
 
+// A radical sign that would pass the box's face widens the box as a character does, so that it
+// is drawn whole inside the face.
+TEST_F(AnswerBox, ARadicalSignAtTheEdgeWidensTheBox)
+{
+    expect("sqr[2]");
+    auto& box = LF->SBOX;
+    box.FontName = "symbol";
+    box.FontSize = 14;
+    const double sign = box.TextWidth("\xD6");
+    box.FontName = sboxFONTNAME;
+    // Narrow characters up to where the sign no longer fits.
+    typeAnswerKeys(".");
+    while (box.ScaleWidth() - NUMlastx >= sign) typeAnswerKeys(".");
+    const double width = box.width();
+    typeAnswerKeys("{sqrt}");
+    const DrawOp* drawn = textRun("\xD6");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_GT(box.width(), width);
+    EXPECT_LE(drawn->x2, box.ScaleWidth());
+}
+
+// Past the widest box the face scrolls to the pen, on either line of a fraction and back again
+// as characters are deleted; a new answer shows from the start of an unscrolled face.
+TEST_F(AnswerBox, PastTheWidestBoxTheFaceFollowsThePen)
+{
+    expect("\\1\\/\\2\\");
+    auto& box = LF->SBOX;
+    const auto penShows = [&box](double x) {
+        return box.viewLeft() <= x + 1e-6 && x + 15 <= box.viewLeft() + box.faceWidth();
+    };
+    typeAnswerKeys(std::string(80, '7'));
+    ASSERT_GT(NUMlastx, box.faceWidth());
+    EXPECT_TRUE(penShows(NUMlastx));
+    EXPECT_GE(box.ScaleWidth(), NUMlastx);
+    typeAnswerKeys("{down}2");
+    EXPECT_TRUE(penShows(DENlastx));
+    EXPECT_EQ(box.viewLeft(), 0);
+    typeAnswerKeys("{bs}{up}");
+    ASSERT_EQ(TOPP, 1);
+    EXPECT_TRUE(penShows(NUMlastx));
+    // Deleting brings the face back until the whole numerator shows from its start.
+    std::string deletions;
+    for (int n = 0; n < 60; ++n) deletions += "{bs}";
+    typeAnswerKeys(deletions);
+    EXPECT_EQ(STU, std::string(20, '7'));
+    EXPECT_EQ(box.viewLeft(), 0);
+    typeAnswerKeys(std::string(70, '7'));
+    EXPECT_GT(box.viewLeft(), 0);
+    LF->ReDo_Click();
+    EXPECT_EQ(box.viewLeft(), 0);
+    EXPECT_EQ(box.ScaleWidth(), box.faceWidth());
+}
+
 // Keys as the window system delivers them to the hidden key box, which holds the focus.
 bool sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
