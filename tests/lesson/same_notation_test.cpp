@@ -91,6 +91,29 @@ TEST_F(SameNotationTest, OneLineFractionsWithAPlusOrMinus)
     expectVerdicts(cases);
 }
 
+// A one-line fraction whose denominator is a bracketed product is that fraction, also when the
+// product itself starts with a bracket: the clean-up keeps the bracket around the product.
+TEST_F(SameNotationTest, AOneLineFractionOverABracketedProduct)
+{
+    const char* combined = "\\-2x-10\\/\\(x+4)(x+2)\\";
+    const char* quadratic = "\\20x^{2}-25x+4\\/\\(5x-2)(4x-3)\\";
+    const SameNotationCase cases[] = {
+        {combined, "(-2x-10)/((x+4)(x+2))", "right"},
+        {combined, "(-2x-10)/((x+2)(x+4))", "right"},
+        {combined, "-2x-10{down}(x+4)(x+2)", "right"},
+        {combined, "(-2x-10)/((x+4)(x-2))", "wrong"},
+        {combined, "(-2x-10)/(x+4)(x+2)", "wrong"},  // over x+4, then times x+2
+        {combined, "(-2x-10)/(x{up}2{down}+6x+8)", "wrong"},  // the product asked for, not multiplied out
+        {combined, "(2x+10)/((x+4)(x+2))", "wrong"},
+        {quadratic, "(20x{up}2{down}-25x+4)/((5x-2)(4x-3))", "right"},
+        {quadratic, "(20x{up}2{down}-25x+4)/((4x-3)(5x-2))", "right"},
+        {quadratic, "(20x{up}2{down}-25x-4)/((5x-2)(4x-3))", "wrong"},
+        {"\\1\\/\\(x+1)(x-1)\\", "1/((x+1)(x-1))", "right"},
+        {"\\x+1\\/\\x-3\\", "((x+1))/((x-3))", "right"},
+    };
+    expectVerdicts(cases);
+}
+
 TEST_F(SameNotationTest, ANumberFractionIsTheCoefficientOfItsTerm)
 {
     const SameNotationCase cases[] = {
