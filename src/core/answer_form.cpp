@@ -148,13 +148,79 @@ Node canonicalSum(const Node& node, const AnswerRules& rules)
     return terms.size() == 1 ? std::move(terms.front()) : Node{Kind::Sum, {}, std::move(terms)};
 }
 
-Node canonicalQuotient(const Node& node, const AnswerRules& rules)
+// A canonical sum with the sign of every term turned (2x-5 gives -2x+5), in canonical order.
+Node sumNegated(const Node& sum, const AnswerRules& rules)
+{
+    Node turned{Kind::Sum, {}, {}};
+    for (const Node& kid : sum.kids) {
+        Node term = kid;
+        if (!takeSign(term) && !isZero(term)) term = negated(std::move(term));
+        turned.kids.push_back(std::move(term));
+    }
+    if (!rules.termsInOrder) std::sort(turned.kids.begin(), turned.kids.end(), byWrittenForm);
+    return turned;
+}
+
+// A sum and the same sum negated differ only by a sign that can stand in front of the fraction
+// that holds them: 5-2x is -(2x-5). Of the two, the one whose written form comes first is kept,
+// so that both give the same; true when the sum was turned and its sign is to go in front.
+bool turnedToFirstOfItsSigns(Node& sum, const AnswerRules& rules)
+{
+    Node turned = sumNegated(sum, rules);
+    if (!(written(turned) < written(sum))) return false;
+    sum = std::move(turned);
+    return true;
+}
+
+// Where the question keeps grouping or the order of factors as written, a sign stays where it
+// is written inside a sum.
+bool signsMayLeaveSums(const AnswerRules& rules) { return !rules.groupingKept && !rules.factorsInOrder; }
+
+// A line of a fraction with every sign that the fraction may carry in front taken out of it:
+// the line's own sign, a sum's (5-2x as -(2x-5)) and a factor's that is a sum (4(-4x-5) as
+// -4(4x+5)). Each sign taken out turns `negative`.
+void takeSignsOutOfLine(Node& line, bool& negative, const AnswerRules& rules)
+{
+    if (takeSign(line)) negative = !negative;
+    if (!signsMayLeaveSums(rules)) return;
+    if (line.kind == Kind::Sum) {
+        if (turnedToFirstOfItsSigns(line, rules)) negative = !negative;
+        return;
+    }
+    if (line.kind != Kind::Product) return;
+    bool turned = false;
+    for (Node& factor : line.kids) {
+        if (factor.kind != Kind::Sum || !turnedToFirstOfItsSigns(factor, rules)) continue;
+        negative = !negative;
+        turned = true;
+    }
+    if (turned) line = productOf(std::move(line.kids));
+}
+
+// True when a line of the fraction holds a sum, on its own or as a factor, whose sign may move
+// to the front of the fraction.
+bool holdsASumOnALine(const Node& quotient)
+{
+    for (const Node& kid : quotient.kids) {
+        const Node& line = kid.kind == Kind::Negate ? kid.kids.front() : kid;
+        if (line.kind == Kind::Sum) return true;
+        if (line.kind == Kind::Product &&
+            std::any_of(line.kids.begin(), line.kids.end(), [](const Node& f) { return f.kind == Kind::Sum; }))
+            return true;
+    }
+    return false;
+}
+
+// A fraction with the signs of its lines in front: (-4)/7, 4/(-7) and -4/7 alike, and a minus
+// moved between the numerator, the denominator and the front of a fraction whose line holds a
+// sum ((5-2x)/(7x-1), (2x-5)/(-7x+1) and -(2x-5)/(7x-1) alike). `negative` is a sign written in
+// front of the fraction already.
+Node canonicalQuotient(const Node& node, const AnswerRules& rules, bool negative = false)
 {
     Node numerator = canonical(node.kids[0], rules);
     Node denominator = canonical(node.kids[1], rules);
-    // A sign on either line belongs to the fraction: (-4)/7, 4/(-7) and -4/7 alike.
-    bool negative = takeSign(numerator);
-    if (takeSign(denominator)) negative = !negative;
+    takeSignsOutOfLine(numerator, negative, rules);
+    takeSignsOutOfLine(denominator, negative, rules);
     Node quotient{Kind::Quotient, {}, {std::move(numerator), std::move(denominator)}};
     return negative ? negated(std::move(quotient)) : quotient;
 }
@@ -277,7 +343,13 @@ Node canonical(const Node& node, const AnswerRules& rules)
     case Kind::Quotient: return canonicalQuotient(node, rules);
     case Kind::Relation: return canonicalRelation(node, rules);
     case Kind::Negate: {
-        Node inner = canonical(node.kids.front(), rules);
+        // The minus in front of a fraction with a sum on a line joins the signs of its lines,
+        // so that it may have moved into them. In front of a fraction of plain numbers it stays:
+        // -(-4)/7 is written so in order to be worked out.
+        const Node& kid = node.kids.front();
+        if (kid.kind == Kind::Quotient && signsMayLeaveSums(rules) && holdsASumOnALine(kid))
+            return canonicalQuotient(kid, rules, true);
+        Node inner = canonical(kid, rules);
         if (isZero(inner)) return inner;
         return negated(std::move(inner));
     }

@@ -28,6 +28,9 @@
 //     radians is no angle of 3.1 degrees), a range given as an interval ([-1,1] for -1£y£1), the
 //     asked unknown named before its value (x=5 for 5), the key's one unknown named by another
 //     letter where the problem names none (x+x+2=10 for n+n+2=10).
+//   - a minus moved between the numerator, the denominator and the front of a fraction whose
+//     line holds a sum ((5-2x)/(7x-1), (2x-5)/(-7x+1) and -(2x-5)/(7x-1); -4(4x+5)/3 and
+//     4(-4x-5)/3).
 //
 // Where the question asks for an order, a grouping or a number of decimal places, the rules
 // keep it instead: the terms of 5x-8y=4 in that order, (7+15)+9 grouped as written, .5000 with

@@ -114,6 +114,42 @@ TEST_F(SameNotationTest, AOneLineFractionOverABracketedProduct)
     expectVerdicts(cases);
 }
 
+// A minus moved between the numerator, the denominator and the front of a fraction is the same
+// fraction in lowest terms: both lines negated, a sign moved from a factor to the front, a
+// negated numerator against a minus in front. One sign moved alone is another value.
+TEST_F(SameNotationTest, AFractionWithItsSignsMoved)
+{
+    const char* bothLines = "\\2x-5\\/\\-7x+1\\";
+    const char* factor = "\\4(-4x-5)\\/\\33x+28\\";
+    const char* radical = "\\-1-sqr[10]\\/\\3\\";
+    const SameNotationCase cases[] = {
+        {bothLines, "2x-5{down}-7x+1", "right"},
+        {bothLines, "5-2x{down}7x-1", "right"},
+        {bothLines, "-(2x-5)/(7x-1)", "right"},
+        {bothLines, "-(5-2x){down}-7x+1", "right"},
+        {bothLines, "(2x-5)/(1-7x)", "right"},
+        {bothLines, "2x-5{down}7x-1", "wrong"},   // one line negated: the opposite value
+        {bothLines, "5-2x{down}-7x+1", "wrong"},
+        {bothLines, "-(5-2x){down}7x-1", "wrong"},
+        {bothLines, "10-4x{down}14x-2", "wrong"},  // not in lowest terms
+        {bothLines, "5+2x{down}7x-1", "wrong"},
+        {factor, "4(-4x-5){down}33x+28", "right"},
+        {factor, "-4(4x+5){down}33x+28", "right"},
+        {factor, "-4(4x+5)/(33x+28)", "right"},
+        {factor, "4(4x+5){down}-33x-28", "right"},
+        {factor, "4(4x+5){down}33x+28", "wrong"},
+        {factor, "-4(4x-5){down}33x+28", "wrong"},
+        {factor, "-16x-20{down}33x+28", "wrong"},  // multiplied out where the factor is kept
+        {radical, "-1-{sqrt}10{sqrt}{down}3", "right"},
+        {radical, "-(1+{sqrt}10{sqrt})/3", "right"},
+        {radical, "(1+{sqrt}10{sqrt})/-3", "right"},
+        {radical, "(1+{sqrt}10{sqrt})/3", "wrong"},
+        {radical, "-(1-{sqrt}10{sqrt})/3", "wrong"},
+        {radical, "-(1+{sqrt}11{sqrt})/3", "wrong"},
+    };
+    expectVerdicts(cases);
+}
+
 TEST_F(SameNotationTest, ANumberFractionIsTheCoefficientOfItsTerm)
 {
     const SameNotationCase cases[] = {
