@@ -435,14 +435,23 @@ bool isStatement(const Node& node)
     return node.kind == Kind::Relation || node.kind == Kind::Or || node.kind == Kind::And;
 }
 
-// The value of an item that names one of the asked unknowns before it ("x=5" or "5=x" gives 5);
-// any other item as it is.
-const Node& withoutAskedUnknown(const Node& item, const std::string& askedLetters)
+// True when `side` names one of the unknowns that `asked` lists: one of its letters, or one of
+// its powers of a letter (r^{2}).
+bool namesAskedUnknown(const Node& side, const AnswerRules& asked)
 {
-    if (askedLetters.empty() || item.kind != Kind::Relation || item.text != "=" || item.kids.size() != 2) return item;
-    const auto isAsked = [&](const Node& side) {
-        return side.kind == Kind::Letter && askedLetters.find(side.text) != std::string::npos;
-    };
+    if (side.kind == Kind::Letter) return asked.askedLetters.find(side.text) != std::string::npos;
+    if (side.kind != Kind::Power || side.kids[0].kind != Kind::Letter || side.kids[1].kind != Kind::Number)
+        return false;
+    const std::string power = side.kids[0].text + "^{" + side.kids[1].text + "}";
+    return std::find(asked.askedPowers.begin(), asked.askedPowers.end(), power) != asked.askedPowers.end();
+}
+
+// The value of an item that names one of the unknowns asked (`asked`, or none) before it ("x=5"
+// or "5=x" gives 5, "r^{2}=A/pi" gives A/pi); any other item as it is.
+const Node& withoutAskedUnknown(const Node& item, const AnswerRules* asked)
+{
+    if (!asked || item.kind != Kind::Relation || item.text != "=" || item.kids.size() != 2) return item;
+    const auto isAsked = [&](const Node& side) { return namesAskedUnknown(side, *asked); };
     if (isAsked(item.kids[0])) return item.kids[1];
     if (isAsked(item.kids[1])) return item.kids[0];
     return item;
@@ -455,14 +464,14 @@ bool holdsNode(const Node& node, bool (*test)(const Node&))
     return std::any_of(node.kids.begin(), node.kids.end(), [&](const Node& kid) { return holdsNode(kid, test); });
 }
 
-// The canonical items of a tree; an item that names one of `askedLetters` before its value
-// stands for that value.
-CanonicalItems canonicalItemsOfTree(const Node& tree, const AnswerRules& rules, const std::string& askedLetters = {})
+// The canonical items of a tree; an item that names one of the unknowns `asked` lists before its
+// value stands for that value.
+CanonicalItems canonicalItemsOfTree(const Node& tree, const AnswerRules& rules, const AnswerRules* asked = nullptr)
 {
     const std::vector<Node> written = tree.kind == Kind::List ? tree.kids : std::vector<Node>{tree};
     CanonicalItems result;
     for (const Node& writtenItem : written) {
-        const Node& item = withoutAskedUnknown(writtenItem, askedLetters);
+        const Node& item = withoutAskedUnknown(writtenItem, asked);
         if (isStatement(item)) result.statements = true;
         const std::vector<Node> meant = plusMinusItems(item);
         if (meant.size() > 1) result.fromPlusMinus = true;
@@ -472,11 +481,11 @@ CanonicalItems canonicalItemsOfTree(const Node& tree, const AnswerRules& rules, 
 }
 
 std::optional<CanonicalItems> canonicalItemsOf(const std::string& text, const AnswerRules& rules,
-                                               const std::string& askedLetters = {})
+                                               const AnswerRules* asked = nullptr)
 {
     const std::optional<Node> tree = answer::readAnswerTree(text, rules.functionLetters);
     if (!tree) return std::nullopt;
-    return canonicalItemsOfTree(*tree, rules, askedLetters);
+    return canonicalItemsOfTree(*tree, rules, asked);
 }
 
 // The letters that stand for unknowns in a tree: its letters other than the constants e and i.
@@ -608,7 +617,7 @@ bool sameAnswerForm(const std::string& typed, const std::string& key, const Answ
     CanonicalItems k = canonicalItemsOfTree(*keyTree, rules);
     // The unknown named before the value is only a way of writing the value where the key is
     // the value alone; where the key is itself a statement, the answer is compared as written.
-    const std::string asked = k.statements ? std::string() : rules.askedLetters;
+    const AnswerRules* asked = k.statements ? nullptr : &rules;
     const std::optional<Node> renamed =
         rules.unknownLetterFree ? answerInKeysLetter(answer, *keyTree, rules) : std::nullopt;
     std::optional<CanonicalItems> a =
