@@ -148,13 +148,79 @@ Node canonicalSum(const Node& node, const AnswerRules& rules)
     return terms.size() == 1 ? std::move(terms.front()) : Node{Kind::Sum, {}, std::move(terms)};
 }
 
-Node canonicalQuotient(const Node& node, const AnswerRules& rules)
+// A canonical sum with the sign of every term turned (2x-5 gives -2x+5), in canonical order.
+Node sumNegated(const Node& sum, const AnswerRules& rules)
+{
+    Node turned{Kind::Sum, {}, {}};
+    for (const Node& kid : sum.kids) {
+        Node term = kid;
+        if (!takeSign(term) && !isZero(term)) term = negated(std::move(term));
+        turned.kids.push_back(std::move(term));
+    }
+    if (!rules.termsInOrder) std::sort(turned.kids.begin(), turned.kids.end(), byWrittenForm);
+    return turned;
+}
+
+// A sum and the same sum negated differ only by a sign that can stand in front of the fraction
+// that holds them: 5-2x is -(2x-5). Of the two, the one whose written form comes first is kept,
+// so that both give the same; true when the sum was turned and its sign is to go in front.
+bool turnedToFirstOfItsSigns(Node& sum, const AnswerRules& rules)
+{
+    Node turned = sumNegated(sum, rules);
+    if (!(written(turned) < written(sum))) return false;
+    sum = std::move(turned);
+    return true;
+}
+
+// Where the question keeps grouping or the order of factors as written, a sign stays where it
+// is written inside a sum.
+bool signsMayLeaveSums(const AnswerRules& rules) { return !rules.groupingKept && !rules.factorsInOrder; }
+
+// A line of a fraction with every sign that the fraction may carry in front taken out of it:
+// the line's own sign, a sum's (5-2x as -(2x-5)) and a factor's that is a sum (4(-4x-5) as
+// -4(4x+5)). Each sign taken out turns `negative`.
+void takeSignsOutOfLine(Node& line, bool& negative, const AnswerRules& rules)
+{
+    if (takeSign(line)) negative = !negative;
+    if (!signsMayLeaveSums(rules)) return;
+    if (line.kind == Kind::Sum) {
+        if (turnedToFirstOfItsSigns(line, rules)) negative = !negative;
+        return;
+    }
+    if (line.kind != Kind::Product) return;
+    bool turned = false;
+    for (Node& factor : line.kids) {
+        if (factor.kind != Kind::Sum || !turnedToFirstOfItsSigns(factor, rules)) continue;
+        negative = !negative;
+        turned = true;
+    }
+    if (turned) line = productOf(std::move(line.kids));
+}
+
+// True when a line of the fraction holds a sum, on its own or as a factor, whose sign may move
+// to the front of the fraction.
+bool holdsASumOnALine(const Node& quotient)
+{
+    for (const Node& kid : quotient.kids) {
+        const Node& line = kid.kind == Kind::Negate ? kid.kids.front() : kid;
+        if (line.kind == Kind::Sum) return true;
+        if (line.kind == Kind::Product &&
+            std::any_of(line.kids.begin(), line.kids.end(), [](const Node& f) { return f.kind == Kind::Sum; }))
+            return true;
+    }
+    return false;
+}
+
+// A fraction with the signs of its lines in front: (-4)/7, 4/(-7) and -4/7 alike, and a minus
+// moved between the numerator, the denominator and the front of a fraction whose line holds a
+// sum ((5-2x)/(7x-1), (2x-5)/(-7x+1) and -(2x-5)/(7x-1) alike). `negative` is a sign written in
+// front of the fraction already.
+Node canonicalQuotient(const Node& node, const AnswerRules& rules, bool negative = false)
 {
     Node numerator = canonical(node.kids[0], rules);
     Node denominator = canonical(node.kids[1], rules);
-    // A sign on either line belongs to the fraction: (-4)/7, 4/(-7) and -4/7 alike.
-    bool negative = takeSign(numerator);
-    if (takeSign(denominator)) negative = !negative;
+    takeSignsOutOfLine(numerator, negative, rules);
+    takeSignsOutOfLine(denominator, negative, rules);
     Node quotient{Kind::Quotient, {}, {std::move(numerator), std::move(denominator)}};
     return negative ? negated(std::move(quotient)) : quotient;
 }
@@ -277,7 +343,13 @@ Node canonical(const Node& node, const AnswerRules& rules)
     case Kind::Quotient: return canonicalQuotient(node, rules);
     case Kind::Relation: return canonicalRelation(node, rules);
     case Kind::Negate: {
-        Node inner = canonical(node.kids.front(), rules);
+        // The minus in front of a fraction with a sum on a line joins the signs of its lines,
+        // so that it may have moved into them. In front of a fraction of plain numbers it stays:
+        // -(-4)/7 is written so in order to be worked out.
+        const Node& kid = node.kids.front();
+        if (kid.kind == Kind::Quotient && signsMayLeaveSums(rules) && holdsASumOnALine(kid))
+            return canonicalQuotient(kid, rules, true);
+        Node inner = canonical(kid, rules);
         if (isZero(inner)) return inner;
         return negated(std::move(inner));
     }
@@ -363,14 +435,23 @@ bool isStatement(const Node& node)
     return node.kind == Kind::Relation || node.kind == Kind::Or || node.kind == Kind::And;
 }
 
-// The value of an item that names one of the asked unknowns before it ("x=5" or "5=x" gives 5);
-// any other item as it is.
-const Node& withoutAskedUnknown(const Node& item, const std::string& askedLetters)
+// True when `side` names one of the unknowns that `asked` lists: one of its letters, or one of
+// its powers of a letter (r^{2}).
+bool namesAskedUnknown(const Node& side, const AnswerRules& asked)
 {
-    if (askedLetters.empty() || item.kind != Kind::Relation || item.text != "=" || item.kids.size() != 2) return item;
-    const auto isAsked = [&](const Node& side) {
-        return side.kind == Kind::Letter && askedLetters.find(side.text) != std::string::npos;
-    };
+    if (side.kind == Kind::Letter) return asked.askedLetters.find(side.text) != std::string::npos;
+    if (side.kind != Kind::Power || side.kids[0].kind != Kind::Letter || side.kids[1].kind != Kind::Number)
+        return false;
+    const std::string power = side.kids[0].text + "^{" + side.kids[1].text + "}";
+    return std::find(asked.askedPowers.begin(), asked.askedPowers.end(), power) != asked.askedPowers.end();
+}
+
+// The value of an item that names one of the unknowns asked (`asked`, or none) before it ("x=5"
+// or "5=x" gives 5, "r^{2}=A/pi" gives A/pi); any other item as it is.
+const Node& withoutAskedUnknown(const Node& item, const AnswerRules* asked)
+{
+    if (!asked || item.kind != Kind::Relation || item.text != "=" || item.kids.size() != 2) return item;
+    const auto isAsked = [&](const Node& side) { return namesAskedUnknown(side, *asked); };
     if (isAsked(item.kids[0])) return item.kids[1];
     if (isAsked(item.kids[1])) return item.kids[0];
     return item;
@@ -383,14 +464,14 @@ bool holdsNode(const Node& node, bool (*test)(const Node&))
     return std::any_of(node.kids.begin(), node.kids.end(), [&](const Node& kid) { return holdsNode(kid, test); });
 }
 
-// The canonical items of a tree; an item that names one of `askedLetters` before its value
-// stands for that value.
-CanonicalItems canonicalItemsOfTree(const Node& tree, const AnswerRules& rules, const std::string& askedLetters = {})
+// The canonical items of a tree; an item that names one of the unknowns `asked` lists before its
+// value stands for that value.
+CanonicalItems canonicalItemsOfTree(const Node& tree, const AnswerRules& rules, const AnswerRules* asked = nullptr)
 {
     const std::vector<Node> written = tree.kind == Kind::List ? tree.kids : std::vector<Node>{tree};
     CanonicalItems result;
     for (const Node& writtenItem : written) {
-        const Node& item = withoutAskedUnknown(writtenItem, askedLetters);
+        const Node& item = withoutAskedUnknown(writtenItem, asked);
         if (isStatement(item)) result.statements = true;
         const std::vector<Node> meant = plusMinusItems(item);
         if (meant.size() > 1) result.fromPlusMinus = true;
@@ -400,11 +481,11 @@ CanonicalItems canonicalItemsOfTree(const Node& tree, const AnswerRules& rules, 
 }
 
 std::optional<CanonicalItems> canonicalItemsOf(const std::string& text, const AnswerRules& rules,
-                                               const std::string& askedLetters = {})
+                                               const AnswerRules* asked = nullptr)
 {
     const std::optional<Node> tree = answer::readAnswerTree(text, rules.functionLetters);
     if (!tree) return std::nullopt;
-    return canonicalItemsOfTree(*tree, rules, askedLetters);
+    return canonicalItemsOfTree(*tree, rules, asked);
 }
 
 // The letters that stand for unknowns in a tree: its letters other than the constants e and i.
@@ -536,7 +617,7 @@ bool sameAnswerForm(const std::string& typed, const std::string& key, const Answ
     CanonicalItems k = canonicalItemsOfTree(*keyTree, rules);
     // The unknown named before the value is only a way of writing the value where the key is
     // the value alone; where the key is itself a statement, the answer is compared as written.
-    const std::string asked = k.statements ? std::string() : rules.askedLetters;
+    const AnswerRules* asked = k.statements ? nullptr : &rules;
     const std::optional<Node> renamed =
         rules.unknownLetterFree ? answerInKeysLetter(answer, *keyTree, rules) : std::nullopt;
     std::optional<CanonicalItems> a =

@@ -88,16 +88,35 @@ void zeroExponents(const std::string& mark)
     if (v.empty()) v = "1";
 }
 
-// Doubled parentheses lose their outer pair, ((x+1)) giving (x+1).
+// The position of the ")" that closes the "(" at p, or 0 when none does.
+std::int32_t closingBracket(std::int32_t p)
+{
+    int depth = 0;
+    for (std::int32_t n = p; n <= Len(v); ++n) {
+        if (at(n) == '(') ++depth;
+        if (at(n) == ')' && --depth == 0) return n;
+    }
+    return 0;
+}
+
+// Doubled parentheses lose their outer pair, ((x+1)) giving (x+1). Only a pair that doubles one
+// group goes: the outer pair of ((x+4)(x+2)) groups a product, as a denominator after a fraction
+// bar needs it, and ((a)+b) holds a sum.
 void doubledParentheses()
 {
+    std::int32_t from = 1;
     for (;;) {
-        const std::int32_t p = find("((");
-        const std::int32_t q = find("))");
-        if (p == 0 || q == 0) return;
+        const std::int32_t p = find("((", from);
+        if (p == 0) return;
+        const std::int32_t inner = closingBracket(p + 1);
+        if (inner == 0 || at(inner + 1) != ')') {
+            from = p + 1;
+            continue;
+        }
         blank(p);
-        blank(q);
+        blank(inner + 1);
         closeUp();
+        from = 1;
     }
 }
 

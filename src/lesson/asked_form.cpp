@@ -163,6 +163,55 @@ char bracketedLetterAt(const std::string& text, std::size_t p)
     return 0;
 }
 
+// The position of the first character at or after p that is no gap.
+std::size_t afterGaps(const std::string& text, std::size_t p)
+{
+    while (p < text.size() && isGap(text[p])) ++p;
+    return p;
+}
+
+// The word or sign that starts at `start`, up to a gap or an opening bracket, without the
+// sentence's punctuation after it; `end` is set to the position after it, and `sentenceEnds`
+// tells whether punctuation closed it.
+std::string tokenAt(const std::string& text, std::size_t start, std::size_t& end, bool& sentenceEnds)
+{
+    end = start;
+    while (end < text.size() && !isGap(text[end]) && text[end] != '(' && text[end] != '[' && text[end] != '{') ++end;
+    std::string token = text.substr(start, end - start);
+    sentenceEnds = false;
+    while (!token.empty() && std::string(",.?;:!").find(token.back()) != std::string::npos) {
+        token.pop_back();
+        sentenceEnds = true;
+    }
+    return token;
+}
+
+// The letter that ends the name of a quantity after its "of", from p (right after the "of"):
+// words that go on naming it, then a letter of its own before the end of the sentence or a word
+// that ends the phrase ("the angle of elevation A of the top of the pole" names A). An article
+// after the "of" begins what the quantity belongs to ("the height of the pole"): no letter.
+char letterOfANameAfterOf(const std::string& text, std::size_t p)
+{
+    bool words = false;
+    for (;;) {
+        bool sentenceEnds = false;
+        const std::string token = tokenAt(text, afterGaps(text, p), p, sentenceEnds);
+        if (token.size() == 1 && isLetter(token[0])) {
+            if (!words) return 0;
+            if (sentenceEnds || p >= text.size()) return token[0];
+            const std::size_t next = afterGaps(text, p);
+            std::size_t end = next;
+            while (end < text.size() && isLetter(text[end])) ++end;
+            const std::string after = lowered(text.substr(next, end - next));
+            return end == next || among(after, kPhraseEnds) ? token[0] : 0;
+        }
+        if (!isWord(token) || sentenceEnds) return 0;
+        const std::string word = lowered(token);
+        if (word == "the" || word == "a" || word == "an" || among(word, kPhraseEnds)) return 0;
+        words = true;
+    }
+}
+
 // Reads the phrase that starts at p, right after a question word: words up to a word that ends
 // the phrase, a sign or the end of a sentence; brackets in between only describe it. A letter of
 // its own there names the quantity asked ("Find the magnitude R", "Find side a", "the angle q,"),
@@ -179,14 +228,8 @@ AskedPhrase readAskedPhrase(const std::string& text, std::size_t p)
             p = afterBracketGroup(text, p);
             continue;
         }
-        const std::size_t start = p;
-        while (p < text.size() && !isGap(text[p]) && text[p] != '(' && text[p] != '[' && text[p] != '{') ++p;
-        std::string token = text.substr(start, p - start);
         bool sentenceEnds = false;
-        while (!token.empty() && std::string(",.?;:!").find(token.back()) != std::string::npos) {
-            token.pop_back();
-            sentenceEnds = true;
-        }
+        std::string token = tokenAt(text, p, p, sentenceEnds);
         if (token.size() == 1 && isLetter(token[0])) {
             // A letter before a bracket is a function or an expression written out ("Find
             // f(2)", "Find P(x<3)"), not a name.
@@ -219,7 +262,10 @@ AskedPhrase readAskedPhrase(const std::string& text, std::size_t p)
         }
         if (!isWord(token)) return phrase;
         const std::string word = lowered(token);
-        if (among(word, kPhraseEnds) && !(word == "of" && among(previous, kOfGoesOn))) return phrase;
+        if (among(word, kPhraseEnds) && !(word == "of" && among(previous, kOfGoesOn))) {
+            if (word == "of" && !sentenceEnds) phrase.letter = letterOfANameAfterOf(text, p);
+            return phrase;
+        }
         if (word != "the" && word != "a" && word != "an") phrase.words.push_back(word);
         previous = word;
         if (sentenceEnds) return phrase;
@@ -407,6 +453,28 @@ bool asksForAnAngleInDegrees()
 }
 
 bool problemNamesNoLetter() { return !PROBLEM.empty() && namesNoLetter(PROBLEM) && namesNoLetter(INSTRUCTIONS); }
+
+std::vector<std::string> askedPowers()
+{
+    std::vector<std::string> powers;
+    const bool lowerCase = !holdsCapital(CPT);
+    const std::string word = "for ";
+    for (auto p = INSTRUCTIONS.find(word); p != std::string::npos; p = INSTRUCTIONS.find(word, p + 1)) {
+        // A letter of its own with a raised whole number after it, and nothing more to the word.
+        const std::size_t q = p + word.size();
+        if (q + 3 >= INSTRUCTIONS.size() || !isLetter(INSTRUCTIONS[q]) || INSTRUCTIONS[q + 1] != '\x1E') continue;
+        if (p > 0 && isLetter(INSTRUCTIONS[p - 1])) continue;
+        const std::size_t close = INSTRUCTIONS.find('\x1F', q + 2);
+        if (close == std::string::npos || close == q + 2) continue;
+        const std::string exponent = INSTRUCTIONS.substr(q + 2, close - q - 2);
+        if (exponent.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (close + 1 < INSTRUCTIONS.size() && isLetter(INSTRUCTIONS[close + 1])) continue;
+        const char letter = lowerCase ? static_cast<char>(std::tolower(static_cast<unsigned char>(INSTRUCTIONS[q])))
+                                      : INSTRUCTIONS[q];
+        powers.push_back(std::string(1, letter) + "^{" + exponent + "}");
+    }
+    return powers;
+}
 
 std::string askedUnknowns()
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/answer_form.h"
 
@@ -32,6 +33,11 @@ bool askedFormKeepsGrouping();
 // key holds no capital letter the answer editor lowers what is typed, so the letters are lowered
 // too.
 std::string askedUnknowns();
+
+// The powers of letters that the question asks for, in comparison notation: "Solve the formula
+// for r" with a raised 2 gives "r^{2}". Letters are lowered where the key holds no capital, as
+// for askedUnknowns.
+std::vector<std::string> askedPowers();
 
 // True when the question asks for an angle ("Find the second angle", "find both angles", "the
 // measure of each of the equal angles") and nothing speaks of radians: an angle in degrees.

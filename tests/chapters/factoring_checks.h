@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/shared_state.h"
 #include "support/math_text_eval.h"
+#include "support/typed_answer.h"
 
 namespace vovevez::testing {
 
@@ -140,6 +142,36 @@ inline ::testing::AssertionResult linearQuotientInLowestTerms(const std::string&
         return ::testing::AssertionFailure() << key << ": a common root";
     if (positiveBelow && coefficient[1][1] < 0) return ::testing::AssertionFailure() << key << ": negative x coefficient below";
     return ::testing::AssertionSuccess();
+}
+
+// The binomial a·x + b·y in brackets as a student types it: a coefficient 1 left out, the sign of
+// b between the terms (y may be empty, then b is the number term): (3x-2y), (x+5).
+inline std::string binomialTyped(std::int64_t a, const std::string& x, std::int64_t b, const std::string& y)
+{
+    const std::string first = a == 1 ? x : std::to_string(a) + x;
+    const std::string size = std::llabs(b) == 1 && !y.empty() ? "" : std::to_string(std::llabs(b));
+    return "(" + first + (b < 0 ? "-" : "+") + size + y + ")";
+}
+
+// A product of two equal binomials is right as the square of the binomial, the leading factor
+// `front` before it, and as the product itself; the square of another binomial, another power,
+// the binomial once and the square without its leading factor stay wrong. `other` is the
+// binomial with one sign turned.
+inline void expectRightAsASquare(const std::string& front, const std::string& binomial, const std::string& other)
+{
+    struct Typed {
+        std::string keys;
+        const char* verdict;
+    };
+    const Typed typed[] = {
+        {front + binomial + "{up}2{down}", "right"},
+        {front + binomial + binomial, "right"},
+        {front + other + "{up}2{down}", "wrong"},
+        {front + binomial + "{up}3{down}", "wrong"},
+        {front + binomial, "wrong"},
+        {front.empty() ? binomial + other : binomial + "{up}2{down}", "wrong"},
+    };
+    for (const Typed& t : typed) EXPECT_EQ(typedVerdict(t.keys), t.verdict) << t.keys << " for " << PROBLEM;
 }
 
 }  // namespace vovevez::testing

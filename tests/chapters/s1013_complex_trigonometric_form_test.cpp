@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -178,23 +179,48 @@ TEST_F(ComplexFormTest, ProductsAndQuotients)
     });
 }
 
-// The quotient of z1 at 360 by z2 at 0 is keyed at 360; typed at 0, the same angle within one
-// turn, it is right as well, the key itself stays right, and another angle or modulus is wrong.
-TEST_F(ComplexFormTest, AQuotientOfAWholeTurnIsRightWithinTheTurn)
+// 0 and 360 degrees end the same turn, and this section's angles run from 0 to 360: an answer in
+// trigonometric form keyed at one end of the turn is right at the other end as well, wherever a
+// key can stand there (a real number's form, a product, a quotient at 0 or at 360). The key stays
+// right; another angle, an angle a further turn on, another modulus or a form whose two angles
+// differ stays wrong.
+TEST_F(ComplexFormTest, AnAngleAtEitherEndOfTheTurnIsRightAtTheOther)
 {
-    const std::uint64_t seed = seedWhere(a1013, 4, 2, [] { return ANGLE1 == 360 && ANGLE2 == 0; });
-    ASSERT_NE(seed, 0u);
-    const std::string modulus = std::to_string(AMT1 / AMT2);
-    const std::pair<std::string, const char*> cases[] = {
-        {modulus + "(cos0{deg}+isin0{deg})", "right"},
-        {modulus + "(cos360{deg}+isin360{deg})", "right"},
-        {modulus + "(cos180{deg}+isin180{deg})", "wrong"},
-        {std::to_string(AMT1 / AMT2 + 1) + "(cos0{deg}+isin0{deg})", "wrong"},
+    struct TurnCase {
+        std::int32_t level, type;
+        std::function<bool()> wanted;
+        std::function<std::int32_t()> modulus;  // recomputed from the numbers drawn
+        std::int32_t keyed;                     // the angle of the key
     };
-    for (const auto& [keys, verdict] : cases) {
-        build(a1013, 4, 2, seed);
-        ASSERT_EQ(ANS, modulus + "(cos360" + kDeg + "+isin360" + kDeg + ")");
-        EXPECT_EQ(testing::typedVerdict(keys), verdict) << keys;
+    const TurnCase cases[] = {
+        {3, 4, [] { return X8 >= 2; }, [] { return static_cast<std::int32_t>(X8); }, 0},
+        {4, 1, [] { return static_cast<std::int32_t>(ANGLE1 + ANGLE2) % 360 == 0; }, [] { return AMT1 * AMT2; }, 0},
+        {4, 2, [] { return ANGLE1 == ANGLE2; }, [] { return AMT1 / AMT2; }, 0},
+        {4, 2, [] { return ANGLE1 == 360 && ANGLE2 == 0; }, [] { return AMT1 / AMT2; }, 360},
+    };
+    const auto form = [](std::int32_t modulus, std::int32_t cosine, std::int32_t sine) {
+        return std::to_string(modulus) + "(cos" + std::to_string(cosine) + "{deg}+isin" + std::to_string(sine) + "{deg})";
+    };
+    for (const TurnCase& c : cases) {
+        const std::uint64_t seed = seedWhere(a1013, c.level, c.type, c.wanted);
+        ASSERT_NE(seed, 0u) << "level " << c.level << " type " << c.type;
+        build(a1013, c.level, c.type, seed);
+        const std::int32_t m = c.modulus();
+        const std::int32_t other = 360 - c.keyed;
+        const std::string keyed = std::to_string(c.keyed);
+        const std::pair<std::string, const char*> verdicts[] = {
+            {form(m, other, other), "right"},
+            {form(m, c.keyed, c.keyed), "right"},
+            {form(m, 720, 720), "wrong"},
+            {form(m, 180, 180), "wrong"},
+            {form(m + 1, other, other), "wrong"},
+            {form(m, other, c.keyed), "wrong"},
+        };
+        for (const auto& [keys, verdict] : verdicts) {
+            build(a1013, c.level, c.type, seed);
+            ASSERT_EQ(ANS, std::to_string(m) + "(cos" + keyed + kDeg + "+isin" + keyed + kDeg + ")");
+            EXPECT_EQ(testing::typedVerdict(keys), verdict) << keys << " for " << PROBLEM;
+        }
     }
 }
 

@@ -386,6 +386,45 @@ TEST_F(CommonFactorTest, Screenshots)
     EXPECT_TRUE(std::filesystem::exists("/tmp/shots/s501_grouping_pbox.png"));
 }
 
+// Two equal binomials come up by chance at levels 5 and 6 (the common binomial and the other
+// factor alike: x(x-3)-3(x-3)) and at level 8 (both binomials of the grouping alike). There the
+// answer is right as the square of the binomial too, and the key names that form.
+TEST_F(CommonFactorTest, TwoEqualFactorsAreRightAsASquare)
+{
+    // The common binomial and the other factor of levels 5 and 6 as drawn; the number of the
+    // other factor is the one before it was turned for the reversed binomial of level 6.
+    const auto binomialsOfLevels5And6 = [] {
+        const std::int32_t number = level == 6 && SYMBOL == "-" ? -c(0) : c(0);
+        return std::make_pair("(" + BASE1 + SYMBOL + BASE2 + ")", testing::binomialTyped(1, G(1), number, ""));
+    };
+    for (const std::int32_t lvl : {5, 6, 8}) {
+        int squares = 0;
+        for (std::int32_t type = 1; type <= (lvl == 8 ? 8 : 6); ++type) {
+            const auto equal = [&] {
+                if (lvl == 8) return c(1) == c(3) && c(2) == c(4);
+                const auto [common, other] = binomialsOfLevels5And6();
+                return common == other;
+            };
+            const std::uint64_t seed = seedWhere(a501, lvl, type, equal, 3000);
+            if (seed == 0) continue;
+            ++squares;
+            build(a501, lvl, type, seed);
+            SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed);
+            std::string binomial, turned;
+            if (lvl == 8) {
+                binomial = testing::binomialTyped(c(1), G(1), c(2), G(2));
+                turned = testing::binomialTyped(c(1), G(1), -c(2), G(2));
+            } else {
+                binomial = binomialsOfLevels5And6().first;
+                turned = "(" + BASE1 + (SYMBOL == "-" ? "+" : "-") + BASE2 + ")";
+            }
+            EXPECT_EQ(altCPT, binomial + "^{2}");
+            testing::expectRightAsASquare("", binomial, turned);
+        }
+        EXPECT_GT(squares, 0) << "level " << lvl;
+    }
+}
+
 // Right answers in the notations a student writes for the levels, and the classic wrong ones.
 TEST_F(CommonFactorTest, AnswersInTheNotationsStudentsWrite)
 {

@@ -122,6 +122,31 @@ TEST_F(TrinomialTest, TypedAnswers)
     EXPECT_EQ(testing::typedVerdict("2x(x+4)(x+1)"), "right");
 }
 
+// A perfect square comes up by chance at every level but 3 (always at level 4): the two binomials
+// drawn are equal. At each such level and type it is right written as the square of the binomial,
+// after the level's common factor, as it is at level 4; the key names that form as well.
+TEST_F(TrinomialTest, APerfectSquareIsRightAsASquareAtEveryLevel)
+{
+    for (const std::int32_t lvl : {1, 2, 4, 5, 6, 7, 8}) {
+        int squares = 0;
+        for (std::int32_t type = 1; type <= 4; ++type) {
+            const std::uint64_t seed = seedWhere(a502, lvl, type, [] { return c(1) == c(3) && c(2) == c(4); }, 3000);
+            if (seed == 0) continue;
+            ++squares;
+            build(a502, lvl, type, seed);
+            SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed);
+            const std::string front = lvl == 6   ? "-"
+                                      : lvl == 7 ? std::to_string(gcfk1)
+                                      : lvl == 8 ? std::to_string(gcfk1) + G(1)
+                                                 : "";
+            const std::string binomial = testing::binomialTyped(c(1), G(1), c(2), G(2));
+            EXPECT_EQ(altCPT, front + binomial + "^{2}");
+            testing::expectRightAsASquare(front, binomial, testing::binomialTyped(c(1), G(1), -c(2), G(2)));
+        }
+        EXPECT_GT(squares, 0) << "level " << lvl;
+    }
+}
+
 // The factor pairs of ac = -24: n from 1 to 4 (24/5 < 5), the pair -3,8 and its sum in colour.
 TEST_F(TrinomialTest, SolutionListsTheFactorPairs)
 {

@@ -178,7 +178,10 @@ TEST_F(ComplexTest, AnswersInTheNotationsStudentsWrite)
         {2, 0, 1, "x{down}x+1", "right"},
         {2, 0, 1, "1{down}x+1", "wrong"},
         {8, 0, 1, "2x-5{down}1-7x", "right"},
-        {8, 0, 1, "5-2x{down}7x-1", "wrong"},  // numerator and denominator both negated: another form
+        {8, 0, 1, "5-2x{down}7x-1", "right"},  // both lines negated: the same fraction
+        {8, 0, 1, "-(5-2x){down}1-7x", "right"},
+        {8, 0, 1, "5-2x{down}1-7x", "wrong"},  // one line negated: the opposite
+        {8, 0, 1, "2x-5{down}7x-1", "wrong"},
     };
     testing::expectNotationVerdicts(a508, cases);
 }

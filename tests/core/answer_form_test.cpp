@@ -164,6 +164,48 @@ TEST(AnswerForm, LogarithmsPowersAndRootsWrittenAnotherWay)
     expectSame({{"x^{3}y^{3}", "(xy)^{3}", true}, {"sqr[17]", "17^{1/2}", true}});
 }
 
+// A minus moved between the numerator, the denominator and the front of a fraction whose line
+// holds a sum is the same fraction: both lines negated, a sum negated against the sign in front,
+// a sign moved between a factor and the sum it multiplies. Where no sum is turned, or only one
+// sign moves, or the same moves happen outside a fraction, the forms stay apart.
+TEST(AnswerForm, AMinusMovedThroughAFraction)
+{
+    expectSame({
+        {"\\5-2x\\/\\7x-1\\", "\\2x-5\\/\\-7x+1\\", true},
+        {"(5-2x)/(7x-1)", "\\2x-5\\/\\-7x+1\\", true},
+        {"-(2x-5)/(7x-1)", "\\2x-5\\/\\-7x+1\\", true},
+        {"(2x-5)/(1-7x)", "\\2x-5\\/\\-7x+1\\", true},
+        {"-(5-2x)/(-7x+1)", "\\2x-5\\/\\-7x+1\\", true},
+        {"(2x-5)/(7x-1)", "\\2x-5\\/\\-7x+1\\", false},  // one sign turned
+        {"(5-2x)/(-7x+1)", "\\2x-5\\/\\-7x+1\\", false},
+        {"-(5-2x)/(7x-1)", "\\2x-5\\/\\-7x+1\\", false},
+        {"\\-4(4x+5)\\/\\33x+28\\", "\\4(-4x-5)\\/\\33x+28\\", true},
+        {"-4(4x+5)/(33x+28)", "\\4(-4x-5)\\/\\33x+28\\", true},
+        {"4(4x+5)/(-33x-28)", "\\4(-4x-5)\\/\\33x+28\\", true},
+        {"4(4x+5)/(33x+28)", "\\4(-4x-5)\\/\\33x+28\\", false},
+        {"-4(4x+5)/(33x-28)", "\\4(-4x-5)\\/\\33x+28\\", false},
+        {"-(1+sqr[10])/3", "\\-1-sqr[10]\\/\\3\\", true},
+        {"(1+sqr[10])/-3", "\\-1-sqr[10]\\/\\3\\", true},
+        {"(1+sqr[10])/3", "\\-1-sqr[10]\\/\\3\\", false},
+        {"-(1-sqr[10])/3", "\\-1-sqr[10]\\/\\3\\", false},
+        {"(2x-10)/((x+4)(x+2))", "\\-2x-10\\/\\(x+4)(x+2)\\", false},
+        {"(2x+10)/((-x-4)(x+2))", "\\-2x-10\\/\\(x+4)(x+2)\\", true},
+        // Not reduced, or another value, stays apart after any move of signs.
+        {"(10-4x)/(14x-2)", "\\2x-5\\/\\-7x+1\\", false},
+        // A fraction of plain numbers keeps a double sign as written, to be worked out.
+        {"-(-4)/7", "4/7", false},
+        {"-4/-7", "4/7", false},
+        // Outside a fraction a minus in front of a sum is not moved into it.
+        {"-(2x-5)", "5-2x", false},
+        {"-(x-2)(x+3)", "(2-x)(x+3)", false},
+    });
+    // Where a property's statement keeps grouping and order, the signs stay as written.
+    AnswerRules asWritten;
+    asWritten.groupingKept = true;
+    asWritten.factorsInOrder = true;
+    expectSame({{"(5-2x)/(7x-1)", "(2x-5)/(-7x+1)", false}}, asWritten);
+}
+
 // A degree mark may be left out where the key has one, never added where it has none: 3.1
 // radians is not the angle 3.1 degrees, nor 36.2 units of length an angle.
 TEST(AnswerForm, ADegreeMarkOnlyWhereTheKeyHasOne)

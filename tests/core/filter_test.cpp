@@ -227,6 +227,13 @@ TEST_F(FilterTest, BracketsAtAFractionBarStayWhereTheyCarryMeaning)
         {"a/(12)", "a/12"},
         {"a/(x^{2})", "a/x^{2}"},
         {"(x+1)-3", "x+1-3"},
+        // A bracket around a product of groups is no doubled bracket: it keeps the whole product
+        // under the bar; one that only doubles a group goes.
+        {"(-2x-10)/((x+4)(x+2))", "(-2x-10)/((x+4)(x+2))"},
+        {"a/((x+4)(x+2))", "a/((x+4)(x+2))"},
+        {"((x+4)(x+2))/a", "((x+4)(x+2))/a"},
+        {"a/((x+4))", "a/(x+4)"},
+        {"(((x+1)))", "x+1"},
     });
 }
 

@@ -138,6 +138,11 @@ TEST_F(AskedFormTest, TheAskedUnknownMayBeNamedBeforeItsValue)
                          "the ladder makes with the ground to the nearest tenth.";
     const char* kite = "A child on the ground at A is flying a kite. If the height of the kite=6 and the length of "
                        "the string = 8, find the angle the string makes with the ground to the nearest tenth.";
+    const char* pole = "On a sunny day a flag pole casts a shadow and an observer is at A the end of the shadow. If "
+                       "the length of the shadow=4 and the distance from the top of the pole to the observer = 8, "
+                       "find the angle of elevation A of the top of the pole to the nearest tenth.";
+    const char* squared = "Solve the formula for r\x1E" "2\x1F";
+    const char* circle = "A=\xD5r\x1E" "2\x1F";
     const AskedCase cases[] = {
         {"Solve for x", "log\x14" "7\x15x`=`3", "343", "x=343", "right", "", "yes"},
         {"Solve for x", "log\x14" "7\x15x`=`3", "343", "343=x", "right", "", "yes"},
@@ -188,6 +193,21 @@ TEST_F(AskedFormTest, TheAskedUnknownMayBeNamedBeforeItsValue)
         {nearestTenthCaps, ladder, "41.8\xBA", "A=41.8", "right", "", "yes"},
         {nearestTenthCaps, ladder, "41.8\xBA", "B=41.8{deg}", "wrong", "", "yes"},
         {nearestTenthCaps, kite, "48.6\xBA", "A=48.6{deg}", "wrong", "", "yes"},  // A is where the child stands
+        // The letter after the words that go on naming the quantity ("the angle of elevation A").
+        {nearestTenthCaps, pole, "60.0\xBA", "A=60.0{deg}", "right", "", "yes"},
+        {nearestTenthCaps, pole, "60.0\xBA", "60.0{deg}=A", "right", "", "yes"},
+        {nearestTenthCaps, pole, "60.0\xBA", "B=60.0{deg}", "wrong", "", "yes"},
+        {nearestTenthCaps, pole, "60.0\xBA", "A=30.0{deg}", "wrong", "", "yes"},
+        {"Find the length of side a.", "Given a triangle with A=30\xBA and c=8", "4", "a=4", "right"},
+        {"Find the length of side a.", "Given a triangle with A=30\xBA and c=8", "4", "c=4", "wrong"},
+        {"Find the height of the pole.", "The pole casts a shadow at A.", "12", "A=12", "wrong"},
+        // The power of a letter that the formula is solved for.
+        {squared, circle, "\\A\\/\\\xD5\\", "r{up}2{down}=A/{pi}", "right"},
+        {squared, circle, "\\A\\/\\\xD5\\", "A/{pi}=r{up}2{down}", "right"},
+        {squared, circle, "\\A\\/\\\xD5\\", "r=A/{pi}", "wrong"},  // r itself is not asked
+        {squared, circle, "\\A\\/\\\xD5\\", "x{up}2{down}=A/{pi}", "wrong"},
+        {squared, circle, "\\A\\/\\\xD5\\", "r{up}3{down}=A/{pi}", "wrong"},
+        {squared, circle, "\\A\\/\\\xD5\\", "r{up}2{down}={pi}/A", "wrong"},
         {"", "Find the missing cutoff z-score.", "1.40", "z=1.40", "right", "", "yes"},
         {"", "Find the missing cutoff z-score.", "1.40", "x=1.40", "wrong", "", "yes"},
         {"", "Find the missing cutoff x-score.`````;m=94`;s=14", "124", "x=124", "right", "", "yes"},
@@ -344,6 +364,11 @@ TEST_F(AskedFormTest, TheUnknownsAQuestionAsksFor)
         {"", "A ladder leans against a building and makes an angle A with the ground. If the length of the ladder = 6, "
              "find the angle the ladder makes with the ground to the nearest tenth.",
          "41.8\xBA", "a"},
+        {"", "An observer is at A the end of the shadow. Find the angle of elevation A of the top of the pole.",
+         "60.0\xBA", "a"},
+        {"Find the length of side a.", "", "4", "a"},
+        {"", "Find the angle of elevation of the top of the pole at A.", "60.0\xBA", ""},
+        {"", "Find the height of the pole at A.", "12", ""},
         {"", "Find the missing cutoff z-score for the middle 42%", "-0.55,0.55", "z"},
         {"", "Find the missing cutoff x-score.`````;m=94`;s=14", "124", "x"},
         {"", "A bone has lost 40% of its carbon-14. Find the age t of the bone.", "4624", "t"},

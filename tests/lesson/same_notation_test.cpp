@@ -91,6 +91,65 @@ TEST_F(SameNotationTest, OneLineFractionsWithAPlusOrMinus)
     expectVerdicts(cases);
 }
 
+// A one-line fraction whose denominator is a bracketed product is that fraction, also when the
+// product itself starts with a bracket: the clean-up keeps the bracket around the product.
+TEST_F(SameNotationTest, AOneLineFractionOverABracketedProduct)
+{
+    const char* combined = "\\-2x-10\\/\\(x+4)(x+2)\\";
+    const char* quadratic = "\\20x^{2}-25x+4\\/\\(5x-2)(4x-3)\\";
+    const SameNotationCase cases[] = {
+        {combined, "(-2x-10)/((x+4)(x+2))", "right"},
+        {combined, "(-2x-10)/((x+2)(x+4))", "right"},
+        {combined, "-2x-10{down}(x+4)(x+2)", "right"},
+        {combined, "(-2x-10)/((x+4)(x-2))", "wrong"},
+        {combined, "(-2x-10)/(x+4)(x+2)", "wrong"},  // over x+4, then times x+2
+        {combined, "(-2x-10)/(x{up}2{down}+6x+8)", "wrong"},  // the product asked for, not multiplied out
+        {combined, "(2x+10)/((x+4)(x+2))", "wrong"},
+        {quadratic, "(20x{up}2{down}-25x+4)/((5x-2)(4x-3))", "right"},
+        {quadratic, "(20x{up}2{down}-25x+4)/((4x-3)(5x-2))", "right"},
+        {quadratic, "(20x{up}2{down}-25x-4)/((5x-2)(4x-3))", "wrong"},
+        {"\\1\\/\\(x+1)(x-1)\\", "1/((x+1)(x-1))", "right"},
+        {"\\x+1\\/\\x-3\\", "((x+1))/((x-3))", "right"},
+    };
+    expectVerdicts(cases);
+}
+
+// A minus moved between the numerator, the denominator and the front of a fraction is the same
+// fraction in lowest terms: both lines negated, a sign moved from a factor to the front, a
+// negated numerator against a minus in front. One sign moved alone is another value.
+TEST_F(SameNotationTest, AFractionWithItsSignsMoved)
+{
+    const char* bothLines = "\\2x-5\\/\\-7x+1\\";
+    const char* factor = "\\4(-4x-5)\\/\\33x+28\\";
+    const char* radical = "\\-1-sqr[10]\\/\\3\\";
+    const SameNotationCase cases[] = {
+        {bothLines, "2x-5{down}-7x+1", "right"},
+        {bothLines, "5-2x{down}7x-1", "right"},
+        {bothLines, "-(2x-5)/(7x-1)", "right"},
+        {bothLines, "-(5-2x){down}-7x+1", "right"},
+        {bothLines, "(2x-5)/(1-7x)", "right"},
+        {bothLines, "2x-5{down}7x-1", "wrong"},   // one line negated: the opposite value
+        {bothLines, "5-2x{down}-7x+1", "wrong"},
+        {bothLines, "-(5-2x){down}7x-1", "wrong"},
+        {bothLines, "10-4x{down}14x-2", "wrong"},  // not in lowest terms
+        {bothLines, "5+2x{down}7x-1", "wrong"},
+        {factor, "4(-4x-5){down}33x+28", "right"},
+        {factor, "-4(4x+5){down}33x+28", "right"},
+        {factor, "-4(4x+5)/(33x+28)", "right"},
+        {factor, "4(4x+5){down}-33x-28", "right"},
+        {factor, "4(4x+5){down}33x+28", "wrong"},
+        {factor, "-4(4x-5){down}33x+28", "wrong"},
+        {factor, "-16x-20{down}33x+28", "wrong"},  // multiplied out where the factor is kept
+        {radical, "-1-{sqrt}10{sqrt}{down}3", "right"},
+        {radical, "-(1+{sqrt}10{sqrt})/3", "right"},
+        {radical, "(1+{sqrt}10{sqrt})/-3", "right"},
+        {radical, "(1+{sqrt}10{sqrt})/3", "wrong"},
+        {radical, "-(1-{sqrt}10{sqrt})/3", "wrong"},
+        {radical, "-(1+{sqrt}11{sqrt})/3", "wrong"},
+    };
+    expectVerdicts(cases);
+}
+
 TEST_F(SameNotationTest, ANumberFractionIsTheCoefficientOfItsTerm)
 {
     const SameNotationCase cases[] = {

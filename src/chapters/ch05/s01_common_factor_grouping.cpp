@@ -156,6 +156,8 @@ bool commonBinomialProblem()
     ANS = signedClean(GCF1 + "(" + G(1) + num(c(0)) + ")");
     CPT = ANS;
     altCPT = signedClean("(" + G(1) + num(c(0)) + ")" + GCF1);
+    // Two equal factors are also right as the square of the binomial.
+    if (CPT == GCF1 + GCF1) altCPT = GCF1 + cptSQUARE;
     if (level == 5) {
         PROBLEM = signedClean(G(1) + GCF1 + num(c(0)) + GCF1);
     } else {
@@ -191,7 +193,9 @@ bool groupingProblem()
     FACTOR2 = "(" + signedClean(num(c(3)) + G(3) + num(c(4)) + G(4)) + ")";
     ANS = signedClean(FACTOR2 + FACTOR1);
     CPT = ANS;
-    altCPT = signedClean(FACTOR1 + FACTOR2);
+    // Two equal factors are also right as the square of the binomial; otherwise the factors may
+    // come in the other order.
+    altCPT = FACTOR1 == FACTOR2 ? FACTOR1 + cptSQUARE : signedClean(FACTOR1 + FACTOR2);
     Term(1) = num(c(3) * c(1)) + G(1) + (G(1) == G(3) ? SQUARE : G(3));
     Term(2) = num(c(4) * c(1)) + G(1) + G(4);
     Term(3) = num(c(3) * c(2)) + G(2) + G(3);

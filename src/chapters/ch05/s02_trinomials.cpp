@@ -111,7 +111,9 @@ bool trinomialAttempt()
     else if (level >= 7) front = GCF1;
     ANS = front + v;
     CPT = ANS;
-    altCPT = level == 4 ? FACTOR1 + cptSQUARE : front + FACTOR2 + FACTOR1;
+    // A perfect square (always at level 4, by chance at the other levels) is also right written
+    // as the square of its binomial; otherwise the factors may come in the other order.
+    altCPT = FACTOR1 == FACTOR2 ? front + FACTOR1 + cptSQUARE : front + FACTOR2 + FACTOR1;
 
     const std::int32_t m = level == 6 ? -1 : level >= 7 ? gcfk1 : 1;
     a0 = m * c(3) * c(1);

@@ -118,6 +118,26 @@ std::string argument()
     return roundedText(degrees, tenTH);
 }
 
+// The angles of this section run from 0 to 360 degrees, and 0 and 360 end the same turn: an
+// answer in trigonometric form keyed at one end of the turn is right at the other end too (the
+// quotient of 360 by 0 keyed at 360 is right at 0, a product or a real number keyed at 0 is
+// right at 360). Each such form of CPT and altCPT goes into the first free entry of ALT.
+void acceptTheOtherEndOfTheTurn()
+{
+    const std::string ends[2] = {"cos0" + DG + "+isin0" + DG, "cos360" + DG + "+isin360" + DG};
+    for (const std::string& key : {CPT, altCPT}) {
+        for (int end = 0; end < 2; ++end) {
+            const auto at = key.find(ends[end]);
+            if (key.empty() || at == std::string::npos) continue;
+            std::string other = key;
+            other.replace(at, ends[end].size(), ends[1 - end]);
+            int entry = 1;
+            while (entry < 9 && !ALT(entry).empty() && ALT(entry) != other) ++entry;
+            if (ALT(entry).empty()) ALT(entry) = other;
+        }
+    }
+}
+
 bool modulusLevel()
 {
     maxTIPE = 5;
@@ -150,6 +170,7 @@ bool modulusLevel()
         CPT += Q;
         // A modulus of 1 is dropped by the check's clean-up of the typed answer: that form counts too.
         if (cleaned(CPT) != CPT) altCPT = cleaned(CPT);
+        acceptTheOtherEndOfTheTurn();
         INSTRUCTIONS = "Write the complex number in TRIGONOMETRIC form with each angle to the nearest tenth of a "
                        "degree. 0" + LTE + THETA + LTE + "2" + PEE;
     }
@@ -219,13 +240,9 @@ bool productLevel()
     }
     const std::string word = product ? "PRODUCT" : "QUOTIENT";
     if (TIPE <= 2) {
-        const auto trigonometricForm = [](double angle) {
-            return cleaned(Str(Amt) + "(cos" + Str(angle) + DG + "+isin" + Str(angle) + DG + ")");
-        };
-        ANS = trigonometricForm(ANGLE);
+        ANS = cleaned(Str(Amt) + "(cos" + Str(ANGLE) + DG + "+isin" + Str(ANGLE) + DG + ")");
         CPT = ANS;
-        // The quotient of 360 by 0 is keyed 360; the same angle within a turn, 0, is right too.
-        if (ANGLE >= 360) ALT(1) = trigonometricForm(ANGLE - 360);
+        acceptTheOtherEndOfTheTurn();
         INSTRUCTIONS = "Find the " + word + " of the 2 numbers in Trigonometric Form.";
         return true;
     }
