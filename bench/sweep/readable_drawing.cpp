@@ -29,6 +29,42 @@ std::string textThroughTheStatement()
     return "";
 }
 
+std::string textAboveTheBarAfterOneBelow()
+{
+    const auto& box = LF->pbox;
+    const auto statement = render::statementArea(box);
+    // A statement that the solution drew again lower in the box has the solution's lines laid
+    // out around it; the order is told against the statement at the top.
+    if (!statement || statement->drawnAgain) return "";
+    const platform::DrawRecord& record = box.drawRecord();
+    const platform::DrawOp* below = nullptr;
+    for (std::size_t n = statement->end; n < record.size(); ++n) {
+        const platform::DrawOp& op = record[n];
+        if (op.kind != platform::DrawKind::Text) continue;
+        const auto area = render::areaOf(op);
+        if (!area) continue;
+        if (area->bottom > box.ScaleHeight()) {
+            char where[128];
+            std::snprintf(where, sizeof where, " at (%.0f, %.0f) reaches %.0f, past the bottom of the box at %.0f", op.x,
+                          op.y, area->bottom, box.ScaleHeight());
+            return "the problem box's text \"" + platform::fromCp1252(op.text).toStdString() + "\"" + where;
+        }
+        if (area->top >= statement->barBottom) {
+            if (!below) below = &op;
+            continue;
+        }
+        if (!below || area->top >= statement->barTop) continue;
+        char where[128];
+        std::snprintf(where, sizeof where, " at (%.0f, %.0f) is drawn above the bar under the statement (at %.0f) after \"",
+                      op.x, op.y, statement->barTop);
+        char at[64];
+        std::snprintf(at, sizeof at, "\" at (%.0f, %.0f) below it", below->x, below->y);
+        return "the problem box's text \"" + platform::fromCp1252(op.text).toStdString() + "\"" + where +
+               platform::fromCp1252(below->text).toStdString() + at;
+    }
+    return "";
+}
+
 std::string answerPastItsBox()
 {
     if (!CPTgraph.empty() || ANS.empty()) return "";

@@ -1,6 +1,8 @@
 // What the sweep checks of the drawing a student reads, beyond what the records tell: after a
-// worked solution, no text of it is drawn through the problem statement or the bar under it; and
-// the correct answer, shown in the answer box, shows whole.
+// worked solution, no text of it is drawn through the problem statement or the bar under it, none
+// is drawn above the bar once a line of it stands below the bar (the solution reads from top to
+// bottom) and none past the bottom of the box; and the correct answer, shown in the answer box,
+// shows whole.
 #pragma once
 
 #include <string>
@@ -11,6 +13,12 @@ namespace vovevez::sweep {
 // is still shown) keeps clear of the statement's text and of the bar under it; otherwise names the
 // first text that does not.
 std::string textThroughTheStatement();
+
+// Empty unless, while the statement is still shown, a text is drawn above the bar under it after a
+// text of the worked solution was drawn below the bar (the solution no longer reads from top to
+// bottom), or a text drawn after the statement reaches past the bottom of the box; then names the
+// first such text (and the one below the bar before it).
+std::string textAboveTheBarAfterOneBelow();
 
 // Shows the correct answer of the problem the lesson window shows, as the solution button's first
 // click does (answers given on a graph aside), and tells whether all of it lies inside the answer

@@ -239,6 +239,7 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     outcome.steps = steps;
     if (platform::activeWaitCount() != 0) outcome.failure = "the worked solution left a wait behind";
     else outcome.failure = textThroughTheStatement();
+    if (outcome.failure.empty()) outcome.failure = textAboveTheBarAfterOneBelow();
     if (recorder) {
         const std::string failure = recorder->addSteps();
         if (outcome.failure.empty()) outcome.failure = failure;

@@ -39,6 +39,13 @@ void BACK1line();
 void BACK2lines();
 void BACKSKIP(double AMT1);
 
+// The highest row of the problem box at which a worked solution's next line is drawn where it is
+// laid out: the top of the box while no line of the solution stands below the bar under the
+// problem statement, and the row under the bar where the solution's lines start once one does
+// (a line laid out higher then goes below the bar, so that the solution reads from top to bottom).
+// Layouts that fit their rows to the box start their columns here.
+double problemBoxTopRow();
+
 // The x at which a row printed at the named column code ("tab.5" to "tab4.5" and "5") begins in
 // the problem box; -1 for any other code. Layouts use it to keep their rows inside the box.
 double problemBoxColumnX(const std::string& code);

@@ -2,6 +2,8 @@
 // window, with each surface's sizes and print position.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/shared_state.h"
@@ -55,6 +57,42 @@ std::vector<render::Area> layOut(const platform::DrawingSurface& box, const Rend
     return render::areasOf(scratch.drawRecord(), first);
 }
 
+// Where a line goes while the problem box shows the problem statement.
+struct LinePlace {
+    std::optional<std::int32_t> row;  // the row to draw it on; nothing: the line was not placed
+    double down = 0;                  // how far below the row it was laid out on
+    bool toReadOn = false;            // it went below the bar only to keep the reading order
+};
+
+// A line that would be drawn through the statement or the bar under it goes down below them
+// (only a line that starts above the solution's first row can cross them). Once a line of the
+// solution stands below the bar, every later line laid out above the bar goes below it too, in the
+// same order and places relative to the lines before it; and once lines went down for that, a
+// line laid out lower does not land on them.
+LinePlace placeClearOfTheStatement(const platform::DrawingSurface& box, const RenderProfile& profile)
+{
+    if (box.scaleMode() != platform::ScaleMode::Twips) return {};
+    const auto area = render::statementArea(box);
+    if (!area || (pbY >= area->firstRow && !area->readingOnFrom)) return {};
+    double rowHeight = 0;
+    const std::vector<render::Area> line = layOut(box, profile, rowHeight);
+    const double bottom = box.ScaleHeight();
+    LinePlace place;
+    double row = pbY;
+    if (pbY >= area->firstRow) {
+        row = render::rowClearOfLinesBelow(line, pbY, render::areasOf(box.drawRecord(), *area->readingOnFrom),
+                                           rowHeight, bottom);
+    } else {
+        const std::vector<render::Area> shown = render::areasOf(box.drawRecord(), area->end);
+        place.toReadOn = render::readsOnBelowTheBar(*area);
+        row = place.toReadOn ? render::rowBelowTheBar(*area, line, pbY, shown, rowHeight, bottom)
+                             : render::rowClearOfStatement(*area, line, pbY, shown, rowHeight, bottom);
+    }
+    place.row = platform::CLng(row);
+    place.down = *place.row - pbY;
+    return place;
+}
+
 }  // namespace
 
 void PBOXprint()
@@ -65,17 +103,9 @@ void PBOXprint()
     RenderProfile profile;
     profile.outerWidth = box.width();
     const bool statement = v == PROBLEM;
-    // A line that would be drawn through the statement or the bar under it goes down below them
-    // (only a line that starts above the solution's first row can cross them).
-    if (!statement && box.scaleMode() == platform::ScaleMode::Twips) {
-        if (const auto area = render::statementArea(box); area && pbY < area->firstRow) {
-            double rowHeight = 0;
-            const std::vector<render::Area> line = layOut(box, profile, rowHeight);
-            pbY = platform::CLng(render::rowClearOfStatement(*area, line, pbY,
-                                                             render::areasOf(box.drawRecord(), area->end), rowHeight,
-                                                             box.ScaleHeight()));
-        }
-    }
+    const bool statementShown = statement && render::statementArea(box).has_value();
+    const LinePlace place = statement ? LinePlace{} : placeClearOfTheStatement(box, profile);
+    pbY = place.row.value_or(pbY);
     const std::size_t first = box.drawRecord().size();
     PrintPositions at = problemBoxPositions();
     MathTextPrinter printer(box, profile, at);
@@ -90,7 +120,15 @@ void PBOXprint()
     pbySIGN = platform::CLng(at.pbySIGN);
     pbyDEN = platform::CLng(at.pbyDEN);
     pboxlastY = platform::CLng(at.pboxlastY);
-    if (statement && printer.problemBarOp) render::rememberStatement(box, first, *printer.problemBarOp, at.pbY);
+    if (statement && printer.problemBarOp)
+        render::rememberStatement(box, first, *printer.problemBarOp, at.pbY, statementShown);
+    if (place.row && place.down != 0) render::rememberMove(box, place.down, first, place.toReadOn);
+}
+
+double problemBoxTopRow()
+{
+    const auto area = render::statementArea(LFface->pbox);
+    return area && render::readsOnBelowTheBar(*area) ? area->firstRow : 0;
 }
 
 double problemBoxColumnX(const std::string& code)

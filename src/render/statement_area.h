@@ -1,11 +1,15 @@
-// The problem statement as the problem box shows it, and the rule that keeps later lines clear of
-// it. The statement stands at the top of the box with a bar across the box under it, and a worked
-// solution's lines start on the row below the bar. A line that a solution places higher (a row up
-// from there, or at a row counted from the top of the box while the statement runs to more lines
-// than that row allows) would be drawn through the statement's text or the bar, where the student
-// cannot read it: such a line goes down to the row where the solution's lines start, and the lines
-// after it follow on from there. A line that only stands beside a short statement, clear of its
-// text and above the bar, keeps its place; so does every line below the bar.
+// The problem statement as the problem box shows it, and the rules that keep later lines clear of
+// it and in reading order. The statement stands at the top of the box with a bar across the box
+// under it, and a worked solution's lines start on the row below the bar. A line that a solution
+// places higher (a row up from there, or at a row counted from the top of the box while the
+// statement runs to more lines than that row allows) would be drawn through the statement's text
+// or the bar, where the student cannot read it: such a line goes down to the row where the
+// solution's lines start, and the lines after it follow on from there. A line that only stands
+// beside a short statement, clear of its text and above the bar, keeps its place while no line of
+// the solution stands below the bar yet; so does every line below the bar. Once a line stands
+// below the bar, the solution reads on below it: a later line placed above the bar goes down too,
+// as far as the lines before it went, so that the solution's lines keep their order and their
+// places relative to each other.
 #pragma once
 
 #include <cstddef>
@@ -27,11 +31,36 @@ struct StatementArea {
     double barTop = 0, barBottom = 0;   // the bar under the statement, across the whole box
     double firstRow = 0;                // the row under the statement where a solution's lines start
     std::size_t end = 0;                // the drawing record's index after the statement's drawing
+    // The statement was drawn again by a worked solution, over a box that still showed it: the
+    // solution lays out its lines around its own copy, and only the rule that keeps lines clear of
+    // it holds.
+    bool drawnAgain = false;
+    // The drawing record's index of the first text drawn below the bar since the statement, once
+    // there is one.
+    std::optional<std::size_t> firstBelow;
+    // How far down the last line placed above the bar went, once one went down.
+    std::optional<double> shift;
+    // The drawing record's index where the first line that went below the bar only to keep the
+    // reading order begins, once there is one: from there on, the solution's lines stand lower
+    // than it laid them out.
+    std::optional<std::size_t> readingOnFrom;
 };
 
 // Tells that `box` has just drawn the problem statement: its drawing is the box's record from
-// `first` on, the bar under it the record's entry `bar`, and `firstRow` the row that follows it.
-void rememberStatement(const platform::DrawingSurface& box, std::size_t first, std::size_t bar, double firstRow);
+// `first` on, the bar under it the record's entry `bar`, and `firstRow` the row that follows it;
+// `drawnAgain` when the box still showed the statement before.
+void rememberStatement(const platform::DrawingSurface& box, std::size_t first, std::size_t bar, double firstRow,
+                       bool drawnAgain = false);
+
+// Tells that the line just drawn on `box`, whose drawing is the box's record from `first` on, was
+// laid out on another row and went `shift` further down; `toReadOn` when it went down only to
+// keep the reading order.
+void rememberMove(const platform::DrawingSurface& box, double shift, std::size_t first, bool toReadOn);
+
+// Whether a line laid out from a row above the solution's first row goes below the bar whether or
+// not it crosses the statement: once a line of the solution stands below the bar of a statement
+// drawn on a fresh box.
+bool readsOnBelowTheBar(const StatementArea& statement);
 
 // The statement's area while `box` still shows the statement as it was drawn (not cleared since);
 // nothing otherwise.
@@ -55,5 +84,28 @@ bool overlapsStatement(const StatementArea& statement, const Area& area);
 // solution's first row.
 double rowClearOfStatement(const StatementArea& statement, const std::vector<Area>& line, double row,
                            const std::vector<Area>& shown, double rowHeight, double bottom);
+
+// The row at which a line laid out from `row`, above the solution's first row, is to be drawn
+// once a line of the solution stands below the bar: `row` itself while the line stands wholly
+// below the bar there, clear of what the box shows after the statement (`shown`); otherwise as
+// far down as the last line placed above the bar went, so that it keeps its row and column
+// relative to the lines before it, and at least as far as it takes to stand wholly below the bar,
+// on or under the solution's first row. Where it would land on something of `shown` or end below
+// `bottom` there, the first row from there down, a step of `rowHeight` at a time, on which it
+// covers nothing and ends above `bottom`; failing that, the first such row from the solution's
+// first row down; failing that, the lowest row below the bar at which it ends above `bottom`, or
+// the highest below the bar.
+double rowBelowTheBar(const StatementArea& statement, const std::vector<Area>& line, double row,
+                      const std::vector<Area>& shown, double rowHeight, double bottom);
+
+// The row at which a line laid out from `row`, on or below the solution's first row, is to be
+// drawn once lines went below the bar to keep the reading order (the solution's lines laid out
+// above the bar then stand lower than it placed them, and may reach a row it counted on): `row`
+// itself while the line covers nothing drawn since the first of them (`since`); otherwise the
+// first row from there down, a step of `rowHeight` at a time, on which it covers nothing of
+// `since` and ends above `bottom`, or `row` when there is none. A line drawn again just where
+// another stands (to colour it) is no collision.
+double rowClearOfLinesBelow(const std::vector<Area>& line, double row, const std::vector<Area>& since,
+                            double rowHeight, double bottom);
 
 }  // namespace vovevez::render

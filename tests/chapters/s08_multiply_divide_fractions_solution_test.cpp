@@ -239,7 +239,8 @@ TEST_F(FractionProductSolutionTest, CombiningTwoFractionsOverTheirLeastCommonDen
 TEST_F(FractionProductSolutionTest, OrderOfOperationsWithTheSumFirst)
 {
     // (1/2 + 1/3)(9/5): the sum below the problem at one and a half times the size, then the
-    // product at the top of the middle column.
+    // product at the top of the middle column, on the first row below the problem (the solution
+    // reads from top to bottom: nothing of it stands beside the problem after the sum).
     level = 7;
     TIPE = 1;
     const std::int32_t fractions[][2] = {{1, 2}, {1, 3}, {9, 5}};
@@ -277,7 +278,8 @@ TEST_F(FractionProductSolutionTest, OrderOfOperationsWithTheSumFirst)
     EXPECT_GT(top.fontSize, 14);
     EXPECT_LE(top.fontSize, 16);
     EXPECT_EQ(runOf("answer = 1 1/2").fontSize, top.fontSize);
-    EXPECT_LT(top.y, 400);
+    EXPECT_GT(problemBoxTopRow(), 0);
+    EXPECT_EQ(top.y, problemBoxTopRow());
     EXPECT_NEAR(top.x, LF->pbox.ScaleWidth() / 2, 400);
     EXPECT_EQ(p, "3/2");
     EXPECT_EQ(lastRow(), "answer = 1 1/2");

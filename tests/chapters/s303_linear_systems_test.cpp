@@ -406,10 +406,12 @@ const SolutionCase solutions[] = {
       graphs[0], graphs[1],
       "The lines are parallel and never intersect.There is NO solution to the system. This system is called "
       "'inconsistent.'"}},
-    // x from the first elimination, then y from a second one that makes the x-terms opposite.
+    // x from the first elimination, then y from a second one that makes the x-terms opposite: its
+    // two multiplied equations on the first row below the problem, in the right column (the lower
+    // one on the row of the first column's second line), its working in the middle column.
     {4, 3, 403,
-     {"2x-2y=3", "3x+3y=6", "3(2x-2y=3)", "2(3x+3y=6)", "+6x-6y=+9", "+6x+6y=+12", "+12x+0=+21", "x=+21/+12",
-      "x=7/4", "3(2x-2y=3)", "-2(3x+3y=6)", "+6x-6y=+9", "-6x-6y=-12", "+0x-12y=-3", "y=-3/-12", "y=1/4",
+     {"2x-2y=3", "3x+3y=6", "3(2x-2y=3)-2(3x+3y=6)", "2(3x+3y=6)", "+6x-6y=+9  -6x-6y=-12",
+      "+6x+6y=+12  +0x-12y=-3", "+12x+0=+21  y=-3/-12", "x=+21/+12  y=1/4", "x=7/4", "3(2x-2y=3)", "+6x-6y=+9",
       "(7/4,1/4)"},
      {notOpposites, " Multiply the entire 1st equation by  3\r     Multiply the entire 2nd equation by  2", yOpposites,
       " The new equation only has x.", " Solve the new equation for x.",
@@ -484,7 +486,10 @@ TEST_F(LinearSystemsTest, LevelFourSecondEliminationStartsAtTheTopRow)
     play(howtoa303);
     const platform::DrawOp second = runOf("-2(3x+3y=6)");
     const platform::DrawOp first = runOf("3(2x-2y=3)");
-    EXPECT_EQ(first.y, 0);  // the top row, above the problem's own first equation
+    // The top row the solution has once its first column stands below the problem: the first row
+    // under the bar, where the solution's lines start, not beside the problem above it.
+    EXPECT_GT(problemBoxTopRow(), 0);
+    EXPECT_EQ(first.y, problemBoxTopRow());
     EXPECT_GT(second.y, first.y);
     EXPECT_GT(first.x, runOf("x=7/4").x);    // in the columns to the right
 }

@@ -225,6 +225,24 @@ TEST_F(EquationsSolutionTest, AZeroInterceptIsSubstitutedWithItsSign)
     }
 }
 
+// The text of the line printed last in the problem box: the runs at the end of its record that
+// stand on one row (a line of another column may share that row).
+std::string lastLinePrinted()
+{
+    const platform::DrawRecord& record = LF->pbox.drawRecord();
+    std::string line;
+    std::optional<double> row;
+    for (auto op = record.rbegin(); op != record.rend(); ++op) {
+        if (op->kind != platform::DrawKind::Text) continue;
+        if (!row) row = op->y;
+        else if (op->y != *row) break;
+        line.insert(0, op->text);
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    line.erase(0, line.find_first_not_of(' '));
+    return line;
+}
+
 // At levels 2, 3 and 5 the last line printed is the answer, over many problems of each type.
 TEST_F(EquationsSolutionTest, ThePointSlopeStepsEndOnTheAnswer)
 {
@@ -236,8 +254,7 @@ TEST_F(EquationsSolutionTest, ThePointSlopeStepsEndOnTheAnswer)
             const std::string answer = ANS;
             play(howtoa705);
             SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed);
-            const auto rows = boxRows();
-            ASSERT_EQ(rows.back(), answer);
+            ASSERT_EQ(lastLinePrinted(), answer);
             ASSERT_FALSE(LF->SeeSOLUTION.isVisible());
         }
     }

@@ -1,7 +1,10 @@
 // Lines of a worked solution and the problem statement above them: a line that would be drawn
 // through the statement or the bar under it goes below them, clear of the lines already there;
-// every other line keeps its place.
+// once a line of the solution stands below the bar, the later lines laid out above it follow it
+// down in their order and places; every other line keeps its place.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,42 @@ protected:
     {
         return "A pipeline can fill an oil tank in 36 minutes. A 2nd pipeline can fill an oil tank in 12 minutes. "
                "How many minutes would it take if they work together?";
+    }
+
+    // The drawing since the statement that lies above the bar under it.
+    std::vector<DrawOp> aboveTheBar() const
+    {
+        std::vector<DrawOp> out;
+        for (const DrawOp& op : sinceStatement())
+            if (op.y < std::min(bar.y, bar.y2)) out.push_back(op);
+        return out;
+    }
+
+    // Prints `text` and gives the text runs it drew that show something.
+    std::vector<DrawOp> printRuns(const std::string& text)
+    {
+        const std::size_t before = box().drawRecord().size();
+        print(text);
+        std::vector<DrawOp> out;
+        const DrawRecord& record = box().drawRecord();
+        for (std::size_t n = before; n < record.size(); ++n)
+            if (record[n].kind == DrawKind::Text && record[n].text.find_first_not_of(' ') != std::string::npos)
+                out.push_back(record[n]);
+        if (out.empty()) ADD_FAILURE() << "\"" << text << "\" drew no text";
+        return out;
+    }
+
+    // The text runs since the statement that begin with `text`'s first character and spell it.
+    DrawOp runSince(const std::string& text) const
+    {
+        const std::vector<DrawOp> runs = sinceStatement();
+        for (std::size_t n = 0; n < runs.size(); ++n) {
+            std::string spelled;
+            for (std::size_t m = n; m < runs.size() && spelled.size() < text.size(); ++m) spelled += runs[m].text;
+            if (spelled.rfind(text, 0) == 0) return runs[n];
+        }
+        ADD_FAILURE() << "no run \"" << text << "\" since the statement";
+        return {};
     }
 
     std::int32_t firstRow = 0;
@@ -110,6 +149,111 @@ TEST_F(StatementClearTest, AMovedLineLandsOnAFreeRow)
     CENTER = "tab2";
     print("xyz");
     EXPECT_EQ(textRun("x").y, firstLine + PBOXTH);
+}
+
+// A complex fraction as the statement (two rows of fractions): the first row of the solution, one
+// line down in a left column, runs through it and goes below the bar; the result column, laid out
+// two lines down beside it, and the rows that continue from there follow it below the bar, level
+// with it as they were laid out, in their own column.
+TEST_F(StatementClearTest, LinesAfterOneThatWentBelowFollowItInTheirPlaces)
+{
+    statement("\\ 7\\-\\ 5/x+1\\\\cf\\\\ 1\\-\\ 8/x+1\\");
+    pbY = 0;
+    skip1line();
+    CENTER = "tab1.5";
+    Color = "yes";
+    print("\\#\\\\ 7R(x+1)D\\-\\ 5R(x+1)D/(x+1)\\\\cf\\\\ 1R(x+1)D\\-\\ 8R(x+1)D/x+1\\");
+    const DrawOp seven = runSince("7");
+    ASSERT_GE(seven.y, bar.y2);
+
+    pbY = 0;
+    skip2lines();
+    CENTER = "tab3";
+    const DrawOp result = printRuns("\\=\\7(x+1)-5/x+1-8\\").front();
+    skip1line();
+    const DrawOp next = printRuns("\\=\\7x+7-5/x+1-8\\").front();
+    NEXTO();
+    const DrawOp last = printRuns("\\=\\7x+2/x-7\\").front();
+
+    EXPECT_TRUE(aboveTheBar().empty()) << aboveTheBar().front().text << " at " << aboveTheBar().front().y;
+    // The result row keeps its row and column relative to the first row: laid out a line lower,
+    // its "=" stands a line below the first row's leading 7 (both on their rows' sign rows).
+    ASSERT_EQ(result.text, "=");
+    EXPECT_NEAR(result.y - seven.y, PBOXTH, 1);
+    EXPECT_NEAR(result.x, problemBoxColumnX("tab3"), box().TextWidth("X") * 2);
+    // The rows after it stand under it, in its column, in the order printed.
+    EXPECT_GT(next.y, result.y + PBOXTH);
+    EXPECT_NEAR(next.x, result.x, 1);
+    EXPECT_NEAR(last.y, next.y, 1);
+    EXPECT_GT(last.x, next.x);
+}
+
+// A short statement: the solution's first lines stand below the bar in the left column; a list
+// laid out from the top of the box in a right column, beside the statement, follows them below
+// the bar, starting level with the first line, its rows in order; a line laid out lower in that
+// column that would land on the moved list goes below it.
+TEST_F(StatementClearTest, ALineLaidOutBesideTheStatementAfterLinesBelowItGoesBelow)
+{
+    statement("-81");
+    CENTER = "tab.5";
+    print("r(a+bi)");
+    skip1line();
+    print("81(-1+0i)");
+    const double firstLine = runSince("r(a").y;
+    ASSERT_EQ(firstLine, firstRow);
+    EXPECT_EQ(problemBoxTopRow(), firstRow);
+
+    pbY = 0;
+    CENTER = "tab3";
+    for (const char* label : {"k=0 1st root", "k=1 2nd root", "k=2 3rd root"}) {
+        FSF = 0.8;
+        print(label);
+        CENTER = "tab3";
+    }
+    EXPECT_TRUE(aboveTheBar().empty()) << aboveTheBar().front().text << " at " << aboveTheBar().front().y;
+    const DrawOp k0 = runSince("k=0");
+    const DrawOp k1 = runSince("k=1");
+    const DrawOp k2 = runSince("k=2");
+    EXPECT_EQ(k0.y, firstLine);
+    EXPECT_NEAR(k0.x, problemBoxColumnX("tab3"), 1);
+    EXPECT_GT(k1.y, k0.y);
+    EXPECT_NEAR(k2.y - k1.y, k1.y - k0.y, 1);
+    EXPECT_NEAR(k2.x, k0.x, 1);
+
+    // Laid out on the row where the second label now stands: it goes below the list.
+    pbY = static_cast<std::int32_t>(std::lround(k1.y));
+    CENTER = "tab3";
+    print("3(cos 45+i sin 45)");
+    EXPECT_GE(runSince("3(cos").y, k2.y + k2.height - 1);
+}
+
+// Nothing below the bar yet: a line beside a short statement keeps its place, and the box's top
+// row is the top of the box. A statement that the solution draws again lower in the box keeps the
+// solution's own layout around it: a line beside the copy, above its bar, stays there.
+TEST_F(StatementClearTest, WithNothingBelowTheBarOrBesideADrawnAgainStatementLinesKeepTheirPlaces)
+{
+    statement("Solve.");
+    EXPECT_EQ(problemBoxTopRow(), 0);
+    CENTER = "tab3";
+    pbY = 0;
+    print("y=4");
+    EXPECT_EQ(textRun("y").y, 0);
+
+    statement("48/5");
+    const std::int32_t copyRow = firstRow + PBOXTH;
+    pbY = copyRow;
+    CENTER = "tab2";
+    FSF = 2;
+    print(PROBLEM);
+    const DrawOp copyBar = filledBoxes().back();
+    skip1line();
+    CENTER = "tab1.5";
+    FSF = 2;
+    ASSERT_GE(printRuns("9 r 3").front().y, copyBar.y2);
+    pbY = copyRow;
+    CENTER = "tab3";
+    FSF = 2;
+    for (const DrawOp& run : printRuns("\\9\\3/5\\")) EXPECT_LT(run.y, copyBar.y) << run.text;
 }
 
 // Once the box is cleared, no statement stands in the way; a statement drawn again takes its

@@ -8,6 +8,7 @@
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "platform/runtime.h"
+#include "render/pbox_print.h"
 #include "support/temporary_folder.h"
 #include "sweep/answer_typing.h"
 #include "sweep/readable_drawing.h"
@@ -56,6 +57,27 @@ void overTheStatementSolution()
     LF->pbox.CurrentX = 300;
     LF->pbox.CurrentY = 120;
     LF->pbox.Print("over");
+    LF->SeeSOLUTION.setVisible(false);
+}
+
+// A worked solution whose first line stands below the bar under the statement, and which then
+// writes beside the statement, above the bar, past the renderers.
+void backAboveTheBarSolution()
+{
+    v = "x=4";
+    PBOXprint();
+    LF->pbox.CurrentX = 6000;
+    LF->pbox.CurrentY = 0;
+    LF->pbox.Print("back");
+    LF->SeeSOLUTION.setVisible(false);
+}
+
+// A worked solution that writes past the bottom of the problem box.
+void pastTheBottomSolution()
+{
+    LF->pbox.CurrentX = 300;
+    LF->pbox.CurrentY = LF->pbox.ScaleHeight() - 100;
+    LF->pbox.Print("low");
     LF->SeeSOLUTION.setVisible(false);
 }
 
@@ -231,6 +253,21 @@ TEST_F(SweepTest, UnreadableDrawingsAreReported)
     ASSERT_FALSE(report.ok());
     std::string text = sweep::summary(report);
     EXPECT_NE(text.find("1.1 level 1 type 1 seed 40: the problem box's text \"over\""), std::string::npos) << text;
+
+    // A line drawn above the bar after one below it: the solution no longer reads from top to
+    // bottom. A line past the bottom of the box.
+    report = sweepWith(soundGenerator, 1, backAboveTheBarSolution);
+    text = sweep::summary(report);
+    EXPECT_FALSE(report.ok());
+    EXPECT_NE(text.find("the problem box's text \"back\" at (6000, 0) is drawn above the bar under the statement"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("after \"x\""), std::string::npos) << text;
+    report = sweepWith(soundGenerator, 1, pastTheBottomSolution);
+    text = sweep::summary(report);
+    EXPECT_FALSE(report.ok());
+    EXPECT_NE(text.find("the problem box's text \"low\""), std::string::npos) << text;
+    EXPECT_NE(text.find("past the bottom of the box"), std::string::npos) << text;
 
     // The answer box of the lesson window the sweep leaves: a fraction far wider than the problem
     // box cannot show whole, a short answer does.

@@ -50,8 +50,9 @@ void openColumn(double rightEdge, double rows, double top, const std::vector<std
 // The x of a named column ("tab2", "tab3", ...) less the room kept free before it.
 double beforeColumn(const std::string& code);
 double boxRightEdge();
-// The right end of the text drawn in the box so far on the rows above `above`.
-double rightOfText(double above);
+// The right end of the text drawn in the box so far on the rows above `above` (and, when `from`
+// is given, reaching below `from`).
+double rightOfText(double above, double from = -1);
 // Sets the column of the next line: `code`, moved right as far as needed to keep clear of
 // whatever ends at `left`.
 void placeColumnClearOf(const std::string& code, double left);

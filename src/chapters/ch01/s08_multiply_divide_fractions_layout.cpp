@@ -97,11 +97,12 @@ double beforeColumn(const std::string& code) { return problemBoxColumnX(code) - 
 
 double boxRightEdge() { return LFface->pbox.ScaleWidth() - ch01::edgeMargin; }
 
-double rightOfText(double above)
+double rightOfText(double above, double from)
 {
     double right = 0;
     for (const platform::DrawOp& op : LFface->pbox.drawRecord())
-        if (op.kind == platform::DrawKind::Text && op.y < above && op.text.find_first_not_of(' ') != std::string::npos)
+        if (op.kind == platform::DrawKind::Text && op.y < above && op.y + op.height > from &&
+            op.text.find_first_not_of(' ') != std::string::npos)
             right = std::max(right, op.x + op.width);
     return right;
 }

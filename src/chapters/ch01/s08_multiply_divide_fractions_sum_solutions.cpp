@@ -79,10 +79,11 @@ double productRows() { return 2.0 * static_cast<double>(cancelLinesAhead(false).
 // The rows of the last line, "answer = ", two lines below a line of `size`.
 double answerRows(double size) { return 2 * size + 1; }
 
-// A line at the top of the middle column.
+// A line at the top of the middle column: beside the problem, or on the first row below it once
+// the solution's first column stands there.
 void printAtTop(const std::string& text)
 {
-    pbY = 0;
+    pbY = platform::CLng(problemBoxTopRow());
     CENTER = "tab3";
     columnLine(text);
 }
@@ -116,8 +117,8 @@ void sumThenThird()
     setFirst(N0, D0);
     if (product) setSecond(X(3), Y(3));
     else setSecond(Y(3), X(3));
-    openColumn(boxRightEdge(), 3 + (product ? 0 : 2) + productRows() + answerRows(normalSize), 0, cancelLinesAhead(false),
-               "tab3");
+    openColumn(boxRightEdge(), 3 + (product ? 0 : 2) + productRows() + answerRows(normalSize), problemBoxTopRow(),
+               cancelLinesAhead(false), "tab3");
     if (product) {
         G(1) = digitsFraction(N0, D0);
         printAtTop(operation(G(1), DOT, G(3)));
@@ -156,8 +157,8 @@ void firstThenSum()
     if (!REDUCE.empty()) setSecond(N0, D0);
     const std::string sum = digitsFraction(a2, b2);
     if (!product) SWAP(a2, b2);
-    openColumn(boxRightEdge(), 3 + (product ? 0 : 3) + productRows() + answerRows(normalSize), 0, cancelLinesAhead(false),
-               "tab3");
+    openColumn(boxRightEdge(), 3 + (product ? 0 : 3) + productRows() + answerRows(normalSize), problemBoxTopRow(),
+               cancelLinesAhead(false), "tab3");
     if (!product) SWAP(a2, b2);
     printAtTop(operation(G(0), product ? DOT : DIV, sum));
     if (product) {
@@ -233,7 +234,7 @@ void productThenSum()
     d1 = b1;
     d2 = b2;
     findLCD();
-    openColumn(boxRightEdge(), 3 + combineRows(b1, b2, largeSize) + answerRows(largeSize), 0);
+    openColumn(boxRightEdge(), 3 + combineRows(b1, b2, largeSize) + answerRows(largeSize), problemBoxTopRow());
     if (productFirst) {
         printAtTop(operation(digitsFraction(a1, b1), SIGNe(7), G(0)));
         explain("Now, combine with the 3rd fraction.");
@@ -322,11 +323,12 @@ void complexFractionPath()
     n2 = static_cast<std::int16_t>(N0);
     d2 = D0;
 
-    // The complex fraction of the two sums, at the top beside the problem.
-    pbY = 0;
+    // The complex fraction of the two sums, on the first row below the problem, clear of the sums
+    // beside it.
+    pbY = platform::CLng(problemBoxTopRow());
     skipHALFline();
     openColumn(beforeColumn("tab3"), 5, pbY);
-    placeColumnClearOf("tab2.5", rightOfText(sumsRow));
+    placeColumnClearOf("tab2.5", rightOfText(LFface->pbox.ScaleHeight(), pbY));
     columnLine("\\" + G(1) + "\\cf\\" + G(2) + "\\");
 
     // The upper sum divided by the lower one, then times its reciprocal.
@@ -334,8 +336,9 @@ void complexFractionPath()
     setSecond(d2, n2);
     G(1) = signedFraction(a1, b1);
     G(2) = signedFraction(b2, a2);
-    openColumn(boxRightEdge(), 4 + productRows() + answerRows(normalSize), 0, cancelLinesAhead(false), "tab3");
-    pbY = 0;
+    const double top = problemBoxTopRow();
+    openColumn(boxRightEdge(), 4 + productRows() + answerRows(normalSize), top, cancelLinesAhead(false), "tab3");
+    pbY = platform::CLng(top);
     CENTER = "tab3";
     columnLine("\\(!\\" + G(1) + "\\)!" + "\\" + DIV + "\\(!\\" + G(2) + "\\)!\\", 1, false, true);
     explain("Rewrite the complex fraction as a division problem.");
