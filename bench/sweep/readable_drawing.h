@@ -1,5 +1,7 @@
 // What the sweep checks of the drawing a student reads, beyond what the records tell: after a
-// worked solution, no text of it is drawn through the problem statement or the bar under it; and
+// worked solution, no text of it is drawn through the problem statement or the bar under it; at
+// every step, a solution grid that the lesson window placed stands inside the problem box and over
+// none of its text; and
 // the correct answer, shown in the answer box, shows whole.
 #pragma once
 
@@ -11,6 +13,11 @@ namespace vovevez::sweep {
 // is still shown) keeps clear of the statement's text and of the bar under it; otherwise names the
 // first text that does not.
 std::string textThroughTheStatement();
+
+// Empty when the solution grid is hidden, stands where a solution placed it, or stands inside the
+// problem box without covering any text the box shows; otherwise names how the grid runs out of
+// the box or the first text under it.
+std::string gridOffTheWorking();
 
 // Shows the correct answer of the problem the lesson window shows, as the solution button's first
 // click does (answers given on a graph aside), and tells whether all of it lies inside the answer
