@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "boxes/solution_grid.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_form.h"
 #include "platform/encoding.h"
@@ -61,6 +62,35 @@ std::string textAboveTheBarAfterOneBelow()
         std::snprintf(at, sizeof at, "\" at (%.0f, %.0f) below it", below->x, below->y);
         return "the problem box's text \"" + platform::fromCp1252(op.text).toStdString() + "\"" + where +
                platform::fromCp1252(below->text).toStdString() + at;
+    }
+    return "";
+}
+
+std::string gridOffTheWorking()
+{
+    // A solution that places the grid itself lays out what stands around it.
+    const auto& grid = LF->pixgrid;
+    if (!grid.isVisible() || !gridAtTheLessonWindowsPlace()) return "";
+    const auto& box = LF->pbox;
+    const render::Area table{grid.left(), grid.top(), grid.left() + grid.width(), grid.top() + grid.height()};
+    const render::Area inside{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+    char where[160];
+    if (table.left < inside.left || table.top < inside.top || table.right > inside.right || table.bottom > inside.bottom) {
+        std::snprintf(where, sizeof where, "the solution grid (%.0f, %.0f) to (%.0f, %.0f) runs out of the problem box (%.0f, %.0f) to (%.0f, %.0f)",
+                      table.left, table.top, table.right, table.bottom, inside.left, inside.top, inside.right, inside.bottom);
+        return where;
+    }
+    // The problem box's drawing is in twips from its inside's top left corner.
+    for (const platform::DrawOp& op : box.drawRecord()) {
+        if (op.kind != platform::DrawKind::Text) continue;
+        const auto area = render::areaOf(op);
+        if (!area) continue;
+        const double left = inside.left + area->left, top = inside.top + area->top;
+        const double right = inside.left + area->right, bottom = inside.top + area->bottom;
+        if (right <= table.left || left >= table.right || bottom <= table.top || top >= table.bottom) continue;
+        std::snprintf(where, sizeof where, " at (%.0f, %.0f) stands under the solution grid (%.0f, %.0f) to (%.0f, %.0f)", left, top,
+                      table.left, table.top, table.right, table.bottom);
+        return "the problem box's text \"" + platform::fromCp1252(op.text).toStdString() + "\"" + where;
     }
     return "";
 }

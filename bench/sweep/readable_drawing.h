@@ -1,8 +1,9 @@
 // What the sweep checks of the drawing a student reads, beyond what the records tell: after a
 // worked solution, no text of it is drawn through the problem statement or the bar under it, none
 // is drawn above the bar once a line of it stands below the bar (the solution reads from top to
-// bottom) and none past the bottom of the box; and the correct answer, shown in the answer box,
-// shows whole.
+// bottom) and none past the bottom of the box; at every step, a solution grid that the lesson
+// window placed stands inside the problem box and over none of its text; and the correct answer,
+// shown in the answer box, shows whole.
 #pragma once
 
 #include <string>
@@ -19,6 +20,11 @@ std::string textThroughTheStatement();
 // bottom), or a text drawn after the statement reaches past the bottom of the box; then names the
 // first such text (and the one below the bar before it).
 std::string textAboveTheBarAfterOneBelow();
+
+// Empty when the solution grid is hidden, stands where a solution placed it, or stands inside the
+// problem box without covering any text the box shows; otherwise names how the grid runs out of
+// the box or the first text under it.
+std::string gridOffTheWorking();
 
 // Shows the correct answer of the problem the lesson window shows, as the solution button's first
 // click does (answers given on a graph aside), and tells whether all of it lies inside the answer

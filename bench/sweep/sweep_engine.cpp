@@ -226,8 +226,10 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     int steps = 0;
     if (recorder) recorder->checked();
     const auto t3 = Clock::now();
-    playWorkedSolutionWith([&steps, &options, &recorder] {
+    std::string gridFailure;
+    playWorkedSolutionWith([&steps, &options, &recorder, &gridFailure] {
         if (++steps > options.stepCap) return false;
+        if (gridFailure.empty()) gridFailure = gridOffTheWorking();
         if (recorder)
             answerPause([&recorder] { recorder->stepPause(); });
         else
@@ -240,6 +242,8 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     if (platform::activeWaitCount() != 0) outcome.failure = "the worked solution left a wait behind";
     else outcome.failure = textThroughTheStatement();
     if (outcome.failure.empty()) outcome.failure = textAboveTheBarAfterOneBelow();
+    if (gridFailure.empty()) gridFailure = gridOffTheWorking();
+    if (outcome.failure.empty()) outcome.failure = gridFailure;
     if (recorder) {
         const std::string failure = recorder->addSteps();
         if (outcome.failure.empty()) outcome.failure = failure;

@@ -3,17 +3,22 @@
 #include "boxes/solution_grid.h"
 
 #include <QImage>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <compare>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "lesson/lesson_face.h"
 #include "platform/handlers.h"
 #include "platform/runtime.h"
 #include "render/shown_text.h"
+#include "render/statement_area.h"
 
 namespace vovevez {
 
@@ -156,6 +161,57 @@ void placeEntry(std::int32_t row, std::int32_t column, const std::string& text)
     grid.setCellPicture(scratch.image().copy(), scratch.drawRecord());
 }
 
+// The place the lesson window last gave the grid; a grid found elsewhere was placed by a solution.
+struct OwnPlace {
+    bool set = false;
+    double left = 0, top = 0;
+};
+
+OwnPlace& ownPlace()
+{
+    static OwnPlace place;
+    return place;
+}
+
+// The room kept between the grid and what the problem box shows.
+constexpr double clearance = 45;
+
+struct Rect {
+    double left, top, right, bottom;
+};
+
+bool overlap(const Rect& a, const Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The problem box's drawings in the window's twips, each widened by the clearance.
+std::vector<Rect> drawingsInTheBox(const platform::PictureBox& box)
+{
+    std::vector<Rect> drawn;
+    for (const platform::DrawOp& op : box.drawRecord()) {
+        const auto area = render::areaOf(op);
+        if (!area) continue;
+        drawn.push_back({box.left() + area->left - clearance, box.top() + area->top - clearance,
+                         box.left() + area->right + clearance, box.top() + area->bottom + clearance});
+    }
+    return drawn;
+}
+
+// Puts the border lines back onto their cells after the grid moved; the current cell and the
+// pending line stay as the solution left them.
+void moveBorderLinesWithTheGrid()
+{
+    if (placedLines().empty()) return;
+    auto& grid = LFface->pixgrid;
+    const std::int32_t row = grid.row(), column = grid.col();
+    const std::string pending = LOKATEline;
+    adjustLINES();
+    grid.setRow(row);
+    grid.setCol(column);
+    LOKATEline = pending;
+}
+
 // `pixboxFCOLOR` colours an entry when it holds a value: any number, or a text that is not empty.
 bool entryColourSet()
 {
@@ -256,6 +312,31 @@ void AutoSizePixGrid()
     platform::FailureScope scope("AutoSizePixGrid");
     LessonFace& form = *LFface;
     auto& grid = form.pixgrid;
+    // The table is its first four rows and columns and any further one that holds text. Rows and
+    // columns beyond, and rows made higher, are what a table of pictures (a polynomial table) left
+    // in the grid: those rows are one line of text again, and the grid shows the table alone, so
+    // that a text table never stands larger than its text.
+    constexpr int tableCells = 4;
+    int usedRows = std::min(tableCells, grid.rows()), usedCols = std::min(tableCells, grid.cols());
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) {
+            if (grid.textMatrix(r, c).empty()) continue;
+            usedRows = std::max(usedRows, r + 1);
+            usedCols = std::max(usedCols, c + 1);
+        }
+    }
+    bool leftByAnotherTable = grid.rows() > usedRows;
+    for (int r = 0; r < grid.rows(); ++r) {
+        if (!grid.rowHeightSet(r)) continue;
+        grid.resetRowHeight(r);
+        leftByAnotherTable = true;
+    }
+    if (leftByAnotherTable) {
+        const double line = grid.gridLines() ? grid.gridLineWidth() * platform::twipsPerPixel : 0;
+        double gridHeight = line;
+        for (int r = 0; r < usedRows; ++r) gridHeight += grid.rowHeight(r) + line;
+        grid.setHeight(gridHeight);
+    }
     double gridWidth = 100;
     for (nCol = 0; nCol < grid.cols(); ++nCol) {
         nMaxWidth = 0;
@@ -265,9 +346,85 @@ void AutoSizePixGrid()
         }
         // A width the column has already asks for no new picture of the grid.
         if (grid.colWidth(nCol) != nMaxWidth) grid.setColWidth(nCol, nMaxWidth);
-        gridWidth += nMaxWidth;
+        if (nCol < usedCols) gridWidth += nMaxWidth;
     }
     grid.setWidth(gridWidth);
+}
+
+void placeGridAt(double left, double top)
+{
+    LFface->pixgrid.move(left, top);
+    ownPlace() = {true, left, top};
+}
+
+bool gridAtTheLessonWindowsPlace()
+{
+    const auto& grid = LFface->pixgrid;
+    const OwnPlace& own = ownPlace();
+    return own.set && grid.left() == own.left && grid.top() == own.top;
+}
+
+void keepGridClearOfTheWorking()
+{
+    LessonFace& form = *LFface;
+    auto& grid = form.pixgrid;
+    if (!grid.isVisible() || !gridAtTheLessonWindowsPlace()) return;
+    const auto& box = form.pbox;
+    const double width = grid.width(), height = grid.height();
+    const Rect inside{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+    const double lastLeft = inside.right - width, lastTop = inside.bottom - height;
+    const auto intoTheBoxX = [&](double x) { return std::max(inside.left, std::min(x, lastLeft)); };
+    const auto intoTheBoxY = [&](double y) { return std::max(inside.top, std::min(y, lastTop)); };
+    const std::vector<Rect> drawn = drawingsInTheBox(box);
+    const auto covered = [&](double x, double y) {
+        const Rect table{x, y, x + width, y + height};
+        return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [&](const Rect& d) { return overlap(table, d); }));
+    };
+
+    const double x0 = intoTheBoxX(grid.left()), y0 = intoTheBoxY(grid.top());
+    double bestX = x0, bestY = y0;
+    if (covered(x0, y0) > 0) {
+        // The places where an edge of the grid meets an edge of a drawing or of the box, tried
+        // nearest first: the first that covers nothing, or else the one that covers least.
+        std::vector<double> xs{x0, inside.left, lastLeft}, ys{y0, inside.top, lastTop};
+        for (const Rect& d : drawn) {
+            xs.push_back(d.right);
+            xs.push_back(d.left - width);
+            ys.push_back(d.bottom);
+            ys.push_back(d.top - height);
+        }
+        const auto keepInside = [](std::vector<double>& values, double first, double last) {
+            std::erase_if(values, [&](double value) { return value < first || value > std::max(first, last); });
+            std::sort(values.begin(), values.end());
+            values.erase(std::unique(values.begin(), values.end()), values.end());
+        };
+        keepInside(xs, inside.left, lastLeft);
+        keepInside(ys, inside.top, lastTop);
+        struct Candidate {
+            double distance, x, y;
+        };
+        std::vector<Candidate> candidates;
+        candidates.reserve(xs.size() * ys.size());
+        for (double x : xs)
+            for (double y : ys) candidates.push_back({std::fabs(x - x0) + std::fabs(y - y0), x, y});
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+        int fewest = std::numeric_limits<int>::max();
+        for (const Candidate& c : candidates) {
+            const int count = covered(c.x, c.y);
+            if (count < fewest) {
+                fewest = count;
+                bestX = c.x;
+                bestY = c.y;
+            }
+            if (count == 0) break;
+        }
+    }
+    if (bestX != grid.left() || bestY != grid.top()) {
+        grid.move(bestX, bestY);
+        moveBorderLinesWithTheGrid();
+    }
+    ownPlace() = {true, grid.left(), grid.top()};
 }
 
 void polygridCELLp()

@@ -39,12 +39,33 @@ void ClearALLgridLINES();
 
 // Fits every column to the widest text of its cells, measured in the scratch picture's font: at
 // least 200 twips, and 200 more than the widest text unless that text is at most 100 wider than
-// a narrower one met before it in the column. The grid's width becomes 100 plus the columns.
+// a narrower one met before it in the column. The grid's width becomes 100 plus the table's
+// columns: the first four and any further one that holds text. Rows that an earlier table of
+// pictures left (higher rows, or more of them than the table uses) make the grid follow its font
+// again and as high as the table's rows and lines, so that it shows the table alone.
 void AutoSizePixGrid();
 
 // The name of the border line on one side ("right", "left", "top", "bottom") of a cell. A line is
 // one per cell and side: writing the same side again replaces it.
 std::string gridLineName(const std::string& side, std::int32_t row, std::int32_t column);
+
+// --- Where the grid stands ----------------------------------------------------------------------
+
+// Puts the grid at the lesson window's own place for it (its design place beside the problem box),
+// which keepGridClearOfTheWorking may then adjust. A solution that moves the grid itself keeps
+// its place.
+void placeGridAt(double left, double top);
+
+// While the grid is shown where the lesson window put it: moves it, the least distance it can,
+// so that it lies inside the problem box and over nothing drawn in it (with a small margin); its
+// border lines go with it. Where no such place is left, it goes where it covers the fewest
+// drawings. A grid that a solution placed itself, or a hidden one, stays where it is. The lesson
+// window calls it before every step pause of a worked solution and at the solution's end, so
+// that what a step printed is never hidden under the table while the student reads it.
+void keepGridClearOfTheWorking();
+
+// True while the grid stands where the lesson window put it (not where a solution moved it).
+bool gridAtTheLessonWindowsPlace();
 
 // --- Single cells (word-problem tables, tables of values) -------------------------------------
 

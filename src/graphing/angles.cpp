@@ -24,15 +24,36 @@ void drawANGLE()
     } else {
         g.ForeColor = blue;
     }
+    const bool erasing = v == "erase";
+    const platform::Color pen = g.ForeColor;
     v = "";
     x9 = 8 * std::cos(ANGLE);
     y9 = 8 * std::sin(ANGLE);
-    g.Line(0, 0, 12 * x9, 12 * y9);
-    g.FillStyle = platform::fillSolid;
-    drawtheAXES();
-    g.DrawWidth = 3;
-    g.ForeColor = red;
-    g.Line(0, 0, 96, 0);
+    const auto initialSide = [&g] {
+        g.DrawWidth = 3;
+        g.ForeColor = red;
+        g.Line(0, 0, 96, 0);
+    };
+    if (erasing) {
+        // The side is wiped first; the axes and the initial side it crossed are drawn again.
+        g.Line(0, 0, 12 * x9, 12 * y9);
+        g.FillStyle = platform::fillSolid;
+        drawtheAXES();
+        initialSide();
+    } else {
+        // A side along an axis, or along the initial side, shows over it; the axes' labels
+        // still read over the side.
+        g.FillStyle = platform::fillSolid;
+        drawtheAXES([&] {
+            initialSide();
+            g.DrawWidth = 3;
+            g.ForeColor = pen;
+            g.FillStyle = platform::fillTransparent;
+            g.Line(0, 0, 12 * x9, 12 * y9);
+            g.FillStyle = platform::fillSolid;
+        });
+        g.ForeColor = red;
+    }
     g.DrawWidth = 3;
 }
 

@@ -27,28 +27,38 @@ void readLinePoints(const std::string& first, const std::string& second)
     Y(2) = pointTextWholeY(second);
 }
 
+// The slanted line through (x1, y1) and (x2, y2) as the answer lines draw it: the slope's text,
+// the y intercept in scale units and the left end at x = -108.
+struct SlantedLine {
+    std::string slopeText;
+    double slope = 0;
+    std::int32_t intercept = 0;
+    std::int32_t leftX = -108, leftY = 0;
+};
+
+SlantedLine slantedLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    SlantedLine line;
+    line.slopeText = platform::LTrim(Str(static_cast<double>(y2 - y1) / (x2 - x1)));
+    line.slope = platform::Val(line.slopeText);
+    line.intercept = CLng(12.0 * y2 - 12 * line.slope * x2);
+    line.leftY = CLng(line.slope * line.leftX + line.intercept);
+    return line;
+}
+
 // The segment between the two points in black, then the whole line through them, from x = -9 to
 // 9 graph units (the paper cuts off what lies outside its window), in `lineColour`.
 void drawAnswerLine(const std::string& first, const std::string& second, platform::Color lineColour)
 {
-    auto& g = paper();
-    g.DrawWidth = 3;
     readLinePoints(first, second);
-    g.ForeColor = black;
-    g.Line(12.0 * X(1), 12.0 * Y(1), 12.0 * X(2), 12.0 * Y(2));
-    g.ForeColor = lineColour;
-    if (X(1) == X(2)) {
-        g.Line(12.0 * X(1), 108, 12.0 * X(2), -108);
-    } else if (Y(1) == Y(2)) {
-        g.Line(108, 12.0 * Y(1), -108, 12.0 * Y(2));
-    } else {
-        M = platform::LTrim(Str(static_cast<double>(Y(2) - Y(1)) / (X(2) - X(1))));
-        const double m = platform::Val(M);
-        yINTt = CLng(12.0 * Y(2) - 12 * m * X(2));
-        X3 = -108;
-        Y3 = CLng(m * X3 + yINTt);
-        g.Line(X3, Y3, 108, m * 108 + yINTt);
+    if (X(1) != X(2) && Y(1) != Y(2)) {
+        const SlantedLine line = slantedLine(X(1), Y(1), X(2), Y(2));
+        M = line.slopeText;
+        yINTt = line.intercept;
+        X3 = line.leftX;
+        Y3 = line.leftY;
     }
+    graphing::drawAnswerLineThrough(X(1), Y(1), X(2), Y(2), lineColour);
 }
 
 // A coordinate of a point text; "1\2" (or "1/2") is the fraction one half.
@@ -83,6 +93,24 @@ void firstWholePoint(std::int32_t start, std::int32_t stop)
 }
 
 }  // namespace
+
+void graphing::drawAnswerLineThrough(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                                     platform::Color lineColour)
+{
+    auto& g = paper();
+    g.DrawWidth = 3;
+    g.ForeColor = black;
+    g.Line(12.0 * x1, 12.0 * y1, 12.0 * x2, 12.0 * y2);
+    g.ForeColor = lineColour;
+    if (x1 == x2) {
+        g.Line(12.0 * x1, 108, 12.0 * x2, -108);
+    } else if (y1 == y2) {
+        g.Line(108, 12.0 * y1, -108, 12.0 * y2);
+    } else {
+        const SlantedLine line = slantedLine(x1, y1, x2, y2);
+        g.Line(line.leftX, line.leftY, 108, line.slope * 108 + line.intercept);
+    }
+}
 
 void CPTline() { drawAnswerLine(CPTxy(1).empty() ? Q : CPTxy(1), CPTxy(2).empty() ? R : CPTxy(2), blue); }
 

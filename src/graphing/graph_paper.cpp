@@ -202,11 +202,12 @@ void showgraph()
     }
 }
 
-void drawtheAXES()
+namespace {
+
+// The axes' lines: the extra lines of the exponential and logarithmic kinds, then the two axes as
+// filled boxes two scale units thick. Floors the window variables first.
+void drawAxisLines(platform::PictureBox& g)
 {
-    static const std::string picture = "graph";
-    const render::ShownTextScope shown(render::ShownIn::paper, picture, false);
-    auto& g = paper();
     minx = std::floor(minx);
     maxx = std::floor(maxx);
     miny = std::floor(miny);
@@ -226,42 +227,88 @@ void drawtheAXES()
     g.ForeColor = black;
     g.Line(-xunit, 12 * yunit * maxy, xunit, 12 * yunit * miny, platform::LineStyle::FilledBox);
     g.Line(12 * xunit * minx, -yunit, 12 * xunit * maxx, yunit, platform::LineStyle::FilledBox);
+}
 
-    // Column labels along the bottom row: the number as printed, with its sign place and a
-    // trailing blank; negative values in red.
+// Every tick label with where it stands (its top left corner) and whether it is red: the column
+// labels along the bottom row, the number as printed with its sign place and a trailing blank,
+// negative values in red; then the row labels along the left edge, every row but the bottom one.
+// The row labels are built in the work string, which is given back as the caller left it (a
+// plotter's colour word, say).
+template <typename F>
+void forEachTickLabel(F&& label)
+{
     const double labelRow = 12 * yunit * (miny + 1);
-    auto columnLabel = [&](double x) {
-        g.CurrentX = 12 * x - 6;
-        g.CurrentY = labelRow;
-        g.Print(tickText(x) + " ", platform::PrintEnd::Stay);
-    };
-    g.ForeColor = black;
-    forEachStep(0, xunit * maxx, xunit, columnLabel);
-    g.ForeColor = red;
-    forEachStep(-xunit, xunit * minx, -xunit, columnLabel);
-    g.ForeColor = black;
-
-    // Row labels along the left edge, every row but the bottom one. The labels are built in the
-    // work string, which is given back as the caller left it (a plotter's colour word, say).
+    forEachStep(0, xunit * maxx, xunit, [&](double x) { label(12 * x - 6, labelRow, tickText(x) + " ", false); });
+    forEachStep(-xunit, xunit * minx, -xunit, [&](double x) { label(12 * x - 6, labelRow, tickText(x) + " ", true); });
     const std::string work = v;
     forEachStep(yunit * (miny + 1), yunit * maxy, yunit, [&](double y) {
-        g.CurrentX = 12 * xunit * minx;
-        g.CurrentY = 12 * y + 9 * yunit;
         if (y < 0) {
-            g.ForeColor = red;
             v = tickText(y);
         } else {
-            g.ForeColor = black;
             v = "+" + tickText(y);
             filterLabel();
         }
-        g.Print(v, platform::PrintEnd::Stay);
+        label(12 * xunit * minx, 12 * y + 9 * yunit, v, y < 0);
     });
     v = work;
+}
 
+void drawAxisNumbers(platform::PictureBox& g)
+{
+    forEachTickLabel([&](double x, double y, const std::string& text, bool negative) {
+        g.ForeColor = negative ? red : black;
+        g.CurrentX = x;
+        g.CurrentY = y;
+        g.Print(text, platform::PrintEnd::Stay);
+    });
     g.FillStyle = platform::fillSolid;
     g.DrawWidth = 3;
     g.ForeColor = black;
+}
+
+}  // namespace
+
+void drawtheAXES()
+{
+    static const std::string picture = "graph";
+    const render::ShownTextScope shown(render::ShownIn::paper, picture, false);
+    auto& g = paper();
+    drawAxisLines(g);
+    drawAxisNumbers(g);
+}
+
+void drawtheAXES(const std::function<void()>& drawing)
+{
+    // The axes are the paper's; what `drawing` draws between their lines and labels is not.
+    static const std::string picture = "graph";
+    auto& g = paper();
+    {
+        const render::ShownTextScope shown(render::ShownIn::paper, picture, false);
+        drawAxisLines(g);
+    }
+    drawing();
+    const render::ShownTextScope shown(render::ShownIn::paper, picture, false);
+    drawAxisNumbers(g);
+}
+
+std::vector<LabelArea> tickLabelAreas()
+{
+    auto& g = paper();
+    // Building the labels' texts runs the clean-up, whose scratch values stay as they were: only
+    // the areas are wanted here.
+    const std::int32_t keptWhere = where;
+    const std::string keptTexts[] = {TEMPO, v9, leftSIDE, rightSIDE, KEEPparen};
+    std::vector<LabelArea> areas;
+    forEachTickLabel([&](double x, double y, const std::string& text, bool) {
+        areas.push_back({x, y, x + std::fabs(g.TextWidth(text)), y - std::fabs(g.TextHeight(text))});
+    });
+    where = keptWhere;
+    TEMPO = keptTexts[0];
+    v9 = keptTexts[1];
+    leftSIDE = keptTexts[2];
+    rightSIDE = keptTexts[3];
+    KEEPparen = keptTexts[4];
+    return areas;
 }
 
 void GRAPHprint()

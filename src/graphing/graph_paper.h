@@ -12,7 +12,9 @@
 //   any other kind    -8..8 on both axes
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace vovevez {
 
@@ -31,6 +33,15 @@ void showgraph();
 // Floors the window variables and draws the axes and their tick labels over what the paper
 // holds, in the current scale. The work string v is left as it was.
 void drawtheAXES();
+// The same, with `drawing` done over the axes' lines and under their tick labels, so that what it
+// draws along an axis shows over the axis while every label still reads.
+void drawtheAXES(const std::function<void()>& drawing);
+// The areas of the tick labels drawtheAXES prints for the current window and scale, in scale
+// units: left, top, right, bottom (top above bottom, y growing upward).
+struct LabelArea {
+    double left, top, right, bottom;
+};
+std::vector<LabelArea> tickLabelAreas();
 
 // Prints the text in v at the first answer point (X(1), Y(1)) in 20-point type, each "q" in the
 // symbol font (theta); the paper's font is left as it was.

@@ -60,6 +60,16 @@ void drawStudentLineAndItsEquation()
     getEQaxby();
 }
 
+void drawPlottedPoints()
+{
+    auto& g = paper();
+    for (int slot = 1; slot <= TOTALstuPOINTS; ++slot) {
+        g.FillColor = red;
+        if (!STUxy(slot).empty()) g.Circle(12 * pointTextX(STUxy(slot)), 12 * pointTextY(STUxy(slot)), 4 * xunit, red);
+    }
+    g.FillColor = black;
+}
+
 std::string latticePointText(double x, double y)
 {
     v = platform::Str(x) + "," + platform::Str(y);

@@ -68,6 +68,15 @@ void enableTrigPaperForPoints(platform::PictureBox& t);
 // X0, Y0 and x1, y1.
 void drawStudentLineAndItsEquation();
 
+// The strokes of an answer line through the lattice points (x1, y1) and (x2, y2): the segment
+// between them in black, then the whole line across the paper in `lineColour`, pen width 3. The
+// shared values stay as they are (CPTline and stuLINE draw with it and set them).
+void drawAnswerLineThrough(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, platform::Color lineColour);
+
+// The student's plotted points: every filled slot of STUxy (1 to TOTALstuPOINTS) as a red mark of
+// radius 4*xunit in the current pen width; the fill colour is black afterwards.
+void drawPlottedPoints();
+
 // The point text of a lattice point: "(" and FILTER of Str(x) & "," & Str(y) and ")", so
 // "(3,-2)" or "(0,5)"; uses the work string v.
 std::string latticePointText(double x, double y);

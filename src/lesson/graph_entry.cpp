@@ -32,17 +32,6 @@ void marker(double x, double y, platform::Color outline)
     paper().Circle(12 * x, 12 * y, 4 * xunit, outline);
 }
 
-// Every filled slot as a red dot.
-void redrawPlottedPoints()
-{
-    auto& g = paper();
-    for (int slot = 1; slot <= TOTALstuPOINTS; ++slot) {
-        g.FillColor = red;
-        if (slotFilled(slot)) marker(pointTextX(STUxy(slot)), pointTextY(STUxy(slot)), red);
-    }
-    g.FillColor = black;
-}
-
 bool previousOnAnAxis() { return prevX.num() == 0 || prevY.num() == 0; }
 
 void showCoordinates()
@@ -112,7 +101,7 @@ void LessonForm::graph_MouseMove(int, int, double X, double Y)
     prevY = tempY0;
     // The marker and the plotted points are shown together by the one repaint that follows
     // the move; showing the marker alone first would paint the paper twice per move.
-    redrawPlottedPoints();
+    drawPlottedPoints();
 }
 
 void LessonForm::graph_Click()
@@ -164,7 +153,7 @@ void LessonForm::graph_Click()
         marker(tempX0, tempY0, red);
         graph.FillColor = black;
     }
-    redrawPlottedPoints();
+    drawPlottedPoints();
     if (STUplot != 0) CPTval = "";
 }
 

@@ -1,6 +1,7 @@
 // The lesson window's load, activation, New Problem and background click, and the notation
 // constants that every generator and renderer finds set before the first problem.
 #include "boxes/figure_box.h"
+#include "boxes/solution_grid.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
@@ -138,7 +139,6 @@ void LessonForm::Form_Activate()
 {
     HELP.setEnabled(true);
     pixBOX.FontSize = 16.8;
-    pixgrid.move((pbox.width() + pbox.left()) / 2, (pbox.height() + pbox.top()) / 2);
     // Back from the calculator, the area table or the grade sheet: the problem and the typed
     // answer stay, and the keys go on into the answer.
     const bool fromGradeSheet = backFromTheGradeSheet();
@@ -154,6 +154,9 @@ void LessonForm::Form_Activate()
         return;
     }
     if (SeeSOLUTION.caption() == "&See Next Step") return;
+    // A new problem's grid starts at its own place beside the problem box; a solution on show
+    // keeps its table where it stands.
+    placeGridAt((pbox.width() + pbox.left()) / 2, (pbox.height() + pbox.top()) / 2);
 
     SBOX.ForeColor = 0;
     SboxForeColor = 0;

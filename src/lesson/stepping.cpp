@@ -1,6 +1,7 @@
 // The solution button's three stages, the step pause, the timed wait and its timer.
 #include "lesson/stepping.h"
 
+#include "boxes/solution_grid.h"
 #include "core/shared_state.h"
 #include "graphing/graph_paper.h"
 #include "lesson/lesson_cycle.h"
@@ -36,6 +37,8 @@ void hide(platform::Control& control)
 
 void PAWS()
 {
+    // What the step drew stays in sight while the student reads it.
+    keepGridClearOfTheWorking();
     paused = 0;
     platform::waitUntil([] { return paused != 0; });
     paused = 0;
@@ -122,6 +125,7 @@ void LessonForm::SEEsolution_Click()
 
     const SolutionRunning running;
     runLessonSolution();
+    keepGridClearOfTheWorking();
     platform::waitUntil([] { return paused != 0; });
     if (paused == 2) paused = 0;
     Mbox.setVisible(true);

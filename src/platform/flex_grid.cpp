@@ -579,6 +579,20 @@ void FlexGrid::setRowHeight(int row, double twips)
     refresh();
 }
 
+bool FlexGrid::rowHeightSet(int row) const
+{
+    checkRow(row);
+    return rowHeights_[static_cast<std::size_t>(row)] != fontRowHeight;
+}
+
+void FlexGrid::resetRowHeight(int row)
+{
+    checkRow(row);
+    if (rowHeights_[static_cast<std::size_t>(row)] == fontRowHeight) return;
+    rowHeights_[static_cast<std::size_t>(row)] = fontRowHeight;
+    refresh();
+}
+
 void FlexGrid::setGridLines(bool shown)
 {
     if (gridLines_ == shown) return;

@@ -86,6 +86,10 @@ public:
     void setColWidth(int col, double twips);
     double rowHeight(int row) const;
     void setRowHeight(int row, double twips);
+    // Whether a row was given a height of its own; a row that was not follows the grid's font.
+    bool rowHeightSet(int row) const;
+    // The row follows the grid's font again.
+    void resetRowHeight(int row);
 
     bool gridLines() const { return gridLines_; }
     void setGridLines(bool shown);

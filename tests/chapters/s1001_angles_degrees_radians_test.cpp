@@ -9,6 +9,7 @@
 #include "chapters/ch10/ch10.h"
 #include "platform/runtime.h"
 #include "solution_support.h"
+#include "support/paper_drawing.h"
 #include "typed_check.h"
 
 namespace vovevez {
@@ -183,6 +184,27 @@ TEST_F(AnglesTest, TheAngleTurnsOnTheGraphPaper)
     for (const platform::DrawOp& op : record)
         if (op.kind == platform::DrawKind::Line && op.color == 255 && op.y == op.y2 && op.x2 > op.x) redInitial = true;
     EXPECT_TRUE(redInitial);
+}
+
+// The animation ends on the answer's terminal side; on an axis it shows over the axis (and at 360
+// degrees over the initial side): nothing drawn after it covers it beyond the origin.
+TEST_F(AnglesTest, TheLastTerminalSideShowsOnAnAxis)
+{
+    for (const double degrees : {90.0, 180.0, 270.0, 360.0}) {
+        SCOPED_TRACE(degrees);
+        ASSERT_NE(seedWhere(a1001, 1, 1, [degrees] { return dANGLE == degrees; }), 0u);
+        LF->graph.Cls();
+        play(howtoa1001);
+        const platform::DrawRecord& record = LF->graph.drawRecord();
+        std::size_t last = record.size();
+        for (std::size_t n = 0; n < record.size(); ++n)
+            if (record[n].kind == platform::DrawKind::Line && record[n].color == 16711680) last = n;
+        ASSERT_LT(last, record.size());
+        const platform::DrawOp& side = record[last];
+        EXPECT_NEAR(std::atan2(side.y2 - side.y, side.x2 - side.x), std::atan2(std::sin(degrees * 3.1415927 / 180),
+                                                                               std::cos(degrees * 3.1415927 / 180)), 1e-6);
+        EXPECT_EQ(testing::firstCoverOfLine(record, last, 6, 1.5), record.size());
+    }
 }
 
 TEST_F(AnglesTest, WorkedConversions)

@@ -17,6 +17,7 @@
 #include "graph_points.h"
 #include "solution_support.h"
 #include "support/math_text_eval.h"
+#include "support/paper_drawing.h"
 
 namespace vovevez {
 namespace {
@@ -150,16 +151,13 @@ TEST_F(InequalitiesTest, TheTestPointsVerdictAgreesWithTheComparison)
     }
 }
 
-// The shading dots of the solution: every dot drawn after the test point, in half units.
+// The shading dots of the solution, in half units: the black dots of radius 2 (the points it
+// plots are blue).
 std::set<std::pair<double, double>> shadingDots()
 {
     std::set<std::pair<double, double>> out;
-    const platform::DrawRecord& record = LF->graph.drawRecord();
-    std::size_t testPoint = 0;
-    for (std::size_t n = 0; n < record.size(); ++n)
-        if (record[n].kind == platform::DrawKind::Circle && record[n].fillColor == 16711680) testPoint = n;
-    for (std::size_t n = testPoint + 1; n < record.size(); ++n)
-        if (record[n].kind == platform::DrawKind::Circle) out.insert({record[n].x / 12, record[n].y / 12});
+    for (const platform::DrawOp& op : LF->graph.drawRecord())
+        if (op.kind == platform::DrawKind::Circle && op.radius == 2 && op.color == 0) out.insert({op.x / 12, op.y / 12});
     return out;
 }
 
@@ -179,14 +177,22 @@ std::set<std::pair<double, double>> answersHalfPlane()
     return out;
 }
 
+// The dots cover the answer's half-plane but keep off the paper's numbers.
+void expectTheAnswersShading()
+{
+    testing::expectTheSideClearOfTheNumbers(shadingDots(), answersHalfPlane(), testing::textBoxes(LF->graph.drawRecord()));
+}
+
 TEST_F(InequalitiesTest, TheShadingIsTheAnswersHalfPlane)
 {
     for (const Case& c : cases) {
         buildFromTable(a708, cases, c.level, c.type);
         SCOPED_TRACE(::testing::Message() << "level " << c.level << ": " << PROBLEM << " " << CPT);
+        // The units the lesson window's per-problem reset leaves, so that the paper has its numbers.
+        xunit = yunit = 1;
         LF->graph.Cls();
         play(howtoa708);
-        EXPECT_EQ(shadingDots(), answersHalfPlane());
+        expectTheAnswersShading();
         EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
     }
 }
@@ -197,6 +203,7 @@ TEST_F(InequalitiesTest, ABoundaryThroughTheOriginWithANegativeB)
 {
     const std::uint64_t seed = seedWhere(a708, 3, 1, [] { return cptC0 == 0 && cptB0 < 0; });
     ASSERT_NE(seed, 0u);
+    xunit = yunit = 1;
     LF->graph.Cls();
     play(howtoa708);
     const std::vector<std::string> said = messages();
@@ -210,7 +217,7 @@ TEST_F(InequalitiesTest, ABoundaryThroughTheOriginWithANegativeB)
     for (const std::string& m : said)
         toldWhy = toldWhy || m.find("However, since (0,0) is ON the boundary line, we choose " + test + ", instead.") != std::string::npos;
     EXPECT_TRUE(toldWhy);
-    EXPECT_EQ(shadingDots(), answersHalfPlane());
+    expectTheAnswersShading();
 }
 
 TEST_F(InequalitiesTest, UprightBoundariesFixOneCoordinate)

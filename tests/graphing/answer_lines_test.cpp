@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graph_fixture.h"
+#include "support/paper_drawing.h"
 #include "graphing/angles.h"
 #include "graphing/answer_lines.h"
 #include "graphing/graph_paper.h"
@@ -216,7 +217,9 @@ TEST_F(AnswerLinesTest, TheInverseFunctionsGiveDegreesAsTextOfAtMostEightCharact
     EXPECT_THROW(ARCCOS(), platform::RuntimeFailure);
 }
 
-TEST_F(AnswerLinesTest, AnAngleIsDrawnWithItsInitialSideOverTheTerminalSide)
+// A side drawn stands over the axes and the initial side; a side erased is wiped first, and the
+// axes and the red initial side are drawn again over it.
+TEST_F(AnswerLinesTest, AnAngleIsDrawnOverTheAxesAndAnErasedOneUnderThem)
 {
     struct Case {
         double angle;
@@ -231,26 +234,64 @@ TEST_F(AnswerLinesTest, AnAngleIsDrawnWithItsInitialSideOverTheTerminalSide)
         {2 * pi + pi / 4, "x", blue, 96 * std::cos(pi / 4), 96 * std::sin(pi / 4)},
         {-pi / 4, "erase", 16777215, 96 * std::cos(pi / 4), -96 * std::sin(pi / 4)},
     };
+    const std::vector<double> initialSide{0, 0, 96, 0};
+    const auto ends = [](const DrawOp& op) { return std::vector<double>{op.x, op.y, op.x2, op.y2}; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         ANGLE = c.angle;
         v = c.pen;
+        const bool erasing = v == "erase";
         CENTER = "";
         const std::size_t from = LF->graph.drawRecord().size();
         drawANGLE();
         const auto drawn = drawnSince(from, DrawKind::Line);
         ASSERT_GE(drawn.size(), 2u);
-        EXPECT_EQ(drawn.front().color, c.colour);
-        EXPECT_NEAR(drawn.front().x2, c.endX, 1e-5);
-        EXPECT_NEAR(drawn.front().y2, c.endY, 1e-5);
-        EXPECT_EQ(drawn.back().color, red);
-        EXPECT_EQ((std::vector<double>{drawn.back().x, drawn.back().y, drawn.back().x2, drawn.back().y2}),
-                  (std::vector<double>{0, 0, 96, 0}));
-        // The axes are drawn between the two sides.
-        EXPECT_FALSE(drawnSince(from, DrawKind::FilledBox).empty());
+        const DrawOp& side = erasing ? drawn.front() : drawn.back();
+        const DrawOp& initial = erasing ? drawn.back() : drawn.front();
+        EXPECT_EQ(side.color, c.colour);
+        EXPECT_NEAR(side.x2, c.endX, 1e-5);
+        EXPECT_NEAR(side.y2, c.endY, 1e-5);
+        EXPECT_EQ(initial.color, red);
+        EXPECT_EQ(ends(initial), initialSide);
+        // The axes come after an erased side and before a drawn one.
+        const auto& record = LF->graph.drawRecord();
+        std::size_t sideAt = 0, axesAt = 0;
+        for (std::size_t n = from; n < record.size(); ++n) {
+            if (record[n].kind == DrawKind::Line && record[n].color == c.colour && record[n].x2 == side.x2) sideAt = n;
+            if (record[n].kind == DrawKind::FilledBox && axesAt == 0) axesAt = n;
+        }
+        ASSERT_NE(axesAt, 0u);
+        EXPECT_EQ(erasing, axesAt > sideAt);
         EXPECT_EQ(v, "");
         EXPECT_EQ(CENTER, "tab3");
         EXPECT_NEAR(x9 * 12, c.endX, 1e-5);
+        EXPECT_EQ(LF->graph.ForeColor, red);
+        EXPECT_EQ(LF->graph.DrawWidth, 3);
+    }
+}
+
+// An angle whose terminal side lies on an axis (or on the initial side) shows over it: no line,
+// box or dot drawn after the side covers it, beyond the origin where the sides meet; the axes'
+// numbers may stand over it.
+TEST_F(AnswerLinesTest, AQuadrantalAngleShowsOverTheAxis)
+{
+    const double pi = 3.1415927;
+    CPTgraph = "angle";
+    for (int quarter = 0; quarter <= 4; ++quarter) {
+        SCOPED_TRACE(90 * quarter);
+        LF->graph.Cls();
+        showgraph();
+        v = "";
+        ANGLE = quarter * pi / 2;
+        const std::size_t from = LF->graph.drawRecord().size();
+        drawANGLE();
+        const auto& record = LF->graph.drawRecord();
+        std::size_t side = record.size();
+        for (std::size_t n = from; n < record.size(); ++n)
+            if (record[n].kind == DrawKind::Line && record[n].color == blue) side = n;
+        ASSERT_LT(side, record.size());
+        const std::size_t cover = testing::firstCoverOfLine(record, side, 6, 1.5);
+        EXPECT_EQ(cover, record.size()) << "entry " << cover << " covers the terminal side";
     }
 }
 

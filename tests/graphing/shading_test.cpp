@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "core/points_lines.h"
 #include "graph_fixture.h"
+#include "graphing/answer_lines.h"
 #include "graphing/graph_paper.h"
 #include "graphing/shading.h"
+#include "support/paper_drawing.h"
 
 namespace vovevez {
 namespace {
@@ -18,12 +22,13 @@ using Dot = std::pair<double, double>;
 
 class ShadingTest : public testing::GraphTest {
 protected:
-    // The shading dots drawn since the record had `from` entries, in graph values.
+    // The shading dots drawn since the record had `from` entries, in graph values: black, radius 2
+    // (the solution's points are blue).
     static std::set<Dot> dotsSince(std::size_t from)
     {
         std::set<Dot> dots;
         for (const auto& d : drawnSince(from, DrawKind::Circle))
-            if (d.radius == 2) dots.insert({d.x / 12, d.y / 12});
+            if (d.radius == 2 && d.color == 0) dots.insert({d.x / 12, d.y / 12});
         return dots;
     }
 
@@ -78,7 +83,8 @@ TEST_F(ShadingTest, TheThirdPointChoosesTheSideOrOnTheBoundaryNone)
         if (std::string(c.side).empty()) {
             EXPECT_TRUE(dots.empty());
         } else {
-            EXPECT_EQ(dots, halfPlane(c.a, c.b, c.c, c.side));
+            testing::expectTheSideClearOfTheNumbers(dots, halfPlane(c.a, c.b, c.c, c.side),
+                                                    testing::textBoxes(LF->graph.drawRecord()));
         }
     }
 }
@@ -117,6 +123,141 @@ TEST_F(ShadingTest, TheCorrectHalfPlaneHasTheStudentsDots)
     from = LF->graph.drawRecord().size();
     cptSHADE();
     EXPECT_EQ(dotsSince(from), student);
+}
+
+// The worked solution's drawing order: the paper, the two points, the boundary line, the test
+// point, then the shading. What the dots would cover is drawn again over them (the same line, the
+// same points), so a boundary on a row of dots stays one unbroken line and every point shows.
+TEST_F(ShadingTest, TheBoundaryAndThePointsOfTheSolutionShowOverTheShading)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* test;
+        const char* answer;
+        int a, b, c;
+        const char* slope;
+    };
+    const Case cases[] = {
+        {"(3,-1)", "(2,-1)", "(0,0)", "y=-1GTE", 0, 1, -1, "0"},
+        {"(3,-2)", "(-4,-2)", "(0,0)", "y=-2LTE", 0, 1, -2, "0"},
+        {"(-2,1)", "(-2,-1)", "(0,0)", "x=-2GTE", 1, 0, -2, "undefined"},
+        {"(0,2)", "(2,0)", "(0,0)", "x+y=2LTE", 1, 1, 2, ""},
+        {"(-2,-1)", "(2,1)", "(-2,1)", "x-2y=0LTE", 1, -2, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        LF->graph.Cls();
+        showgraph();
+        const auto& record = LF->graph.drawRecord();
+        const std::size_t paperEnd = record.size();
+        CPTxy(1) = Q = c.first;
+        CPTxy(2) = R = c.second;
+        for (int n = 1; n <= 2; ++n) {
+            p = CPTxy(n);
+            quickPOINT();
+        }
+        CPTline();
+        CPTxy(3) = p = c.test;
+        quickPOINT();
+        cptA0 = static_cast<std::int16_t>(c.a);
+        cptB0 = static_cast<std::int16_t>(c.b);
+        cptC0 = static_cast<std::int16_t>(c.c);
+        CPT = c.answer;
+        SLOPE = c.slope;
+        const std::size_t from = record.size();
+        cptSHADE();
+
+        std::vector<std::size_t> dots;
+        for (std::size_t n = from; n < record.size(); ++n)
+            if (record[n].kind == DrawKind::Circle && record[n].radius == 2 && record[n].color == 0) dots.push_back(n);
+        ASSERT_FALSE(dots.empty());
+        const std::size_t lastDot = dots.back();
+        const auto numbers = testing::textBoxes(record, 0, paperEnd);
+        for (std::size_t d : dots)
+            for (const auto& box : numbers) EXPECT_GE(testing::distanceTo(box, record[d].x, record[d].y), 2);
+
+        int covered = 0;
+        for (std::size_t n = paperEnd; n < from; ++n) {
+            const platform::DrawOp& drawn = record[n];
+            if (drawn.kind != DrawKind::Line && drawn.kind != DrawKind::Circle) continue;
+            const bool underADot = std::any_of(dots.begin(), dots.end(), [&](std::size_t d) {
+                return drawn.kind == DrawKind::Line
+                           ? testing::distanceToSegment(record[d].x, record[d].y, drawn.x, drawn.y, drawn.x2, drawn.y2) < 3
+                           : std::hypot(record[d].x - drawn.x, record[d].y - drawn.y) < drawn.radius + 2;
+            });
+            if (!underADot) continue;
+            ++covered;
+            const bool drawnAgain = std::any_of(record.begin() + static_cast<std::ptrdiff_t>(lastDot) + 1, record.end(),
+                                                [&](const platform::DrawOp& again) {
+                                                    return again.kind == drawn.kind && again.x == drawn.x && again.y == drawn.y &&
+                                                           again.x2 == drawn.x2 && again.y2 == drawn.y2 &&
+                                                           again.radius == drawn.radius && again.color == drawn.color;
+                                                });
+            EXPECT_TRUE(drawnAgain) << "entry " << n << " at (" << drawn.x << "," << drawn.y << ") colour " << drawn.color
+                                    << " stays under the dots";
+        }
+        // The boundary lies on or beside dots in every case.
+        EXPECT_GT(covered, 0);
+        EXPECT_EQ(LF->graph.DrawWidth, 2);
+        EXPECT_EQ(LF->graph.ForeColor, 0);
+    }
+}
+
+// The student's graph: two clicks on the boundary, one on the side, CHECK MY GRAPH. The student's
+// line and the three red points show over the shading, and the numbers along the edges read.
+TEST_F(ShadingTest, TheStudentsBoundaryAndPointsShowOverTheShading)
+{
+    struct Case {
+        const char* answer;
+        std::pair<int, int> clicks[3];
+    };
+    const Case cases[] = {
+        {"y=-1GTE", {{3, -1}, {2, -1}, {0, 0}}},
+        {"x=-2LTE", {{-2, 3}, {-2, -4}, {-5, 0}}},
+        {"x+y=2GTE", {{0, 2}, {2, 0}, {3, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const std::string answer = c.answer;
+        openWith([answer] {
+            CPTgraph = "xyinequality";
+            STUans = "xyinequality";
+            TOTALstuPOINTS = 3;
+            STUplot = 3;
+            CPT = answer;
+        });
+        const auto& record = LF->graph.drawRecord();
+        const auto numbers = testing::textBoxes(record);
+        for (const auto& [x, y] : c.clicks) clickAt(x, y);
+        ASSERT_TRUE(LF->CheckMYgraph.click());
+        EXPECT_EQ(LF->lastVerdict(), "right");
+
+        std::size_t lastDot = record.size();
+        for (std::size_t n = 0; n < record.size(); ++n) {
+            if (record[n].kind != DrawKind::Circle || record[n].radius != 2) continue;
+            lastDot = n;
+            for (const auto& box : numbers) EXPECT_GE(testing::distanceTo(box, record[n].x, record[n].y), 2);
+        }
+        ASSERT_LT(lastDot, record.size());
+        const auto after = [&](auto&& wanted) {
+            return std::any_of(record.begin() + static_cast<std::ptrdiff_t>(lastDot) + 1, record.end(), wanted);
+        };
+        const double x1 = 12 * c.clicks[0].first, y1 = 12 * c.clicks[0].second;
+        const double x2 = 12 * c.clicks[1].first, y2 = 12 * c.clicks[1].second;
+        EXPECT_TRUE(after([&](const platform::DrawOp& op) {
+            return op.kind == DrawKind::Line && op.color == 0 && op.drawWidth == 3 &&
+                   std::hypot(op.x2 - op.x, op.y2 - op.y) > 200 &&
+                   testing::distanceToSegment(x1, y1, op.x, op.y, op.x2, op.y2) < 0.5 &&
+                   testing::distanceToSegment(x2, y2, op.x, op.y, op.x2, op.y2) < 0.5;
+        })) << "the student's line stays under the dots";
+        for (const auto& [x, y] : c.clicks) {
+            EXPECT_TRUE(after([&](const platform::DrawOp& op) {
+                return op.kind == DrawKind::Circle && op.color == 255 && op.x == 12 * x && op.y == 12 * y;
+            })) << "the point (" << x << "," << y << ") stays under the dots";
+        }
+        LF.unload();
+    }
 }
 
 TEST_F(ShadingTest, ClickingAnInequalityJudgesItWithCheckMyGraphAndABoundaryTestPointIsWrong)
