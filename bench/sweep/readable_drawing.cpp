@@ -85,11 +85,11 @@ std::string gridOffTheWorking()
         if (op.kind != platform::DrawKind::Text) continue;
         const auto area = render::areaOf(op);
         if (!area) continue;
-        const double left = inside.left + area->left, top = inside.top + area->top;
-        const double right = inside.left + area->right, bottom = inside.top + area->bottom;
-        if (right <= table.left || left >= table.right || bottom <= table.top || top >= table.bottom) continue;
-        std::snprintf(where, sizeof where, " at (%.0f, %.0f) stands under the solution grid (%.0f, %.0f) to (%.0f, %.0f)", left, top,
-                      table.left, table.top, table.right, table.bottom);
+        const render::Area text{inside.left + area->left, inside.top + area->top, inside.left + area->right,
+                                inside.top + area->bottom};
+        if (!render::overlap(text, table)) continue;
+        std::snprintf(where, sizeof where, " at (%.0f, %.0f) stands under the solution grid (%.0f, %.0f) to (%.0f, %.0f)",
+                      text.left, text.top, table.left, table.top, table.right, table.bottom);
         return "the problem box's text \"" + platform::fromCp1252(op.text).toStdString() + "\"" + where;
     }
     return "";

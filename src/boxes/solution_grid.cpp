@@ -176,19 +176,10 @@ OwnPlace& ownPlace()
 // The room kept between the grid and what the problem box shows.
 constexpr double clearance = 45;
 
-struct Rect {
-    double left, top, right, bottom;
-};
-
-bool overlap(const Rect& a, const Rect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // The problem box's drawings in the window's twips, each widened by the clearance.
-std::vector<Rect> drawingsInTheBox(const platform::PictureBox& box)
+std::vector<render::Area> drawingsInTheBox(const platform::PictureBox& box)
 {
-    std::vector<Rect> drawn;
+    std::vector<render::Area> drawn;
     for (const platform::DrawOp& op : box.drawRecord()) {
         const auto area = render::areaOf(op);
         if (!area) continue;
@@ -371,14 +362,15 @@ void keepGridClearOfTheWorking()
     if (!grid.isVisible() || !gridAtTheLessonWindowsPlace()) return;
     const auto& box = form.pbox;
     const double width = grid.width(), height = grid.height();
-    const Rect inside{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+    const render::Area inside{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
     const double lastLeft = inside.right - width, lastTop = inside.bottom - height;
     const auto intoTheBoxX = [&](double x) { return std::max(inside.left, std::min(x, lastLeft)); };
     const auto intoTheBoxY = [&](double y) { return std::max(inside.top, std::min(y, lastTop)); };
-    const std::vector<Rect> drawn = drawingsInTheBox(box);
+    const std::vector<render::Area> drawn = drawingsInTheBox(box);
     const auto covered = [&](double x, double y) {
-        const Rect table{x, y, x + width, y + height};
-        return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [&](const Rect& d) { return overlap(table, d); }));
+        const render::Area table{x, y, x + width, y + height};
+        return static_cast<int>(
+            std::count_if(drawn.begin(), drawn.end(), [&](const render::Area& d) { return render::overlap(table, d); }));
     };
 
     const double x0 = intoTheBoxX(grid.left()), y0 = intoTheBoxY(grid.top());
@@ -387,7 +379,7 @@ void keepGridClearOfTheWorking()
         // The places where an edge of the grid meets an edge of a drawing or of the box, tried
         // nearest first: the first that covers nothing, or else the one that covers least.
         std::vector<double> xs{x0, inside.left, lastLeft}, ys{y0, inside.top, lastTop};
-        for (const Rect& d : drawn) {
+        for (const render::Area& d : drawn) {
             xs.push_back(d.right);
             xs.push_back(d.left - width);
             ys.push_back(d.bottom);

@@ -759,9 +759,11 @@ std::optional<QString> valueFindingTable(const QString& finding, const QStringLi
 QString firstDamage(const Connection& connection, const std::function<bool(const std::string&)>& valuesToldByReaders)
 {
     QHash<QString, bool> toldByReaders;
+    std::optional<QStringList> tables;  // listed once, at the first finding about a value
     const auto isToldByReaders = [&](const QString& finding) {
         if (!valuesToldByReaders) return false;
-        const std::optional<QString> table = valueFindingTable(finding, storedTables(connection));
+        if (!tables) tables = storedTables(connection);
+        const std::optional<QString> table = valueFindingTable(finding, *tables);
         if (!table) return false;
         if (!toldByReaders.contains(*table)) toldByReaders.insert(*table, valuesToldByReaders(toCp1252(*table)));
         return toldByReaders.value(*table);

@@ -21,11 +21,6 @@ Remembered& remembered()
     return kept;
 }
 
-bool overlap(const Area& a, const Area& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // The same place: a drawing done again over itself, as a line coloured over its own row.
 bool samePlace(const Area& a, const Area& b)
 {
@@ -60,6 +55,11 @@ bool coversShown(const std::vector<Area>& line, double down, const std::vector<A
 }
 
 }  // namespace
+
+bool overlap(const Area& a, const Area& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 std::optional<Area> areaOf(const platform::DrawOp& op)
 {

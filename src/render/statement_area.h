@@ -26,6 +26,9 @@ struct Area {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Whether two areas share more than an edge.
+bool overlap(const Area& a, const Area& b);
+
 struct StatementArea {
     std::vector<Area> drawn;            // the statement's texts and its own fraction and radical bars
     double barTop = 0, barBottom = 0;   // the bar under the statement, across the whole box

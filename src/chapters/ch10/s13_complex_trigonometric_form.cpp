@@ -126,9 +126,10 @@ void acceptTheOtherEndOfTheTurn()
 {
     const std::string ends[2] = {"cos0" + DG + "+isin0" + DG, "cos360" + DG + "+isin360" + DG};
     for (const std::string& key : {CPT, altCPT}) {
+        if (key.empty()) continue;
         for (int end = 0; end < 2; ++end) {
             const auto at = key.find(ends[end]);
-            if (key.empty() || at == std::string::npos) continue;
+            if (at == std::string::npos) continue;
             std::string other = key;
             other.replace(at, ends[end].size(), ends[1 - end]);
             int entry = 1;
