@@ -12,7 +12,7 @@
 #include "platform/waits.h"
 #include "platform/window_placement.h"
 #include "sweep/real_pointer.h"
-#include "signed_in_lesson.h"
+#include "support/signed_in_lesson.h"
 
 namespace vovevez::testing {
 namespace {

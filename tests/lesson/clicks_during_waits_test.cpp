@@ -13,7 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/program_end.h"
 #include "platform/waits.h"
-#include "signed_in_lesson.h"
+#include "support/signed_in_lesson.h"
 #include "tools/calculator.h"
 #include "sweep/real_pointer.h"
 #include "sweep/sweep_engine.h"

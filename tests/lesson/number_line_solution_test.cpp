@@ -28,7 +28,7 @@
 #include "platform/runtime.h"
 #include "platform/screenshot.h"
 #include "platform/waits.h"
-#include "signed_in_lesson.h"
+#include "support/signed_in_lesson.h"
 #include "support/math_text_eval.h"
 #include "sweep/real_pointer.h"
 

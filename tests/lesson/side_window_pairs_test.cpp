@@ -31,7 +31,7 @@
 #include "support/keyboard.h"
 #include "sweep/real_pointer.h"
 #include "tools/calculator.h"
-#include "signed_in_lesson.h"
+#include "support/signed_in_lesson.h"
 
 namespace vovevez::testing {
 namespace {
@@ -218,7 +218,9 @@ protected:
             EXPECT_EQ(boxCame, boxDue);
         } else {
             // A worked solution hides some of the lesson's buttons meanwhile.
-            if (open(first).empty()) EXPECT_TRUE(first.isOpen());
+            if (open(first).empty()) {
+                EXPECT_TRUE(first.isOpen());
+            }
             trySecond();
         }
         if (second && second->isOpen()) second->close();

@@ -12,7 +12,7 @@
 #include "platform/encoding.h"
 #include "platform/waits.h"
 #include "render/pbox_print.h"
-#include "signed_in_lesson.h"
+#include "support/signed_in_lesson.h"
 
 namespace vovevez::testing {
 namespace {

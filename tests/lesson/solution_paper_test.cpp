@@ -8,7 +8,7 @@
 #include "core/shared_state.h"
 #include "lesson/lesson_form.h"
 #include "platform/waits.h"
-#include "signed_in_lesson.h"
+#include "support/signed_in_lesson.h"
 #include "sweep/real_pointer.h"
 
 namespace vovevez::testing {

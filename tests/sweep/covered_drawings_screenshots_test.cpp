@@ -13,15 +13,14 @@
 #include "lesson/lesson_form.h"
 #include "platform/screenshot.h"
 #include "platform/waits.h"
-#include "support/temporary_folder.h"
+#include "support/signed_in_lesson.h"
 #include "sweep/answer_typing.h"
 #include "sweep/graph_answering.h"
-#include "sweep/sweep_engine.h"
 
 namespace vovevez {
 namespace {
 
-class CoveredDrawingsScreenshots : public testing::TemporaryFolderTest {};
+class CoveredDrawingsScreenshots : public testing::SignedInLessonTest {};
 
 // The lesson window as shown, and the graph paper's part of it enlarged three times when it shows.
 void save(const QString& stem)
@@ -52,25 +51,17 @@ TEST_F(CoveredDrawingsScreenshots, BuiltAnsweredAndSolved)
         {8, 8, 4, 53, 6, "table_8_8"},     {4, 7, 2, 1, 2, "table_4_7"},
         {8, 4, 8, 17, 3, "table_8_4_after_4_7"},
     };
-    sweep::signIn();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString stem = QString(folder) + "/" + c.name;
-        sweep::Options options;
-        options.chapter = c.chapter;
-        options.section = c.section;
-        const auto sections = sweep::builtSections(options);
-        ASSERT_EQ(sections.size(), 1u);
-        sweep::buildProblem(*sections[0], c.level, c.seed, c.type);
-        platform::DoEvents();
+        buildSectionProblem(c.chapter, c.section, c.level, c.seed, c.type);
         save(stem + "_built");
         if (STUans == "xyinequality" || STUans == "shift") {
             sweep::answerOnTheGraph();
             platform::DoEvents();
             save(stem + "_answered");
             // A right answer may move the lesson on: the solution is played on the problem again.
-            sweep::buildProblem(*sections[0], c.level, c.seed, c.type);
-            platform::DoEvents();
+            buildSectionProblem(c.chapter, c.section, c.level, c.seed, c.type);
         }
         sweep::playWorkedSolutionAnsweringEveryPause();
         platform::DoEvents();

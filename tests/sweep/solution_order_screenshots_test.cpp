@@ -16,14 +16,13 @@
 #include "platform/encoding.h"
 #include "platform/screenshot.h"
 #include "platform/waits.h"
-#include "support/temporary_folder.h"
+#include "support/signed_in_lesson.h"
 #include "sweep/answer_typing.h"
-#include "sweep/sweep_engine.h"
 
 namespace vovevez {
 namespace {
 
-class SolutionOrderScreenshots : public testing::TemporaryFolderTest {};
+class SolutionOrderScreenshots : public testing::SignedInLessonTest {};
 
 struct Case {
     int chapter, section, level, seed, type;
@@ -50,7 +49,6 @@ TEST_F(SolutionOrderScreenshots, MovedSolutionsAtTheirEnd)
 {
     const QByteArray folder = qgetenv("VOVEVEZ_SCREENSHOTS");
     if (folder.isEmpty()) GTEST_SKIP() << "VOVEVEZ_SCREENSHOTS names no folder";
-    sweep::signIn();
     for (const Case& c : casesToShow()) {
         const QString stem = QString("%1/solution_%2_%3_level%4_seed%5_type%6")
                                  .arg(QString(folder))
@@ -60,12 +58,7 @@ TEST_F(SolutionOrderScreenshots, MovedSolutionsAtTheirEnd)
                                  .arg(c.seed)
                                  .arg(c.type);
         SCOPED_TRACE(stem.toStdString());
-        sweep::Options options;
-        options.chapter = c.chapter;
-        options.section = c.section;
-        const auto sections = sweep::builtSections(options);
-        ASSERT_EQ(sections.size(), 1u);
-        sweep::buildProblem(*sections[0], c.level, c.seed, c.type);
+        buildSectionProblem(c.chapter, c.section, c.level, c.seed, c.type);
         sweep::playWorkedSolutionAnsweringEveryPause();
         platform::DoEvents();
         platform::windowAsShown(*LF).save(stem + ".png");
