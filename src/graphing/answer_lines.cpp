@@ -183,6 +183,7 @@ void quickPOINT()
     g.FillColor = KOLOR;
     if (xunit == 0) xunit = 1;
     g.Circle(12 * x9, 12 * y9, 2 * xunit, KOLOR);
+    rememberMarkedPoint();
     g.ForeColor = black;
     g.FillColor = black;
     Color = "";

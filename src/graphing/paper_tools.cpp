@@ -18,6 +18,52 @@ using platform::Val;
 
 platform::PictureBox& paper() { return LFface->graph; }
 
+namespace {
+
+// A marked dot: its entry in the paper's drawing record and where it stands there.
+struct MarkedPoint {
+    std::size_t entry = 0;
+    platform::DrawOp dot;
+};
+
+std::vector<MarkedPoint>& markedPoints()
+{
+    static std::vector<MarkedPoint> marked;
+    return marked;
+}
+
+}  // namespace
+
+void rememberMarkedPoint()
+{
+    const platform::DrawRecord& record = paper().drawRecord();
+    if (record.empty()) return;
+    auto& marked = markedPoints();
+    // Dots of a paper cleared since are gone.
+    std::erase_if(marked, [&record](const MarkedPoint& m) { return m.entry >= record.size() || !(record[m.entry] == m.dot); });
+    marked.push_back({record.size() - 1, record.back()});
+}
+
+void drawMarkedPointsAgain()
+{
+    auto& g = paper();
+    const platform::DrawRecord& record = g.drawRecord();
+    const auto marked = markedPoints();
+    const int width = g.DrawWidth;
+    const int fillStyle = g.FillStyle;
+    const platform::Color fill = g.FillColor;
+    for (const MarkedPoint& m : marked) {
+        if (m.entry >= record.size() || !(record[m.entry] == m.dot)) continue;
+        g.DrawWidth = m.dot.drawWidth;
+        g.FillStyle = m.dot.fillStyle;
+        g.FillColor = m.dot.fillColor;
+        g.Circle(m.dot.x, m.dot.y, m.dot.radius, m.dot.color);
+    }
+    g.DrawWidth = width;
+    g.FillStyle = fillStyle;
+    g.FillColor = fill;
+}
+
 double pointTextX(const std::string& point)
 {
     const std::int32_t comma = InStr(point, ",");

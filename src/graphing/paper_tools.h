@@ -77,6 +77,13 @@ void drawAnswerLineThrough(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
 // radius 4*xunit in the current pen width; the fill colour is black afterwards.
 void drawPlottedPoints();
 
+// The dots that quickPOINT marks on the graph paper: each is remembered as it is drawn, and a
+// curve drawn after them (an ellipse or a hyperbola through its intercepts) draws those that the
+// paper still shows again over itself, just as they were, so that the marked points stay in sight.
+// The pen is left as it was.
+void rememberMarkedPoint();
+void drawMarkedPointsAgain();
+
 // The point text of a lattice point: "(" and FILTER of Str(x) & "," & Str(y) and ")", so
 // "(3,-2)" or "(0,5)"; uses the work string v.
 std::string latticePointText(double x, double y);

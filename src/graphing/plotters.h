@@ -25,11 +25,12 @@ void drawLINEsegment();  // segment (X(1),Y(1))-(X(2),Y(2)); afterwards pen widt
 void drawPOINT();        // circle of radius 4*xunit at (tempX0, tempY0), blue outline
 
 // Conics.
-void drawELLIPSE();      // x = X(0) cos t, y = Y(0) sin t, t = 0..360 radians; caller's pen
+void drawELLIPSE();      // x = X(0) cos t, y = Y(0) sin t, t = 0..360 radians; caller's pen; marked points over it
 void drawHparabola();    // x = Y(2)y^2 + Y(1)y + Y(0); lays paper
 void drawVparabola();    // y = X(2)x^2 + X(1)x + X(0) over the unit-scaled window; lays paper
-void drawxHYPERBOLA();   // x^2/a^2 - y^2/b^2 = 1, a = X(0), b = Y(0); caller's pen
-void drawyHYPERBOLA();   // y^2/b^2 - x^2/a^2 = 1, a = X(0) (not 0), b = Y(0); caller's pen
+void drawxHYPERBOLA();   // x^2/a^2 - y^2/b^2 = 1, a = X(0), b = Y(0); caller's pen; marked points over it
+void drawyHYPERBOLA();   // y^2/b^2 - x^2/a^2 = 1, a = X(0) (not 0), b = Y(0); caller's pen; marked
+                         // points over it
 
 // Functions.
 void drawABSVAL();       // y = |X(1)x + X(0)|; lays paper

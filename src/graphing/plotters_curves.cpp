@@ -56,6 +56,7 @@ void drawELLIPSE()
     for (int t = 0; t <= 360; ++t) {
         paper().Circle(platform::roundHalfEven(12 * a * std::cos(t)), platform::roundHalfEven(12 * b * std::sin(t)), 1);
     }
+    drawMarkedPointsAgain();
 }
 
 void drawHparabola()
@@ -81,6 +82,7 @@ void drawxHYPERBOLA()
         paper().Circle(12 * x, 12 * y, 1);
         paper().Circle(-12 * x, 12 * y, 1);
     });
+    drawMarkedPointsAgain();
 }
 
 void drawyHYPERBOLA()
@@ -94,6 +96,7 @@ void drawyHYPERBOLA()
         paper().Circle(12 * x, 12 * y, 1);
         paper().Circle(12 * x, -12 * y, 1);
     });
+    drawMarkedPointsAgain();
 }
 
 void drawABSVAL()

@@ -27,17 +27,19 @@ void readSlot(int slot)
     Y(slot) = pointTextWholeY(STUxy(slot));
 }
 
-// True when (x, y) lies on the side SYMBOL1 of the line a1, b1, c1.
+// True when (x, y) lies strictly on the side SYMBOL1 of the line a1, b1, c1. The boundary's own
+// row (or column) gets no dots: the boundary line drawn there must show whether it is solid or
+// dashed.
 bool inside(double x, double y)
 {
     const bool above = SYMBOL1 == "GTE";
     if (SLOPE == "0") {
         const double edge = static_cast<double>(c1) / b1;
-        return above ? y >= edge : y <= edge;
+        return above ? y > edge : y < edge;
     }
     if (SLOPE == "undefined") {
         const double edge = static_cast<double>(c1) / a1;
-        return above ? x >= edge : x <= edge;
+        return above ? x > edge : x < edge;
     }
     const double value = a1 * x + b1 * y;
     return above ? value > c1 : value < c1;

@@ -18,9 +18,9 @@ void stuSHADE();
 // black.
 void cptSHADE();
 // Dots (radius 2 scale units, the caller's pen colour) on the half-unit lattice over -8..8 where
-// the side SYMBOL1 of the line a1*x + b1*y = c1 lies, but none on the paper's tick labels;
-// SLOPE "0" (horizontal) and "undefined" (vertical) include the boundary, a sloped line excludes
-// it. Leaves pen width 2, pen black.
+// the side SYMBOL1 of the line a1*x + b1*y = c1 lies, but none on the paper's tick labels and
+// none on the boundary line (SLOPE "0": horizontal, "undefined": vertical). Leaves pen width 2,
+// pen black.
 void SHADE();
 
 }  // namespace vovevez

@@ -46,6 +46,18 @@ void BACKSKIP(double AMT1);
 // Layouts that fit their rows to the box start their columns here.
 double problemBoxTopRow();
 
+// The lines printed next form one block of rows, from the print row pbY down to `height` below it
+// (a table, a column of "=" rows), which stands wholly on one side of the bar under the problem
+// statement. When the block, laid out beside the statement, would reach the bar, every line of
+// the solution laid out above the bar goes below it from now on, as once a line of the solution
+// stands below the bar: the block starts below the bar, and the solution's lines keep their rows
+// and columns relative to one another.
+void keepBlockOffTheBar(double height);
+
+// The row on which the problem statement that the problem box shows starts (the top of its
+// texts); 0 when the box shows none.
+double problemBoxStatementRow();
+
 // The x at which a row printed at the named column code ("tab.5" to "tab4.5" and "5") begins in
 // the problem box; -1 for any other code. Layouts use it to keep their rows inside the box.
 double problemBoxColumnX(const std::string& code);

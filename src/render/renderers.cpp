@@ -43,7 +43,7 @@ PrintPositions problemBoxPositions()
     return at;
 }
 
-// Where the text in `v` is drawn when printed from the current print position, and the height of
+// Where the text in `v` shows ink when printed from the current print position, and the height of
 // its rows: laid out on the scratch surface, with every shared value put back.
 std::vector<render::Area> layOut(const platform::DrawingSurface& box, const RenderProfile& profile, double& rowHeight)
 {
@@ -54,40 +54,40 @@ std::vector<render::Area> layOut(const platform::DrawingSurface& box, const Rend
     MathTextPrinter(scratch, profile, at).print();
     rowHeight = at.PBOXTH;
     kept.restore();
-    return render::areasOf(scratch.drawRecord(), first);
+    return render::inkOf(scratch.drawRecord(), first, box.BackColor);
 }
 
 // Where a line goes while the problem box shows the problem statement.
 struct LinePlace {
     std::optional<std::int32_t> row;  // the row to draw it on; nothing: the line was not placed
     double down = 0;                  // how far below the row it was laid out on
-    bool toReadOn = false;            // it went below the bar only to keep the reading order
 };
 
-// A line that would be drawn through the statement or the bar under it goes down below them
-// (only a line that starts above the solution's first row can cross them). Once a line of the
-// solution stands below the bar, every later line laid out above the bar goes below it too, in the
-// same order and places relative to the lines before it; and once lines went down for that, a
-// line laid out lower does not land on them.
-LinePlace placeClearOfTheStatement(const platform::DrawingSurface& box, const RenderProfile& profile)
+// A line that would be drawn through the statement or the bar under it goes below them (only a
+// line that starts above the solution's first row can cross them). Once a line of the solution
+// stands below the bar, every later line laid out above the bar goes below it too, in the same
+// order and places relative to the lines before it. And a line never lands on what the solution
+// drew before it: it takes the next free row below. The statement drawn again by the solution is
+// such a line too, with the bar under it, but it may stand over the statement itself.
+LinePlace placeClearOfTheStatement(const platform::DrawingSurface& box, const RenderProfile& profile,
+                                   bool statementAgain)
 {
     if (box.scaleMode() != platform::ScaleMode::Twips) return {};
     const auto area = render::statementArea(box);
-    if (!area || (pbY >= area->firstRow && !area->readingOnFrom)) return {};
+    if (!area) return {};
     double rowHeight = 0;
     const std::vector<render::Area> line = layOut(box, profile, rowHeight);
+    const std::vector<render::Area> shown = render::inkOf(box.drawRecord(), area->end, box.BackColor);
     const double bottom = box.ScaleHeight();
-    LinePlace place;
     double row = pbY;
-    if (pbY >= area->firstRow) {
-        row = render::rowClearOfLinesBelow(line, pbY, render::areasOf(box.drawRecord(), *area->readingOnFrom),
-                                           rowHeight, bottom);
+    if (pbY >= area->firstRow || statementAgain) {
+        row = render::rowClearOfTheWorking(*area, line, pbY, shown, rowHeight, bottom);
+    } else if (render::readsOnBelowTheBar(*area)) {
+        row = render::rowBelowTheBar(*area, line, pbY, shown, rowHeight, bottom);
     } else {
-        const std::vector<render::Area> shown = render::areasOf(box.drawRecord(), area->end);
-        place.toReadOn = render::readsOnBelowTheBar(*area);
-        row = place.toReadOn ? render::rowBelowTheBar(*area, line, pbY, shown, rowHeight, bottom)
-                             : render::rowClearOfStatement(*area, line, pbY, shown, rowHeight, bottom);
+        row = render::rowClearOfStatement(*area, line, pbY, shown, rowHeight, bottom);
     }
+    LinePlace place;
     place.row = platform::CLng(row);
     place.down = *place.row - pbY;
     return place;
@@ -104,7 +104,7 @@ void PBOXprint()
     profile.outerWidth = box.width();
     const bool statement = v == PROBLEM;
     const bool statementShown = statement && render::statementArea(box).has_value();
-    const LinePlace place = statement ? LinePlace{} : placeClearOfTheStatement(box, profile);
+    const LinePlace place = placeClearOfTheStatement(box, profile, statement);
     pbY = place.row.value_or(pbY);
     const std::size_t first = box.drawRecord().size();
     PrintPositions at = problemBoxPositions();
@@ -122,7 +122,25 @@ void PBOXprint()
     pboxlastY = platform::CLng(at.pboxlastY);
     if (statement && printer.problemBarOp)
         render::rememberStatement(box, first, *printer.problemBarOp, at.pbY, statementShown);
-    if (place.row && place.down != 0) render::rememberMove(box, place.down, first, place.toReadOn);
+    if (place.row && place.down != 0) render::rememberMove(box, place.down, *place.row);
+}
+
+void keepBlockOffTheBar(double height)
+{
+    const auto& box = LFface->pbox;
+    const auto area = render::statementArea(box);
+    if (!area || render::readsOnBelowTheBar(*area) || pbY >= area->firstRow) return;
+    if (pbY + height > area->barTop) render::rememberWorkBelow(box);
+}
+
+double problemBoxStatementRow()
+{
+    const auto area = render::statementArea(LFface->pbox);
+    if (!area) return 0;
+    double row = -1;
+    for (const render::Area& drawn : area->drawn)
+        if (drawn.text && (row < 0 || drawn.top < row)) row = drawn.top;
+    return std::max(row, 0.0);
 }
 
 double problemBoxTopRow()

@@ -21,15 +21,20 @@ Remembered& remembered()
     return kept;
 }
 
-// The same place: a drawing done again over itself, as a line coloured over its own row.
+// The same place: a drawing done again over itself, as a line coloured over its own row. Within a
+// pixel (15 twips): the characters of a text drawn again from a start rounded otherwise land a
+// fraction of a twip further at each character.
 bool samePlace(const Area& a, const Area& b)
 {
-    constexpr double near = 1;
+    constexpr double near = 15;
     return std::abs(a.left - b.left) <= near && std::abs(a.top - b.top) <= near && std::abs(a.right - b.right) <= near &&
            std::abs(a.bottom - b.bottom) <= near;
 }
 
-Area movedDown(const Area& area, double down) { return {area.left, area.top + down, area.right, area.bottom + down}; }
+Area movedDown(const Area& area, double down)
+{
+    return {area.left, area.top + down, area.right, area.bottom + down, area.text};
+}
 
 // Whether two drawings stand on one another: they overlap by more than a third of the height of
 // the taller one. Rows printed one under the other touch, and a subscript or a radical reaches a
@@ -42,16 +47,58 @@ bool standOnOneAnother(const Area& a, const Area& b)
     return across > 0 && down > 0 && down > taller / 3;
 }
 
-// Whether `line`, moved `down`, stands on something of `shown` other than a drawing of its own
-// place.
-bool coversShown(const std::vector<Area>& line, double down, const std::vector<Area>& shown)
+// Whether `line`, moved `down`, is drawn over something of `shown`; `clear` asks more of a row that
+// a line moves to: its texts' cells touch no text cell of `shown` at all.
+bool coversShown(const std::vector<Area>& line, double down, const std::vector<Area>& shown, bool clear = false)
 {
     return std::any_of(line.begin(), line.end(), [&](const Area& area) {
         const Area moved = movedDown(area, down);
-        return std::any_of(shown.begin(), shown.end(), [&moved](const Area& other) {
-            return standOnOneAnother(moved, other) && !samePlace(moved, other);
+        return std::any_of(shown.begin(), shown.end(), [&](const Area& other) {
+            if (clear && moved.text && other.text && overlap(moved, other)) return true;
+            return inkOnInk(moved, other);
         });
     });
+}
+
+// Whether two texts stand over one another: their cells share more than a third of the narrower
+// one's width and more than a third of the taller one's height. Characters side by side on a row
+// reach a little into each other's cells; that is no such thing.
+bool textOverText(const Area& a, const Area& b)
+{
+    const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const double narrower = std::min(a.right - a.left, b.right - b.left);
+    return across > narrower / 3 && standOnOneAnother(a, b);
+}
+
+// Whether `line` is drawn again over what the box shows: each of its texts that stands on a text
+// shown stands just where that text stands (the same text coloured, or given an overline).
+bool drawnAgainInPlace(const std::vector<Area>& line, const std::vector<Area>& shown)
+{
+    bool again = false;
+    for (const Area& area : line) {
+        if (!area.text) continue;
+        for (const Area& other : shown) {
+            if (!other.text || !textOverText(area, other)) continue;
+            if (!samePlace(area, other)) return false;
+            again = true;
+        }
+    }
+    return again;
+}
+
+// The part of a text's cell where its characters have ink: below the cell's top eighth (above
+// the letters) and above its bottom quarter (where only the descenders reach).
+Area innerPart(const Area& text)
+{
+    const double height = text.bottom - text.top;
+    return {text.left, text.top + height / 8, text.right, text.bottom - height / 4, true};
+}
+
+// A line as the surface draws it: at least one pixel (15 twips) thick and long.
+Area asDrawn(const Area& mark)
+{
+    constexpr double pixel = 15;
+    return {mark.left, mark.top, std::max(mark.right, mark.left + pixel), std::max(mark.bottom, mark.top + pixel)};
 }
 
 }  // namespace
@@ -67,7 +114,7 @@ std::optional<Area> areaOf(const platform::DrawOp& op)
     switch (op.kind) {
     case DrawKind::Text:
         if (op.text.find_first_not_of(' ') == std::string::npos) return std::nullopt;
-        return Area{op.x, op.y, op.x + op.width, op.y + op.height};
+        return Area{op.x, op.y, op.x + op.width, op.y + op.height, true};
     case DrawKind::Circle:
         return Area{op.x - op.radius, op.y - op.radius * op.aspect, op.x + op.radius, op.y + op.radius * op.aspect};
     case DrawKind::Point:
@@ -99,15 +146,24 @@ void rememberStatement(const platform::DrawingSurface& box, std::size_t first, s
     }
 }
 
-void rememberMove(const platform::DrawingSurface& box, double shift, std::size_t first, bool toReadOn)
+void rememberMove(const platform::DrawingSurface& box, double shift, double to)
 {
     Remembered& kept = remembered();
     if (kept.box != &box) return;
     kept.area.shift = shift;
-    if (toReadOn && !kept.area.readingOnFrom) kept.area.readingOnFrom = first;
+    kept.area.movedTo = to;
 }
 
-bool readsOnBelowTheBar(const StatementArea& statement) { return statement.firstBelow && !statement.drawnAgain; }
+void rememberWorkBelow(const platform::DrawingSurface& box)
+{
+    Remembered& kept = remembered();
+    if (kept.box == &box) kept.area.workBelow = true;
+}
+
+bool readsOnBelowTheBar(const StatementArea& statement)
+{
+    return (statement.firstBelow || statement.workBelow) && !statement.drawnAgain;
+}
 
 std::optional<StatementArea> statementArea(const platform::DrawingSurface& box)
 {
@@ -142,18 +198,66 @@ std::vector<Area> areasOf(const platform::DrawRecord& record, std::size_t first)
     return areas;
 }
 
+std::vector<Area> inkOf(const platform::DrawRecord& record, std::size_t first, platform::Color background)
+{
+    std::vector<Area> areas;
+    for (std::size_t n = first; n < record.size(); ++n) {
+        const platform::DrawOp& op = record[n];
+        if (op.kind == platform::DrawKind::Text && op.color == background) continue;
+        // A figure drawn in the box (circles, points, slanted lines) is left to the layout that drew
+        // it: its outline covers little of the rectangle around it.
+        if (op.kind == platform::DrawKind::Circle || op.kind == platform::DrawKind::Point) continue;
+        if (op.kind == platform::DrawKind::Line && op.x != op.x2 && op.y != op.y2) continue;
+        auto area = areaOf(op);
+        if (!area) continue;
+        // A run of underscores is a rule along the bottom of its cell, drawn under the text there.
+        if (area->text && op.text.find_first_not_of("_ ") == std::string::npos) {
+            area->top = area->bottom - (area->bottom - area->top) / 4;
+            area->text = false;
+        }
+        areas.push_back(*area);
+    }
+    return areas;
+}
+
+bool inkOnInk(const Area& a, const Area& b)
+{
+    if (samePlace(a, b)) return false;
+    if (a.text && b.text) return textOverText(a, b);
+    if (a.text != b.text) {
+        // A bar that only reaches into the side of a text's cell (where a character has no ink) is
+        // no such thing.
+        const Area text = innerPart(a.text ? a : b), mark = asDrawn(a.text ? b : a);
+        const double across = std::min(text.right, mark.right) - std::max(text.left, mark.left);
+        return overlap(text, mark) && across > std::min(text.right - text.left, mark.right - mark.left) / 4;
+    }
+    // Bars and rules that meet (an overline drawn in pieces, tall brackets on rows one under the
+    // other) read as one.
+    return false;
+}
+
 double rowClearOfStatement(const StatementArea& statement, const std::vector<Area>& line, double row,
                            const std::vector<Area>& shown, double rowHeight, double bottom)
 {
     const auto crosses = [&statement](const Area& area) { return overlapsStatement(statement, area); };
-    if (std::none_of(line.begin(), line.end(), crosses)) return row;
+    const auto crossesAt = [&](double to) {
+        return std::any_of(line.begin(), line.end(), [&](const Area& area) { return crosses(movedDown(area, to - row)); });
+    };
     double lowest = row;
     for (const Area& area : line) lowest = std::max(lowest, area.bottom);
+    if (!crossesAt(row)) {
+        if (!coversShown(line, 0, shown) || drawnAgainInPlace(line, shown)) return row;
+        // Beside the statement on a line of the solution: the next free row down.
+        const double half = std::max(rowHeight / 2, 1.0);
+        for (double to = row + half; lowest + (to - row) <= bottom; to += half) {
+            if (!crossesAt(to) && !coversShown(line, to - row, shown, true)) return to;
+        }
+    }
     const double step = std::max(rowHeight, 1.0);
     for (double to = statement.firstRow; lowest + (to - row) <= bottom; to += step) {
         const double down = to - row;
         const bool free = std::none_of(line.begin(), line.end(), [&](const Area& area) {
-            const Area moved{area.left, area.top + down, area.right, area.bottom + down};
+            const Area moved = movedDown(area, down);
             return crosses(moved) || std::any_of(shown.begin(), shown.end(),
                                                  [&moved](const Area& other) { return overlap(moved, other); });
         });
@@ -198,17 +302,19 @@ double rowBelowTheBar(const StatementArea& statement, const std::vector<Area>& l
     return belowTheBar;
 }
 
-double rowClearOfLinesBelow(const std::vector<Area>& line, double row, const std::vector<Area>& since,
-                            double rowHeight, double bottom)
+double rowClearOfTheWorking(const StatementArea& statement, const std::vector<Area>& line, double row,
+                            const std::vector<Area>& shown, double rowHeight, double bottom)
 {
-    if (!coversShown(line, 0, since)) return row;
+    if (drawnAgainInPlace(line, shown)) return row;
+    const double start = statement.movedTo && row < *statement.movedTo ? row + statement.shift.value_or(0) : row;
+    if (!coversShown(line, start - row, shown)) return start;
     double lowest = row;
     for (const Area& area : line) lowest = std::max(lowest, area.bottom);
-    const double step = std::max(rowHeight, 1.0);
-    for (double to = row + step; lowest + (to - row) <= bottom; to += step) {
-        if (!coversShown(line, to - row, since)) return to;
+    const double half = std::max(rowHeight / 2, 1.0);
+    for (double to = start + half; lowest + (to - row) <= bottom; to += half) {
+        if (!coversShown(line, to - row, shown, true)) return to;
     }
-    return row;
+    return start;
 }
 
 }  // namespace vovevez::render

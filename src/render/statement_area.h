@@ -9,7 +9,11 @@
 // the solution stands below the bar yet; so does every line below the bar. Once a line stands
 // below the bar, the solution reads on below it: a later line placed above the bar goes down too,
 // as far as the lines before it went, so that the solution's lines keep their order and their
-// places relative to each other.
+// places relative to each other. A block of rows that would not fit beside the statement (a
+// table, a column of "=" rows) starts that reading on before its first row, so that it stands
+// wholly below the bar. And no line lands on another: a line that would be drawn over a text of
+// the solution, or whose bars would run through one, takes the next free row below, and the
+// lines laid out with it follow it down.
 #pragma once
 
 #include <cstddef>
@@ -21,9 +25,11 @@
 
 namespace vovevez::render {
 
-// A rectangle of a surface in its own units.
+// A rectangle of a surface in its own units, and whether a text covers it (otherwise a line, a
+// box, a circle or a point).
 struct Area {
     double left = 0, top = 0, right = 0, bottom = 0;
+    bool text = false;
 };
 
 // Whether two areas share more than an edge.
@@ -41,12 +47,14 @@ struct StatementArea {
     // The drawing record's index of the first text drawn below the bar since the statement, once
     // there is one.
     std::optional<std::size_t> firstBelow;
-    // How far down the last line placed above the bar went, once one went down.
+    // How far down the last line that was moved went, and the row it was drawn on, once a line
+    // went down.
     std::optional<double> shift;
-    // The drawing record's index where the first line that went below the bar only to keep the
-    // reading order begins, once there is one: from there on, the solution's lines stand lower
-    // than it laid them out.
-    std::optional<std::size_t> readingOnFrom;
+    std::optional<double> movedTo;
+    // The solution's lines laid out above the bar go below it even while none of them stands
+    // below the bar yet: the solution is about to draw a block of rows that would not fit beside
+    // the statement.
+    bool workBelow = false;
 };
 
 // Tells that `box` has just drawn the problem statement: its drawing is the box's record from
@@ -55,14 +63,17 @@ struct StatementArea {
 void rememberStatement(const platform::DrawingSurface& box, std::size_t first, std::size_t bar, double firstRow,
                        bool drawnAgain = false);
 
-// Tells that the line just drawn on `box`, whose drawing is the box's record from `first` on, was
-// laid out on another row and went `shift` further down; `toReadOn` when it went down only to
-// keep the reading order.
-void rememberMove(const platform::DrawingSurface& box, double shift, std::size_t first, bool toReadOn);
+// Tells that the line just drawn on `box` was laid out on another row and went `shift` further
+// down, to the row `to`.
+void rememberMove(const platform::DrawingSurface& box, double shift, double to);
+
+// Tells that from now on the solution's lines laid out above the bar under the statement that
+// `box` shows go below it, as once a line of the solution stands below the bar.
+void rememberWorkBelow(const platform::DrawingSurface& box);
 
 // Whether a line laid out from a row above the solution's first row goes below the bar whether or
 // not it crosses the statement: once a line of the solution stands below the bar of a statement
-// drawn on a fresh box.
+// drawn on a fresh box, or once the solution asked for it.
 bool readsOnBelowTheBar(const StatementArea& statement);
 
 // The statement's area while `box` still shows the statement as it was drawn (not cleared since);
@@ -76,13 +87,34 @@ std::optional<Area> areaOf(const platform::DrawOp& op);
 // The areas of the record's entries from `first` on (texts of blanks only left out).
 std::vector<Area> areasOf(const platform::DrawRecord& record, std::size_t first);
 
+// The areas of the record's entries from `first` on that show ink on a surface whose background
+// is `background`: texts of blanks only and texts drawn in the background colour (hidden) left out,
+// a text of underscores only taken for the rule that it draws along the bottom of its cell, and
+// only the bars and straight rules of the drawings (a figure's circles, points and slanted lines
+// cover little of the rectangle around them).
+std::vector<Area> inkOf(const platform::DrawRecord& record, std::size_t first, platform::Color background);
+
+// Whether one drawing would be read as drawn over the other: two texts that stand on one another
+// (overlapping by more than a third of the taller one's height: rows printed one under the other
+// touch, and a subscript or a radical reaches a little into the next row; and by more than a third
+// of the narrower one's width: characters side by side touch); a bar, a line or a
+// circle through the part of a text's cell where its characters have ink (a fraction bar lies on
+// the edge between its numerator and its denominator, and the tall cell of a radical sign reaches
+// far below its ink). Bars and rules that meet read as one (an overline drawn in pieces, tall
+// brackets on rows one under the other). A drawing done again in its own place (a line coloured
+// over itself) is none of these.
+bool inkOnInk(const Area& a, const Area& b);
+
 // Whether the area overlaps the statement: its texts, its bars or the bar under it.
 bool overlapsStatement(const StatementArea& statement, const Area& area);
 
 // The row at which a line laid out from `row` (its drawing covers `line`) is to be drawn: `row`
-// itself while the line keeps clear of the statement; otherwise the first row, from the
-// solution's first row down a step of `rowHeight` at a time, on which it covers nothing of what
-// the box shows after the statement (`shown`) and still ends above `bottom`, so that it lands
+// itself while the line keeps clear of the statement and lands on nothing of what the box shows
+// after the statement (`shown`). A line that only lands on something shown takes the first row
+// from there down, half a `rowHeight` at a time, on which it keeps clear of both (its texts touch
+// no text shown). A line through
+// the statement takes the first row, from the solution's first row down a step of `rowHeight` at
+// a time, on which it covers nothing of `shown` and still ends above `bottom`, so that it lands
 // neither through the statement nor on a line drawn before it. When no such row is left, the
 // solution's first row.
 double rowClearOfStatement(const StatementArea& statement, const std::vector<Area>& line, double row,
@@ -102,13 +134,14 @@ double rowBelowTheBar(const StatementArea& statement, const std::vector<Area>& l
                       const std::vector<Area>& shown, double rowHeight, double bottom);
 
 // The row at which a line laid out from `row`, on or below the solution's first row, is to be
-// drawn once lines went below the bar to keep the reading order (the solution's lines laid out
-// above the bar then stand lower than it placed them, and may reach a row it counted on): `row`
-// itself while the line covers nothing drawn since the first of them (`since`); otherwise the
-// first row from there down, a step of `rowHeight` at a time, on which it covers nothing of
-// `since` and ends above `bottom`, or `row` when there is none. A line drawn again just where
-// another stands (to colour it) is no collision.
-double rowClearOfLinesBelow(const std::vector<Area>& line, double row, const std::vector<Area>& since,
-                            double rowHeight, double bottom);
+// drawn so that it lands on nothing of what the box shows after the statement (`shown`): `row`
+// for a line drawn again just where it stands (to colour it, or to give it an overline); a line
+// laid out higher than the row that the last moved line went to was laid out with it, and goes
+// down as far as it went, keeping its row relative to it; from there (or from `row`), when it
+// lands on something there, the first row, down half a `rowHeight` at a time, on which it stands
+// clear of `shown` (its texts touch no text of it) and ends above `bottom`. When no row is free,
+// the row it started from.
+double rowClearOfTheWorking(const StatementArea& statement, const std::vector<Area>& line, double row,
+                            const std::vector<Area>& shown, double rowHeight, double bottom);
 
 }  // namespace vovevez::render

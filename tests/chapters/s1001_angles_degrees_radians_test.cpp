@@ -9,6 +9,7 @@
 #include "chapters/ch10/ch10.h"
 #include "platform/runtime.h"
 #include "solution_support.h"
+#include "support/ink_over_ink.h"
 #include "support/paper_drawing.h"
 #include "typed_check.h"
 
@@ -227,6 +228,25 @@ TEST_F(AnglesTest, WorkedConversions)
     EXPECT_TRUE(hasRow(" 35+ ? = 90*") || spelled("35+ ? = 90")) << solutionRuns();
     EXPECT_EQ(messages(), (std::vector<std::string>{"Complementary angles sum to 90 degress.",
                                                     "Subtract the angle from 90*."}));
+}
+
+// Levels 2 and 3 write the given angle again below the unit fractions, each time with the bar
+// that goes under the statement, across the whole box: no bar runs through the working, and no
+// line stands on another.
+TEST_F(AnglesTest, TheAngleWrittenAgainKeepsItsBarOffTheWorking)
+{
+    for (const std::int32_t lvl : {2, 3}) {
+        for (std::int32_t type = 1; type <= 7; ++type) {
+            for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+                build(a1001, lvl, type, seed);
+                SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << ": " << PROBLEM);
+                testing::ProblemBoxLines lines;
+                play(howtoa1001);
+                EXPECT_EQ(testing::inkOverInk(lines, statementRuns), "");
+                EXPECT_EQ(drawnOutsideTheBox(), "");
+            }
+        }
+    }
 }
 
 TEST_F(AnglesTest, EveryWorkedSolutionPlaysToItsEnd)

@@ -242,6 +242,35 @@ TEST_F(DomainRangeTest, SolutionsOfRootsAndQuotients)
     EXPECT_EQ(messages().back(), "List the values.");
 }
 
+// Levels 1 to 4 open the graph paper over the left half of the problem box, where the statement
+// stands, and write the statement again in the right half: on the statement's own row, so that
+// its bar falls on the bar under the statement and no second bar stands in the box.
+TEST_F(DomainRangeTest, TheStatementBesideThePaperKeepsOneBar)
+{
+    for (std::int32_t lvl = 1; lvl <= 4; ++lvl) {
+        for (std::int32_t type = 1; type <= kTypes[lvl]; ++type) {
+            build(a1102, lvl, type, 1);
+            SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << ": " << PROBLEM);
+            play(howtoa1102);
+            std::vector<double> bars;
+            for (const platform::DrawOp& op : LF->pbox.drawRecord())
+                if (op.kind == platform::DrawKind::FilledBox && std::abs(op.x2 - op.x) > LF->pbox.ScaleWidth() / 2)
+                    bars.push_back(std::min(op.y, op.y2));
+            ASSERT_EQ(bars.size(), 2u);
+            EXPECT_EQ(bars[0], bars[1]);
+            // The copy is the first text the solution draws.
+            const platform::DrawRecord& record = LF->pbox.drawRecord();
+            std::size_t first = statementRuns;
+            while (first < record.size() && (record[first].kind != platform::DrawKind::Text ||
+                                             record[first].text.find_first_not_of(' ') == std::string::npos))
+                ++first;
+            ASSERT_LT(first, record.size());
+            EXPECT_EQ(record[first].y, record[0].y);
+            EXPECT_GE(record[first].x, LF->pbox.ScaleWidth() / 2 - 1);
+        }
+    }
+}
+
 TEST_F(DomainRangeTest, EverySolutionEndsInTheBox) { sweep(a1102, howtoa1102, {4, 4, 2, 2, 2, 2, 4}, 4); }
 
 TEST_F(DomainRangeTest, ShotOfTheDomainOfARootOfSquares)

@@ -11,6 +11,7 @@
 #include "chapters/ch05/ch05.h"
 #include "factoring_checks.h"
 #include "solution_support.h"
+#include "support/ink_over_ink.h"
 #include "typed_check.h"
 
 namespace vovevez {
@@ -149,6 +150,33 @@ TEST_F(ComplexTest, SolutionOfLevelEightWithFactors)
                           }));
     EXPECT_EQ(solutionRuns(), "8x(3x+1)|(3x+1)|-|2x(3x+1)|x|4x(3x+1)|x|-|8x(3x+1)|(3x+1)|=|8x-2(3x+1)|4(3x+1)-8x|"
                               "=|8x-6x-2|12x+4-8x|=|2x-2|4x+4|=|2(x-1)|4(x+1)|=|x-1|2(x+1)");
+}
+
+// The column of "=" rows stands wholly on one side of the bar under the statement (below it with
+// the rest of the working, where the rows do not fit beside the statement), and nothing of the
+// working stands on anything else.
+TEST_F(ComplexTest, TheColumnOfEqualsRowsStandsOnOneSideOfTheBar)
+{
+    for (std::int32_t lvl = 1; lvl <= 8; ++lvl) {
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            build(a508, lvl, 0, seed);
+            SCOPED_TRACE(::testing::Message() << "level " << lvl << " seed " << seed << ": " << PROBLEM);
+            testing::ProblemBoxLines lines;
+            play(howtoa508);
+            const double barTop = statementBarTop(), barBottom = barTop + 100;
+            int above = 0, below = 0;
+            const platform::DrawRecord& record = LF->pbox.drawRecord();
+            for (std::size_t n = statementRuns; n < record.size(); ++n) {
+                const platform::DrawOp& op = record[n];
+                if (op.kind != platform::DrawKind::Text || op.text != "=") continue;
+                if (op.y >= barBottom) ++below;
+                else if (op.y + op.height <= barTop) ++above;
+                else ADD_FAILURE() << "an \"=\" at " << op.y << " on the bar";
+            }
+            EXPECT_TRUE(above == 0 || below == 0) << above << " rows above the bar, " << below << " below";
+            EXPECT_EQ(testing::inkOverInk(lines, statementRuns), "");
+        }
+    }
 }
 
 TEST_F(ComplexTest, EverySolutionRunsToItsEndInsideTheBox) { sweep(a508, howtoa508, {1, 1, 1, 1, 1, 1, 1, 1}, 25); }

@@ -264,7 +264,8 @@ TEST_F(RationalExponentsTest, SquareRootOfMinusOne)
     EXPECT_EQ(messages().back(), "The SQUARE ROOT of a negative number is IMAGINARY. That's why the answer HAS an i");
 }
 
-// Level 3: the answer stands two rows below the start of the stacked row, under its "=".
+// Level 3: the answer stands under the "=" of the stacked row, two rows below its start, or half a
+// row further, clear of the radical sign that reaches down from its denominator.
 TEST_F(RationalExponentsTest, NegativeExponentAnswerAtTheSavedPlace)
 {
     buildGiven(given("16 to the -1/2"));
@@ -278,7 +279,11 @@ TEST_F(RationalExponentsTest, NegativeExponentAnswerAtTheSavedPlace)
     const platform::DrawOp equals = runOf("=");
     const platform::DrawOp answer = runOf("=1/4");
     EXPECT_EQ(answer.x, equals.x);
-    EXPECT_EQ(answer.y, first.y + 2 * PBOXTH);
+    EXPECT_GE(answer.y, first.y + 2 * PBOXTH);
+    EXPECT_LE(answer.y, first.y + 2.5 * PBOXTH);
+    for (const platform::DrawOp& op : record)
+        if (op.kind == platform::DrawKind::Text && op.fontName == "symbol" && op.y < answer.y)
+            EXPECT_LE(op.y + op.height, answer.y) << "the radical sign reaches into the answer's row";
     EXPECT_EQ(messages(), (std::vector<std::string>{
                               "Drop the base 16 to the denominator and change its negative exponent to a positive.",
                               "The 1\\2 power means: square root. Rewrite the denominator as a square root.",

@@ -14,6 +14,7 @@
 #include "radical_checks.h"
 #include "solution_support.h"
 #include "support/expression_value.h"
+#include "support/ink_over_ink.h"
 #include "given_draws.h"
 #include "typed_check.h"
 
@@ -159,10 +160,9 @@ TEST_F(NegativeRootsTest, SquaresTableWithTheRedRow)
     red.clear();
     for (const std::string& row : redPieces())
         if (!row.empty()) red.push_back(row);
-    // The table's row of 4 and, in the factored radicand, 16 (the radicand's rows go below the
-    // problem, so the two no longer share a row).
-    std::sort(red.begin(), red.end());
-    EXPECT_EQ(red, (std::vector<std::string>{"16", "42=16"}));
+    // The table's row of 4 and, in the factored radicand, 16: the table stands below the problem,
+    // and the radicand's rows beside it from its third row on, so the two share a row.
+    EXPECT_EQ(red, (std::vector<std::string>{"42=16,16"}));
     EXPECT_NE(solutionRuns().find("=-3i|\xD6|48|=-3i|\xD6|(16)(3)|=-3i|\xD6|16|\xD6|3|=-3i(4)|\xD6|3|=-12i|\xD6|3"),
               std::string::npos)
         << solutionRuns();
@@ -172,6 +172,35 @@ TEST_F(NegativeRootsTest, SquaresTableWithTheRedRow)
                               "of  48 which is a square is  16.",
                               " Split the radicand into 2 square roots.", " Only the first square root can be simplified.",
                               " Simplify."}));
+}
+
+// Levels 1 to 3: the table of squares (the runs in the right half of the box) stands wholly on one
+// side of the bar under the statement, and nothing of the working stands on anything else.
+TEST_F(NegativeRootsTest, TheSquaresTableStandsOnOneSideOfTheBar)
+{
+    for (const std::int32_t lvl : {1, 2, 3}) {
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            build(a607, lvl, 0, seed);
+            SCOPED_TRACE(::testing::Message() << "level " << lvl << " seed " << seed << ": " << PROBLEM);
+            testing::ProblemBoxLines lines;
+            play(howtoa607);
+            const double barTop = statementBarTop(), barBottom = barTop + 100;
+            int above = 0, below = 0;
+            const platform::DrawRecord& record = LF->pbox.drawRecord();
+            for (std::size_t n = statementRuns; n < record.size(); ++n) {
+                const platform::DrawOp& op = record[n];
+                if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos ||
+                    op.x < LF->pbox.ScaleWidth() / 2)
+                    continue;
+                if (op.y >= barBottom) ++below;
+                else if (op.y + op.height <= barTop) ++above;
+                else ADD_FAILURE() << op.text << " at " << op.y << " on the bar";
+            }
+            EXPECT_GT(above + below, 0);
+            EXPECT_TRUE(above == 0 || below == 0) << above << " table runs above the bar, " << below << " below";
+            EXPECT_EQ(testing::inkOverInk(lines, statementRuns), "");
+        }
+    }
 }
 
 TEST_F(NegativeRootsTest, ExponentSteps)

@@ -14,8 +14,10 @@
 #include "chapters/ch07/ch07.h"
 #include "graphing/graphing.h"
 #include "line_checks.h"
+#include "shown_lines.h"
 #include "platform/waits.h"
 #include "solution_support.h"
+#include "support/ink_over_ink.h"
 #include "support/math_text_eval.h"
 #include "typed_check.h"
 
@@ -366,6 +368,35 @@ TEST_F(SlopesSolutionTest, ReadingSlopeAndInterceptOffTheEquation)
     LF->graph.Cls();
     play(howtoa704);
     EXPECT_EQ(dots(255), (std::vector<std::pair<double, double>>{{0, -2}}));
+}
+
+// Levels 6 and 7 with the intercept 0: the equation is written again with its zero constant term
+// signed ("+0", as the y-intercept line writes it), and no line of the working (the equation
+// solved for y, the one with +0, the y-intercept, the two signed slopes, the moves) is drawn over
+// another or past the bottom of the box.
+TEST_F(SlopesSolutionTest, AZeroInterceptWorkingStandsClearWithItsSignedZero)
+{
+    for (const std::int32_t lvl : {6, 7}) {
+        int played = 0;
+        for (std::uint64_t seed = 1; seed <= 400 && played < 4; ++seed) {
+            build(a704, lvl, 0, seed);
+            if (c0 != 0) continue;
+            ++played;
+            SCOPED_TRACE(::testing::Message() << "level " << lvl << " seed " << seed << ": " << PROBLEM);
+            LF->graph.Cls();
+            testing::ShownLines shown;
+            testing::ProblemBoxLines lines;
+            play(howtoa704);
+            const std::string solved = EQuation;
+            const std::size_t zero = shown.find(solved + "+0");
+            ASSERT_LT(zero, shown.lines.size());
+            const bool segmented = solved.back() == '\\';
+            EXPECT_EQ(shown.lines[zero], solved + (segmented ? "+0\\" : "+0"));
+            EXPECT_EQ(testing::inkOverInk(lines, statementRuns), "");
+            EXPECT_EQ(drawnOutsideTheBox(), "");
+        }
+        EXPECT_GT(played, 0) << "level " << lvl;
+    }
 }
 
 TEST_F(SlopesSolutionTest, EverySolutionRunsToItsEnd) { sweep(a704, howtoa704, {8, 8, 8, 8, 8, 8, 8, 6}, 4); }

@@ -161,17 +161,16 @@ std::set<std::pair<double, double>> shadingDots()
     return out;
 }
 
-// The half-plane of the answer on the half-unit lattice of the paper: strictly off a slanted
-// boundary, the boundary included for a vertical or horizontal one.
+// The half-plane of the answer on the half-unit lattice of the paper, strictly off the boundary:
+// the boundary line drawn on its row (or column) shows whether it is solid or dashed.
 std::set<std::pair<double, double>> answersHalfPlane()
 {
     std::set<std::pair<double, double>> out;
-    const bool upright = cptA0 == 0 || cptB0 == 0;
     for (double x = -8; x <= 8; x += 0.5) {
         for (double y = -8; y <= 8; y += 0.5) {
             const double left = cptA0 * x + cptB0 * y;
             const bool onLine = std::abs(left - cptC0) < 1e-9;
-            if (comparisonHolds(x, y) && (upright || !onLine)) out.insert({x, y});
+            if (comparisonHolds(x, y) && !onLine) out.insert({x, y});
         }
     }
     return out;

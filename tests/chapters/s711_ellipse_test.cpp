@@ -3,6 +3,8 @@
 // intercepts judged in any order, and the worked solutions of the three levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -143,13 +145,32 @@ protected:
         play(howtoa711);
     }
 
-    // The index in the paper's record of the first small ellipse dot (radius 1), or the record's
-    // size when there is none; and of the last blue intercept dot.
+    // The indexes in the paper's record of the first and the last small ellipse dot (radius 1),
+    // or the record's size when there is none; and of the first and the last blue intercept dot.
+    static bool curveDot(const platform::DrawOp& op) { return op.kind == platform::DrawKind::Circle && op.radius == 1; }
+    static bool blueDot(const platform::DrawOp& op)
+    {
+        return op.kind == platform::DrawKind::Circle && op.radius == 2 && op.color == 16711680;
+    }
     static std::size_t firstCurveDot()
     {
         const auto& record = LF->graph.drawRecord();
         for (std::size_t n = 0; n < record.size(); ++n)
-            if (record[n].kind == platform::DrawKind::Circle && record[n].radius == 1) return n;
+            if (curveDot(record[n])) return n;
+        return record.size();
+    }
+    static std::size_t lastCurveDot()
+    {
+        const auto& record = LF->graph.drawRecord();
+        for (std::size_t n = record.size(); n-- > 0;)
+            if (curveDot(record[n])) return n;
+        return record.size();
+    }
+    static std::size_t firstBlueDot()
+    {
+        const auto& record = LF->graph.drawRecord();
+        for (std::size_t n = 0; n < record.size(); ++n)
+            if (blueDot(record[n])) return n;
         return record.size();
     }
     static std::size_t lastBlueDot()
@@ -157,8 +178,16 @@ protected:
         const auto& record = LF->graph.drawRecord();
         std::size_t last = 0;
         for (std::size_t n = 0; n < record.size(); ++n)
-            if (record[n].kind == platform::DrawKind::Circle && record[n].radius == 2 && record[n].color == 16711680) last = n;
+            if (blueDot(record[n])) last = n;
         return last;
+    }
+    // The blue intercept dots, each place once, in the order first drawn.
+    static std::vector<std::pair<double, double>> interceptDots()
+    {
+        std::vector<std::pair<double, double>> out;
+        for (const auto& dot : testing::dotsOnPaper(2, 16711680))
+            if (std::find(out.begin(), out.end(), dot) == out.end()) out.push_back(dot);
+        return out;
     }
 };
 
@@ -169,9 +198,11 @@ TEST_F(EllipseSolutionTest, InterceptsThenTheEllipse)
     EXPECT_EQ(messages(), (std::vector<std::string>{" Start with the Standard form of the equation of an ellipse.",
                                                     " Rewrite the equation with squares in the denominators.",
                                                     " The x-intercepts are (a,0),(-a,0)", " The x-intercepts are (a,0),(-a,0)"}));
-    EXPECT_EQ(testing::dotsOnPaper(2, 16711680), (std::vector<std::pair<double, double>>{{12.0 * a, 0}, {-12.0 * a, 0}}));
-    EXPECT_LT(lastBlueDot(), firstCurveDot());
+    EXPECT_EQ(interceptDots(), (std::vector<std::pair<double, double>>{{12.0 * a, 0}, {-12.0 * a, 0}}));
+    // Plotted before the curve, and in sight over it at the end.
+    EXPECT_LT(firstBlueDot(), firstCurveDot());
     EXPECT_LT(firstCurveDot(), LF->graph.drawRecord().size());
+    EXPECT_GT(lastBlueDot(), lastCurveDot());
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
 
     playCase(3, 0);
@@ -179,9 +210,21 @@ TEST_F(EllipseSolutionTest, InterceptsThenTheEllipse)
     EXPECT_EQ(messages()[0], "The x-intercepts are the square roots of the first denominator " + ch07::num(X(0) * X(0)));
     EXPECT_EQ(messages()[3], "The y-intercepts are the square roots of the second denominator " + ch07::num(b * b));
     EXPECT_EQ(messages()[4], " The y-intercepts are (0, " + std::to_string(b) + "),(0,-" + std::to_string(b) + ")");
-    EXPECT_EQ(testing::dotsOnPaper(2, 16711680).size(), 4u);
-    EXPECT_LT(lastBlueDot(), firstCurveDot());
+    EXPECT_EQ(interceptDots().size(), 4u);
+    EXPECT_LT(firstBlueDot(), firstCurveDot());
     EXPECT_EQ(steps.size(), 6u);
+    // Every intercept shows over the thick band of the ellipse: the last drawing that covers its
+    // centre is its own blue dot.
+    const auto& record = LF->graph.drawRecord();
+    for (const auto& [x, y] : interceptDots()) {
+        std::size_t last = record.size();
+        for (std::size_t n = 0; n < record.size(); ++n)
+            if (record[n].kind == platform::DrawKind::Circle &&
+                std::hypot(record[n].x - x, record[n].y - y) < record[n].radius + 1)
+                last = n;
+        ASSERT_LT(last, record.size());
+        EXPECT_TRUE(blueDot(record[last])) << "(" << x / 12 << "," << y / 12 << ") lies under entry " << last;
+    }
 }
 
 TEST_F(EllipseSolutionTest, MissingDenominatorBesideTheSemiAxis)

@@ -154,15 +154,26 @@ TEST_F(HyperbolaSolutionTest, VerticesPlottedThenTheCurve)
     EXPECT_EQ(messages(), (std::vector<std::string>{" Start with the Standard form of the equation of a hyperbola.",
                                                     " Rewrite the equation with squares in the denominators.",
                                                     " The vertices are (0,b),(0,-b)", " The vertices are (0,b),(0,-b)"}));
-    EXPECT_EQ(testing::dotsOnPaper(2, 16711680), (std::vector<std::pair<double, double>>{{0, 12.0 * b}, {0, -12.0 * b}}));
+    // The vertices plotted, then drawn again over the curve that runs through them.
+    const std::vector<std::pair<double, double>> vertices{{0, 12.0 * b}, {0, -12.0 * b}};
+    const auto blue = testing::dotsOnPaper(2, 16711680);
+    ASSERT_EQ(blue.size(), 4u);
+    EXPECT_EQ(std::vector(blue.begin(), blue.begin() + 2), vertices);
+    EXPECT_EQ(std::vector(blue.begin() + 2, blue.end()), vertices);
     // The y-hyperbola: every curve dot at least b above or below the x-axis.
     int curveDots = 0;
-    for (const platform::DrawOp& op : LF->graph.drawRecord()) {
+    std::size_t lastCurveDot = 0, lastBlueDot = 0;
+    const auto& record = LF->graph.drawRecord();
+    for (std::size_t n = 0; n < record.size(); ++n) {
+        const platform::DrawOp& op = record[n];
+        if (op.kind == platform::DrawKind::Circle && op.radius == 2 && op.color == 16711680) lastBlueDot = n;
         if (op.kind != platform::DrawKind::Circle || op.radius != 1) continue;
         ++curveDots;
+        lastCurveDot = n;
         EXPECT_GE(std::abs(op.y), 12.0 * b - 1e-6);
     }
     EXPECT_GT(curveDots, 0);
+    EXPECT_GT(lastBlueDot, lastCurveDot);
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
 }
 

@@ -33,15 +33,15 @@ protected:
     }
 
     // Every point of the half-unit lattice over -8..8 that lies on the side, computed here from
-    // the reduced line: the boundary belongs to a horizontal or vertical line's side only.
+    // the reduced line. No point of the boundary itself: the boundary line drawn there shows
+    // whether it is solid or dashed, also when it runs along a row or a column of the lattice.
     static std::set<Dot> halfPlane(int a, int b, int c, const std::string& side)
     {
         std::set<Dot> dots;
-        const bool axisParallel = a == 0 || b == 0;
         for (int i = -16; i <= 16; ++i)
             for (int j = -16; j <= 16; ++j) {
                 const double x = i / 2.0, y = j / 2.0, value = a * x + b * y;
-                const bool in = side == "GTE" ? (axisParallel ? value >= c : value > c) : (axisParallel ? value <= c : value < c);
+                const bool in = side == "GTE" ? value > c : value < c;
                 if (in) dots.insert({x, y});
             }
         return dots;
@@ -197,8 +197,15 @@ TEST_F(ShadingTest, TheBoundaryAndThePointsOfTheSolutionShowOverTheShading)
             EXPECT_TRUE(drawnAgain) << "entry " << n << " at (" << drawn.x << "," << drawn.y << ") colour " << drawn.color
                                     << " stays under the dots";
         }
-        // The boundary lies on or beside dots in every case.
-        EXPECT_GT(covered, 0);
+        // A sloped boundary lies beside dots; a horizontal or vertical one has none on its row.
+        if (std::string(c.slope).empty()) {
+            EXPECT_GT(covered, 0);
+        } else {
+            for (std::size_t d : dots) {
+                const double along = c.a == 0 ? record[d].y * c.b : record[d].x * c.a;
+                EXPECT_NE(along, 12.0 * c.c) << "a dot at (" << record[d].x << "," << record[d].y << ") on the boundary";
+            }
+        }
         EXPECT_EQ(LF->graph.DrawWidth, 2);
         EXPECT_EQ(LF->graph.ForeColor, 0);
     }
@@ -211,11 +218,13 @@ TEST_F(ShadingTest, TheStudentsBoundaryAndPointsShowOverTheShading)
     struct Case {
         const char* answer;
         std::pair<int, int> clicks[3];
+        char along;  // 'x' or 'y': the boundary is that coordinate held at `at`; ' ': sloped
+        int at;
     };
     const Case cases[] = {
-        {"y=-1GTE", {{3, -1}, {2, -1}, {0, 0}}},
-        {"x=-2LTE", {{-2, 3}, {-2, -4}, {-5, 0}}},
-        {"x+y=2GTE", {{0, 2}, {2, 0}, {3, 3}}},
+        {"y=-1GTE", {{3, -1}, {2, -1}, {0, 0}}, 'y', -1},
+        {"x=-2LTE", {{-2, 3}, {-2, -4}, {-5, 0}}, 'x', -2},
+        {"x+y=2GTE", {{0, 2}, {2, 0}, {3, 3}}, ' ', 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -238,6 +247,8 @@ TEST_F(ShadingTest, TheStudentsBoundaryAndPointsShowOverTheShading)
             if (record[n].kind != DrawKind::Circle || record[n].radius != 2) continue;
             lastDot = n;
             for (const auto& box : numbers) EXPECT_GE(testing::distanceTo(box, record[n].x, record[n].y), 2);
+            // The boundary's own row stays clear, so the student sees the line he drew.
+            if (c.along != ' ') EXPECT_NE(c.along == 'x' ? record[n].x : record[n].y, 12.0 * c.at) << "a dot on the boundary";
         }
         ASSERT_LT(lastDot, record.size());
         const auto after = [&](auto&& wanted) {

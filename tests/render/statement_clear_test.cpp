@@ -107,11 +107,15 @@ TEST_F(StatementClearTest, ALineARowUpGoesBelowTheBar)
         const std::vector<DrawOp> runs = sinceStatement();
         ASSERT_FALSE(runs.empty());
         EXPECT_GE(top(runs), bar.y2);
-        // It stands on the row where the solution's lines start, and the next line follows it.
+        // It stands on the row where the solution's lines start, and the next line follows it: laid
+        // out where the equation left the print row, level with its denominators, it goes down to
+        // the next free row under them.
         EXPECT_EQ(textRun("x").y, firstRow);
         const std::int32_t next = pbY;
+        const DrawOp denominator = runSince("36");
         print("5x=36");
-        EXPECT_EQ(sinceStatement().back().y, next);
+        EXPECT_GE(sinceStatement().back().y, denominator.y + denominator.height);
+        EXPECT_LE(sinceStatement().back().y, next + PBOXTH);
     }
 }
 

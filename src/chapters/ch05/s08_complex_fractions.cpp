@@ -287,12 +287,47 @@ using texts::signedClean;
 // The rows of levels 6 to 8 are printed smaller.
 double rowSize() { return level >= 6 ? 0.8 : 1; }
 
+// The "=" rows of the level's result column, one under the other, and the lines skipped between
+// them.
+struct ResultColumn {
+    int rows = 1, skips = 0;
+};
+
+ResultColumn resultColumn()
+{
+    switch (level) {
+    case 2:
+    case 4:
+    case 5: return {3, 0};
+    case 3: return {2, 1};
+    case 6:
+    case 7: return {4, 0};
+    case 8: return {3, 1};
+    default: return {1, 0};
+    }
+}
+
+// How far the working reaches below the first row's top, as far as the result column goes: it
+// starts a line lower, and its rows are each one fraction high.
+double workingHeight()
+{
+    v = "\\=\\x/x\\";
+    FSF = rowSize();
+    const double resultRowHeight = PBOXrowAdvance();
+    FSF = 1;
+    const ResultColumn column = resultColumn();
+    return PBOXTH + column.rows * resultRowHeight + column.skips * resultRowHeight / 2;
+}
+
 // The first row: the complex fraction with every term times the coloured LCD, one line below the
-// top of the box in the column `column`; then the message that says why.
+// top of the box in the column `column`; then the message that says why. The result column
+// stands level with it, wholly on one side of the bar under the statement: when it does not fit
+// beside the statement, the working starts below the bar, in the same places.
 void firstRow(const std::string& column, const std::string& text)
 {
     pbY = 0;
     skip1line();
+    keepBlockOffTheBar(workingHeight());
     CENTER = column;
     ch05::printLine(text, rowSize(), true);
     ch05::explain(" To clear ALL the denominators in Complex Fraction's numerator and the Complex Fraction's "

@@ -141,6 +141,11 @@ std::string largestSquareFactorNote(std::int64_t radicand, std::int64_t square)
 
 void squaresTable(std::int32_t marked, std::int32_t top)
 {
+    // The table stands wholly on one side of the bar under the statement: ten rows do not fit
+    // beside it, so a table that starts there starts below the bar.
+    pbY = top;
+    v = num(1) + SQUARE + "=" + num(1);
+    keepBlockOffTheBar(10 * PBOXrowAdvance());
     for (const auto& [first, column] : {std::pair{1, "=tab3.5"}, std::pair{11, "=tab4.5"}}) {
         pbY = top;
         for (k1 = first; k1 < first + 10; ++k1) {

@@ -6,6 +6,7 @@
 // y-intercept (types 1 to 3) or the slope (types 4 to 6) of the line drawn on the graph paper.
 // The type names the kind of line: a positive or negative slope, a horizontal or vertical line,
 // an intercept above or below the origin, a fractional or whole slope.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -339,12 +340,42 @@ void interceptOfEquation()
 std::string riseWords(std::int32_t rise) { return (rise > 0 ? "up" : "down") + num(std::abs(rise)); }
 std::string runWords(std::int32_t run) { return (run > 0 ? "right" : "left") + num(std::abs(run)); }
 
+std::string moveLine(std::int32_t rise, std::int32_t run)
+{
+    return plusSigned(deltaFormula() + "=\\" + num(rise) + "/" + num(run) + "\\");
+}
+
+// How far the working may reach down the problem box: the readout of the graph's clicked point
+// stands over the bottom of the box beside the paper while it shows.
+double workingBottom()
+{
+    const auto& box = LFface->pbox;
+    const auto& readout = LFface->SHOWpoint;
+    const bool over = readout.isVisible() && readout.left() < box.left() + box.width() &&
+                      readout.left() + readout.width() > box.left() && readout.top() < box.top() + box.height();
+    return over ? std::min(box.ScaleHeight(), readout.top() - box.top()) : box.ScaleHeight();
+}
+
+// The two move lines stand a line below what comes before each; when the working above them has
+// taken the room for that, half a line below, or right below, so that the second still ends where
+// the student sees it. The gap in half lines.
+int halfLinesBeforeMoves(std::int32_t rise, std::int32_t run)
+{
+    v = moveLine(rise, run);
+    const double rows = PBOXrowAdvance();
+    const double bottom = workingBottom();
+    int halves = 2;
+    while (halves > 0 && pbY + 2 * (halves * PBOXTH / 2.0 + rows) > bottom) --halves;
+    return halves;
+}
+
 // One of the two signed forms of the slope as a move, then animated from the y-intercept.
-void slopeMoveLine(std::int32_t rise, std::int32_t run)
+void slopeMoveLine(std::int32_t rise, std::int32_t run, int halfLines)
 {
     CENTER = "tab3";
-    skip1line();
-    printLine(plusSigned(deltaFormula() + "=\\" + num(rise) + "/" + num(run) + "\\"));
+    if (halfLines == 2) skip1line();
+    else if (halfLines == 1) skipHALFline();
+    printLine(moveLine(rise, run));
     CENTER.clear();
     printBeside("\\=\\" + riseWords(rise) + "/" + runWords(run) + "\\");
 }
@@ -383,7 +414,10 @@ void graphBySlope()
     Color = "";
     quickPOINT();
     if (c0 == 0) {
-        printLine(EQuation + "0");
+        // The zero constant term with its sign, as the y-intercept line writes it; a segmented
+        // equation gets it as a segment of its own.
+        const bool segmented = !EQuation.empty() && EQuation.back() == '\\';
+        printLine(EQuation + (segmented ? "+0\\" : "+0"));
         explain("Since no constant term appears it is a zero.");
     }
     const std::string interceptLine = plusSigned("y-int=" + num(intercept) + "```" + Yint);
@@ -416,8 +450,9 @@ void graphBySlope()
                                  : "POSITIVE both signs must be alike. "
                                    "We can use 2 positives "
                                    "or we can use 2 negatives."));
-    slopeMoveLine(r1, d1);
-    slopeMoveLine(r2, d2);
+    const int gap = halfLinesBeforeMoves(r1, d1);
+    slopeMoveLine(r1, d1, gap);
+    slopeMoveLine(r2, d2, gap);
     explain(" The slope tells us how to move from the y-intercept. " + std::string("The numerator or ") + DELTA +
             "y tells us how to " + "vertically and the denominator or " + DELTA + "x " +
             "tells us how to move horizontally.");

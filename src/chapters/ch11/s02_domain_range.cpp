@@ -226,6 +226,16 @@ void paperWithPen(bool blue)
     if (blue) LFface->graph.ForeColor = kBlue;
 }
 
+// The graph paper that opens next covers the left half of the problem box, where the statement
+// stands: the statement is drawn again in the right half on its own row, so that the bar under
+// the copy is the bar under the statement and no bar stays behind with nothing above it.
+void statementBesideThePaper()
+{
+    pbY = platform::CLng(problemBoxStatementRow());
+    CENTER = "tab3";
+    printLine(PROBLEM);
+}
+
 // Two items on one row: the first at `col1`, the second at `col2`.
 void oneRow(const std::string& t1, const char* col1, const std::string& t2, const char* col2, bool colour = false)
 {
@@ -239,8 +249,7 @@ void oneRow(const std::string& t1, const char* col1, const std::string& t2, cons
 
 void solvePolynomial()
 {
-    CENTER = "tab3";
-    printLine(PROBLEM);
+    statementBesideThePaper();
     paperWithPen(true);
     switch (TIPE) {
     case 1:
@@ -305,8 +314,7 @@ void writeAsInterval(const std::string& said)
 
 void solveRootOfLine()
 {
-    CENTER = "tab3";
-    printLine(PROBLEM);
+    statementBesideThePaper();
     paperWithPen(false);
     plotCurve([](double x, double& y) {
         const double r = X(1) * x + X(0);
