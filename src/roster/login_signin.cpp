@@ -161,15 +161,24 @@ void LoginForm::cmdHasPW_Click()
     if (!platform::Trim(master).empty() && typed == master) {
         std::optional<ClassMember> teacher;
         std::string classDamage;
+        bool namesGradeTable = false;
         if (!readClassDatabase([&] {
                 openDBVovevez();
                 teacher = defaultClassMember(1, &classDamage);
+                namesGradeTable = teacher && !teacher->password.empty() &&
+                                  platform::Catalog(cnn).findTable(teacher->password) &&
+                                  isGradeTable(teacher->password);
             }))
             return;
-        // The master entry signs in as the default teacher: a value that its column cannot hold
-        // in his row, or in his class's row that leads to it, keeps it out as it keeps him out.
-        const std::string refusal = !classDamage.empty() ? classDamage : teacher ? teacher->damage : std::string();
-        if (!refusal.empty()) return refuseSignIn(refusal);
+        // The master entry opens the teacher page, where a bad value in the default teacher's row
+        // can be mended: it needs of his row only the name of his grade table. A value that its
+        // column cannot hold elsewhere in his row is told and the page opens; a row that no longer
+        // names his grade table, or a bad row of his class in Classes, keeps it out.
+        if (!classDamage.empty()) return refuseSignIn(classDamage);
+        if (teacher && !teacher->damage.empty()) {
+            if (!namesGradeTable) return refuseSignIn(teacher->damage);
+            tellClassDatabaseDamage({teacher->damage});
+        }
         if (!teacher || teacher->password.empty()) {
             MsgBox("The default teacher (member 001 of the first class) is missing from the class database, so the "
                    "teacher page cannot be opened this way.");

@@ -88,9 +88,9 @@ TEST_F(DamagedMemberRows, ABadMemberRowTurnsAwayThatMemberOnly)
          {"JS01002"},
          "the class vovevez has no value in column Last for member 002",
          "BR01003"},
-        // The default teacher, whom the master entry signs in as too.
+        // The default teacher.
         {{{"UPDATE vovevez SET First = NULL WHERE NUMber = 1"}, "vovevez"},
-         {"PD01001", "Quvo482"},
+         {"PD01001"},
          "the class vovevez has no value in column First for member 001",
          "JS01002"},
         {{{kIgnoreChecks, "UPDATE Algebra SET Last = '" + k26 + "' WHERE NUMber = 1"}},
@@ -126,6 +126,46 @@ TEST_F(DamagedMemberRows, ABadMemberRowTurnsAwayThatMemberOnly)
         ASSERT_TRUE(MENUFORM.isLoaded());
         EXPECT_TRUE(MENUFORM->isVisible());
         EXPECT_EQ(ends, 0);
+    }
+}
+
+// The master entry opens the teacher page, where the default teacher's row can be mended: a bad
+// value in his row is told and the page opens, unless the row no longer names his grade table.
+TEST_F(DamagedMemberRows, TheMasterEntryTellsABadDefaultTeacherRowAndOpensTheTeacherPage)
+{
+    const struct {
+        BadValue bad;
+        std::string told;
+        bool opens;
+    } cases[] = {
+        {{{"UPDATE vovevez SET First = NULL WHERE NUMber = 1"}, "vovevez"},
+         "the class vovevez has no value in column First for member 001",
+         true},
+        {{{kIgnoreChecks, "UPDATE vovevez SET TextBook = 'ABCD' WHERE NUMber = 1"}},
+         "the class vovevez has a value that column TextBook cannot hold for Professor Devuzudo",
+         true},
+        {{{kIgnoreChecks, "UPDATE vovevez SET Password = 'PD010011' WHERE NUMber = 1"}},
+         "the class vovevez has a value that column Password cannot hold for Professor Devuzudo",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        damage(c.bad.edits, c.bad.requiredIn);
+        start();
+        expectThePasswordPage();
+        DialogScript::clear();
+        // Told by the entry, and again by the page as it lists the class.
+        DialogScript::queueReply(MsgReply::OK);
+        if (c.opens) DialogScript::queueReply(MsgReply::OK);
+        signIn("Quvo482");
+        ASSERT_EQ(prompts().size(), c.opens ? 2u : 1u);
+        for (const std::string& prompt : prompts()) EXPECT_NE(prompt.find(kDamaged + c.told + "."), std::string::npos) << prompt;
+        ASSERT_TRUE(LOGIN.isLoaded());
+        EXPECT_EQ(LOGIN->FrameMENU.isVisible(), c.opens);
+        EXPECT_EQ(TeacherPW, c.opens ? "PD01001" : "");
+        EXPECT_EQ(StudentPW, "");
+        EXPECT_EQ(ends, 0);
+        TeacherPW = "";
     }
 }
 
