@@ -35,6 +35,7 @@
 #include "roster/class_database.h"
 #include "sweep/answer_typing.h"
 #include "sweep/graph_answering.h"
+#include "sweep/problem_box_ink.h"
 #include "sweep/problem_records.h"
 #include "sweep/readable_drawing.h"
 
@@ -227,16 +228,23 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     if (recorder) recorder->checked();
     const auto t3 = Clock::now();
     std::string gridFailure;
-    playWorkedSolutionWith([&steps, &options, &recorder, &gridFailure] {
-        if (++steps > options.stepCap) return false;
-        if (gridFailure.empty()) gridFailure = gridOffTheWorking();
-        if (recorder)
-            answerPause([&recorder] { recorder->stepPause(); });
-        else
-            answerPause();
-        return true;
-    });
-    closeCalculatorLeftOpen();
+    std::string inkFailure;
+    {
+        // The problem box is looked at as the student sees it at every step and at the end.
+        ProblemBoxInk ink;
+        int stepPauses = 0;
+        playWorkedSolutionWith([&] {
+            if (++steps > options.stepCap) return false;
+            if (gridFailure.empty()) gridFailure = gridOffTheWorking();
+            answerPause([&] {
+                if (recorder) recorder->stepPause();
+                inkFailure = ink.look(++stepPauses);
+            });
+            return true;
+        });
+        closeCalculatorLeftOpen();
+        inkFailure = ink.look(stepPauses + 1);
+    }
     outcome.solutionMicros = std::chrono::duration<double, std::micro>(Clock::now() - t3).count();
     outcome.steps = steps;
     if (platform::activeWaitCount() != 0) outcome.failure = "the worked solution left a wait behind";
@@ -244,6 +252,7 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     if (outcome.failure.empty()) outcome.failure = textAboveTheBarAfterOneBelow();
     if (gridFailure.empty()) gridFailure = gridOffTheWorking();
     if (outcome.failure.empty()) outcome.failure = gridFailure;
+    if (outcome.failure.empty()) outcome.failure = inkFailure;
     if (recorder) {
         const std::string failure = recorder->addSteps();
         if (outcome.failure.empty()) outcome.failure = failure;
