@@ -454,10 +454,23 @@ struct ProblemBoxInk::State : render::ShownTextWatcher {
     std::string rowsAcrossTheBar()
     {
         const auto statement = render::statementArea(box);
-        if (!statement) return "";
+        if (!statement || statement->drawn.empty()) return "";
+        double statementTop = statement->barTop;
+        for (const Area& a : statement->drawn) statementTop = std::min(statementTop, a.top);
         const std::vector<Row> shown = rows();
-        const auto above = [&](const Row& r) { return r.ink.bottom <= statement->barTop; };
+        // A row beside the statement, above its bar; a row below the bar.
+        const auto beside = [&](const Row& r) { return r.ink.bottom > statementTop && r.ink.bottom <= statement->barTop; };
         const auto below = [&](const Row& r) { return r.ink.top >= statement->barBottom; };
+        // Two rows of a column follow one another: no other row stands between them across the
+        // width the two take.
+        const auto follow = [&](const Row& up, const Row& down) {
+            const double left = std::min(up.ink.left, down.ink.left), right = std::max(up.ink.right, down.ink.right);
+            return std::none_of(shown.begin(), shown.end(), [&](const Row& r) {
+                const double middle = (r.ink.top + r.ink.bottom) / 2;
+                return r.item != up.item && r.item != down.item && middle > up.ink.bottom && middle < down.ink.top &&
+                       r.ink.left < right && r.ink.right > left;
+            });
+        };
         char bar[64];
         std::snprintf(bar, sizeof bar, "the bar under the statement (at %.0f)", statement->barTop);
         // A table: rows drawn in one step, each under the one before it in one column.
@@ -467,12 +480,10 @@ struct ProblemBoxInk::State : render::ShownTextWatcher {
             while (end < shown.size() && items[static_cast<std::size_t>(shown[end].item)].step == first.step &&
                    inOneColumn(shown[n], shown[end]) && shown[end].ink.top > shown[end - 1].ink.top)
                 ++end;
-            if (end - n >= 3) {
-                const auto up = std::find_if(shown.begin() + n, shown.begin() + end, above);
-                const auto down = std::find_if(shown.begin() + n, shown.begin() + end, below);
-                if (up != shown.begin() + end && down != shown.begin() + end)
+            for (std::size_t k = n; end - n >= 3 && k + 1 < end; ++k) {
+                if (beside(shown[k]) && below(shown[k + 1]))
                     return across("the table of " + std::to_string(end - n) + " rows drawn at step " + std::to_string(first.step),
-                                  *up, *down, bar);
+                                  shown[k], shown[k + 1], bar);
             }
             n = end;
         }
@@ -481,7 +492,7 @@ struct ProblemBoxInk::State : render::ShownTextWatcher {
             if (!shown[n].equalsX) continue;
             for (std::size_t k = n; k-- > 0;) {
                 if (!shown[k].equalsX || !samePlace(*shown[k].equalsX, *shown[n].equalsX)) continue;
-                if (above(shown[k]) && below(shown[n]))
+                if (beside(shown[k]) && below(shown[n]) && follow(shown[k], shown[n]))
                     return across("the column of rows whose \"=\" signs line up at x " +
                                       std::to_string(std::lround(*shown[n].equalsX)),
                                   shown[k], shown[n], bar);
