@@ -23,10 +23,11 @@ using platform::DrawOp;
 using render::Area;
 
 // How deep two pieces of ink of different items may reach into one another, in twips, before
-// they stand on one another: a pixel. The glyphs of rows printed one under the other (a
-// subscript over the next row's capital, a descender over a tall bracket) touch at most that much
-// in the course's layouts, where ink that one item really draws over another reaches in by a
-// quarter of a row and more.
+// they stand on one another: a pixel. In the course's layouts the glyphs of rows printed one under
+// the other touch by 7 twips or less, the pieces of tall brackets on stacked rows by up to 15, and
+// a line or bar that only touches a text (a fraction bar, an underline) meets it by up to 12;
+// glyphs that one line draws over another reach in by 17 and more, and a bar drawn through a
+// text by 38 and more.
 constexpr double touching = platform::twipsPerPixel;
 
 // The highlight behind a character: drawn under the character itself, it hides nothing the
@@ -86,7 +87,7 @@ struct Item {
     ItemKind kind = ItemKind::own;
     std::string text;  // the renderer's text (for its own drawing: empty)
     int step = 0;      // the step it was drawn in (0: before the solution)
-    std::size_t first = 0, end = 0;  // its entries of the box's record
+    std::size_t first = 0;  // its first entry of the box's record
 };
 
 // One drawing of the record that shows ink, with the item it belongs to.
@@ -178,7 +179,7 @@ struct ProblemBoxInk::State : render::ShownTextWatcher {
         inCall = false;
         noticeClearing();
         const std::size_t end = box.drawRecord().size();
-        const int item = addItem({callIsStatement ? ItemKind::statement : ItemKind::line, callText, step, callFirst, end});
+        const int item = addItem({callIsStatement ? ItemKind::statement : ItemKind::line, callText, step, callFirst});
         if (end > callFirst) spans.push_back({callFirst, end, item});
     }
 
@@ -224,7 +225,7 @@ struct ProblemBoxInk::State : render::ShownTextWatcher {
     {
         while (span < spans.size() && spans[span].end <= entry) ++span;
         if (span < spans.size() && spans[span].first <= entry) return spans[span].item;
-        return addItem({ItemKind::own, "", step, entry, entry + 1});
+        return addItem({ItemKind::own, "", step, entry});
     }
 
     // Makes the record's new entries into pieces: what they draw, and what they wipe.
@@ -511,9 +512,9 @@ ProblemBoxInk::ProblemBoxInk() : state_(std::make_unique<State>())
     const auto statement = render::statementArea(s.box);
     const std::size_t first = statement ? statement->first : record.size();
     const std::size_t end = statement ? statement->end : record.size();
-    const int shown = s.addItem({ItemKind::shown, "", 0, 0, record.size()});
+    const int shown = s.addItem({ItemKind::shown, "", 0, 0});
     if (first > 0) s.spans.push_back({0, first, shown});
-    if (end > first) s.spans.push_back({first, end, s.addItem({ItemKind::statement, PROBLEM, 0, first, end})});
+    if (end > first) s.spans.push_back({first, end, s.addItem({ItemKind::statement, PROBLEM, 0, first})});
     if (record.size() > end) s.spans.push_back({end, record.size(), shown});
     s.seenSize = record.size();
     if (!record.empty()) s.seenLast = record.back();
