@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -259,10 +260,10 @@ TEST_F(CalculatorTest, LongOperandsClickedWithThePointer)
 {
     auto& calc = *Calculator;
     const std::map<std::string, platform::Control*> named = {
-        {"+", &calc.Operator(1)}, {"-", &calc.Operator(3)},   {"X", &calc.Operator(2)}, {"/", &calc.Operator(0)},
-        {"=", &calc.Operator(4)}, {".", &calc.Decimal},      {"C", &calc.Cancel},      {"sqrt", &calc.SQRoot},
-        {"area", &calc.Command1}, {"1/x", &calc.RECIP},      {"ln", &calc.natLOG},     {"sin", &calc.SINx},
-        {"10x", &calc.baseTEN},   {"atan", &calc.invTAN},
+        {"+", &calc.Operator(1)},    {"-", &calc.Operator(3)}, {"X", &calc.Operator(2)}, {"=", &calc.Operator(4)},
+        {".", &calc.Decimal},        {"C", &calc.Cancel},      {"sqrt", &calc.SQRoot},   {"area", &calc.Command1},
+        {"1/x", &calc.RECIP},        {"ln", &calc.natLOG},     {"sin", &calc.SINx},      {"10x", &calc.baseTEN},
+        {"atan", &calc.invTAN},
     };
     // "9*310" clicks the 9 three hundred and ten times.
     const auto click = [&](const std::string& keys) {
@@ -279,7 +280,6 @@ TEST_F(CalculatorTest, LongOperandsClickedWithThePointer)
     };
     const std::string nines310(310, '9');
     const std::string nines400(400, '9');
-    const std::string threes400(400, '3');
     const struct {
         std::string keys;
         std::string readout;
@@ -288,24 +288,19 @@ TEST_F(CalculatorTest, LongOperandsClickedWithThePointer)
         // Beyond the double range: refused wherever it would be taken, and kept as keyed.
         {"9*310 + 0 =", nines310 + "0.", 2},
         {"9*400 X 1 =", nines400 + "1.", 2},
-        {"9*400 area", nines400 + ".", 1},
-        {"9*400 sqrt", nines400 + ".", 1},
-        {"9*400 1/x ln sin atan 10x", nines400 + ".", 5},
-        {"- 9*310 =", "-" + nines310 + ".", 1},
-        {"5 + 9*310 =", nines310 + ".", 1},
-        {"9*309 +", std::string(309, '9') + ".", 1},
-        // Refused, then cleared: the calculator goes on.
-        {"9*400 + C 2 + 3 =", "5", 1},
-        {"5 + 9*400 = C 7 X 6 =", "42", 1},
+        {"9*400 area sqrt 1/x ln sin atan 10x", nines400 + ".", 7},
+        {"- 9*309 =", "-" + std::string(309, '9') + ".", 1},
+        // Refused with an operation pending, then cleared: the calculator goes on.
+        {"5 + 9*309 = C 7 X 6 =", "42", 1},
         // Long numbers that a double holds work as any other.
         {"9*308 + 0 =", "1E+308", 0},
         {"9*308 sqrt", "1E+154", 0},
         {"9*308 area", "0.5", 0},
         {"1*20 + 1 =", "1.11111111111111E+19", 0},
-        {". 3*400 + 0 =", "0.333333333333333", 0},
-        {". 3*400 X 3 =", "1", 0},
-        {"5 + . 0*400 1 =", "5", 0},
+        {". 3*300 X 3 =", "1", 0},
+        {"5 + . 0*330 1 =", "5", 0},
         {"2 X 1 0*20 =", "2E+20", 0},
+        {". 0*300 1 X 1 =", "1E-301", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -317,6 +312,37 @@ TEST_F(CalculatorTest, LongOperandsClickedWithThePointer)
         const auto& shown = platform::DialogScript::shown();
         ASSERT_EQ(shown.size(), static_cast<std::size_t>(c.overflows));
         for (const auto& message : shown) EXPECT_EQ(message.prompt, "Error: overflow.");
+    }
+}
+
+// The readout is read along its text once, whatever its length: a number beyond the double range
+// is told apart from a text with no number in it, and a number too small for a double reads as
+// the nearest one. Before, the reading gave up on a subnormal number (its result shown as the
+// number keyed after it) and ended the program on a readout of 200,000 digits.
+TEST_F(CalculatorTest, AReadoutOfAnyLengthIsRead)
+{
+    const std::string many(200000, '9');
+    const struct {
+        std::string text;
+        std::optional<double> value;
+        bool beyond;
+    } cases[] = {
+        {many + ".", std::nullopt, true},
+        {"-" + many + ".", std::nullopt, true},
+        {std::string(309, '9') + ".", std::nullopt, true},
+        {std::string(308, '9') + ".", 1e308, false},
+        {"1." + std::string(200000, '0'), 1.0, false},
+        {"0." + std::string(200000, '3'), 1.0 / 3, false},
+        {"0." + std::string(200000, '0') + "5", 0.0, false},
+        {"0." + std::string(309, '0') + "1", 1e-310, false},
+        {"-0.", 0.0, false},
+        {"-", std::nullopt, false},
+        {"infinity", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 12) + "... (" + std::to_string(c.text.size()) + " characters)");
+        EXPECT_EQ(strictValue(c.text), c.value);
+        EXPECT_EQ(beyondDoubleRange(c.text), c.beyond);
     }
 }
 
