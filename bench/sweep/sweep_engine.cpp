@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "core/shared_state.h"
+#include "lesson/forced_type.h"
 #include "lesson/lesson_form.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
@@ -464,6 +465,9 @@ void Session::sweepProblem(const LessonEntry& entry, std::int32_t lvl, int type,
     ProblemOutcome outcome;
     try {
         outcome = sweepOne(options, entry, lvl, type, seed);
+    } catch (const TypeOutOfRange& refused) {
+        outcome.failure = "the level has " + std::to_string(refused.types()) + " problem type" +
+                          (refused.types() == 1 ? "" : "s") + ", no type " + std::to_string(refused.type());
     } catch (const platform::RuntimeFailure& failure) {
         outcome.failure = "run-time error " + std::to_string(failure.number()) + ": " + failure.description();
     } catch (const platform::WaitCancelled&) {
