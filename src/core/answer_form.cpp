@@ -343,11 +343,14 @@ Node canonical(const Node& node, const AnswerRules& rules)
     case Kind::Quotient: return canonicalQuotient(node, rules);
     case Kind::Relation: return canonicalRelation(node, rules);
     case Kind::Negate: {
-        // The minus in front of a fraction with a sum on a line joins the signs of its lines,
-        // so that it may have moved into them. In front of a fraction of plain numbers it stays:
-        // -(-4)/7 is written so in order to be worked out.
+        // The minus in front of a fraction joins the signs of its lines, so that it may have
+        // moved into them: a fraction with a sum on a line, and a fraction whose numerator is
+        // written without a sign of its own, where the minus is the numerator's sign written on
+        // one line (-42/-5 is -42 over -5). A sign in front of a numerator that carries its own
+        // stays: -(-4)/7 is written so in order to be worked out.
         const Node& kid = node.kids.front();
-        if (kid.kind == Kind::Quotient && signsMayLeaveSums(rules) && holdsASumOnALine(kid))
+        if (kid.kind == Kind::Quotient &&
+            ((signsMayLeaveSums(rules) && holdsASumOnALine(kid)) || kid.kids[0].kind != Kind::Negate))
             return canonicalQuotient(kid, rules, true);
         Node inner = canonical(kid, rules);
         if (isZero(inner)) return inner;

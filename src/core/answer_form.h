@@ -30,7 +30,9 @@
 //     one unknown named by another letter where the problem names none (x+x+2=10 for n+n+2=10).
 //   - a minus moved between the numerator, the denominator and the front of a fraction whose
 //     line holds a sum ((5-2x)/(7x-1), (2x-5)/(-7x+1) and -(2x-5)/(7x-1); -4(4x+5)/3 and
-//     4(-4x-5)/3).
+//     4(-4x-5)/3), and a minus in front of a fraction whose numerator has no sign of its own as
+//     the numerator's sign (-42/-5 and 42/5, as -42 over -5 is).
+//   - a full stop after a word answer that ends it (no. and no).
 //
 // Where the question asks for an order, a grouping or a number of decimal places, the rules
 // keep it instead: the terms of 5x-8y=4 in that order, (7+15)+9 grouped as written, .5000 with
