@@ -235,7 +235,8 @@ TEST_F(LinearEquationsTest, TypedAnswersAreJudgedByTheirKeys)
         const char* verdict;
     } cases[] = {
         {2, 1, 201, "128/7", "right"},    // the slash typed, "\\" in the key
-        {2, 1, 201, "-128/-7", "wrong"},
+        {2, 1, 201, "-128/-7", "right"},  // both lines negated, as on two lines
+        {2, 1, 201, "-128/7", "wrong"},
         {5, 2, 502, "38/37", "right"},
         {5, 6, 506, "-3/2", "right"},
         {5, 6, 506, "-6/4", "wrong"},     // not reduced
