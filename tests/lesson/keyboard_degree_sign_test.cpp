@@ -11,6 +11,7 @@
 #include "lesson/lesson_form.h"
 #include "platform/encoding.h"
 #include "platform/runtime.h"
+#include "platform/screenshot.h"
 #include "platform/waits.h"
 #include "support/keyboard.h"
 #include "lesson_fixture.h"
@@ -67,6 +68,8 @@ TEST_F(KeyboardDegreeSign, AnAngleTypedWithItIsRightAndCountsRight)
         settle();
         EXPECT_EQ(STU, key) << "the keyboard's degree sign entered as the degree mark";
         EXPECT_EQ(v1, key) << "drawn as the degree mark";
+        ASSERT_TRUE(platform::saveScreenshot(LF->SboxFrame, "/tmp/keyboard_degree_sign_" + std::to_string(c.chapter) +
+                                                                "_" + std::to_string(c.section) + ".png"));
 
         const int checks = LF->checksJudged();
         QWindow* window = QGuiApplication::focusWindow();
