@@ -406,6 +406,20 @@ TEST_F(RightTriangleTest, AnswersInTheNotationsStudentsWrite)
         {1, 1, 1, "48.6", "right"},
         {1, 1, 1, "41.4", "wrong"},
         {4, 1, 1, "48.6", "right"},
+        // The angle the plane makes is at A; B is the plane, where the angle is 90 degrees - A.
+        {4, 1, 92969, "A=51.1{deg}", "right"},
+        {4, 1, 92969, "B=51.1{deg}", "wrong"},
+        {4, 4, 95608, "B=33.6{deg}", "wrong"},
+        {4, 7, 92978, "B=29.7{deg}", "wrong"},
+        {4, 7, 92202, "B=38.7{deg}", "wrong"},
+        {4, 7, 92202, "A=38.7{deg}", "right"},
+        // The distance AB named by its two letters.
+        {4, 6, 96438, "AB=8.6", "right"},
+        {4, 6, 96438, "8.6", "right"},
+        {4, 6, 96438, "B=8.6", "wrong"},
+        {4, 3, 92422, "AB = 5.7", "right"},
+        {4, 3, 92422, "A=5.7", "wrong"},
+        {4, 3, 92422, "AB=5.6", "wrong"},
     };
     testing::expectNotationVerdicts(a1004, cases);
 }

@@ -515,6 +515,9 @@ TEST_F(ComplexFormTest, TheFormTheInstructionsNameIsKept)
     const testing::TypedCase cases[] = {
         {3, 1, 1, "{sqrt}41{sqrt}(cos51.3{deg}+isin51.3{deg})", "right"},
         {3, 1, 1, "{sqrt}41{sqrt}(isin51.3{deg}+cos51.3{deg})", "wrong"},
+        {4, 2, 1, "8(cos45\xB0+isin45\xB0)", "right"},
+        {4, 2, 1, "8(cos45{deg}+isin45\xB0)", "right"},
+        {4, 2, 1, "8(cos45\xB0+isin35\xB0)", "wrong"},
         {6, 1, 1, "-72+72{sqrt}3{sqrt}i", "right"},
         {6, 1, 1, "72{sqrt}3{sqrt}i-72", "wrong"},
         {8, 2, 1, "-1.5+2.6i", "right"},
