@@ -24,6 +24,8 @@
 // prints a problem's record as the sweep writes it (sweep/problem_records.h): the problem, its
 // answer keys, the steps of its worked solution and the arguments that rebuild it. Every record
 // of `vovevez-sweep --jsonl` names in its `probe` field the arguments that rebuild it exactly.
+// A type that the level does not have is refused (the level's type count on the error stream,
+// exit 1), by check too.
 //
 //   vovevez-probe check CHAPTER SECTION LEVEL SEED [--type T] [--sweep N [--seed-base B]] -- KEYS
 //
@@ -251,7 +253,7 @@ int printRecord(const sweep::RecordRequest& request)
         }
     const auto record = std::find_if(result.records.begin(), result.records.end(), asked);
     if (record == result.records.end()) {
-        std::cerr << "vovevez-probe: the sweep builds no such problem\n";
+        if (code == 0) std::cerr << "vovevez-probe: the sweep builds no such problem\n";
         return 1;
     }
     std::cout << QJsonDocument::fromJson(QByteArray::fromStdString(record->json)).toJson(QJsonDocument::Indented).toStdString();

@@ -73,10 +73,16 @@ public:
     {
     }
 
-    std::vector<std::string> describe(const DrawOp* first, const DrawOp* last)
+    std::vector<Described> describe(const DrawOp* first, const DrawOp* last)
     {
-        for (const DrawOp* op = first; op != last;) op = describeRun(op, last);
-        return out_;
+        std::vector<Described> runs;
+        for (const DrawOp* op = first; op != last;) {
+            const std::size_t told = out_.size();
+            const DrawOp* next = describeRun(op, last);
+            if (out_.size() > told) runs.push_back({out_.back(), op, next});
+            op = next;
+        }
+        return runs;
     }
 
 private:
@@ -170,10 +176,18 @@ private:
 
 }  // namespace
 
+std::vector<Described> describeDrawingRuns(const Reading& reading, const DrawingSurface& surface, const DrawOp* first,
+                                           const DrawOp* last)
+{
+    return Describer(reading, surface).describe(first, last);
+}
+
 std::vector<std::string> describeDrawings(const Reading& reading, const DrawingSurface& surface, const DrawOp* first,
                                           const DrawOp* last)
 {
-    return Describer(reading, surface).describe(first, last);
+    std::vector<std::string> words;
+    for (Described& run : describeDrawingRuns(reading, surface, first, last)) words.push_back(std::move(run.words));
+    return words;
 }
 
 std::uint64_t fingerprint(const DrawOp& op)

@@ -38,6 +38,15 @@ std::vector<Picture> watchedPictures();
 std::vector<std::string> describeDrawings(const Reading& reading, const platform::DrawingSurface& surface,
                                           const platform::DrawOp* first, const platform::DrawOp* last);
 
+// The same descriptions, each with the run of drawings it tells of.
+struct Described {
+    std::string words;
+    const platform::DrawOp* first;
+    const platform::DrawOp* last;
+};
+std::vector<Described> describeDrawingRuns(const Reading& reading, const platform::DrawingSurface& surface,
+                                           const platform::DrawOp* first, const platform::DrawOp* last);
+
 // A fingerprint of one drawing: drawings that look alike have equal ones (the fill a circle or
 // a box has counts; the fill the pen held when it drew a line or a text does not).
 std::uint64_t fingerprint(const platform::DrawOp& op);

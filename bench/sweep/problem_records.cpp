@@ -16,7 +16,7 @@
 #include "platform/waits.h"
 #include "sweep/answer_typing.h"
 #include "sweep/figure_record.h"
-#include "sweep/shared_state_copy.h"
+#include "sweep/solution_apart.h"
 #include "sweep/solution_record.h"
 #include "sweep/sweep_engine.h"
 
@@ -26,25 +26,6 @@ namespace {
 
 QString utf8(const std::string& text) { return platform::fromCp1252(text); }
 
-// What tells one built problem from another.
-auto shownProblem() { return std::make_tuple(level, TIPE, PROBLEM, INSTRUCTIONS, ANS, CPT, CPTgraph); }
-
-// Which window is in front and whether the lesson window is shown. A lesson window that comes
-// back to the front sets up a new problem (unless it shows a worked solution), so a problem built
-// while the menu was in front (a lesson ended by its last level's right answer brings it there)
-// is built twice over.
-struct WindowsInFront {
-    platform::Form* active = platform::activeForm();
-    bool lessonShown = LF->isVisible();
-
-    void bringBack() const
-    {
-        if (lessonShown && !LF->isVisible()) LF->Show();
-        if (active && active != platform::activeForm()) active->Show();
-        if (!lessonShown && LF->isVisible()) LF->Hide();
-    }
-};
-
 // The figure the problem just built shows, in the record when it shows one.
 void addFigure(QJsonObject& record, const FigureRecorder& figure)
 {
@@ -53,6 +34,8 @@ void addFigure(QJsonObject& record, const FigureRecorder& figure)
 }
 
 }  // namespace
+
+ShownProblem shownProblem() { return std::make_tuple(level, TIPE, PROBLEM, INSTRUCTIONS, ANS, CPT, CPTgraph); }
 
 QJsonObject problemRecordObject(const LessonEntry& entry, std::int32_t lvl, std::uint64_t seed)
 {
@@ -168,27 +151,19 @@ struct ProblemRecorder::State {
     std::int32_t level;
     int type;
     std::uint64_t seed;
-    SharedStateCopy beforeBuild;
-    WindowsInFront frontBeforeBuild;
-    std::optional<decltype(shownProblem())> built;
+    SolutionApart apart;  // the state the build starts from
+    std::optional<ShownProblem> built;
     bool onCourse = true;
     std::optional<SolutionRecorder> solution;
     std::unique_ptr<FigureRecorder> figure = std::make_unique<FigureRecorder>();  // while it is built
 
-    // Builds the recorded problem again from the state its build started from (the shared state
-    // and the windows in front) and plays its worked solution into `record`; then puts back the
-    // state the sweep had reached, so that its next problem meets what it would have met without
-    // the record.
+    // Builds the recorded problem again from the state its build started from and plays its
+    // worked solution into `record`.
     std::string playApart(QJsonObject& record)
     {
-        const SharedStateCopy reached;
-        const WindowsInFront front;
-        // While the lesson window shows the sweep's worked solution it keeps its problem when it
-        // comes to the front.
-        frontBeforeBuild.bringBack();
-        beforeBuild.restore();
-        std::string failure;
-        try {
+        std::optional<SolutionRecorder> recorder;
+        SolutionApart::Steps steps;
+        steps.build = [&]() -> std::string {
             QJsonObject again;
             {
                 const FigureRecorder figure;
@@ -197,33 +172,23 @@ struct ProblemRecorder::State {
                 addFigure(again, figure);
             }
             again["probe"] = record["probe"];
-            if (again != record) {
-                failure = "the problem built again for its worked solution differs from its record in";
-                QStringList keys = record.keys();
-                for (const QString& key : again.keys())
-                    if (!record.contains(key)) keys.append(key);
-                for (const QString& key : keys)
-                    if (again[key] != record[key])
-                        failure += " " + key.toStdString() + " (" + QJsonDocument(QJsonArray{again[key]}).toJson(QJsonDocument::Compact).toStdString() + ")";
-            } else {
-                SolutionRecorder recorder;
-                int steps = 0;
-                playWorkedSolutionWith([&] {
-                    if (++steps > options.stepCap) return false;
-                    answerPause([&recorder] { recorder.stepPause(); });
-                    return true;
-                });
-                closeCalculatorLeftOpen();
-                record["STEPS"] = recorder.steps();
-                if (platform::activeWaitCount() != 0) failure = "its worked solution played apart left a wait behind";
-            }
-        } catch (const platform::RuntimeFailure& error) {
-            failure = "run-time error " + std::to_string(error.number()) + ": " + error.description();
-        } catch (const platform::WaitCancelled&) {
-            failure = "a wait was cancelled";
-        }
-        front.bringBack();
-        reached.restore();
+            if (again == record) return "";
+            std::string failure = "the problem built again for its worked solution differs from its record in";
+            QStringList keys = record.keys();
+            for (const QString& key : again.keys())
+                if (!record.contains(key)) keys.append(key);
+            for (const QString& key : keys)
+                if (again[key] != record[key])
+                    failure += " " + key.toStdString() + " (" + QJsonDocument(QJsonArray{again[key]}).toJson(QJsonDocument::Compact).toStdString() + ")";
+            return failure;
+        };
+        steps.begin = [&] { recorder.emplace(); };
+        steps.stepPause = [&] { recorder->stepPause(); };
+        steps.end = [&] {
+            record["STEPS"] = recorder->steps();
+            recorder.reset();
+        };
+        const std::string failure = apart.play(options.stepCap, steps);
         return failure.empty() ? failure : "record: " + failure + " (its worked solution played apart)";
     }
 };

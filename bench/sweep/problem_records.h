@@ -22,12 +22,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "lesson/lesson_cycle.h"
 #include "sweep/sweep_engine.h"
 
 namespace vovevez::sweep {
+
+// What tells one built problem from another: the lesson still shows the problem it built while
+// these stay as they were.
+using ShownProblem = std::tuple<std::int32_t, std::int32_t, std::string, std::string, std::string, std::string, std::string>;
+ShownProblem shownProblem();
 
 // The problem record just built (without its steps and probe arguments).
 QJsonObject problemRecordObject(const LessonEntry& entry, std::int32_t level, std::uint64_t seed);

@@ -17,6 +17,8 @@
 #include "platform/encoding.h"
 #include "platform/glyphs.h"
 #include "render/shown_text.h"
+#include "render/statement_area.h"
+#include "sweep/ink_areas.h"
 #include "sweep/picture_words.h"
 
 namespace vovevez::sweep {
@@ -45,6 +47,17 @@ struct Mark {
     }
 };
 
+// Where the drawings from `first` to `last` on `box` left ink, in the box's pixels; nothing when
+// they left none.
+std::optional<QJsonArray> inkPixels(const DrawingSurface& box, const DrawOp* first, const DrawOp* last)
+{
+    std::optional<render::Area> ink;
+    for (const DrawOp* op = first; op != last; ++op)
+        if (const auto drawn = inkOf(*op)) widen(ink, drawn->bounds);
+    if (!ink) return std::nullopt;
+    return pixelsOf(box, *ink);
+}
+
 }  // namespace
 
 struct SolutionRecorder::State : render::ShownTextWatcher {
@@ -56,6 +69,13 @@ struct SolutionRecorder::State : render::ShownTextWatcher {
     QJsonArray step;
     std::map<const DrawingSurface*, Mark> marks;
     render::ShownTextWatcher* previousWatcher = nullptr;
+    // The line being drawn by the problem box's renderer: its item in the step and its first
+    // entry in the box's record.
+    struct ProblemBoxLine {
+        qsizetype index;
+        std::size_t first;
+    };
+    std::optional<ProblemBoxLine> problemBoxLine;
 
     // The entries new on each picture since its mark: described into the step when `describe`,
     // else passed over (a renderer's own drawing).
@@ -81,13 +101,26 @@ struct SolutionRecorder::State : render::ShownTextWatcher {
                 if (mark.shown.insert(print).second && !mark.paper.count(print) && describe) fresh.push_back(record[n]);
             }
             if (!fresh.empty()) {
-                for (const std::string& text :
-                     describeDrawings(picture.reading, *picture.surface, fresh.data(), fresh.data() + fresh.size()))
-                    append(picture.name, text);
+                // The problem box's own drawings say where they were drawn.
+                const bool placed = picture.surface == &LFface->pbox;
+                for (const Described& run :
+                     describeDrawingRuns(picture.reading, *picture.surface, fresh.data(), fresh.data() + fresh.size())) {
+                    append(picture.name, run.words);
+                    if (placed) place(step.size() - 1, inkPixels(*picture.surface, run.first, run.last));
+                }
             }
             mark.seen = record.size();
             if (!record.empty()) mark.last = record.back();
         }
+    }
+
+    // Gives the step's item at `index` the place where it was drawn, when it left ink.
+    void place(qsizetype index, const std::optional<QJsonArray>& at)
+    {
+        if (!at || index < 0 || index >= step.size()) return;
+        QJsonObject item = step[index].toObject();
+        item["at"] = *at;
+        step[index] = item;
     }
 
     void append(const char* picture, const std::string& draws)
@@ -134,6 +167,39 @@ struct SolutionRecorder::State : render::ShownTextWatcher {
         item["text"] = platform::fromCp1252(shown.text);
         if (shown.colour) item["colour"] = true;
         step.append(item);
+        if (shown.in == render::ShownIn::pbox) problemBoxLine = ProblemBoxLine{step.size() - 1, LFface->pbox.drawRecord().size()};
+    }
+
+    // The line given to the problem box's renderer has been drawn: its item says where, and the
+    // bar under a problem statement drawn again is an item of its own.
+    void placeProblemBoxLine()
+    {
+        const ProblemBoxLine line = *problemBoxLine;
+        problemBoxLine.reset();
+        const auto& box = LFface->pbox;
+        const platform::DrawRecord& record = box.drawRecord();
+        if (line.first > record.size()) return;
+        const DrawOp* first = record.data() + line.first;
+        const DrawOp* last = record.data() + record.size();
+        const DrawOp* bar = last;
+        const auto statement = render::statementArea(box);
+        if (statement && statement->first == line.first) {
+            bar = std::find_if(first, last, [&statement](const DrawOp& op) {
+                return op.kind == DrawKind::FilledBox && std::min(op.y, op.y2) == statement->barTop &&
+                       std::max(op.y, op.y2) == statement->barBottom;
+            });
+        }
+        std::optional<render::Area> ink;
+        for (const DrawOp* op = first; op != last; ++op) {
+            if (op == bar || op->color == box.BackColor) continue;
+            if (const auto drawn = inkOf(*op)) widen(ink, drawn->bounds);
+        }
+        if (ink) place(line.index, pixelsOf(box, *ink));
+        if (bar == last) return;
+        for (const Described& run : describeDrawingRuns({}, box, bar, bar + 1)) {
+            append("pbox", run.words);
+            place(step.size() - 1, inkPixels(box, bar, bar + 1));
+        }
     }
 
     void ended() override
@@ -151,6 +217,7 @@ struct SolutionRecorder::State : render::ShownTextWatcher {
         takeDrawings(false);
         if (laid && !laid->surface->drawRecord().empty()) append(laid->name, paperWindow(*laid));
         paperOf.clear();
+        if (problemBoxLine) placeProblemBoxLine();
     }
 
     void pause()

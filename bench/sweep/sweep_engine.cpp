@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "core/shared_state.h"
+#include "lesson/forced_type.h"
 #include "lesson/lesson_form.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
@@ -35,8 +36,10 @@
 #include "roster/class_database.h"
 #include "sweep/answer_typing.h"
 #include "sweep/graph_answering.h"
+#include "sweep/problem_box_ink.h"
 #include "sweep/problem_records.h"
 #include "sweep/readable_drawing.h"
+#include "sweep/solution_apart.h"
 
 namespace vovevez::sweep {
 
@@ -186,6 +189,29 @@ Verdict answerTheProblem(const Options& options, const LessonEntry& entry, const
     return verdict;
 }
 
+// Looks at the problem box at every step of the problem's own worked solution played apart.
+std::string inkOfASolutionApart(const SolutionApart& apart, const Options& options, const LessonEntry& entry,
+                                std::int32_t lvl, int type, std::uint64_t seed, const ShownProblem& built)
+{
+    std::optional<ProblemBoxInk> ink;
+    int stepPauses = 0;
+    std::string found;
+    SolutionApart::Steps steps;
+    steps.build = [&]() -> std::string {
+        buildProblem(entry, lvl, seed, type);
+        return shownProblem() == built ? "" : "the problem built again for its worked solution differs from the one built";
+    };
+    steps.begin = [&] { ink.emplace(); };
+    steps.stepPause = [&] { found = ink->look(++stepPauses); };
+    steps.end = [&] {
+        found = ink->look(stepPauses + 1);
+        ink.reset();
+    };
+    const std::string failure = apart.play(options.stepCap, steps);
+    if (!failure.empty()) return failure + " (its worked solution played apart)";
+    return found.empty() ? found : found + " (its worked solution played apart)";
+}
+
 ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::int32_t lvl, int type, std::uint64_t seed)
 {
     ProblemOutcome outcome;
@@ -193,11 +219,15 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     // Records are made only when asked for: a sweep without them costs what it always did.
     std::unique_ptr<ProblemRecorder> recorder;
     if (!options.jsonlPath.empty()) recorder = std::make_unique<ProblemRecorder>(options, entry, lvl, type, seed);
+    // The state the build starts from, for the problem's own worked solution when a right answer
+    // moves the lesson on.
+    const SolutionApart apart;
     const auto t0 = Clock::now();
     buildAt(seed, type);
     const auto t1 = Clock::now();
     outcome.buildMicros = std::chrono::duration<double, std::micro>(t1 - t0).count();
     outcome.types = typesOfThisLevel();
+    const ShownProblem built = shownProblem();
     if (recorder) {
         recorder->built();
         outcome.record = recorder->record();
@@ -227,16 +257,27 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     if (recorder) recorder->checked();
     const auto t3 = Clock::now();
     std::string gridFailure;
-    playWorkedSolutionWith([&steps, &options, &recorder, &gridFailure] {
-        if (++steps > options.stepCap) return false;
-        if (gridFailure.empty()) gridFailure = gridOffTheWorking();
-        if (recorder)
-            answerPause([&recorder] { recorder->stepPause(); });
-        else
-            answerPause();
-        return true;
-    });
-    closeCalculatorLeftOpen();
+    std::string inkFailure;
+    // The problem box is looked at as the student sees it at every step and at the end of the
+    // problem's own worked solution: the one the sweep plays while the lesson still shows the
+    // problem, or else one played apart.
+    const bool ownSolution = built == shownProblem();
+    {
+        std::optional<ProblemBoxInk> ink;
+        if (ownSolution) ink.emplace();
+        int stepPauses = 0;
+        playWorkedSolutionWith([&] {
+            if (++steps > options.stepCap) return false;
+            if (gridFailure.empty()) gridFailure = gridOffTheWorking();
+            answerPause([&] {
+                if (recorder) recorder->stepPause();
+                if (ink) inkFailure = ink->look(++stepPauses);
+            });
+            return true;
+        });
+        closeCalculatorLeftOpen();
+        if (ink) inkFailure = ink->look(stepPauses + 1);
+    }
     outcome.solutionMicros = std::chrono::duration<double, std::micro>(Clock::now() - t3).count();
     outcome.steps = steps;
     if (platform::activeWaitCount() != 0) outcome.failure = "the worked solution left a wait behind";
@@ -244,6 +285,12 @@ ProblemOutcome sweepOne(const Options& options, const LessonEntry& entry, std::i
     if (outcome.failure.empty()) outcome.failure = textAboveTheBarAfterOneBelow();
     if (gridFailure.empty()) gridFailure = gridOffTheWorking();
     if (outcome.failure.empty()) outcome.failure = gridFailure;
+    if (outcome.failure.empty() && !ownSolution) {
+        const auto t4 = Clock::now();
+        inkFailure = inkOfASolutionApart(apart, options, entry, lvl, type, seed, built);
+        outcome.solutionMicros += std::chrono::duration<double, std::micro>(Clock::now() - t4).count();
+    }
+    if (outcome.failure.empty()) outcome.failure = inkFailure;
     if (recorder) {
         const std::string failure = recorder->addSteps();
         if (outcome.failure.empty()) outcome.failure = failure;
@@ -418,6 +465,9 @@ void Session::sweepProblem(const LessonEntry& entry, std::int32_t lvl, int type,
     ProblemOutcome outcome;
     try {
         outcome = sweepOne(options, entry, lvl, type, seed);
+    } catch (const TypeOutOfRange& refused) {
+        outcome.failure = "the level has " + std::to_string(refused.types()) + " problem type" +
+                          (refused.types() == 1 ? "" : "s") + ", no type " + std::to_string(refused.type());
     } catch (const platform::RuntimeFailure& failure) {
         outcome.failure = "run-time error " + std::to_string(failure.number()) + ": " + failure.description();
     } catch (const platform::WaitCancelled&) {

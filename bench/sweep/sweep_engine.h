@@ -2,7 +2,8 @@
 // the real lesson window, answers it with its own shown answer, and plays its worked solution to
 // the end. It reports what no example test finds: an answer key the check rejects, a run-time
 // failure, an empty problem, a solution that never ends, a problem that hangs, a solution's text
-// drawn through the problem statement, a correct answer that does not show whole in its box.
+// drawn through the problem statement, anything in the problem box drawn over something else at a
+// step of a worked solution, a correct answer that does not show whole in its box.
 #pragma once
 
 #include <cstdint>

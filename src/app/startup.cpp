@@ -86,32 +86,11 @@ void showNamesPage()
     login.txtStandaloneFirst.setFocus();
 }
 
-// The stand-alone student: the grade table and, when it is read, his row in the default class.
-struct StandaloneStudent {
-    std::string table;
-    std::optional<ClassMember> member;
-};
-
-// The stand-alone student is the default class's member 002, whom the names page enrolled: his
-// row there names his grade table, which is his even when a hand edit dropped it. Without that row,
-// a grade table of a member 002 (characters 5 to 7 of its name) of the default class (characters 3
-// and 4 "01"), the first in the catalogue's order. Nothing when there is none: no student has been
-// enrolled yet. A member of another class is never he, whatever his number: in a folder that a
-// classroom installation used, those are the members its teachers registered.
-std::optional<StandaloneStudent> standaloneStudent()
+// A message that says why the program cannot go on, then the end.
+[[noreturn]] void endWith(const std::string& message)
 {
-    const platform::Catalog catalog(cnn);
-    std::optional<ClassMember> member = defaultClassMember(2);
-    // A password that names a table of another kind names no grade table of his.
-    if (member && !member->password.empty()) {
-        const std::string& table = member->password;
-        if (catalog.findTable(table) ? isGradeTable(table) : !catalog.nameInUse(table))
-            return StandaloneStudent{table, std::move(member)};
-    }
-    for (const std::string& table : catalog.tableNames()) {
-        if (Mid(table, 3, 5) == "01002" && isGradeTable(table)) return StandaloneStudent{table, std::nullopt};
-    }
-    return std::nullopt;
+    platform::MsgBox(message, platform::MsgStyle::Critical);
+    platform::End();
 }
 
 // `checked`: the connection that has just checked the existing class database, when there is
@@ -127,39 +106,39 @@ void signInStandalone(std::shared_ptr<platform::Connection> checked)
         cnn = std::make_shared<platform::Connection>();
         cnn->Open(strCNN);
     }
-    std::optional<StandaloneStudent> student = standaloneStudent();
+    // The student is the member whom the names page enrolled in the default class, found by his
+    // row there; without one, the names page enrols him.
+    const std::optional<ClassMember> student = defaultClassStudent();
     if (!student) {
         showNamesPage();
         return;
     }
-    StudentPW = student->table;
+    StudentPW = student->password;
+    const bool hasGradeTable = platform::Catalog(cnn).findTable(StudentPW).has_value();
+    // The start needs no more of his row than the name of his grade table. A value there that its
+    // column cannot hold is told; when his grade table is then not found either, the start goes no
+    // further, since the names page would enrol a second student in his place.
+    if (!student->damage.empty() && !hasGradeTable)
+        endWith(damagedClassDatabaseWords(student->damage) + "\r\n" + "Vovevez ends now and leaves the file as it is.");
     // `cnn` is open on the class database already: the student's names are read through it. What
     // a hand edit took from his grade table, his row in the default class tells (his name), or
     // the table's name (his member ID); the damage is told, and he is signed in all the same.
     std::optional<std::string> fullName, memberID;
-    if (platform::Catalog(cnn).findTable(StudentPW)) {
+    if (hasGradeTable) {
         fullName = gradeTableDescription(StudentPW, "Chapter");
         memberID = gradeTableDescription(StudentPW, "Codes");
     }
-    if (!fullName && !student->member) student->member = memberWithPassword(StudentPW);
-    if (!fullName && student->member) fullName = student->member->first + " " + student->member->last;
-    const std::string damage = gradeTableDamage(StudentPW);
-    StudentFirstLast = fullName.value_or("");
+    if (!fullName) fullName = student->first + " " + student->last;
+    const std::vector<std::string> damages = {student->damage, gradeTableDamage(StudentPW)};
+    StudentFirstLast = *fullName;
     const std::string& codes = memberID && !memberID->empty() ? *memberID : StudentPW;
     classCODE = Mid(codes, 3, 2);
     studentCODE = Mid(codes, 5, 3);
     TABLENAME = StudentPW;
     MENUFORM->NameLabel.setCaption(StudentFirstLast.empty() ? "Teacher" : StudentFirstLast);
     CLOSEdbVovevez();
-    if (!damage.empty()) platform::MsgBox(damagedClassDatabaseWords(damage));
+    tellClassDatabaseDamage(damages);
     MENUFORM->Show();
-}
-
-// A message that says why the program cannot go on, then the end.
-[[noreturn]] void endWith(const std::string& message)
-{
-    platform::MsgBox(message, platform::MsgStyle::Critical);
-    platform::End();
 }
 
 // Creates the missing class database; a folder that cannot take the file is said in plain words

@@ -343,11 +343,14 @@ Node canonical(const Node& node, const AnswerRules& rules)
     case Kind::Quotient: return canonicalQuotient(node, rules);
     case Kind::Relation: return canonicalRelation(node, rules);
     case Kind::Negate: {
-        // The minus in front of a fraction with a sum on a line joins the signs of its lines,
-        // so that it may have moved into them. In front of a fraction of plain numbers it stays:
-        // -(-4)/7 is written so in order to be worked out.
+        // The minus in front of a fraction joins the signs of its lines, so that it may have
+        // moved into them: a fraction with a sum on a line, and a fraction whose numerator is
+        // written without a sign of its own, where the minus is the numerator's sign written on
+        // one line (-42/-5 is -42 over -5). A sign in front of a numerator that carries its own
+        // stays: -(-4)/7 is written so in order to be worked out.
         const Node& kid = node.kids.front();
-        if (kid.kind == Kind::Quotient && signsMayLeaveSums(rules) && holdsASumOnALine(kid))
+        if (kid.kind == Kind::Quotient &&
+            ((signsMayLeaveSums(rules) && holdsASumOnALine(kid)) || kid.kids[0].kind != Kind::Negate))
             return canonicalQuotient(kid, rules, true);
         Node inner = canonical(kid, rules);
         if (isZero(inner)) return inner;
@@ -435,11 +438,27 @@ bool isStatement(const Node& node)
     return node.kind == Kind::Relation || node.kind == Kind::Or || node.kind == Kind::And;
 }
 
-// True when `side` names one of the unknowns that `asked` lists: one of its letters, or one of
-// its powers of a letter (r^{2}).
+// The letters of a product of letters as written ("AB" for A times B); empty for anything else.
+std::string lettersWritten(const Node& product)
+{
+    std::string letters;
+    for (const Node& kid : product.kids) {
+        if (kid.kind != Kind::Letter) return {};
+        letters += kid.text;
+    }
+    return letters;
+}
+
+// True when `side` names one of the unknowns that `asked` lists: one of its letters, one of its
+// names of more letters in their order (AB), or one of its powers of a letter (r^{2}).
 bool namesAskedUnknown(const Node& side, const AnswerRules& asked)
 {
     if (side.kind == Kind::Letter) return asked.askedLetters.find(side.text) != std::string::npos;
+    if (side.kind == Kind::Product) {
+        const std::string name = lettersWritten(side);
+        return !name.empty() &&
+               std::find(asked.askedNames.begin(), asked.askedNames.end(), name) != asked.askedNames.end();
+    }
     if (side.kind != Kind::Power || side.kids[0].kind != Kind::Letter || side.kids[1].kind != Kind::Number)
         return false;
     const std::string power = side.kids[0].text + "^{" + side.kids[1].text + "}";

@@ -26,11 +26,14 @@
 //   - where the rules allow: lists in any order, a degree mark left out where the key has one
 //     (added where it has none only where the question asks for an angle in degrees: 3.1
 //     radians is no angle of 3.1 degrees), a range given as an interval ([-1,1] for -1£y£1), the
-//     asked unknown or power named before its value (x=5 for 5, r^{2}=A/pi for A/pi), the key's
-//     one unknown named by another letter where the problem names none (x+x+2=10 for n+n+2=10).
+//     asked unknown, name or power named before its value (x=5 for 5, AB=8.6 for 8.6, r^{2}=A/pi
+//     for A/pi), the key's one unknown named by another letter where the problem names none
+//     (x+x+2=10 for n+n+2=10).
 //   - a minus moved between the numerator, the denominator and the front of a fraction whose
 //     line holds a sum ((5-2x)/(7x-1), (2x-5)/(-7x+1) and -(2x-5)/(7x-1); -4(4x+5)/3 and
-//     4(-4x-5)/3).
+//     4(-4x-5)/3), and a minus in front of a fraction whose numerator has no sign of its own as
+//     the numerator's sign (-42/-5 and 42/5, as -42 over -5 is).
+//   - a full stop after a word answer that ends it (no. and no).
 //
 // Where the question asks for an order, a grouping or a number of decimal places, the rules
 // keep it instead: the terms of 5x-8y=4 in that order, (7+15)+9 grouped as written, .5000 with
@@ -53,6 +56,9 @@ struct AnswerRules {
     // The letters of the unknowns the question asks for: an answer item "x=5" or "5=x" answers 5
     // where the key names no unknown itself.
     std::string askedLetters;
+    // The names of more than one letter that the question asks for ("AB" where it asks for "the
+    // distance AB", "pH"): "AB=8.6" answers 8.6, written in that order.
+    std::vector<std::string> askedNames;
     // The powers of letters the question asks for, in comparison notation ("r^{2}" where it says
     // "Solve the formula for r" squared): "r^{2}=A/pi" answers A/pi.
     std::vector<std::string> askedPowers;

@@ -198,6 +198,9 @@ private:
             text += s_.substr(end + 1, next - end - 1);
             end = next;
         }
+        // A full stop that ends the answer after its words ends the sentence ("type 'no.'"); it
+        // is no part of the answer.
+        if (end + 1 == s_.size() && s_[end] == '.') ++end;
         p_ = end;
         return text;
     }

@@ -32,6 +32,14 @@ const std::string twoLineMark = "\\/\\";
 constexpr std::int16_t kCaret = '^';
 const char* const kCaretHint = "For an exponent press the UP arrow, type the exponent then press the DOWN arrow. ";
 
+// The keyboard's degree sign (code 176) looks exactly like the degree mark that the on-screen key
+// types (code 186) and means the same: the editor enters it as that mark, so that an angle typed
+// either way is the same answer.
+constexpr std::int16_t kKeyboardDegreeSign = 176;
+constexpr std::int16_t kDegreeMark = 186;
+
+std::int16_t enteredCode(std::int16_t k) { return k == kKeyboardDegreeSign ? kDegreeMark : k; }
+
 // The bar's height as text, the way the number conversion writes it, and that text's value: the
 // bar stands at the value. The height is the same for nearly every key, so both are kept rather
 // than converted again.
@@ -86,7 +94,7 @@ void beginNewAnswer()
 
 void LessonForm::Form_KeyPress(std::int16_t& KeyAscii)
 {
-    const std::int16_t k = KeyAscii;
+    const std::int16_t k = enteredCode(KeyAscii);
     SBOX.ForeColor = SboxForeColor;
 
     switch (k) {

@@ -264,6 +264,7 @@ AnswerRules answerRulesOfProblem()
     rules.termsInOrder = has(asked, "descending") || has(asked, "ascending");
     addAskedForm(asked, rules);
     rules.askedLetters = askedUnknowns();
+    rules.askedNames = askedNames();
     rules.askedPowers = askedPowers();
     rules.degreeMarkOptional = CPTval == "yes";
     rules.degreeMarkOnAngle = asksForAnAngleInDegrees();

@@ -1,5 +1,6 @@
 #include "lesson/asked_form.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string_view>
@@ -108,10 +109,12 @@ bool among(const std::string& word, const char* const (&words)[N])
 }
 
 // What a question's phrase says of the quantity it asks for: its words (in lower case, without
-// articles and numbers) and the letter that names the quantity there, if any.
+// articles and numbers) and the letter that names the quantity there, if any, or its name of two
+// letters ("the distance AB", "the pH").
 struct AskedPhrase {
     std::vector<std::string> words;
     char letter = 0;
+    std::string name;
 };
 
 // The letter of a hyphenated name ("z-score", "x-intercept"), or 0: one letter, a hyphen, a word.
@@ -130,6 +133,18 @@ char gluedCapital(const std::string& token)
     for (std::size_t n = 0; n + 1 < token.size(); ++n)
         if (!isSmall(token[n])) return 0;
     return token.back();
+}
+
+// The short words that a line written in capitals may hold; none of them names a quantity.
+constexpr const char* kTwoLetterWords[] = {"an", "or", "it", "no", "be", "do", "up", "we", "he", "us", "me", "my", "go"};
+
+// A name of two letters whose second letter is a capital ("AB", the segment from A to B, or
+// "pH"): no English word is written so, except in a line of capitals.
+bool isTwoLetterName(const std::string& token)
+{
+    if (token.size() != 2 || !isLetter(token[0]) || !isCapital(token[1])) return false;
+    const std::string word = lowered(token);
+    return !among(word, kPhraseEnds) && !among(word, kTwoLetterWords);
 }
 
 bool isWord(const std::string& token)
@@ -186,28 +201,29 @@ std::string tokenAt(const std::string& text, std::size_t start, std::size_t& end
     return token;
 }
 
-// The letter that ends the name of a quantity after its "of", from p (right after the "of"):
-// words that go on naming it, then a letter of its own before the end of the sentence or a word
-// that ends the phrase ("the angle of elevation A of the top of the pole" names A). An article
-// after the "of" begins what the quantity belongs to ("the height of the pole"): no letter.
-char letterOfANameAfterOf(const std::string& text, std::size_t p)
+// The letter or the name of two letters that a quantity's words go on to after its "of", from p
+// (right after the "of"): words that go on naming the quantity, then the letter or the name
+// before the end of the sentence or a word that ends the phrase ("the angle of elevation A of
+// the top of the pole" names A, "the length of segment AB" names AB). An article after the "of"
+// begins what the quantity belongs to ("the height of the pole"): no name.
+std::string nameAfterOf(const std::string& text, std::size_t p)
 {
     bool words = false;
     for (;;) {
         bool sentenceEnds = false;
         const std::string token = tokenAt(text, afterGaps(text, p), p, sentenceEnds);
-        if (token.size() == 1 && isLetter(token[0])) {
-            if (!words) return 0;
-            if (sentenceEnds || p >= text.size()) return token[0];
+        if ((token.size() == 1 && isLetter(token[0])) || isTwoLetterName(token)) {
+            if (!words) return {};
+            if (sentenceEnds || p >= text.size()) return token;
             const std::size_t next = afterGaps(text, p);
             std::size_t end = next;
             while (end < text.size() && isLetter(text[end])) ++end;
             const std::string after = lowered(text.substr(next, end - next));
-            return end == next || among(after, kPhraseEnds) ? token[0] : 0;
+            return end == next || among(after, kPhraseEnds) ? token : std::string();
         }
-        if (!isWord(token) || sentenceEnds) return 0;
+        if (!isWord(token) || sentenceEnds) return {};
         const std::string word = lowered(token);
-        if (word == "the" || word == "a" || word == "an" || among(word, kPhraseEnds)) return 0;
+        if (word == "the" || word == "a" || word == "an" || among(word, kPhraseEnds)) return {};
         words = true;
     }
 }
@@ -251,6 +267,10 @@ AskedPhrase readAskedPhrase(const std::string& text, std::size_t p)
             phrase.words.push_back(lowered(token.substr(2)));
             return phrase;
         }
+        if (isTwoLetterName(token)) {
+            phrase.name = token;
+            return phrase;
+        }
         if (const char capital = gluedCapital(token)) {
             phrase.words.push_back(token.substr(0, token.size() - 1));
             phrase.letter = capital;
@@ -263,10 +283,18 @@ AskedPhrase readAskedPhrase(const std::string& text, std::size_t p)
         if (!isWord(token)) return phrase;
         const std::string word = lowered(token);
         if (among(word, kPhraseEnds) && !(word == "of" && among(previous, kOfGoesOn))) {
-            if (word == "of" && !sentenceEnds) phrase.letter = letterOfANameAfterOf(text, p);
+            if (word == "of" && !sentenceEnds) {
+                const std::string name = nameAfterOf(text, p);
+                if (name.size() == 1) phrase.letter = name[0];
+                else phrase.name = name;
+            }
             return phrase;
         }
-        if (word != "the" && word != "a" && word != "an") phrase.words.push_back(word);
+        const bool article = word == "the" || word == "a" || word == "an";
+        // An article after the quantity's own word begins what describes it: in "the angle the
+        // plane makes" the plane is no name of the angle asked.
+        if (article && !phrase.words.empty() && previous == phrase.words.back() && previous != "of") return phrase;
+        if (!article) phrase.words.push_back(word);
         previous = word;
         if (sentenceEnds) return phrase;
     }
@@ -474,6 +502,20 @@ std::vector<std::string> askedPowers()
         powers.push_back(std::string(1, letter) + "^{" + exponent + "}");
     }
     return powers;
+}
+
+std::vector<std::string> askedNames()
+{
+    std::vector<std::string> names;
+    const bool lowerCase = !holdsCapital(CPT);
+    for (const std::string* text : {&INSTRUCTIONS, &PROBLEM}) {
+        for (const AskedPhrase& phrase : askedPhrases(*text)) {
+            if (phrase.name.empty()) continue;
+            const std::string name = lowerCase ? lowered(phrase.name) : phrase.name;
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+    }
+    return names;
 }
 
 std::string askedUnknowns()

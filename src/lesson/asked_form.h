@@ -34,6 +34,11 @@ bool askedFormKeepsGrouping();
 // too.
 std::string askedUnknowns();
 
+// The names of two letters by which a question names what it asks for ("find the distance AB of
+// the observer to the boat", "Find the pH of a solution"), lowered where the key holds no
+// capital, as for askedUnknowns.
+std::vector<std::string> askedNames();
+
 // The powers of letters that the question asks for, in comparison notation: "Solve the formula
 // for r" with a raised 2 gives "r^{2}". Letters are lowered where the key holds no capital, as
 // for askedUnknowns.

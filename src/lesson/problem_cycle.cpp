@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/shared_state.h"
+#include "lesson/forced_type.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "lesson/solution_watch.h"
@@ -54,6 +55,14 @@ int openCount(const std::string& marks, int reach)
     return count;
 }
 
+// The forced type, once the chooser has found it among the level's types.
+int checkedForcedType()
+{
+    const int types = std::max<int>(maxTIPE, 1);
+    if (forcedTipe < 1 || forcedTipe > types) throw TypeOutOfRange(forcedTipe, types);
+    return forcedTipe;
+}
+
 bool isMarked(const std::string& marks, int position)
 {
     return position >= 1 && position <= static_cast<int>(marks.size()) && marks[position - 1] == 'x';
@@ -99,6 +108,11 @@ void setLessonHook(LessonHook hook) { lessonHook = std::move(hook); }
 
 void forceTIPE(int tipe) { forcedTipe = tipe; }
 
+TypeOutOfRange::TypeOutOfRange(int type, int types)
+    : RuntimeFailure(platform::errSubscript, platform::errorText(platform::errSubscript)), type_(type), types_(types)
+{
+}
+
 void GETlesson()
 {
     platform::FailureScope scope("GETlesson", {{"CHAPter", CHAPter}, {"SECT", SECT}, {"lessonX", lessonX}, {"level", level}});
@@ -139,7 +153,7 @@ void getTIPE()
     // With no open type in range the level starts a fresh set of marks rather than wait forever.
     if (!anyOpenType(TIPES, maxTIPE)) TIPES = std::string(static_cast<std::size_t>(std::max(maxTIPE, 1)), '0');
     if (forcedTipe != 0) {
-        TIPE = forcedTipe;
+        TIPE = checkedForcedType();
         PREVtipe = TIPE;
         return;
     }
@@ -157,7 +171,11 @@ void getPROGtipe()
     chooserCalled = true;
     showTypeDisplay("In Order");
     if (TIPES.empty()) TIPES = std::string(static_cast<std::size_t>(std::max(maxTIPE, 0)), '0');
-    TIPE = forcedTipe != 0 ? forcedTipe : correct + 1;
+    if (forcedTipe != 0) {
+        TIPE = checkedForcedType();
+        return;
+    }
+    TIPE = correct + 1;
     // A count of right answers past the level's types (left from an earlier level) must not
     // choose a type the generator does not have: that problem would be empty.
     if (maxTIPE >= 1) TIPE = std::clamp(TIPE, std::int32_t{1}, maxTIPE);

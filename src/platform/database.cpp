@@ -609,6 +609,18 @@ void Catalog::Create(const std::string& connectionText)
 
 namespace {
 
+// The whole numbers that a short and a long column take.
+struct NumberRange {
+    long long low, high;
+};
+constexpr NumberRange kShortRange{-32768, 32767};
+constexpr NumberRange kLongRange{-2147483648LL, 2147483647LL};
+
+QString rangeCheck(const QString& name, NumberRange range)
+{
+    return name + QStringLiteral(" BETWEEN %1 AND %2").arg(range.low).arg(range.high);
+}
+
 QString columnSql(const Column& column, bool primaryKey)
 {
     if (column.name.empty()) raiseError(errDatabase, "A column has no name.");
@@ -628,11 +640,11 @@ QString columnSql(const Column& column, bool primaryKey)
         break;
     case ColumnType::Short:
         sql += QStringLiteral(" SMALLINT");
-        check = name + QStringLiteral(" BETWEEN -32768 AND 32767");
+        check = rangeCheck(name, kShortRange);
         break;
     case ColumnType::Long:
         sql += QStringLiteral(" INTEGER");
-        check = name + QStringLiteral(" BETWEEN -2147483648 AND 2147483647");
+        check = rangeCheck(name, kLongRange);
         break;
     case ColumnType::YesNo:
         sql += QStringLiteral(" BOOLEAN NOT NULL DEFAULT 0");
@@ -642,6 +654,28 @@ QString columnSql(const Column& column, bool primaryKey)
     if (column.nullable == false && column.type != ColumnType::YesNo) sql += QStringLiteral(" NOT NULL");
     return sql + QStringLiteral(" CHECK (") + check + u')';
 }
+
+}  // namespace
+
+bool columnTakes(const Column& column, const Variant& value)
+{
+    // The engine gives an automatic number itself.
+    if (column.autoIncrement) return value.isEmpty() || value.isNumber();
+    if (value.isEmpty()) return column.type != ColumnType::YesNo && column.nullable != false;
+    const auto within = [&value](NumberRange range) {
+        return value.isNumber() && value.num() >= static_cast<double>(range.low) && value.num() <= static_cast<double>(range.high);
+    };
+    switch (column.type) {
+    // One byte of the code page for each character that the file counts.
+    case ColumnType::Text: return value.str().size() <= static_cast<std::size_t>(column.size);
+    case ColumnType::Short: return within(kShortRange);
+    case ColumnType::Long: return within(kLongRange);
+    case ColumnType::YesNo: return value.isNumber() && (value.num() == 0 || value.num() == -1);
+    }
+    return true;
+}
+
+namespace {
 
 QString freeIndexName(const Connection& connection, const QString& base, const QString& newTable)
 {

@@ -182,6 +182,12 @@ struct Column {
     std::optional<std::string> description;
 };
 
+// Whether a column as Catalog::Append makes it takes the value: the check that the file keeps with
+// the column (a text no longer than its size, a number in the range of its type, a truth value 0
+// or -1, a value where one is required). A file edited past those checks can hold a value that
+// fails it; its readers tell such a value with this.
+bool columnTakes(const Column& column, const Variant& value);
+
 struct Index {
     std::string name;
     std::string column;

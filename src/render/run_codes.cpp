@@ -283,6 +283,8 @@ bool radicalSign(MathTextPrinter& p)
     box.FontName = "symbol";
     p.setRadicalSize();
     p.put("\xD6");
+    // The radicand starts where the sign ends, also after an index drawn over the sign.
+    const double radicandX = box.CurrentX;
     box.FontName = prevFONTname;
     p.setNormalSize();
     RADical = 1;
@@ -296,7 +298,7 @@ bool radicalSign(MathTextPrinter& p)
         p.setSmallSize();
         p.put(std::to_string(mark + 2));
         p.setNormalSize();
-        box.CurrentX = tempX0 + p.TW("\xD6");
+        box.CurrentX = radicandX;
         box.CurrentY = tempY0;
     }
     return true;

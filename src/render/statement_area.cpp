@@ -138,6 +138,7 @@ void rememberStatement(const platform::DrawingSurface& box, std::size_t first, s
     kept.area.barTop = std::min(record[bar].y, record[bar].y2);
     kept.area.barBottom = std::max(record[bar].y, record[bar].y2);
     kept.area.firstRow = firstRow;
+    kept.area.first = first;
     kept.area.end = record.size();
     kept.scanned = record.size();
     for (std::size_t n = first; n < record.size(); ++n) {

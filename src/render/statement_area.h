@@ -39,6 +39,7 @@ struct StatementArea {
     std::vector<Area> drawn;            // the statement's texts and its own fraction and radical bars
     double barTop = 0, barBottom = 0;   // the bar under the statement, across the whole box
     double firstRow = 0;                // the row under the statement where a solution's lines start
+    std::size_t first = 0;              // the drawing record's index where the statement's drawing begins
     std::size_t end = 0;                // the drawing record's index after the statement's drawing
     // The statement was drawn again by a worked solution, over a box that still showed it: the
     // solution lays out its lines around its own copy, and only the rule that keeps lines clear of

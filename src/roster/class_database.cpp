@@ -203,22 +203,50 @@ const std::vector<Column>& gradeLayout()
     return layout;
 }
 
-bool inLayout(const std::string& column)
+const std::vector<Column>& memberLayout()
 {
-    const std::string wanted = platform::UCase(column);
-    return std::any_of(gradeLayout().begin(), gradeLayout().end(),
-                       [&wanted](const Column& c) { return platform::UCase(c.name) == wanted; });
+    static const std::vector<Column> layout = memberTable("").columns;
+    return layout;
 }
 
-}  // namespace
+const std::vector<Column>& classesLayout()
+{
+    static const std::vector<Column> layout = classesTable().columns;
+    return layout;
+}
 
-namespace {
+bool sameName(const std::string& a, const std::string& b) { return platform::UCase(a) == platform::UCase(b); }
+
+// The column of that name (in any letter case) in a layout; nothing when the layout has none.
+const Column* layoutColumn(const std::vector<Column>& layout, const std::string& name)
+{
+    const auto found = std::find_if(layout.begin(), layout.end(), [&name](const Column& c) { return sameName(c.name, name); });
+    return found == layout.end() ? nullptr : &*found;
+}
+
+bool inLayout(const std::string& column) { return layoutColumn(gradeLayout(), column) != nullptr; }
 
 bool hasGradeColumns(const Catalog& catalog, const std::string& name)
 {
     // The columns alone tell; the grade rows are not read.
     const std::vector<std::string> columns = catalog.columnNames(name);
     return std::any_of(columns.begin(), columns.end(), inLayout);
+}
+
+// A class's member table: its columns are those of the layout, in their order.
+bool hasMemberColumns(const Catalog& catalog, const std::string& name)
+{
+    const std::vector<std::string> columns = catalog.columnNames(name);
+    const std::vector<Column>& layout = memberLayout();
+    return std::equal(columns.begin(), columns.end(), layout.begin(), layout.end(),
+                      [](const std::string& found, const Column& wanted) { return sameName(found, wanted.name); });
+}
+
+// The tables whose rows' readers tell a value that its column cannot hold, and keep it from what
+// needs that row only: grade tables, member tables and Classes.
+bool valuesToldByReaders(const Catalog& catalog, const std::string& table)
+{
+    return sameName(table, "Classes") || hasGradeColumns(catalog, table) || hasMemberColumns(catalog, table);
 }
 
 }  // namespace
@@ -275,16 +303,17 @@ bool isCountColumn(const std::string& field, int& level, char& count)
 
 bool holdsItsKind(const std::string& column, const platform::Variant& value)
 {
+    const Column* layout = layoutColumn(gradeLayout(), column);
+    if (!layout) return true;
+    if (!platform::columnTakes(*layout, value)) return false;
     const std::string field = platform::UCase(column);
     int level = 0;
     char count = 0;
     const bool isCount = isCountColumn(field, level, count);
     const bool isWhole16 = field == "CHAPTER" || field == "LESSON" || field == "LASTLEVEL";
-    const bool isDone = field.size() == 6 && field[0] == 'L' && field[1] >= '1' && field[1] <= '8' && field.substr(2) == "DONE";
-    if (!isCount && !isWhole16 && !isDone) return true;
+    if (!isCount && !isWhole16) return true;
     if (!value.isNumber()) return false;
     const double x = value.num();
-    if (isDone) return true;
     if (x != std::floor(x)) return false;
     if (isCount) return x >= 0 && x <= gradeCountLimit(level, count);
     return x >= std::numeric_limits<std::int16_t>::min() && x <= std::numeric_limits<std::int16_t>::max();
@@ -323,9 +352,15 @@ bool gradeRowsCanBeFound(const std::string& table)
     return key == 2;
 }
 
-GradeRowValues gradeRowValues(const platform::Recordset& row)
+void RowValues::set(const std::string& column, const platform::Variant& value)
 {
-    GradeRowValues values;
+    for (std::size_t n = 0; n < names.size() && n < values.size(); ++n)
+        if (sameName(names[n], column)) values[n] = value;
+}
+
+RowValues rowValues(const platform::Recordset& row)
+{
+    RowValues values;
     for (int n = 0; n < row.fieldCount(); ++n) {
         values.names.push_back(row.fieldName(n));
         values.values.push_back(row.Fields(n));
@@ -333,12 +368,12 @@ GradeRowValues gradeRowValues(const platform::Recordset& row)
     return values;
 }
 
-std::string gradeRowDamage(const std::string& table, long chapter, long lesson, const std::vector<GradeRowValues>& found)
+std::string gradeRowDamage(const std::string& table, long chapter, long lesson, const std::vector<RowValues>& found)
 {
     const std::string row = "chapter " + std::to_string(chapter) + ", lesson " + std::to_string(lesson);
     if (found.empty()) return gradeTableMember(table) + " has no row for " + row;
     if (found.size() > 1) return gradeTableMember(table) + " has " + std::to_string(found.size()) + " rows for " + row;
-    const GradeRowValues& values = found.front();
+    const RowValues& values = found.front();
     for (std::size_t n = 0; n < values.names.size() && n < values.values.size(); ++n) {
         if (holdsItsKind(values.names[n], values.values[n])) continue;
         if (values.values[n].isEmpty()) return gradeTableMember(table) + " has no value in column " + values.names[n] + " for " + row;
@@ -349,11 +384,92 @@ std::string gradeRowDamage(const std::string& table, long chapter, long lesson, 
 
 void requireWholeGradeRow(const std::string& table, long chapter, long lesson, platform::Recordset& rows)
 {
-    std::vector<GradeRowValues> found;
-    for (; !rows.isEOF(); rows.MoveNext()) found.push_back(gradeRowValues(rows));
+    std::vector<RowValues> found;
+    for (; !rows.isEOF(); rows.MoveNext()) found.push_back(rowValues(rows));
     if (!found.empty()) rows.MoveFirst();
     const std::string damage = gradeRowDamage(table, chapter, lesson, found);
     if (!damage.empty()) raiseDamagedClassDatabase(damage);
+}
+
+namespace {
+
+// The value of a row's column (in any letter case); nothing when the row has no such column.
+std::optional<platform::Variant> valueIn(const RowValues& row, const std::string& column)
+{
+    for (std::size_t n = 0; n < row.names.size() && n < row.values.size(); ++n)
+        if (sameName(row.names[n], column)) return row.values[n];
+    return std::nullopt;
+}
+
+// What is wrong with the first value of a row that its column in `layout` cannot hold, in words
+// that go after the table's name ("" for none): " has no value in column First".
+std::string refusedValueWords(const std::vector<Column>& layout, const RowValues& row)
+{
+    for (std::size_t n = 0; n < row.names.size() && n < row.values.size(); ++n) {
+        const Column* column = layoutColumn(layout, row.names[n]);
+        if (!column || platform::columnTakes(*column, row.values[n])) continue;
+        if (row.values[n].isEmpty()) return " has no value in column " + column->name;
+        return " has a value that column " + column->name + " cannot hold";
+    }
+    return {};
+}
+
+// A text value of a row's column that its column takes and that is not blank.
+std::optional<std::string> wholeText(const std::vector<Column>& layout, const RowValues& row, const std::string& column)
+{
+    const std::optional<platform::Variant> value = valueIn(row, column);
+    const Column* kept = layoutColumn(layout, column);
+    if (!value || !value->isText() || !kept || !platform::columnTakes(*kept, *value)) return std::nullopt;
+    const std::string text = platform::Trim(value->str());
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+// The row's number (NUMber) with zeros in front up to `digits` characters; "" when it has none.
+std::string rowNumberText(const RowValues& row, int digits)
+{
+    const std::optional<platform::Variant> number = valueIn(row, "NUMber");
+    if (!number || !number->isNumber()) return {};
+    std::string text = platform::CStr(number->num());
+    while (static_cast<int>(text.size()) < digits) text = "0" + text;
+    return text;
+}
+
+// What is wrong with the member row `judged`, naming the member as the row `named` names him.
+std::string memberRowWords(const std::string& className, const RowValues& judged, const RowValues& named)
+{
+    const std::string words = refusedValueWords(memberLayout(), judged);
+    if (words.empty()) return {};
+    const std::optional<std::string> first = wholeText(memberLayout(), named, "First");
+    const std::optional<std::string> last = wholeText(memberLayout(), named, "Last");
+    const std::string who = first && last ? *first + " " + *last : "member " + rowNumberText(named, 3);
+    return "the class " + platform::RTrim(className) + words + " for " + who;
+}
+
+}  // namespace
+
+std::string memberRowDamage(const std::string& className, const RowValues& row)
+{
+    return memberRowWords(className, row, row);
+}
+
+void requireWholeMemberRow(const std::string& className, const platform::Recordset& row,
+                           const std::vector<std::pair<std::string, platform::Variant>>& written)
+{
+    // The member is named as he is before the change.
+    const RowValues read = rowValues(row);
+    RowValues values = read;
+    for (const auto& [column, value] : written) values.set(column, value);
+    const std::string damage = memberRowWords(className, values, read);
+    if (!damage.empty()) raiseDamagedClassDatabase(damage);
+}
+
+std::string classRowDamage(const RowValues& row)
+{
+    const std::string words = refusedValueWords(classesLayout(), row);
+    if (words.empty()) return {};
+    const std::optional<std::string> name = wholeText(classesLayout(), row, "ClassName");
+    return "the table Classes" + words + " for " + (name ? "the class " + *name : "class " + rowNumberText(row, 2));
 }
 
 void raiseDamagedClassDatabase(const std::string& damage) { throw DamagedClassDatabase(damage); }
@@ -384,7 +500,7 @@ std::vector<std::string> createFirstDatabase()
         // One unit of work goes to the disk once, rather than once for every table and row set.
         cnn->inTransaction([] {
             appendRosterTables();
-            nameBoxes().setText(NameBox::txtteacherTHECLASS, "vovevez");
+            nameBoxes().setText(NameBox::txtteacherTHECLASS, kDefaultClassName);
             nameBoxes().setText(NameBox::txtTEACHERfirst, "Professor ");
             nameBoxes().setText(NameBox::txtTeacherLast, "Devuzudo");
             ADDCLASStoCLASSES();
@@ -419,10 +535,10 @@ std::string classDatabaseProblem(std::shared_ptr<platform::Connection>* checked)
         auto connection = std::make_shared<platform::Connection>();
         connection->Open(strCNN);
         const Catalog catalog(connection);
-        // A grade row's value that its column cannot hold is told by the readers of that row, for
-        // its chapter and lesson, when they come to it; it does not keep anyone from the others.
+        // A value that its column cannot hold in a grade row, a member row or a class row is told
+        // by the readers of that row when they come to it; it does not keep anyone from the others.
         const std::string damage =
-            catalog.damage([&catalog](const std::string& table) { return hasGradeColumns(catalog, table); });
+            catalog.damage([&catalog](const std::string& table) { return valuesToldByReaders(catalog, table); });
         if (!damage.empty()) return "The class database " + file + " is damaged: " + damage + ".";
         for (const char* table : {"Classes", "NewPasswords"}) {
             if (!catalog.findTable(table))
@@ -440,6 +556,17 @@ std::string classDatabaseProblem(std::shared_ptr<platform::Connection>* checked)
 std::string damagedClassDatabaseWords(const std::string& damage)
 {
     return "The class database " + classDatabasePath() + " is damaged: " + damage + ".";
+}
+
+void tellClassDatabaseDamage(const std::vector<std::string>& damages)
+{
+    std::string words;
+    for (const std::string& damage : damages) {
+        if (damage.empty()) continue;
+        if (!words.empty()) words += "\r\n";
+        words += damagedClassDatabaseWords(damage);
+    }
+    if (!words.empty()) platform::MsgBox(words);
 }
 
 std::string storageProblemInWords(const platform::RuntimeFailure& failure, ClassDatabaseUse use)

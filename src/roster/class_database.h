@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime.h"
@@ -64,31 +65,55 @@ void requireWholeGradeTable(const std::string& table);
 // Chapter and Lesson. `cnn` must be open.
 bool gradeRowsCanBeFound(const std::string& table);
 
-// One row of a grade table as read: its columns' names and values, in the table's order.
-struct GradeRowValues {
+// One row of a table as read: its columns' names and values, in the table's order.
+struct RowValues {
     std::vector<std::string> names;
     std::vector<platform::Variant> values;
+    // The row as it is after `value` is written into `column` (found in any letter case).
+    void set(const std::string& column, const platform::Variant& value);
 };
 // The current row of a recordset.
-GradeRowValues gradeRowValues(const platform::Recordset& row);
-// Whether a value is one that its column of a grade row holds: a count a whole number from 0 to
-// the most its column holds (gradeCountLimit); the chapter, the lesson and the last level a whole
-// 16-bit number; a done flag a number; the other columns anything.
+RowValues rowValues(const platform::Recordset& row);
+// Whether a value is one that its column of a grade row holds: what the column takes as the file
+// keeps it (a done flag 0 or -1, Codes a text of 50 characters at most), and further a count a
+// whole number from 0 to the most its column holds (gradeCountLimit), the chapter, the lesson
+// and the last level a whole 16-bit number; a column outside the layout anything.
 bool holdsItsKind(const std::string& column, const platform::Variant& value);
 // What is wrong with the rows that a read of the grade row (chapter, lesson) of `table` found, in
 // the plain words of gradeTableDamage: no row, more than one, or a value that its column cannot
 // hold (see holdsItsKind). "" for one whole row. Every grade table has one row for each chapter
 // 1 to 20 and lesson 1 to 15.
-std::string gradeRowDamage(const std::string& table, long chapter, long lesson, const std::vector<GradeRowValues>& found);
+std::string gradeRowDamage(const std::string& table, long chapter, long lesson, const std::vector<RowValues>& found);
 // Fails as a damaged class database does, with the words of gradeRowDamage, unless the rows of
 // `rows` (a recordset open on the row (chapter, lesson) of `table`) are one whole grade row;
 // leaves `rows` at its first row.
 void requireWholeGradeRow(const std::string& table, long chapter, long lesson, platform::Recordset& rows);
+// What is wrong with a row of the member table of the class `className` as read (or as it is
+// about to be written), in the plain words of gradeTableDamage: a value that its column cannot
+// hold (a Password of more than 7 characters, a First or Last of more than 25 or none, a TextBook
+// of more than 3), naming the class and the member by his names, or by his member number when
+// they are what is wrong; never by his password. "" for a whole row.
+std::string memberRowDamage(const std::string& className, const RowValues& row);
+// Fails as a damaged class database does, with the words of memberRowDamage, unless the member
+// row that `row` (a recordset on the member table of `className`) is on holds only values that
+// their columns can hold once `written` is written into it: a change mends a value of the columns
+// it writes, and is not let through beside one in another column, which the file would refuse or
+// keep.
+void requireWholeMemberRow(const std::string& className, const platform::Recordset& row,
+                           const std::vector<std::pair<std::string, platform::Variant>>& written);
+// The same for a row of `Classes` (a ClassName of more than 50 characters or none, a teacher's
+// First or Last of more than 25), naming the class by its name, or by its class code when its
+// name is what is wrong.
+std::string classRowDamage(const RowValues& row);
 // The failure of a class database that a hand edit damaged, for the plain words that say what is
-// wrong (those of gradeTableDamage, gradeRowDamage, or a member's missing row).
+// wrong (those of gradeTableDamage, gradeRowDamage, memberRowDamage, classRowDamage, or a
+// member's missing row).
 [[noreturn]] void raiseDamagedClassDatabase(const std::string& damage);
 // The sentence that tells a damaged class database, naming its file, for those words.
 std::string damagedClassDatabaseWords(const std::string& damage);
+// Tells those sentences for each of `damages` that is not "", one to a line, in one message;
+// nothing when there is none.
+void tellClassDatabaseDamage(const std::vector<std::string>& damages);
 // The member ID of the default class's teacher, member 001 of class 01; nothing when that class
 // or that member is missing. Opens `cnn` on the class database.
 std::optional<std::string> defaultTeacherID();
@@ -104,8 +129,9 @@ std::vector<std::string> createFirstDatabase();
 
 // What makes the existing class database unusable, in plain words naming the file: not a
 // database, damaged, without the base tables Classes and NewPasswords, or not readable; "" when
-// it is sound. A value in a grade table that its column cannot hold is no such thing: the readers
-// of its row tell it for that chapter and lesson. Only reads the file. When `checked` is given and
+// it is sound. A value that its column cannot hold in a grade table, a member table or Classes is
+// no such thing: the readers of its row tell it (for that chapter and lesson, that member, that
+// class) and keep it from what needs that row only. Only reads the file. When `checked` is given and
 // the file is sound, the open connection that checked it (on strCNN) is handed over there, so that
 // the caller need not open the file again.
 std::string classDatabaseProblem(std::shared_ptr<platform::Connection>* checked = nullptr);

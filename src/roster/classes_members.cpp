@@ -1,5 +1,7 @@
 #include "roster/classes_members.h"
 
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "core/shared_state.h"
@@ -178,6 +180,20 @@ Enrolment registerStudentWithGrades(const std::string& first, const std::string&
 
 namespace {
 
+// The member of the current row of `row`, a recordset on the member table `table`.
+ClassMember memberOfRow(const std::string& table, const Recordset& row)
+{
+    // A member number that a hand edit put past the numbers the engine gives counts as none.
+    const platform::Variant number = row.Fields("NUMber");
+    const bool given = number.isNumber() && number.num() >= 0 && number.num() <= std::numeric_limits<std::int32_t>::max();
+    return {table,
+            row.Fields("Password").str(),
+            row.Fields("First").str(),
+            row.Fields("Last").str(),
+            given ? static_cast<std::int32_t>(number.num()) : 0,
+            memberRowDamage(table, rowValues(row))};
+}
+
 // The member of the row that `where` finds first in the member table of the class named
 // `className` (trailing blanks dropped); nothing when the table or the row is missing.
 std::optional<ClassMember> memberIn(const std::string& className, const Where& where)
@@ -187,7 +203,7 @@ std::optional<ClassMember> memberIn(const std::string& className, const Where& w
     Recordset row;
     row.Open(cnn, table, where);
     if (row.isEOF()) return std::nullopt;
-    ClassMember member{table, row.Fields("Password").str(), row.Fields("First").str(), row.Fields("Last").str()};
+    ClassMember member = memberOfRow(table, row);
     row.Close();
     return member;
 }
@@ -207,14 +223,71 @@ std::optional<ClassMember> memberWithPassword(const std::string& password)
     return std::nullopt;
 }
 
-std::optional<ClassMember> defaultClassMember(std::int32_t number)
+std::optional<ClassMember> defaultClassMember(std::int32_t number, std::string* classDamage)
 {
     Recordset row;
     row.Open(cnn, "Classes", Where::equals("NUMber", 1));
     if (row.isEOF()) return std::nullopt;
+    const std::string damage = classRowDamage(rowValues(row));
     const std::string className = row.Fields("ClassName").str();
     row.Close();
+    if (!damage.empty()) {
+        if (classDamage) *classDamage = damage;
+        return std::nullopt;
+    }
     return memberIn(className, Where::equals("NUMber", number));
+}
+
+std::optional<ClassMember> defaultClassStudent()
+{
+    const platform::Catalog catalog(cnn);
+    const std::optional<std::string> table = catalog.findTable(kDefaultClassName);
+    if (!table) return std::nullopt;
+    Recordset rows;
+    rows.Open(cnn, *table);
+    // The rows come in the order of their member numbers.
+    for (; !rows.isEOF(); rows.MoveNext()) {
+        ClassMember member = memberOfRow(*table, rows);
+        const std::string& password = member.password;
+        if (member.number <= 1 || platform::Trim(password).empty() ||
+            platform::UCase(password) == platform::UCase(kTemporaryPassword))
+            continue;
+        if (catalog.findTable(password) ? !isGradeTable(password) : catalog.nameInUse(password)) continue;
+        return member;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// What `damageOf` finds wrong with each row of `rows`, in their order; `rows` ends at its first row.
+std::vector<std::string> eachRowDamage(Recordset& rows, const std::function<std::string(const RowValues&)>& damageOf)
+{
+    std::vector<std::string> damages;
+    for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext()) {
+        std::string damage = damageOf(rowValues(rows));
+        if (!damage.empty()) damages.push_back(std::move(damage));
+    }
+    rows.MoveFirst();
+    return damages;
+}
+
+}  // namespace
+
+std::vector<std::string> classRowDamages(Recordset& classes) { return eachRowDamage(classes, classRowDamage); }
+
+std::string classRowDamageOf(double number)
+{
+    Recordset row;
+    row.Open(cnn, "Classes", Where::equals("NUMber", number));
+    const std::string damage = row.isEOF() ? std::string() : classRowDamage(rowValues(row));
+    row.Close();
+    return damage;
+}
+
+std::vector<std::string> memberRowDamages(const std::string& className, Recordset& members)
+{
+    return eachRowDamage(members, [&className](const RowValues& row) { return memberRowDamage(className, row); });
 }
 
 bool SHOWtheCLASSES()
@@ -230,6 +303,7 @@ bool SHOWtheCLASSES()
         }
     });
     if (!read) return false;
+    const std::vector<std::string> damages = classRowDamages(*classes);
     rsCLASSES = classes;
     ClassesGrid* grid = rosterViews().classesGrid ? rosterViews().classesGrid() : nullptr;
     if (grid) grid->bind(rsCLASSES);
@@ -240,6 +314,7 @@ bool SHOWtheCLASSES()
         }
         rsCLASSES->MoveFirst();
     }
+    tellClassDatabaseDamage(damages);
     return true;
 }
 

@@ -10,8 +10,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace vovevez::platform {
+class Recordset;
+}
 
 namespace vovevez {
+
+// The member table of the default class, made with the class database, into which the
+// registering pages enrol.
+inline constexpr const char* kDefaultClassName = "vovevez";
 
 // Adds a row to `Classes` from the class-name and teacher-name boxes; sets `classCODE` (and `v`)
 // and leaves `rsCLASSES` open on `Classes` at the new row.
@@ -45,16 +54,39 @@ struct ClassMember {
     std::string password;
     std::string first;
     std::string last;
+    std::int32_t number = 0;
+    // What is wrong with the row (memberRowDamage); "" when it is whole.
+    std::string damage;
 };
 // The member whose password is `password` (letter case and trailing blanks ignored), looked for
 // in the member tables of the classes in the order of `Classes`; nothing when none has him. A
 // class whose member table is missing is passed over. `cnn` must be open.
 std::optional<ClassMember> memberWithPassword(const std::string& password);
-// Member `number` of the default class (class number 1, into which the registering pages enrol);
-// nothing when that class, its member table or that member is missing. `cnn` must be open.
-std::optional<ClassMember> defaultClassMember(std::int32_t number);
-// Reads every class into `rsCLASSES` and shows it in the classes grid. A class database that
-// cannot be read is told, `rsCLASSES` and the grid stay as they were, and the result is false.
+// Member `number` of the default class (class number 1); nothing when that class, its member
+// table or that member is missing. A row of class 1 in `Classes` that holds a value its column
+// cannot hold leads to no member: what is wrong with it goes to `classDamage` when given. `cnn`
+// must be open.
+std::optional<ClassMember> defaultClassMember(std::int32_t number, std::string* classDamage = nullptr);
+// The student of a stand-alone installation: the first member of the default class's member table
+// (kDefaultClassName, where the names page enrols him) after its teacher, in the order of the
+// member numbers, whose password names his grade table, or no table at all (a grade table that a
+// hand edit dropped is still his). A row that names no member (no password, or the mark of an
+// unfinished addition) and one whose password names a table of another kind are passed over.
+// Nothing when the class has no such member: no student has been enrolled yet. A grade table's
+// name never makes anybody the student. `cnn` must be open.
+std::optional<ClassMember> defaultClassStudent();
+// What is wrong with each row of `Classes` that `classes` holds (classRowDamage), in their
+// order; leaves `classes` at its first row.
+std::vector<std::string> classRowDamages(platform::Recordset& classes);
+// What is wrong with the row of `Classes` for class number `number`; "" when it is whole or
+// missing. `cnn` must be open.
+std::string classRowDamageOf(double number);
+// What is wrong with each row of the member table of `className` that `members` holds
+// (memberRowDamage), in their order; leaves `members` at its first row.
+std::vector<std::string> memberRowDamages(const std::string& className, platform::Recordset& members);
+// Reads every class into `rsCLASSES` and shows it in the classes grid; a class row that holds a
+// value its column cannot hold is told, and listed all the same. A class database that cannot be read
+// is told, `rsCLASSES` and the grid stay as they were, and the result is false.
 bool SHOWtheCLASSES();
 
 }  // namespace vovevez

@@ -110,8 +110,8 @@ const GradeRow& currentGradeRow()
     if (gradeRowsCanBeFound(TABLENAME)) {
         platform::Recordset read;
         read.Open(cnn, TABLENAME, gradeRowKey(CHAPter, lessonX));
-        std::vector<GradeRowValues> found;
-        for (; !read.isEOF(); read.MoveNext()) found.push_back(gradeRowValues(read));
+        std::vector<RowValues> found;
+        for (; !read.isEOF(); read.MoveNext()) found.push_back(rowValues(read));
         read.Close();
         if (damage.empty()) damage = gradeRowDamage(TABLENAME, CHAPter, lessonX, found);
         if (!found.empty()) row = GradeRow(std::move(found.front()), found.size() == 1, std::move(damage));
@@ -133,7 +133,7 @@ std::optional<double> keptGradeRowRecord()
 void keepGradeRow(const platform::Recordset& row, const platform::Connection::DataStamp& written)
 {
     // Only one whole row of a whole grade table is written.
-    keep(written, GradeRow(gradeRowValues(row), true, {}));
+    keep(written, GradeRow(rowValues(row), true, {}));
 }
 
 }  // namespace vovevez

@@ -23,7 +23,7 @@ public:
     // The first of the rows that a read found (`single` when it found no other), and what is wrong
     // with the table or the rows ("" for one whole row of a whole grade table, see
     // gradeTableDamage and gradeRowDamage).
-    GradeRow(GradeRowValues first, bool single, std::string damage)
+    GradeRow(RowValues first, bool single, std::string damage)
         : found_(true), single_(single), fields_(std::move(first.values)), names_(std::move(first.names)),
           damage_(std::move(damage))
     {

@@ -54,7 +54,7 @@ bool everyTableHasRow(long chapter, long lesson) { return chapter >= 1 && chapte
 // by lesson (1 to 15) in the order the table holds them, and what is wrong with each lesson's
 // rows ("" when they are one whole row, or none where no table has one).
 struct ChapterRows {
-    std::vector<GradeRowValues> lesson[16];
+    std::vector<RowValues> lesson[16];
     std::string damage[16];
     // The words for the first lesson whose rows are damaged; "" when none is.
     std::string firstDamage() const
@@ -101,7 +101,7 @@ void MINIgrade()
         while (!rs->isEOF()) {
             const Variant lesson = rs->Fields(kLessonOrdinal);
             if (lesson.isNumber() && lesson.num() >= 1 && lesson.num() <= 15 && lesson.num() == std::floor(lesson.num()))
-                chapterRows.lesson[static_cast<int>(lesson.num())].push_back(gradeRowValues(*rs));
+                chapterRows.lesson[static_cast<int>(lesson.num())].push_back(rowValues(*rs));
             rs->MoveNext();
         }
         rs->Close();
@@ -112,7 +112,7 @@ void MINIgrade()
         std::string& marks = gradeBAR[lessonNUMBER];
         marks = platform::Space(8);
         if (!chapterRows.damage[lessonNUMBER].empty()) continue;
-        for (const GradeRowValues& row : chapterRows.lesson[lessonNUMBER]) {
+        for (const RowValues& row : chapterRows.lesson[lessonNUMBER]) {
             for (levelNUMBER = 1; levelNUMBER <= 8; ++levelNUMBER) {
                 cumT = CLng(row.values[static_cast<std::size_t>(triesOrdinal(levelNUMBER))].num());
                 std::string mark = Chr(168);
@@ -220,7 +220,7 @@ bool showGradesOf(const GradeSheetSubject& subject)
         for (lessonNUMBER = 1; lessonNUMBER <= 15; ++lessonNUMBER) {
             if (rs->isOpen()) rs->Close();
             rs->Open(cnn, TABLENAME, gradeRowKey(CHapLIST, lessonNUMBER));
-            for (; !rs->isEOF(); rs->MoveNext()) chapterRows.lesson[lessonNUMBER].push_back(gradeRowValues(*rs));
+            for (; !rs->isEOF(); rs->MoveNext()) chapterRows.lesson[lessonNUMBER].push_back(rowValues(*rs));
         }
         if (rs->isOpen()) rs->Close();
         judgeLessons(chapterRows);
@@ -229,7 +229,7 @@ bool showGradesOf(const GradeSheetSubject& subject)
     // A damaged lesson's cells stay empty.
     for (int n = 1; n <= 15; ++n) {
         if (!chapterRows.damage[n].empty()) continue;
-        for (const GradeRowValues& row : chapterRows.lesson[n]) {
+        for (const RowValues& row : chapterRows.lesson[n]) {
             for (int k = 1; k <= 8; ++k) {
                 const Variant& right = row.values[static_cast<std::size_t>(rightOrdinal(k))];
                 const Variant& tries = row.values[static_cast<std::size_t>(triesOrdinal(k))];

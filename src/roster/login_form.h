@@ -170,9 +170,10 @@ private:
         bool ascending = false;
     };
     void sortGrid(platform::DataGrid& grid, RememberedSort& sort, int col);
-    // Takes the class shown in a row of the classes grid as the chosen class. Its members are read
-    // first: a class database that cannot be read is told, the page stays as it was, and the
-    // result is false.
+    // Takes the class shown in a row of the classes grid as the chosen class. Its row in Classes
+    // and its members are read first: a class database that cannot be read, or a class row that
+    // holds a value its column cannot hold, is told, the page stays as it was, and the result is
+    // false. A member row that holds such a value is told, and listed all the same.
     bool chooseClass(int row);
     // Shows member rows in the member grid.
     void listMembers(std::shared_ptr<platform::Recordset> members);
@@ -191,6 +192,10 @@ private:
     std::unique_ptr<ClassesGrid> classesView_;
     // Rejects the typed password: the message, then an empty password box with the focus.
     void passwordIncorrect();
+    // Turns away the member whom the typed password names, for what is wrong with the class
+    // database in his row (the words of memberRowDamage or classRowDamage): the message, then an
+    // empty password box with the focus.
+    void refuseSignIn(const std::string& damage);
     // Enrols a student into the default class under his typed names, with his grade table;
     // false (and a message) when a name is refused or he is already registered there.
     bool registerInDefaultClass(const std::string& first, const std::string& last, bool checkDuplicate);

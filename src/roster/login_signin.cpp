@@ -25,8 +25,6 @@ using platform::MsgBox;
 
 namespace {
 
-const char* const kDefaultClass = "vovevez";
-
 struct GradeTableOwner {
     std::string fullName;
     std::string memberID;
@@ -63,19 +61,6 @@ std::optional<GradeTableOwner> memberWithoutGradeTable(const std::string& typed)
     const std::optional<ClassMember> member = memberWithPassword(typed);
     if (!member || platform::UCase(member->password) != platform::UCase(typed)) return std::nullopt;
     return GradeTableOwner{member->first + " " + member->last, member->password, gradeTableDamage(typed)};
-}
-
-// Tells, once the sign-in is done, what is wrong with the class database where it read the member:
-// his grade table or his row in his class. The program goes on with him signed in.
-void tellDamage(const std::vector<std::string>& damages)
-{
-    std::string words;
-    for (const std::string& damage : damages) {
-        if (damage.empty()) continue;
-        if (!words.empty()) words += "\r\n";
-        words += damagedClassDatabaseWords(damage);
-    }
-    if (!words.empty()) MsgBox(words);
 }
 
 // The grade table that a password-change record leads to, for a typed text that names no table:
@@ -174,16 +159,34 @@ void LoginForm::cmdHasPW_Click()
     // An empty or blank master entry is none: the master sign-in is off.
     const std::string master = platform::setting(platform::kMasterEntry);
     if (!platform::Trim(master).empty() && typed == master) {
-        std::optional<std::string> teacher;
-        if (!readClassDatabase([&teacher] { teacher = defaultTeacherID(); })) return;
-        if (!teacher) {
+        std::optional<ClassMember> teacher;
+        std::string classDamage;
+        bool namesGradeTable = false;
+        if (!readClassDatabase([&] {
+                openDBVovevez();
+                teacher = defaultClassMember(1, &classDamage);
+                namesGradeTable = teacher && !teacher->password.empty() &&
+                                  platform::Catalog(cnn).findTable(teacher->password) &&
+                                  isGradeTable(teacher->password);
+            }))
+            return;
+        // The master entry opens the teacher page, where a bad value in the default teacher's row
+        // can be mended: it needs of his row only the name of his grade table. A value that its
+        // column cannot hold elsewhere in his row is told and the page opens; a row that no longer
+        // names his grade table, or a bad row of his class in Classes, keeps it out.
+        if (!classDamage.empty()) return refuseSignIn(classDamage);
+        if (teacher && !teacher->damage.empty()) {
+            if (!namesGradeTable) return refuseSignIn(teacher->damage);
+            tellClassDatabaseDamage({teacher->damage});
+        }
+        if (!teacher || teacher->password.empty()) {
             MsgBox("The default teacher (member 001 of the first class) is missing from the class database, so the "
                    "teacher page cannot be opened this way.");
             txtPassWord.setText("");
             txtPassWord.setFocus();
             return;
         }
-        TeacherPW = *teacher;
+        TeacherPW = teacher->password;
         showTEACHERpage();
         return;
     }
@@ -220,6 +223,13 @@ void LoginForm::cmdHasPW_Click()
     PasswordIsOk();
 }
 
+void LoginForm::refuseSignIn(const std::string& damage)
+{
+    MsgBox(damagedClassDatabaseWords(damage));
+    txtPassWord.setText("");
+    txtPassWord.setFocus();
+}
+
 void LoginForm::PasswordIsOk()
 {
     // Everything the sign-in reads is read before it is done: a class database that cannot be read
@@ -227,6 +237,7 @@ void LoginForm::PasswordIsOk()
     SignedInIdentity before;
     bool found = false;
     std::vector<std::string> damages;
+    std::string refusal;
     const std::string table = TABLENAME;
     const bool read = readClassDatabase([&] {
         openDBVovevez();
@@ -238,7 +249,14 @@ void LoginForm::PasswordIsOk()
         StudentFirstLast = owner->fullName;
         classCODE = Mid(owner->memberID, 3, 2);
         studentCODE = Mid(owner->memberID, 5, 3);
-        damages = {owner->damage, getTextBookCode()};
+        TextBookReading textbook = getTextBookCode();
+        // His own row, which the sign-in reads whole, holds a value that its column cannot hold:
+        // he is not let in with it. The other members are.
+        if (textbook.memberRowDamaged) {
+            refusal = std::move(textbook.damage);
+            return;
+        }
+        damages = {owner->damage, textbook.damage};
         GetClassInfo();
     });
     if (!read) return;
@@ -246,9 +264,10 @@ void LoginForm::PasswordIsOk()
         passwordIncorrect();
         return;
     }
+    if (!refusal.empty()) return refuseSignIn(refusal);
     before.release();
     LOGIN.unload();
-    tellDamage(damages);
+    tellClassDatabaseDamage(damages);
     // The teacher role is the stored member number 001, not how the typed text ends.
     if (studentCODE == "001") {
         TeacherPW = StudentPW;
@@ -318,7 +337,7 @@ void LoginForm::cmdBeginVovevez_Click()
         StudentFirstLast = owner->fullName;
         classCODE = Mid(owner->memberID, 3, 2);
         studentCODE = Mid(owner->memberID, 5, 3);
-        tellDamage({owner->damage});
+        tellClassDatabaseDamage({owner->damage});
     }
     MENUFORM->NameLabel.setCaption(StudentFirstLast.empty() ? "Teacher" : StudentFirstLast);
     MENUFORM->Show();
@@ -341,7 +360,7 @@ bool LoginForm::registerInDefaultClass(const std::string& first, const std::stri
             return false;
         }
     }
-    TABLENAME = kDefaultClass;
+    TABLENAME = kDefaultClassName;
     classCODE = "01";
     txtSTUDENTfirst.setText(first);
     txtSTUDENTlast.setText(last);
@@ -349,7 +368,7 @@ bool LoginForm::registerInDefaultClass(const std::string& first, const std::stri
     case Enrolment::Registered: return true;
     case Enrolment::AlreadyRegistered: MsgBox(first + " " + last + " already is registered !!!"); return false;
     case Enrolment::NoNumberLeft:
-        MsgBox("No more members can be registered in " + std::string(kDefaultClass) +
+        MsgBox("No more members can be registered in " + std::string(kDefaultClassName) +
                ": the member numbers have reached 999.");
         return false;
     case Enrolment::Failed: return false;

@@ -2,7 +2,9 @@
 // create-a-class and register-a-student pages, and the member actions (grades, names, password,
 // delete). What the teacher chooses here never becomes the signed-in member: every handler
 // leaves the sign-in identity as it found it, and the chosen member lives in `SelectedPW`.
+#include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "core/shared_state.h"
 #include "platform/database.h"
@@ -75,16 +77,26 @@ std::int32_t memberNumber(const std::string& table, const std::string& password)
     return number;
 }
 
-// The rows of a member table, read afresh; nullptr when the class database cannot be read (the
-// user has been told).
-std::shared_ptr<platform::Recordset> readMemberList(const std::string& table)
+// The rows of a member table, read afresh; a row that holds a value its column cannot hold is told.
+// nullptr when the class database cannot be read, or when `classNumber` is given and that
+// class's row in Classes holds such a value (the user has been told): a class is listed only by
+// a row that names it for certain.
+std::shared_ptr<platform::Recordset> readMemberList(const std::string& table,
+                                                    std::optional<double> classNumber = std::nullopt)
 {
     auto members = std::make_shared<platform::Recordset>();
+    std::string classDamage;
     if (!readClassDatabase([&] {
             openDBVovevez();
-            members->Open(cnn, table);
+            if (classNumber) classDamage = classRowDamageOf(*classNumber);
+            if (classDamage.empty()) members->Open(cnn, table);
         }))
         return nullptr;
+    if (!classDamage.empty()) {
+        tellClassDatabaseDamage({classDamage});
+        return nullptr;
+    }
+    tellClassDatabaseDamage(memberRowDamages(table, *members));
     return members;
 }
 
@@ -228,14 +240,22 @@ void LoginForm::showFIRSTclassLIST()
             classes->Open(cnn, "Classes");
         }))
         return;
+    // A class whose row holds a value that its column cannot hold was told when the classes were
+    // read; it is not chosen here.
+    std::vector<std::string> damagedNumbers;
+    for (classes->MoveFirst(); !classes->isEOF(); classes->MoveNext())
+        if (!classRowDamage(rowValues(*classes)).empty()) damagedNumbers.push_back(classes->Fields("NUMber").str());
     rsCLASSES = classes;
     DGclasses.bind(rsCLASSES);
     // The class the teacher chose stays chosen; the first class is chosen only when he has not
     // chosen one yet, or his class is gone.
-    int row = 0;
-    for (int r = 0; r < DGclasses.dataRowCount(); ++r)
-        if (!chosenClass_.empty() && DGclasses.cellText(r, 0) == chosenClass_) row = r;
-    chooseClass(row);
+    int row = -1;
+    for (int r = 0; r < DGclasses.dataRowCount(); ++r) {
+        if (std::find(damagedNumbers.begin(), damagedNumbers.end(), DGclasses.cellText(r, 3)) != damagedNumbers.end())
+            continue;
+        if (row < 0 || (!chosenClass_.empty() && DGclasses.cellText(r, 0) == chosenClass_)) row = r;
+    }
+    if (row >= 0) chooseClass(row);
 }
 
 std::string LoginForm::chosenClassName() const { return RTrim(txtteacherTHECLASS.text()); }
@@ -244,7 +264,8 @@ std::string LoginForm::chosenClassTeacher() const { return txtTEACHERfirst.text(
 
 bool LoginForm::chooseClass(int row)
 {
-    std::shared_ptr<platform::Recordset> members = readMemberList(DGclasses.cellText(row, 0));
+    std::shared_ptr<platform::Recordset> members =
+        readMemberList(DGclasses.cellText(row, 0), platform::Val(DGclasses.cellText(row, 3)));
     if (!members) return false;
     DGclasses.setCurrentRow(row);
     chosenClass_ = DGclasses.cellText(row, 0);
@@ -612,6 +633,7 @@ void LoginForm::changeName(bool firstName)
         member.Open(cnn, TABLENAME, platform::Where::equals("password", SelectedPW), platform::LockType::Pessimistic);
         if (member.isEOF()) return;
         found = true;
+        requireWholeMemberRow(TABLENAME, member, {{"First", newFirst}, {"Last", newLast}});
         member.setField("first", newFirst);
         member.setField("Last", newLast);
         member.Update();
@@ -664,6 +686,7 @@ void LoginForm::ChangePW_Click()
         platform::Recordset member;
         member.Open(cnn, TABLENAME, platform::Where::equals("password", SelectedPW), platform::LockType::Pessimistic);
         if (member.isEOF()) return;
+        requireWholeMemberRow(TABLENAME, member, {{"Password", NewPW}});
         platform::Catalog catalog(cnn);
         if (!catalog.findTable(SelectedPW) || !isGradeTable(SelectedPW)) {
             outcome = Outcome::NoGradeTable;

@@ -20,8 +20,9 @@ std::string memberNamed()
 }
 
 // Opens `rs` on the member's row: the class by the number of `classCODE`, the member by the
-// number of `studentCODE`. What a hand edit left missing on the way is returned in plain words,
-// with `rs` closed; "" when the row is open.
+// number of `studentCODE`. What a hand edit left missing on the way, or a class row that holds a
+// value its column cannot hold, is returned in plain words, with `rs` closed; "" when the row is
+// open.
 std::string openMemberRow()
 {
     openDBVovevez();
@@ -31,6 +32,12 @@ std::string openMemberRow()
     if (rs->isEOF()) {
         rs->Close();
         return "the table Classes has no row for the class of " + memberNamed();
+    }
+    // A class row that holds a value its column cannot hold names no member table for certain.
+    const std::string classDamage = classRowDamage(rowValues(*rs));
+    if (!classDamage.empty()) {
+        rs->Close();
+        return classDamage;
     }
     TABLENAME = rs->Fields("ClassName").str();
     rs->Close();
@@ -47,10 +54,15 @@ std::string openMemberRow()
 
 }  // namespace
 
-std::string getTextBookCode()
+TextBookReading getTextBookCode()
 {
     const std::string missing = openMemberRow();
-    if (!missing.empty()) return missing;
+    if (!missing.empty()) return {missing};
+    const std::string damage = memberRowDamage(TABLENAME, rowValues(*rs));
+    if (!damage.empty()) {
+        rs->Close();
+        return {damage, true};
+    }
     const platform::Variant code = rs->Fields("TextBook");
     if (!code.isEmpty() && code.str() != "Null") TextBookTable = "Text" + code.str();
     pwNAME = rs->Fields("First").str() + " " + rs->Fields("Last").str();
@@ -64,6 +76,7 @@ void setTextBookCode()
     withClassDatabase([] {
         const std::string missing = openMemberRow();
         if (!missing.empty()) raiseDamagedClassDatabase(missing);
+        requireWholeMemberRow(TABLENAME, *rs, {{"TextBook", v}});
         rs->setField("TextBook", v);
         rs->Update();
         if (rs->isOpen()) rs->Close();

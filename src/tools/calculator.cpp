@@ -2,10 +2,7 @@
 // Clear and OFF, and the rules for turning numbers into readout text and back.
 #include "tools/calculator.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
-#include <regex>
 
 #include "boxes/figure_box.h"
 #include "core/shared_state.h"
@@ -64,15 +61,27 @@ std::string withLeadingZero(std::string text)
 
 std::string readoutText(double x) { return withLeadingZero(platform::CStr(x + 0.0)); }  // no "-0"
 
+// The readout's number through the runtime's own number reading, which goes along the text once
+// however many digits were keyed, and fails with an overflow on a number beyond the double range.
 std::optional<double> strictValue(const std::string& text)
 {
     if (text.empty()) return 0.0;
-    static const std::regex number(R"([+-]?(\d+\.?\d*|\.\d+)([Ee][+-]?\d+)?)");
-    if (!std::regex_match(text, number)) return std::nullopt;
-    errno = 0;
-    const double x = std::strtod(text.c_str(), nullptr);
-    if (!std::isfinite(x) || (errno == ERANGE && x != 0)) return std::nullopt;
-    return x;
+    try {
+        if (!platform::IsNumeric(text)) return std::nullopt;
+        return platform::Val(text);
+    } catch (const platform::RuntimeFailure&) {
+        return std::nullopt;
+    }
+}
+
+bool beyondDoubleRange(const std::string& text)
+{
+    try {
+        platform::IsNumeric(text);
+        return false;
+    } catch (const platform::RuntimeFailure& failure) {
+        return failure.number() == platform::errOverflow;
+    }
 }
 
 CalculatorForm::CalculatorForm() : Form("Calculator")
@@ -188,17 +197,25 @@ void CalculatorForm::Decimal_Click()
     LastInput = "NUMS";
 }
 
-bool CalculatorForm::refusesInfinity()
+bool CalculatorForm::refusesReadout()
 {
-    if (Readout.caption() != "infinity") return false;
-    platform::MsgBox("Can't calculate with infinity. Press Clear, or key a new number.", platform::MsgStyle::Exclamation,
-                     "Calculator");
-    return true;
+    if (Readout.caption() == "infinity") {
+        platform::MsgBox("Can't calculate with infinity. Press Clear, or key a new number.",
+                         platform::MsgStyle::Exclamation, "Calculator");
+        return true;
+    }
+    // A keyed number that no double holds is refused before any key takes it, so that no later
+    // operation can show another number in place of its result.
+    if (beyondDoubleRange(Readout.caption())) {
+        platform::MsgBox("Error: overflow.");
+        return true;
+    }
+    return false;
 }
 
 void CalculatorForm::Operator_Click(int index)
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const std::string c = Operator(index).caption();
     TempReadout = Readout.caption();
     // A number keyed, or put in place of the number shown by a function key, is an operand.

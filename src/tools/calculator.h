@@ -7,7 +7,8 @@
 // operation, left to right, when the next operator arrives. A function key replaces only the
 // number shown (the current entry): a pending operation and its first operand stay. The tangent
 // of an odd multiple of 90 degrees shows "infinity", on which every operation says that it cannot
-// be done.
+// be done. Digits are keyed without limit; a keyed number beyond the double range is refused with
+// the overflow message by every key that would take it.
 #pragma once
 
 #include <cstdint>
@@ -90,9 +91,10 @@ protected:
 
 private:
     void loadStep();
-    // True, after a message, when the readout shows "infinity": no operation can be done on it
-    // until it is cleared or a new number is keyed.
-    bool refusesInfinity();
+    // True, after a message, when the readout holds nothing that a key can take as its operand:
+    // "infinity", or a keyed number beyond the double range (the overflow message). No operation
+    // can be done on it until it is cleared or a new number is keyed.
+    bool refusesReadout();
     void giveLessonWindowBack();
     // A function key's result shown in place of the number shown; `eightCharacters` rounds it to
     // the eight characters the trigonometric keys show.
@@ -111,7 +113,10 @@ std::string readoutText(double x);
 // A zero put before a bare decimal point (.5 gives 0.5, -.5 gives -0.5).
 std::string withLeadingZero(std::string text);
 // The whole text as a number (sign, digits, a point, an exponent); nothing for "-", "infinity"
-// or a number beyond the double range. Empty counts as 0.
+// or a number beyond the double range. A number too small for a double reads as the nearest
+// one (0 at the end). Empty counts as 0.
 std::optional<double> strictValue(const std::string& text);
+// True when the number that the text begins with lies beyond the double range.
+bool beyondDoubleRange(const std::string& text);
 
 }  // namespace vovevez

@@ -1,7 +1,8 @@
 // The calculator's function keys: powers of ten and e, logarithms, square root, reciprocal, the
 // trigonometric and inverse trigonometric functions in degrees, and the normal-curve area. Each
 // replaces the number shown by its result; a key whose input has no number in it ("-" waiting
-// for its number) changes nothing, and "infinity" is refused with a message.
+// for its number) changes nothing, and "infinity" or a keyed number beyond the double range is
+// refused with a message.
 #include <cmath>
 #include <numbers>
 
@@ -57,7 +58,7 @@ void CalculatorForm::showFunctionResult(double result, bool eightCharacters)
 
 void CalculatorForm::baseTEN_Click()
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const auto x = strictValue(Readout.caption());
     if (!x) return;
     const double result = std::pow(10.0, *x);
@@ -70,7 +71,7 @@ void CalculatorForm::baseTEN_Click()
 
 void CalculatorForm::exponential_Click()
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const auto x = strictValue(Readout.caption());
     if (!x) return;
     const double result = std::exp(*x);
@@ -103,21 +104,21 @@ bool sineRange(double x)
 
 void CalculatorForm::LogTEN_Click()
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const auto x = strictValue(Readout.caption());
     if (x && logarithmTaken(*x)) showFunctionResult(std::log10(*x));
 }
 
 void CalculatorForm::natLOG_Click()
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const auto x = strictValue(Readout.caption());
     if (x && logarithmTaken(*x)) showFunctionResult(std::log(*x));
 }
 
 void CalculatorForm::SQRoot_Click()
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const auto x = strictValue(Readout.caption());
     if (!x) return;
     if (*x < 0) {
@@ -129,7 +130,7 @@ void CalculatorForm::SQRoot_Click()
 
 void CalculatorForm::RECIP_Click()
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const auto x = strictValue(Readout.caption());
     if (!x) return;
     if (*x == 0) {
@@ -146,21 +147,21 @@ void CalculatorForm::RECIP_Click()
 
 void CalculatorForm::SINx_Click()
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const auto x = strictValue(Readout.caption());
     if (x) showFunctionResult(std::sin(*x / 180 * pi), true);
 }
 
 void CalculatorForm::COSx_Click()
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const auto x = strictValue(Readout.caption());
     if (x) showFunctionResult(std::cos(*x / 180 * pi), true);
 }
 
 void CalculatorForm::TANx_Click()
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const auto x = strictValue(Readout.caption());
     if (!x) return;
     // At every odd multiple of 90 degrees the tangent has no value.
@@ -174,21 +175,21 @@ void CalculatorForm::TANx_Click()
 
 void CalculatorForm::INVsin_Click()
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const auto x = strictValue(Readout.caption());
     if (x && sineRange(*x)) showFunctionResult(degreesFrom(std::asin(*x), true), true);
 }
 
 void CalculatorForm::invCOS_Click()
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const auto x = strictValue(Readout.caption());
     if (x && sineRange(*x)) showFunctionResult(degreesFrom(std::acos(*x), false), true);
 }
 
 void CalculatorForm::invTAN_Click()
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const auto x = strictValue(Readout.caption());
     if (x) showFunctionResult(degreesFrom(std::atan(*x), true), true);
 }
@@ -196,7 +197,7 @@ void CalculatorForm::invTAN_Click()
 // The area under the standard normal curve from 0 to the number shown.
 void CalculatorForm::Command1_Click()
 {
-    if (refusesInfinity()) return;
+    if (refusesReadout()) return;
     const auto x = strictValue(Readout.caption());
     if (!x) return;
     if (*x < 0) {

@@ -93,6 +93,44 @@ protected:
         return lines;
     }
 
+    // The start asks for the stand-alone student's names: nobody is signed in.
+    void expectTheNamesPage()
+    {
+        ASSERT_TRUE(failures.empty()) << failures.front().text();
+        EXPECT_EQ(StudentPW, "");
+        EXPECT_FALSE(MENUFORM.isLoaded());
+        ASSERT_TRUE(LOGIN.isLoaded());
+        EXPECT_TRUE(LOGIN->FrameStandalone.isVisible());
+    }
+
+    // The start has signed the stand-alone student in: the menu under his name, his class and
+    // member codes those of his member ID.
+    void expectSignedInDirectly(const std::string& memberID, const std::string& fullName)
+    {
+        ASSERT_TRUE(failures.empty()) << failures.front().text();
+        EXPECT_EQ(StudentPW, memberID);
+        EXPECT_EQ(StudentFirstLast, fullName);
+        EXPECT_EQ(classCODE, memberID.substr(2, 2));
+        EXPECT_EQ(studentCODE, memberID.substr(4, 3));
+        ASSERT_TRUE(MENUFORM.isLoaded());
+        EXPECT_TRUE(MENUFORM->isVisible());
+        EXPECT_EQ(MENUFORM->NameLabel.caption(), fullName);
+    }
+
+    // Answers a problem of 1.1 right as the signed-in student, then finds it counted in the row of
+    // 1.1 of the grade table `table`: `times` right answers in `times` tries.
+    void answerRightAndExpectCounted(const std::string& table, int times)
+    {
+        EXPECT_EQ(testing::answerRightInLesson(1, 1, "1.1 Whole Numbers and Place Value"), "right");
+        ASSERT_TRUE(failures.empty()) << failures.front().text();
+        CLOSEdbVovevez();
+        auto row = rows(table);
+        ASSERT_EQ(row->Fields("Chapter").num(), 1);
+        ASSERT_EQ(row->Fields("Lesson").num(), 1);
+        EXPECT_EQ(row->Fields("L1R").num(), times);
+        EXPECT_EQ(row->Fields("L1T").num(), times);
+    }
+
     // Registers a student in the default class as the stand-alone page does.
     static void registerStudent(const std::string& first, const std::string& last)
     {
@@ -252,11 +290,12 @@ TEST_F(Startup, StandaloneOpensAnExistingClassDatabaseOnce)
     EXPECT_EQ(openingNumber() - before, 2);
 }
 
-// Only a grade table of the default class's member number "002" is the registered student's,
-// however many other tables hold "002" somewhere in their names, and a member 002 of another class
-// never is; a grade table without a stored member ID or name takes its codes from its own name and
-// shows "Teacher".
-TEST_F(Startup, StandaloneTakesOnlyAGradeTableOfTheDefaultClassesMember002)
+// The stand-alone student is found by his row in the default class, never by a grade table's
+// name: tables named like a member 002, of another class or of the default class, make nobody the
+// student, nor do rows that name no member (the mark of an unfinished addition, a password that
+// names a table of another kind). A grade table without a stored member ID or name takes its codes
+// from its own name and shows "Teacher".
+TEST_F(Startup, StandaloneTakesTheStudentByHisRowInTheDefaultClass)
 {
     startUp();
     // A class whose name has "002" where a member number would be, and one with "002" in front.
@@ -268,7 +307,8 @@ TEST_F(Startup, StandaloneTakesOnlyAGradeTableOfTheDefaultClassesMember002)
     nameBoxes().setText(NameBox::txtteacherTHECLASS, "A002xyz");
     ADDCLASStoCLASSES();
     createCLASSlist();
-    // Grade tables named like a member 002 of class 05, with empty descriptions.
+    // Grade tables named like a member 002 of class 05 and of the default class, with empty
+    // descriptions.
     const auto gradeTableWithoutNames = [](const std::string& table) {
         reopenCnn();
         PW = table;
@@ -277,82 +317,129 @@ TEST_F(Startup, StandaloneTakesOnlyAGradeTableOfTheDefaultClassesMember002)
         Catalog(cnn).setColumnDescription(table, "Codes", "");
     };
     gradeTableWithoutNames("QQ05002");
+    gradeTableWithoutNames("RR01002");
+    CLOSEdbVovevez();
+    ASSERT_TRUE(testing::handEdits({"INSERT INTO vovevez (Password, First, Last) VALUES ('vonaJX', 'Val', 'Vance')",
+                                    "INSERT INTO vovevez (Password, First, Last) VALUES ('Classes', 'Cal', 'Cole')"}));
     unloadAllFormsAndState();
 
     startUp();
-    ASSERT_TRUE(failures.empty()) << failures.front().text();
-    EXPECT_EQ(StudentPW, "");
-    EXPECT_FALSE(MENUFORM.isLoaded());
-    EXPECT_TRUE(LOGIN->FrameStandalone.isVisible());
+    expectTheNamesPage();
 
-    // The same, of the default class.
-    gradeTableWithoutNames("RR01002");
+    // His row in the default class, after those.
+    CLOSEdbVovevez();
+    ASSERT_TRUE(testing::handEdit("INSERT INTO vovevez (Password, First, Last) VALUES ('RR01002', 'Rita', 'Rose')"));
     unloadAllFormsAndState();
     startUp();
     ASSERT_TRUE(failures.empty()) << failures.front().text();
     EXPECT_EQ(StudentPW, "RR01002");
     EXPECT_EQ(classCODE, "01");
     EXPECT_EQ(studentCODE, "002");
+    ASSERT_TRUE(MENUFORM.isLoaded());
     EXPECT_EQ(MENUFORM->NameLabel.caption(), "Teacher");
 }
 
-// A folder that a classroom installation used: its default class holds only its teacher, and a
-// teacher's class holds Sue Sun (SS02002), who has answered. The stand-alone start does not take
-// her for its student: it asks for his names, enrols him in the default class, signs him in
-// directly from then on, and his answers go into his own grades while hers stay as they were.
-TEST_F(Startup, StandaloneNeverSignsInAnotherClassesMember)
+// The names page enrols the student; the teacher page deletes her, her member row with her grade
+// table. The next start asks for the student again and enrols him under the next member number;
+// every start after that signs him in directly, his grades with him, and enrols nobody more.
+TEST_F(Startup, StandaloneFindsTheStudentTheNamesPageEnrolledAtEveryStart)
 {
-    setMode("network");
+    const auto enrolOnTheNamesPage = [](const std::string& first, const std::string& last) {
+        ASSERT_TRUE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible());
+        LOGIN->txtStandaloneFirst.setText(first);
+        LOGIN->txtStandaloneLast.setText(last);
+        LOGIN->cmdStandalone.click();
+        platform::DoEvents();
+    };
     startUp();
-    nameBoxes().setText(NameBox::txtteacherTHECLASS, "Algebra");
-    nameBoxes().setText(NameBox::txtTEACHERfirst, "Sam");
-    nameBoxes().setText(NameBox::txtTeacherLast, "Stone");
-    ASSERT_EQ(createClassWithTeacher(), ClassCreation::Created);
-    testing::registerStudentIn("Algebra", "02", "Sue", "Sun");
-    ASSERT_EQ(StudentPW, "SS02002");
+    enrolOnTheNamesPage("Ann", "Lee");
+    ASSERT_EQ(StudentPW, "AL01002");
     CLOSEdbVovevez();
-    ASSERT_TRUE(testing::handEdit("UPDATE SS02002 SET L1R = 3, L1T = 4, LastLevel = 2 WHERE Chapter = 1 AND Lesson = 1"));
-    const std::vector<std::string> hers = tableRows("SS02002");
+    ASSERT_TRUE(testing::handEdits({"DELETE FROM vovevez WHERE NUMber = 2", "DROP TABLE AL01002",
+                                    "DELETE FROM _ColumnDescriptions WHERE TableName = 'AL01002'"}));
 
-    setMode("standalone");
     unloadAllFormsAndState();
     startUp();
-    ASSERT_TRUE(failures.empty()) << failures.front().text();
-    EXPECT_EQ(StudentPW, "");
-    EXPECT_FALSE(MENUFORM.isLoaded());
-    ASSERT_TRUE(LOGIN->FrameStandalone.isVisible());
+    expectTheNamesPage();
+    enrolOnTheNamesPage("Bob", "Roe");
+    ASSERT_EQ(StudentPW, "BR01003");
+    answerRightAndExpectCounted("BR01003", 1);
 
-    LOGIN->txtStandaloneFirst.setText("Tom");
-    LOGIN->txtStandaloneLast.setText("Tate");
-    LOGIN->cmdStandalone.click();
-    platform::DoEvents();
-    ASSERT_TRUE(failures.empty()) << failures.front().text();
-    EXPECT_EQ(StudentPW, "TT01002");
-    ASSERT_TRUE(MENUFORM.isLoaded());
-    EXPECT_TRUE(MENUFORM->isVisible());
-    EXPECT_EQ(MENUFORM->NameLabel.caption(), "Tom Tate");
-
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
-        if (run == 1) {
-            // A later start signs him in directly.
-            unloadAllFormsAndState();
-            startUp();
-            ASSERT_TRUE(failures.empty()) << failures.front().text();
-            EXPECT_EQ(StudentPW, "TT01002");
-            EXPECT_EQ(StudentFirstLast, "Tom Tate");
-            ASSERT_TRUE(MENUFORM.isLoaded());
-            EXPECT_TRUE(MENUFORM->isVisible());
-        }
-        EXPECT_EQ(testing::answerRightInLesson(1, 1, "1.1 Whole Numbers and Place Value"), "right");
-        ASSERT_TRUE(failures.empty()) << failures.front().text();
+        unloadAllFormsAndState();
+        startUp();
+        EXPECT_FALSE(LOGIN.isLoaded()) << "the names page";
+        expectSignedInDirectly("BR01003", "Bob Roe");
+        answerRightAndExpectCounted("BR01003", run + 1);
+        EXPECT_EQ(rows("vovevez")->RecordCount(), 2);
+        auto connection = std::make_shared<platform::Connection>();
+        connection->Open(strCNN);
+        EXPECT_EQ(Catalog(connection).tableNames(),
+                  (std::vector<std::string>{"BR01003", "Classes", "NewPasswords", "PD01001", "vovevez"}));
+    }
+}
+
+// A folder that a classroom installation used: its default class holds only its teacher, and a
+// teacher's class holds Sue Sun (SS02002), who has answered, under her first password or under one
+// that Change Password gave her in the shape of the default class's member 002. The stand-alone
+// start does not take her for its student: it asks for his names, enrols him in the default class,
+// signs him in directly from then on, and his answers go into his own grades while hers stay as
+// they were.
+TEST_F(Startup, StandaloneNeverSignsInAnotherClassesMember)
+{
+    for (const std::string herPassword : {"SS02002", "SS01002"}) {
+        SCOPED_TRACE(herPassword);
+        unloadAllFormsAndState();
+        QFile::remove("dbVovevez.mdb");
+        setMode("network");
+        startUp();
+        ASSERT_EQ(testing::createAlgebraWithSue(), "SS02002");
         CLOSEdbVovevez();
-        auto his = rows("TT01002");
-        ASSERT_EQ(his->Fields("Chapter").num(), 1);
-        ASSERT_EQ(his->Fields("Lesson").num(), 1);
-        EXPECT_EQ(his->Fields("L1R").num(), run + 1);
-        EXPECT_EQ(his->Fields("L1T").num(), run + 1);
-        EXPECT_EQ(tableRows("SS02002"), hers);
+        // Her password changed as Change Password changes it: the change recorded, her row, and
+        // her grade table renamed with its descriptions.
+        if (herPassword != "SS02002") {
+            ASSERT_TRUE(testing::handEdits(
+                {"INSERT INTO NewPasswords (NewPassword, OldPassword, Comments) VALUES ('" + herPassword +
+                     "', 'SS02002', '12-14-2026')",
+                 "UPDATE Algebra SET Password = '" + herPassword + "' WHERE Password = 'SS02002'",
+                 "ALTER TABLE SS02002 RENAME TO " + herPassword,
+                 "UPDATE _ColumnDescriptions SET TableName = '" + herPassword + "' WHERE TableName = 'SS02002'"}));
+        }
+        ASSERT_TRUE(testing::handEdit("UPDATE " + herPassword +
+                                      " SET L1R = 3, L1T = 4, LastLevel = 2 WHERE Chapter = 1 AND Lesson = 1"));
+        const std::vector<std::string> hers = tableRows(herPassword);
+
+        setMode("standalone");
+        unloadAllFormsAndState();
+        startUp();
+        expectTheNamesPage();
+
+        LOGIN->txtStandaloneFirst.setText("Tom");
+        LOGIN->txtStandaloneLast.setText("Tate");
+        LOGIN->cmdStandalone.click();
+        platform::DoEvents();
+        ASSERT_TRUE(failures.empty()) << failures.front().text();
+        EXPECT_EQ(StudentPW, "TT01002");
+        ASSERT_TRUE(MENUFORM.isLoaded());
+        EXPECT_TRUE(MENUFORM->isVisible());
+        EXPECT_EQ(MENUFORM->NameLabel.caption(), "Tom Tate");
+
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            if (run == 1) {
+                // A later start signs him in directly.
+                unloadAllFormsAndState();
+                startUp();
+                ASSERT_TRUE(failures.empty()) << failures.front().text();
+                EXPECT_EQ(StudentPW, "TT01002");
+                EXPECT_EQ(StudentFirstLast, "Tom Tate");
+                ASSERT_TRUE(MENUFORM.isLoaded());
+                EXPECT_TRUE(MENUFORM->isVisible());
+            }
+            answerRightAndExpectCounted("TT01002", run + 1);
+            EXPECT_EQ(tableRows(herPassword), hers);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "chapters/ch01/common.h"
+#include "lesson/forced_type.h"
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "core/comparison_form.h"
@@ -148,14 +149,20 @@ public:
     }
 
     // Builds every problem of levels 1..levels, types 1..types and seeds 1..seeds as by build()
-    // and runs `check(level, type)` on each, with the problem and its answer in the trace.
+    // and runs `check(level, type)` on each, with the problem and its answer in the trace. A type
+    // that a level does not have, which its chooser refuses, has no problem to check.
     static void forEveryProblem(void (*generator)(), std::int32_t levels, std::int32_t types, std::uint64_t seeds,
                                 const std::function<void(std::int32_t, std::int32_t)>& check)
     {
         for (std::int32_t lvl = 1; lvl <= levels; ++lvl) {
             for (std::int32_t type = 1; type <= types; ++type) {
                 for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
-                    build(generator, lvl, type, seed);
+                    try {
+                        build(generator, lvl, type, seed);
+                    } catch (const TypeOutOfRange&) {
+                        // The level has fewer types: no problem of it has this one.
+                        continue;
+                    }
                     SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed
                                                       << ": " << PROBLEM << " = " << ANS);
                     check(lvl, type);

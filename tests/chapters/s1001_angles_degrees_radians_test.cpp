@@ -268,6 +268,11 @@ TEST_F(AnglesTest, AnswersInTheNotationsStudentsWrite)
         {3, 1, 1, "91.7{deg}", "right"},
         {3, 1, 1, "91.7", "right"},  // the degree mark may be left out
         {3, 1, 1, "91.6{deg}", "wrong"},
+        // The degree sign of a keyboard is the degree mark.
+        {3, 1, 1, "91.7\xB0", "right"},
+        {6, 0, 5, "138\xB0", "right"},
+        {6, 0, 5, "138{deg}", "right"},
+        {6, 0, 5, "139\xB0", "wrong"},
         {4, 1, 1, "90{deg}45'", "right"},
         {4, 1, 1, "90.75{deg}", "wrong"},  // degrees and minutes are asked
         {4, 1, 1, "90{deg}75'", "wrong"},

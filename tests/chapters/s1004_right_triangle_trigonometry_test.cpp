@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "boxes/figure_box.h"
 #include "chapters/ch10/ch10.h"
@@ -193,14 +195,14 @@ TEST_F(RightTriangleTest, TheFigureAndTheAngleSteps)
                               "Round your answer to the nearest tenth.",
                           }));
     EXPECT_TRUE(spelled("=.6667")) << solutionRuns();
-    EXPECT_TRUE(spelled("A=41.81031")) << solutionRuns();
+    EXPECT_TRUE(spelled("A=41.81288")) << solutionRuns();  // the inverse sine of .6667
     EXPECT_TRUE(spelled("A=41.8")) << solutionRuns();
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
 }
 
-// The angle the calculator gives for A is the inverse function of the sides' quotient rounded to
-// the characters shown, not cut (the inverse sine of .75 is 48.590377..., shown 48.59038), and it
-// rounds to the answer's tenth.
+// The angle the calculator gives for A is the inverse function of the quotient shown above it
+// rounded to the characters shown, not cut (the inverse sine of .75 is 48.590377..., shown
+// 48.59038), and it rounds to the answer's tenth.
 TEST_F(RightTriangleTest, TheCalculatorsAngleIsRoundedNotCut)
 {
     int checked = 0;
@@ -216,9 +218,10 @@ TEST_F(RightTriangleTest, TheCalculatorsAngleIsRoundedNotCut)
             const std::string name = shown.lines[inverse].substr(2, 3);
             const std::string angle = shown.lines[inverse + 1].substr(2);
             ASSERT_EQ(shown.lines[inverse + 1].substr(0, 2), "A=");
-            // The quotient of the two given sides, as the problem states them.
-            const double a = y9, b = x9, c = RADIUS;
-            const double radians = name == "sin" ? std::asin(a / c) : name == "cos" ? std::acos(b / c) : std::atan(a / b);
+            // The quotient as the row above shows it.
+            const std::string& written = shown.lines[inverse];
+            const double q = std::stod(written.substr(written.find('\x1F') + 1));
+            const double radians = name == "sin" ? std::asin(q) : name == "cos" ? std::acos(q) : std::atan(q);
             const double exact = radians * 180 / kPi;
             EXPECT_NEAR(std::stod(angle), testing::roundedTo(exact, testing::placesOf(angle)), 1e-9) << angle;
             EXPECT_LE(angle.size(), 8u) << angle;
@@ -232,6 +235,116 @@ TEST_F(RightTriangleTest, TheCalculatorsAngleIsRoundedNotCut)
     testing::ShownLines shown;
     play(howtoa1004);
     EXPECT_NE(shown.find("A=48.59038"), shown.lines.size());
+}
+
+// The numbers of a shown row, in order.
+std::vector<double> numbersIn(const std::string& text)
+{
+    static const std::regex number(R"(\d*\.?\d+)");
+    std::vector<double> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        out.push_back(std::stod(it->str()));
+    return out;
+}
+
+std::string afterFirstEquals(const std::string& row) { return row.substr(row.find('=') + 1); }
+
+// The course computes its sines, cosines and tangents of angles in degrees with this pi.
+constexpr double kCoursePi = 3.1415927;
+
+// Every worked solution: each row follows from the row above it as it is shown (a value computed
+// from the numbers above, or their rounding to the places shown, at least four before the answer)
+// and the last row is the key, which stays the tenth of the exact value. With a=5 and c=9 the
+// quotient .5556 has the inverse sine 33.752, whose tenth is not the key 33.7 of 5/9.
+TEST_F(RightTriangleTest, EveryShownRowFollowsFromTheRowAbove)
+{
+    const std::uint64_t seeds = seedCount("VOVEVEZ_SEEDS", 40);
+    const int typesOf[] = {3, 3, 3, 9};
+    const char* const names[] = {"sin", "cos", "tan"};
+    for (int lvl = 1; lvl <= 4; ++lvl)
+    for (int type = 1; type <= typesOf[lvl - 1]; ++type)
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+        build(a1004, lvl, type, seed);
+        SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": " << PROBLEM
+                                          << " = " << ANS);
+        const int sequence = lvl == 4 ? type - 1 : 3 * (lvl - 1) + type - 1;
+        const int function = sequence / 3, asked = sequence % 3;
+        const std::string name = names[function];
+        const double a = y9, b = x9, c = RADIUS, angle = std::stod(ANG);
+        const auto of = [function](double degrees) {
+            const double r = degrees * kCoursePi / 180;
+            return function == 0 ? std::sin(r) : function == 1 ? std::cos(r) : std::tan(r);
+        };
+        const std::string key = ANS;
+        testing::ShownLines shown;
+        play(howtoa1004);
+        const std::vector<std::string>& lines = shown.lines;
+        if (asked == 0) {
+            const std::size_t at = shown.find("\\" + name + " A \\=\\");
+            ASSERT_LT(at + 4, lines.size());
+            const std::vector<double> sides = numbersIn(lines[at]);
+            ASSERT_EQ(sides.size(), 2u) << lines[at];
+            EXPECT_EQ(sides[0], function == 1 ? b : a);
+            EXPECT_EQ(sides[1], function == 2 ? b : c);
+            const std::string quotient = afterFirstEquals(lines[at + 1]);
+            const int places = testing::placesOf(quotient);
+            EXPECT_GE(places, 4) << lines[at + 1];
+            EXPECT_NEAR(std::stod(quotient), testing::roundedTo(sides[0] / sides[1], places), 1e-12) << lines[at + 1];
+            EXPECT_EQ(lines[at + 2], "A=" + name + "\x1E-1`\x1F" + quotient);
+            const std::string shownAngle = afterFirstEquals(lines[at + 3]);
+            const double q = std::stod(quotient);
+            const double inverse = (function == 0 ? std::asin(q) : function == 1 ? std::acos(q) : std::atan(q)) * 180 / kPi;
+            EXPECT_GE(testing::placesOf(shownAngle), 2) << lines[at + 3];
+            EXPECT_NEAR(std::stod(shownAngle), testing::roundedTo(inverse, testing::placesOf(shownAngle)), 1e-9)
+                << lines[at + 3];
+            EXPECT_EQ(lines[at + 4], "A=" + key);
+            EXPECT_NEAR(std::stod(key), testing::roundedTo(std::stod(shownAngle), 1), 1e-9) << lines[at + 3];
+            const double r = sides[0] / sides[1];
+            const double exact = (function == 0 ? std::asin(r) : function == 1 ? std::acos(r) : std::atan(r)) * 180 / kPi;
+            EXPECT_NEAR(std::stod(key), testing::roundedTo(exact, 1), 1e-9);
+        } else if (asked == 1) {
+            const std::string found = function == 1 ? "b" : "a";
+            const double side = function == 2 ? b : c;
+            const std::size_t at = shown.find(found + "=" + platform::Str(side).substr(1) + "`" + name);
+            ASSERT_LT(at + 2, lines.size());
+            const std::vector<double> given = numbersIn(lines[at]);
+            ASSERT_EQ(given.size(), 2u) << lines[at];
+            EXPECT_EQ(given[1], angle) << lines[at];
+            const std::string& evaluated = lines[at + 1];
+            ASSERT_EQ(evaluated.rfind(found + "=" + platform::Str(side).substr(1) + "{", 0), 0u) << evaluated;
+            const std::string value = evaluated.substr(evaluated.find('{') + 1, evaluated.find('}') - evaluated.find('{') - 1);
+            const int places = testing::placesOf(value);
+            EXPECT_GE(places, 4) << evaluated;
+            EXPECT_NEAR(std::stod(value), testing::roundedTo(of(given[1]), places), 1e-12) << evaluated;
+            EXPECT_EQ(lines[at + 2], found + "=" + key);
+            EXPECT_NEAR(std::stod(key), testing::roundedTo(given[0] * std::stod(value), 1), 1e-9) << evaluated;
+            EXPECT_NEAR(std::stod(key), testing::roundedTo(side * of(angle), 1), 1e-9);
+        } else {
+            const std::string found = function == 2 ? "b" : "c";
+            const double side = function == 1 ? b : a;
+            const std::size_t at = shown.find("\\" + found + "=\\");
+            ASSERT_LT(at + 3, lines.size());
+            const std::vector<double> given = numbersIn(lines[at]);
+            ASSERT_EQ(given.size(), 2u) << lines[at];
+            EXPECT_EQ(given[0], side) << lines[at];
+            EXPECT_EQ(given[1], angle) << lines[at];
+            const std::string& evaluated = lines[at + 1];
+            ASSERT_EQ(evaluated.rfind("\\=\\" + platform::Str(side).substr(1) + "/", 0), 0u) << evaluated;
+            const std::string value = evaluated.substr(evaluated.find('/') + 1, evaluated.size() - evaluated.find('/') - 2);
+            const int places = testing::placesOf(value);
+            EXPECT_GE(places, 4) << evaluated;
+            EXPECT_NEAR(std::stod(value), testing::roundedTo(of(angle), places), 1e-12) << evaluated;
+            const std::string quotient = afterFirstEquals(lines[at + 2]);
+            EXPECT_GE(testing::placesOf(quotient), 4) << lines[at + 2];
+            EXPECT_NEAR(std::stod(quotient), testing::roundedTo(side / std::stod(value), testing::placesOf(quotient)),
+                        1e-9)
+                << lines[at + 2];
+            EXPECT_EQ(lines[at + 3], (function == 2 ? "=" : "c=") + key);
+            EXPECT_NEAR(std::stod(key), testing::roundedTo(std::stod(quotient), 1), 1e-9) << lines[at + 2];
+            EXPECT_NEAR(std::stod(key), testing::roundedTo(side / of(angle), 1), 1e-9);
+        }
+        if (HasFailure()) return;
+    }
 }
 
 TEST_F(RightTriangleTest, TheSideSteps)
@@ -293,6 +406,20 @@ TEST_F(RightTriangleTest, AnswersInTheNotationsStudentsWrite)
         {1, 1, 1, "48.6", "right"},
         {1, 1, 1, "41.4", "wrong"},
         {4, 1, 1, "48.6", "right"},
+        // The angle the plane makes is at A; B is the plane, where the angle is 90 degrees - A.
+        {4, 1, 92969, "A=51.1{deg}", "right"},
+        {4, 1, 92969, "B=51.1{deg}", "wrong"},
+        {4, 4, 95608, "B=33.6{deg}", "wrong"},
+        {4, 7, 92978, "B=29.7{deg}", "wrong"},
+        {4, 7, 92202, "B=38.7{deg}", "wrong"},
+        {4, 7, 92202, "A=38.7{deg}", "right"},
+        // The distance AB named by its two letters.
+        {4, 6, 96438, "AB=8.6", "right"},
+        {4, 6, 96438, "8.6", "right"},
+        {4, 6, 96438, "B=8.6", "wrong"},
+        {4, 3, 92422, "AB = 5.7", "right"},
+        {4, 3, 92422, "A=5.7", "wrong"},
+        {4, 3, 92422, "AB=5.6", "wrong"},
     };
     testing::expectNotationVerdicts(a1004, cases);
 }

@@ -401,6 +401,51 @@ TEST_F(ComplexFormTest, PureImaginaryArgumentIsUndefinedSlope)
     EXPECT_EQ(messages().back(), "Replace the answers in the formula.");
 }
 
+// The root levels' argument: a number on the imaginary axis has no quotient b/a, and its row says
+// so as the argument levels do, where any other number shows b over a.
+TEST_F(ComplexFormTest, TheRootLevelsArgumentOfAnImaginaryNumberIsUndefined)
+{
+    const struct {
+        std::int32_t type;
+        const char* replaced;  // the row after the arctan of b/a
+    } cases[] = {
+        {1, "=arctan +[3]\\1"},
+        {2, "=arctan undefined"},
+        {3, "=arctan undefined"},
+        {4, "=arctan -8[3]\\-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        build(a1013, 7, c.type, 1);
+        testing::ShownLines shown;
+        play(howtoa1013);
+        const std::size_t formula = shown.find(THETA + "=arctan b\\a");
+        ASSERT_LT(formula + 2, shown.lines.size());
+        EXPECT_EQ(shown.lines[formula + 1], THETA + c.replaced);
+        EXPECT_EQ(shown.lines[formula + 2], THETA + "=" + angA + kDeg);
+    }
+}
+
+// Every row of the n-th root theorem closes each bracket it opens.
+TEST_F(ComplexFormTest, EveryRootRowClosesItsBrackets)
+{
+    for (std::int32_t lvl : {7, 8}) {
+        for (std::int32_t type = 1; type <= (lvl == 7 ? 4 : 8); ++type) {
+            build(a1013, lvl, type, 3);
+            SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << ": " << PROBLEM);
+            testing::ShownLines shown;
+            play(howtoa1013);
+            const std::size_t theorem = shown.find("\\[");
+            ASSERT_LT(theorem + 6, shown.lines.size());
+            for (std::size_t line = theorem; line <= theorem + 6; ++line) {
+                const std::string& row = shown.lines[line];
+                EXPECT_EQ(std::count(row.begin(), row.end(), '('), std::count(row.begin(), row.end(), ')')) << row;
+                EXPECT_EQ(std::count(row.begin(), row.end(), '['), std::count(row.begin(), row.end(), ']')) << row;
+            }
+        }
+    }
+}
+
 TEST_F(ComplexFormTest, EverySolutionPlaysToTheEnd)
 {
     for (std::int32_t lvl = 1; lvl <= 8; ++lvl) {
@@ -419,6 +464,8 @@ TEST_F(ComplexFormTest, EverySolutionPlaysToTheEnd)
 TEST_F(ComplexFormTest, ShotsOfARootSolution)
 {
     shootMidAndEnd(a1013, howtoa1013, 7, 4, 3, 9, "s1013_level7");
+    // A root of -9i: its undefined argument and the root of index 2 before its theorem's rows.
+    shootMidAndEnd(a1013, howtoa1013, 7, 2, 1, 5, "s1013_level7_imaginary");
 }
 
 // Right answers in the notations a student writes for the levels, and the classic wrong ones.
@@ -468,6 +515,9 @@ TEST_F(ComplexFormTest, TheFormTheInstructionsNameIsKept)
     const testing::TypedCase cases[] = {
         {3, 1, 1, "{sqrt}41{sqrt}(cos51.3{deg}+isin51.3{deg})", "right"},
         {3, 1, 1, "{sqrt}41{sqrt}(isin51.3{deg}+cos51.3{deg})", "wrong"},
+        {4, 2, 1, "8(cos45\xB0+isin45\xB0)", "right"},
+        {4, 2, 1, "8(cos45{deg}+isin45\xB0)", "right"},
+        {4, 2, 1, "8(cos45\xB0+isin35\xB0)", "wrong"},
         {6, 1, 1, "-72+72{sqrt}3{sqrt}i", "right"},
         {6, 1, 1, "72{sqrt}3{sqrt}i-72", "wrong"},
         {8, 2, 1, "-1.5+2.6i", "right"},

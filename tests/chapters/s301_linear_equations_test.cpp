@@ -235,7 +235,8 @@ TEST_F(LinearEquationsTest, TypedAnswersAreJudgedByTheirKeys)
         const char* verdict;
     } cases[] = {
         {2, 1, 201, "128/7", "right"},    // the slash typed, "\\" in the key
-        {2, 1, 201, "-128/-7", "wrong"},
+        {2, 1, 201, "-128/-7", "right"},  // both lines negated, as on two lines
+        {2, 1, 201, "-128/7", "wrong"},
         {5, 2, 502, "38/37", "right"},
         {5, 6, 506, "-3/2", "right"},
         {5, 6, 506, "-6/4", "wrong"},     // not reduced
@@ -570,6 +571,13 @@ TEST_F(LinearEquationsTest, AnswersInTheNotationsStudentsWrite)
         {2, 1, 1, "216/-7", "right"},
         {2, 1, 1, "-30 6/7", "wrong"},  // a mixed number, where the instructions ask for the fraction
         {2, 1, 1, "216/7", "wrong"},
+        // Both lines negated on one line, as on two lines.
+        {2, 1, 1, "-216/-7", "wrong"},
+        {2, 3, 92910, "-42/-5", "right"},
+        {2, 3, 92910, "(-42)/(-5)", "right"},
+        {2, 3, 92910, "-42/(-5)", "right"},
+        {2, 3, 92910, "-42/5", "wrong"},
+        {2, 3, 92910, "-84/-10", "wrong"},  // not reduced
         {5, 2, 1, "-2/29", "right"},
         {5, 2, 1, "-4/58", "wrong"},
         {7, 3, 1, "-0.1", "right"},

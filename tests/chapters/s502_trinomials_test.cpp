@@ -205,6 +205,10 @@ TEST_F(TrinomialTest, AnswersInTheNotationsStudentsWrite)
         {1, 1, 1, "j{up}2{down}+j-2", "wrong"},  // multiplied out
         {4, 1, 1, "(j-1){up}2", "right"},
         {4, 1, 1, "(j-1)(j-1)", "right"},
+        // "type 'no.'": the word with its full stop or without.
+        {3, 2, 97523, "no.", "right"},
+        {3, 2, 97523, "no", "right"},
+        {3, 2, 97523, "yes.", "wrong"},
         {4, 1, 1, "(j-1){up}2{down}(j-1)", "wrong"},
         {6, 1, 1, "-(3j+2)(j-1)", "right"},
         {6, 1, 1, "(3j+2)(1-j)", "wrong"},  // the negative moved into a factor

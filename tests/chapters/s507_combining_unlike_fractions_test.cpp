@@ -194,6 +194,11 @@ TEST_F(CombiningTest, AnswersInTheNotationsStudentsWrite)
         {3, 0, 1, "17{down}8x", "right"},
         {3, 0, 1, "17/(8x)", "right"},
         {3, 0, 1, "34{down}16x", "wrong"},  // not reduced
+        {3, 0, 93714, "-2/(-3x)", "right"},
+        {3, 0, 93714, "-2{down}-3x", "right"},
+        {3, 0, 93714, "2/(-3x)", "wrong"},
+        {3, 0, 93714, "-2/(3x)", "wrong"},
+        {3, 0, 93714, "-4/(-6x)", "wrong"},  // not reduced
         {6, 0, 1, "15+19x{down}(4x+3)(x+1)", "right"},
         {6, 0, 1, "19x+15{down}4x{up}2{down}+7x+3", "wrong"},  // the denominator multiplied out
     };

@@ -184,6 +184,10 @@ TEST_F(GrowthTest, AnswersInTheNotationsStudentsWrite)
         {3, 0, 1, "17", "wrong"},  // not to the nearest tenth
         {4, 0, 1, "2.90", "right"},
         {4, 0, 1, "-2.9", "wrong"},  // the minus sign of the formula left on the answer
+        {4, 0, 94209, "pH=2.9", "right"},
+        {4, 0, 94209, "2.9", "right"},
+        {4, 0, 94209, "H=2.9", "wrong"},
+        {4, 0, 94209, "pH=3.0", "wrong"},
         {5, 0, 1, "0.0013", "right"},
         {5, 0, 1, ".00130", "right"},
         {5, 0, 1, ".0012", "wrong"},  // cut off, not rounded

@@ -194,7 +194,15 @@ TEST(AnswerForm, AMinusMovedThroughAFraction)
         {"(10-4x)/(14x-2)", "\\2x-5\\/\\-7x+1\\", false},
         // A fraction of plain numbers keeps a double sign as written, to be worked out.
         {"-(-4)/7", "4/7", false},
-        {"-4/-7", "4/7", false},
+        {"-(-4)/-7", "4/7", false},
+        // A minus before an unsigned numerator is the numerator's own sign written on one line:
+        // -4/-7 is -4 over -7, as the two-line form is.
+        {"-4/-7", "4/7", true},
+        {"-4/-7", "\\-4\\/\\-7\\", true},
+        {"-4/-7", "-4/7", false},
+        {"-4/(-7x)", "4/(7x)", true},
+        {"x=-1/-3", "x=1/3", true},
+        {"x=-1/-3", "x=-1/3", false},
         // Outside a fraction a minus in front of a sum is not moved into it.
         {"-(2x-5)", "5-2x", false},
         {"-(x-2)(x+3)", "(2-x)(x+3)", false},

@@ -4,6 +4,9 @@
 // before its value; a list may come in any order only where the question fixes none.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/shared_state.h"
 #include "lesson/asked_form.h"
 #include "lesson/lesson_form.h"
@@ -141,6 +144,17 @@ TEST_F(AskedFormTest, TheAskedUnknownMayBeNamedBeforeItsValue)
     const char* pole = "On a sunny day a flag pole casts a shadow and an observer is at A the end of the shadow. If "
                        "the length of the shadow=4 and the distance from the top of the pole to the observer = 8, "
                        "find the angle of elevation A of the top of the pole to the nearest tenth.";
+    const char* plane = "A plane B takes off and rises at an angle A with the horizontal. If the height of the "
+                        "plane=7 and the distance AB from takeoff = 9, find the angle the plane makes with the "
+                        "horizontal to the nearest tenth.";
+    const char* lighthouse = "From the top of a lighthouse B an observer sights a boat A. If the angle of "
+                             "depression=45.0\xBA and the height of the lighthouse=4, find the distance AB of the "
+                             "observer to the boat to the nearest tenth.";
+    const char* takeoff = "A plane B takes off and rises at an angle A with the horizontal. If the angle the plane "
+                          "makes with the horizontal=38.7\xBA and the height of the plane=4, find the distance AB "
+                          "from takeoff to the nearest tenth.";
+    const char* acidity = "Find the pH of a solution whose H+ or hydrogen ion concentration is  .0013 Use the formula "
+                          "pH=-log{H+}";
     const char* squared = "Solve the formula for r\x1E" "2\x1F";
     const char* circle = "A=\xD5r\x1E" "2\x1F";
     const AskedCase cases[] = {
@@ -198,6 +212,31 @@ TEST_F(AskedFormTest, TheAskedUnknownMayBeNamedBeforeItsValue)
         {nearestTenthCaps, pole, "60.0\xBA", "60.0{deg}=A", "right", "", "yes"},
         {nearestTenthCaps, pole, "60.0\xBA", "B=60.0{deg}", "wrong", "", "yes"},
         {nearestTenthCaps, pole, "60.0\xBA", "A=30.0{deg}", "wrong", "", "yes"},
+        // The angle at A that the plane makes; B is the plane, where the angle is 90\xBA-A.
+        {nearestTenthCaps, plane, "51.1\xBA", "A=51.1{deg}", "right", "", "yes"},
+        {nearestTenthCaps, plane, "51.1\xBA", "51.1{deg}", "right", "", "yes"},
+        {nearestTenthCaps, plane, "51.1\xBA", "B=51.1{deg}", "wrong", "", "yes"},
+        {nearestTenthCaps, plane, "51.1\xBA", "AB=51.1{deg}", "wrong", "", "yes"},
+        // A name of two letters: the distance AB, the pH.
+        {nearestTenthCaps, lighthouse, "5.7", "AB=5.7", "right", "", "yes"},
+        {nearestTenthCaps, lighthouse, "5.7", "AB = 5.7", "right", "", "yes"},
+        {nearestTenthCaps, lighthouse, "5.7", "5.7=AB", "right", "", "yes"},
+        {nearestTenthCaps, lighthouse, "5.7", "5.7", "right", "", "yes"},
+        {nearestTenthCaps, lighthouse, "5.7", "A=5.7", "wrong", "", "yes"},
+        {nearestTenthCaps, lighthouse, "5.7", "B=5.7", "wrong", "", "yes"},
+        {nearestTenthCaps, lighthouse, "5.7", "AC=5.7", "wrong", "", "yes"},
+        {nearestTenthCaps, lighthouse, "5.7", "BA=5.7", "wrong", "", "yes"},
+        {nearestTenthCaps, lighthouse, "5.7", "ABC=5.7", "wrong", "", "yes"},
+        {nearestTenthCaps, lighthouse, "5.7", "AB=5.8", "wrong", "", "yes"},
+        {nearestTenthCaps, takeoff, "6.4", "AB=6.4", "right", "", "yes"},
+        {nearestTenthCaps, takeoff, "6.4", "A=6.4", "wrong", "", "yes"},
+        {nearestTenthCaps, takeoff, "6.4", "B=6.4", "wrong", "", "yes"},
+        {"", acidity, "2.9", "pH=2.9", "right", "", "yes"},
+        {"", acidity, "2.9", "2.9", "right", "", "yes"},
+        {"", acidity, "2.9", "H=2.9", "wrong", "", "yes"},
+        {"", acidity, "2.9", "p=2.9", "wrong", "", "yes"},
+        {"", acidity, "2.9", "Hp=2.9", "wrong", "", "yes"},
+        {"", acidity, "2.9", "pH=-2.9", "wrong", "", "yes"},
         {"Find the length of side a.", "Given a triangle with A=30\xBA and c=8", "4", "a=4", "right"},
         {"Find the length of side a.", "Given a triangle with A=30\xBA and c=8", "4", "c=4", "wrong"},
         {"Find the height of the pole.", "The pole casts a shadow at A.", "12", "A=12", "wrong"},
@@ -367,6 +406,10 @@ TEST_F(AskedFormTest, TheUnknownsAQuestionAsksFor)
         {"", "An observer is at A the end of the shadow. Find the angle of elevation A of the top of the pole.",
          "60.0\xBA", "a"},
         {"Find the length of side a.", "", "4", "a"},
+        // The angle the plane makes: the plane's own letter names no angle.
+        {"", "A plane B takes off and rises at an angle A with the horizontal. If the height of the plane=7, find the "
+             "angle the plane makes with the horizontal to the nearest tenth.",
+         "51.1\xBA", "a"},
         {"", "Find the angle of elevation of the top of the pole at A.", "60.0\xBA", ""},
         {"", "Find the height of the pole at A.", "12", ""},
         {"", "Find the missing cutoff z-score for the middle 42%", "-0.55,0.55", "z"},
@@ -397,6 +440,34 @@ TEST_F(AskedFormTest, TheUnknownsAQuestionAsksFor)
         PROBLEM = c.problem;
         CPT = c.key;
         EXPECT_EQ(askedUnknowns(), c.letters) << c.instructions;
+    }
+}
+
+TEST_F(AskedFormTest, TheNamesOfTwoLettersAQuestionAsksFor)
+{
+    struct Case {
+        const char* instructions;
+        const char* problem;
+        const char* key;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"", "From the top of a lighthouse B an observer sights a boat A. Find the distance AB of the observer to the "
+             "boat to the nearest tenth.",
+         "5.7", {"ab"}},
+        {"", "Find the pH of a solution. Use the formula pH=-log{H+}", "2.9", {"ph"}},
+        {"Find the length of segment AB.", "", "AB=4", {"AB"}},  // the key's capitals kept
+        // Two letters named elsewhere, or written as words of a line in capitals, are no name asked.
+        {"", "A balloon B is fastened by a cable AB. Find the height of the balloon.", "6", {}},
+        {"FIND AN ANGLE OF THE TRIANGLE.", "", "40", {}},
+        {"Find UP to two solutions.", "", "3", {}},
+        {"Find the x-intercept.", "2x-y=8", "(4,0)", {}},
+    };
+    for (const Case& c : cases) {
+        INSTRUCTIONS = c.instructions;
+        PROBLEM = c.problem;
+        CPT = c.key;
+        EXPECT_EQ(askedNames(), c.names) << c.instructions << c.problem;
     }
 }
 

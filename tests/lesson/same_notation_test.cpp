@@ -150,6 +150,67 @@ TEST_F(SameNotationTest, AFractionWithItsSignsMoved)
     expectVerdicts(cases);
 }
 
+// Both lines of a fraction negated and written on one line are the fraction that the two-line
+// form with both lines negated is: the minus before an unsigned numerator is the numerator's. One
+// sign alone, a fraction not reduced, and a numerator's own sign with another in front stay apart.
+TEST_F(SameNotationTest, BothLinesNegatedOnOneLine)
+{
+    const char* solve = "Solve the radical equation. Type no if there is no solution.";
+    const char* radical = "[5x+7]=[8x+6]";
+    const SameNotationCase cases[] = {
+        // A key written on one line with the printed slash, where a typed "/" is stored "\".
+        {"42\\5", "-42/-5", "right"},
+        {"42\\5", "-42/(-5)", "right"},
+        {"42\\5", "(-42)/(-5)", "right"},
+        {"42\\5", "42/5", "right"},
+        {"42\\5", "-42/5", "wrong"},
+        {"42\\5", "42/-5", "wrong"},
+        {"42\\5", "-(-42)/5", "wrong"},  // a double sign to be worked out
+        {"42\\5", "-84/-10", "wrong"},   // not reduced
+        // A one-line key, where the clean-up takes the brackets off: (-8)/(-7) is read as -8/-7.
+        {"8/7", "(-8)/(-7)", "right"},
+        {"8/7", "-8/-7", "right"},
+        {"8/7", "-8/7", "wrong"},
+        {"8/7", "(-8)/7", "wrong"},
+        {"8/7", "8/(-7)", "wrong"},
+        {"8/7", "-16/-14", "wrong"},
+        // A two-line key: the answer on one line beside its value's name.
+        {"\\1\\/\\3\\", "x=-1/-3", "right", radical, solve},
+        {"\\1\\/\\3\\", "-1{down}-3", "right", radical, solve},
+        {"\\1\\/\\3\\", "x=(-1)/(-3)", "right", radical, solve},
+        {"\\1\\/\\3\\", "x=-1/3", "wrong", radical, solve},
+        {"\\1\\/\\3\\", "x=1/-3", "wrong", radical, solve},
+        {"\\1\\/\\3\\", "x=-2/-6", "wrong", radical, solve},
+        {"\\2\\/\\3x\\", "-2/(-3x)", "right"},
+        {"\\2\\/\\3x\\", "-2{down}-3x", "right"},
+        {"\\2\\/\\3x\\", "(-2)/(-3x)", "right"},
+        {"\\2\\/\\3x\\", "-2/(3x)", "wrong"},
+        {"\\2\\/\\3x\\", "2/(-3x)", "wrong"},
+        {"\\2\\/\\3x\\", "-4/(-6x)", "wrong"},
+    };
+    expectVerdicts(cases);
+}
+
+// Where the instructions say to type a word with its full stop ("type 'no.'"), the full stop
+// ends the sentence: the word with or without it is the answer, another word is not.
+TEST_F(SameNotationTest, AWordAnswerWithItsFullStop)
+{
+    const char* factor = "Factor. If the expression is not factorable, type 'no.'";
+    const char* intercept = "What is the y-intercept (b) of the line with the equation? If there is no y-intercept "
+                            "then type: no.";
+    const SameNotationCase cases[] = {
+        {"no", "no.", "right", "16x2+1", factor},
+        {"no", "no", "right", "16x2+1", factor},
+        {"no", "No.", "right", "16x2+1", factor},
+        {"no", "yes.", "wrong", "16x2+1", factor},
+        {"no", "no..", "wrong", "16x2+1", factor},
+        {"no", ".no", "wrong", "16x2+1", factor},
+        {"no", "no.", "right", "x=4", intercept},
+        {"(x+1)(x-1)", "no.", "wrong", "x2-1", factor},
+    };
+    expectVerdicts(cases);
+}
+
 TEST_F(SameNotationTest, ANumberFractionIsTheCoefficientOfItsTerm)
 {
     const SameNotationCase cases[] = {

@@ -92,6 +92,35 @@ TEST_F(TypeChoiceTest, ForcedTypeForTests)
     forceTIPE(0);
 }
 
+// A forced type stands in for the chooser's draw: one outside the level's types (1 to maxTIPE,
+// one type when maxTIPE names none) is refused with "Subscript out of range" and never becomes
+// TIPE, by either chooser, so no generator indexes its tables with it.
+TEST_F(TypeChoiceTest, AForcedTypeOutsideTheLevelsTypesIsRefused)
+{
+    const struct {
+        int types, forced;
+    } cases[] = {{4, 5}, {3, 8}, {12, 13}, {0, 2}, {1, 2}, {4, -1}};
+    for (const auto& c : cases) {
+        for (const bool inOrder : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "types " << c.types << ", forced " << c.forced << (inOrder ? ", in order" : ""));
+            forceTIPE(c.forced);
+            TIPES = "";
+            maxTIPE = c.types;
+            correct = 0;
+            TIPE = 0;
+            try {
+                inOrder ? getPROGtipe() : getTIPE();
+                ADD_FAILURE() << "chose type " << TIPE;
+            } catch (const platform::RuntimeFailure& failure) {
+                EXPECT_EQ(failure.number(), platform::errSubscript);
+                EXPECT_EQ(failure.description(), "Subscript out of range");
+            }
+            EXPECT_EQ(TIPE, 0);
+        }
+    }
+    forceTIPE(0);
+}
+
 TEST_F(TypeChoiceTest, WordProblemVariantsAreUsedOnceEachThenStartOver)
 {
     MaxWordTipe = 5;

@@ -605,6 +605,51 @@ TEST_F(Database, ColumnsKeepTheirTypesAndSizes)
     EXPECT_EQ(rows.RecordCount(), 8);
 }
 
+// What a column takes, as readers judge a value that a hand edit left, is what the file's own
+// check of the column takes: each value is offered to the file straight, past the layer.
+TEST_F(Database, AColumnTakesWhatTheFileTakesInIt)
+{
+    Table table = people();
+    Column required{"Need", ColumnType::Text, 5};
+    required.nullable = false;
+    table.columns.insert(table.columns.begin() + 1, required);
+    Catalog(newDatabase()).Append(table);
+    const auto column = [&table](const std::string& name) {
+        return *std::find_if(table.columns.begin(), table.columns.end(), [&name](const Column& c) { return c.name == name; });
+    };
+
+    const struct {
+        const char* column;
+        const char* literal;  // the value as the file's tool writes it
+        Variant value;        // the same as a reader has it
+        bool takes;
+    } cases[] = {
+        {"Name", "'abcdefghij'", "abcdefghij", true},   {"Name", "'abcdefghijk'", "abcdefghijk", false},
+        {"Name", "NULL", Variant(), true},              {"Need", "NULL", Variant(), false},
+        {"Need", "''", "", true},                       {"Need", "'abcdef'", "abcdef", false},
+        {"Age", "32767", 32767, true},                  {"Age", "-32768", -32768, true},
+        {"Age", "32768", 32768, false},                 {"Age", "'abc'", "abc", false},
+        {"Age", "NULL", Variant(), true},               {"Big", "2147483647", 2147483647.0, true},
+        {"Big", "2147483648", 2147483648.0, false},     {"Big", "-2147483649", -2147483649.0, false},
+        {"Done", "0", 0, true},                         {"Done", "-1", -1, true},
+        {"Done", "1", 1, false},                        {"Done", "NULL", Variant(), false},
+        {"Done", "'yes'", "yes", false},                {"Id", "7", 7, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.literal);
+        // Need takes a value in every row.
+        const bool need = c.column == std::string("Need");
+        const std::string insert = need ? std::string("INSERT INTO People (Need) VALUES (") + c.literal + ")"
+                                        : std::string("INSERT INTO People (Need, ") + c.column + ") VALUES ('n', " + c.literal + ")";
+        const bool stored = testing::handEdit(insert, QStringLiteral("test.mdb"));
+        EXPECT_EQ(stored, c.takes);
+        EXPECT_EQ(columnTakes(column(c.column), c.value), c.takes);
+        if (stored) {
+            ASSERT_TRUE(testing::handEdit("DELETE FROM People", QStringLiteral("test.mdb")));
+        }
+    }
+}
+
 // A row added or changed through a recordset reads there as the file holds it, also in tables
 // that another program made, with defaults, keys and column types of its own.
 TEST_F(Database, WrittenRowsReadAsTheFileHoldsThem)

@@ -1,6 +1,9 @@
 // The run printer's inline codes: exponents and subscripts, colour spans and highlighting,
 // radicals, symbol-font characters, padded signs, hard blanks and word wrap.
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/runtime.h"
 #include "render/render_fixture.h"
@@ -132,7 +135,54 @@ TEST_F(InlineCodesTest, RadicalDrawsTheSignAnOverlineAndAnOptionalIndex)
     print("[#8]");
     const DrawOp index = textRun("3");
     EXPECT_DOUBLE_EQ(index.fontSize, 12);
-    EXPECT_NEAR(textRun("8").x, textRun("\xD6").x + widthAt("\xD6", 16), 0.5);
+    EXPECT_NEAR(textRun("8").x, textRun("\xD6").x2, 0.5);  // where the sign ends
+}
+
+// A root index changes nothing but the index itself: the radicand starts where the sign ends and
+// its bar lies where it lies without the index, in a plain line and beside a fraction, at the
+// normal size and the solutions' smaller one.
+TEST_F(InlineCodesTest, AnIndexedRadicalDrawsItsRadicandAndBarAsWithoutTheIndex)
+{
+    const struct {
+        const char* plain;
+        const char* indexed;
+        const char* index;
+    } cases[] = {
+        {"[9]x", "[@9]x", "2"},
+        {"[8]", "[#8]", "3"},
+        {"[16]", "[$16]", "4"},
+        {"\\[9](cos\\270/ 2\\)\\", "\\[@9](cos\\270/ 2\\)\\", "2"},
+    };
+    // Every drawing but the index, as (kind, text, x, y, x2, y2).
+    const auto drawn = [](const std::string& index) {
+        std::vector<std::tuple<int, std::string, double, double, double, double>> out;
+        for (const DrawOp& op : box().drawRecord())
+            if (op.kind != DrawKind::Text || op.text != index || op.fontSize > 14 * FSF)
+                out.emplace_back(static_cast<int>(op.kind), op.text, op.x, op.y, op.x2, op.y2);
+        return out;
+    };
+    for (const double scale : {1.0, 0.8}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.indexed << " at " << scale);
+            restart();
+            FSF = scale;
+            print(c.plain);
+            const auto without = drawn(c.index);
+            restart();
+            FSF = scale;
+            print(c.indexed);
+            const DrawOp sign = textRun("\xD6");
+            const DrawOp index = textRun(c.index);
+            EXPECT_LT(index.fontSize, 14 * FSF);  // the small size
+            EXPECT_LT(index.x, sign.x2);  // over the sign
+            EXPECT_EQ(drawn(c.index), without);
+            // The radicand's first character starts where the sign ends, under its bar.
+            bool barred = false;
+            for (const DrawOp& op : filledBoxes())
+                barred = barred || (op.y == op.y2 && op.x <= sign.x2 && op.x2 > sign.x2);
+            EXPECT_TRUE(barred);
+        }
+    }
 }
 
 TEST_F(InlineCodesTest, OverLineOptionBarsEveryCharacterForOneCall)

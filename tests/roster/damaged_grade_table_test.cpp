@@ -2,15 +2,16 @@
 // its columns or dropped altogether, or his row in his class deleted. The password sign-in and
 // the stand-alone start tell the damage as a damaged file, naming the member but never his
 // password, and sign him in all the same: nobody is turned away, the program goes on, and no
-// second member is made for him. The textbook choice of a member without his row is told and
-// changes nothing; the teacher's page tells a member's damaged grades and goes on.
+// second member is made for him; only the stand-alone start, which finds its student by his row in
+// the default class, asks for the student when that row is gone. The textbook choice of a member
+// without his row is told and changes nothing; the teacher's page tells a member's damaged grades
+// and goes on.
 #include <QFile>
 #include <QFileInfo>
 
 #include "core/shared_state.h"
 #include "menu/menu_form.h"
-#include "roster/textbook_code.h"
-#include "sign_in_fixture.h"
+#include "damaged_sign_in_fixture.h"
 #include "teacher_page_fixture.h"
 #include "support/answer_in_lesson.h"
 #include "support/hand_edit.h"
@@ -20,8 +21,6 @@ namespace {
 
 using platform::DialogScript;
 using platform::MsgReply;
-
-const std::string kDamaged = "dbVovevez.mdb is damaged: ";
 
 // The shapes of the damage and what the sign-in says about each ("" nothing).
 struct Damage {
@@ -39,61 +38,9 @@ const Damage kSignInDamages[] = {
     {"DROP TABLE JS01002", "the grade table of Jane Smith is missing"},
 };
 
-class DamagedSignIn : public testing::SignInTest {
-protected:
-    void SetUp() override
-    {
-        SignInTest::SetUp();
-        ASSERT_TRUE(QFile::copy("dbVovevez.mdb", "whole.mdb"));
-    }
-
-    // The class database as the fixture made it, then damaged by `edit`; every window unloaded
-    // and nobody signed in, as between two runs of the program.
-    static void damage(const std::string& edit) { damage(std::vector<std::string>{edit}); }
-    static void damage(const std::vector<std::string>& edits)
-    {
-        platform::unloadAllForms();
-        if (cnn && cnn->isOpen()) cnn->Close();
-        cnn.reset();
-        rs.reset();
-        QFile::remove("dbVovevez.mdb");
-        ASSERT_TRUE(QFile::copy("whole.mdb", "dbVovevez.mdb"));
-        ASSERT_TRUE(testing::handEdits(edits)) << edits.back();
-        DialogScript::clear();
-        StudentPW = StudentFirstLast = classCODE = studentCODE = "";
-    }
-
-    // Each bad cell of kBadCells in turn (see below).
-    void startWithEachBadCell(const std::function<void()>& signIn);
-
-    // Jane, signed in with the menu showing, told `told` once (or nothing), no second member made:
-    // the default class holds `members` rows, as the hand edit left it.
-    void expectJaneSignedIn(const std::string& told, int members)
-    {
-        EXPECT_EQ(ends, 0);
-        ASSERT_TRUE(MENUFORM.isLoaded());
-        EXPECT_TRUE(MENUFORM->isVisible());
-        EXPECT_EQ(StudentPW, "JS01002");
-        EXPECT_EQ(StudentFirstLast, "Jane Smith");
-        EXPECT_EQ(MENUFORM->NameLabel.caption(), "Jane Smith");
-        EXPECT_EQ(classCODE, "01");
-        EXPECT_EQ(studentCODE, "002");
-        if (told.empty()) {
-            EXPECT_EQ(prompts(), std::vector<std::string>{});
-        } else {
-            ASSERT_EQ(prompts().size(), 1u);
-            EXPECT_NE(prompts()[0].find(kDamaged + told + "."), std::string::npos) << prompts()[0];
-            EXPECT_EQ(prompts()[0].find("JS01002"), std::string::npos) << "a member's password shown: " << prompts()[0];
-        }
-        if (cnn && cnn->isOpen()) cnn->Close();
-        EXPECT_EQ(rows("vovevez")->RecordCount(), members);
-        EXPECT_FALSE(QFileInfo::exists("dbVovevez.mdb-journal"));
-        auto connection = std::make_shared<platform::Connection>();
-        connection->Open(strCNN);
-        for (const std::string& table : platform::Catalog(connection).tableNames())
-            EXPECT_NE(table.substr(2), "01003") << "a second member's grade table " << table;
-    }
-};
+using testing::DamagedSignIn;
+using testing::DamagedStandaloneStart;
+using testing::kDamaged;
 
 TEST_F(DamagedSignIn, APasswordSignInTellsTheDamageAndSignsTheMemberIn)
 {
@@ -113,32 +60,33 @@ TEST_F(DamagedSignIn, APasswordSignInTellsTheDamageAndSignsTheMemberIn)
     }
 }
 
-class DamagedStandaloneStart : public DamagedSignIn {
-protected:
-    std::string mode() const override { return "standalone"; }
-};
-
 TEST_F(DamagedStandaloneStart, TheStartTellsTheDamageAndSignsTheStudentIn)
 {
-    std::vector<Damage> damages(std::begin(kSignInDamages), std::end(kSignInDamages));
-    // His row in the default class is not needed to sign him in.
-    damages.push_back({"DELETE FROM vovevez WHERE Password = 'JS01002'", "", 1});
-    for (const Damage& d : damages) {
+    for (const Damage& d : kSignInDamages) {
         SCOPED_TRACE(d.edit);
         damage(d.edit);
         if (!d.told.empty()) DialogScript::queueReply(MsgReply::OK);
-        platform::runHandler("Startup", "Main", [] {
-            HIDEALL();
-            doPRELIMS();
-        });
+        start();
         EXPECT_FALSE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible()) << "the names page, for a second member";
         expectJaneSignedIn(d.told, d.members);
     }
+    // Without his row in the default class he is no student of the installation, whatever grade
+    // table is left: the names page asks for the student, and nothing is written meanwhile.
+    damage("DELETE FROM vovevez WHERE Password = 'JS01002'");
+    start();
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(prompts(), std::vector<std::string>{});
+    ASSERT_TRUE(LOGIN.isLoaded());
+    EXPECT_TRUE(LOGIN->FrameStandalone.isVisible());
+    EXPECT_EQ(StudentPW, "");
+    EXPECT_FALSE(MENUFORM.isLoaded() && MENUFORM->isVisible());
+    if (cnn && cnn->isOpen()) cnn->Close();
+    EXPECT_EQ(rows("vovevez")->RecordCount(), 1);
+    EXPECT_EQ(rows("JS01002")->RecordCount(), 300);
 }
 
 // One cell of one grade row holding what its column cannot, as the engine's own tool leaves it
-// when told to pass over the columns' checks; the chapter whose page tells it, and what it says
-// ("" nothing: no reader of the rows reads that column).
+// when told to pass over the columns' checks; the chapter whose page tells it, and what it says.
 struct BadCell {
     std::string edit;
     int chapter;
@@ -159,7 +107,11 @@ const BadCell kBadCells[] = {
     // The row's key: the row is no longer found for its lesson.
     {"UPDATE JS01002 SET Lesson = 'seven' WHERE Chapter = 3 AND Lesson = 7", 3, "has no row for chapter 3, lesson 7"},
     {"UPDATE JS01002 SET Chapter = 99999 WHERE Chapter = 9 AND Lesson = 4", 9, "has no row for chapter 9, lesson 4"},
-    {"UPDATE JS01002 SET Codes = '" + std::string(60, 'c') + "' WHERE Chapter = 2 AND Lesson = 2", 2, ""},
+    // Columns that no reader uses, but whose values are the file's all the same.
+    {"UPDATE JS01002 SET Codes = '" + std::string(51, 'c') + "' WHERE Chapter = 2 AND Lesson = 2", 2,
+     "has a value that column Codes cannot hold for chapter 2, lesson 2"},
+    {"UPDATE JS01002 SET L1done = 1 WHERE Chapter = 4 AND Lesson = 3", 4,
+     "has a value that column L1done cannot hold for chapter 4, lesson 3"},
 };
 
 // What a bad cell leaves reachable once the member is in: the menu's page of its chapter tells
@@ -174,16 +126,12 @@ void expectTheBadCellToldForItsLessonOnly(const BadCell& cell)
     };
     MenuForm& menu = *MENUFORM;
     DialogScript::clear();
-    if (!cell.told.empty()) DialogScript::queueReply(MsgReply::OK);
+    DialogScript::queueReply(MsgReply::OK);
     menu.tocbox(cell.chapter).click();
-    if (cell.told.empty()) {
-        EXPECT_TRUE(DialogScript::shown().empty()) << DialogScript::shown().front().prompt;
-    } else {
-        ASSERT_EQ(DialogScript::shown().size(), 1u);
-        const std::string said = DialogScript::shown()[0].prompt;
-        EXPECT_NE(said.find(kDamaged + "the grade table of Jane Smith " + cell.told + "."), std::string::npos) << said;
-        EXPECT_EQ(said.find("JS01002"), std::string::npos) << said;
-    }
+    ASSERT_EQ(DialogScript::shown().size(), 1u);
+    const std::string said = DialogScript::shown()[0].prompt;
+    EXPECT_NE(said.find(kDamaged + "the grade table of Jane Smith " + cell.told + "."), std::string::npos) << said;
+    EXPECT_EQ(said.find("JS01002"), std::string::npos) << said;
     // A lesson of the chapter beside the damaged one (chapter 12 has three).
     EXPECT_EQ(circlesIn(menu.grades(cell.chapter == 12 ? 3 : 8)), 8);
     DialogScript::clear();
@@ -207,15 +155,12 @@ void expectTheBadCellToldForItsLessonOnly(const BadCell& cell)
 // Each bad cell in turn, in the class database as the fixture made it; the real start-up, then
 // `signIn` as its first page wants it; Jane is in, told nothing, and the cell is told for its
 // lesson only.
-void DamagedSignIn::startWithEachBadCell(const std::function<void()>& signIn)
+void startWithEachBadCell(const std::function<void()>& signIn)
 {
     for (const BadCell& cell : kBadCells) {
         SCOPED_TRACE(cell.edit);
-        damage({"PRAGMA ignore_check_constraints = ON", cell.edit});
-        platform::runHandler("Startup", "Main", [] {
-            HIDEALL();
-            doPRELIMS();
-        });
+        DamagedSignIn::damage({"PRAGMA ignore_check_constraints = ON", cell.edit});
+        DamagedSignIn::start();
         signIn();
         expectTheBadCellToldForItsLessonOnly(cell);
     }
@@ -254,15 +199,7 @@ TEST_F(DamagedSignIn, ATextbookChosenByAMemberWithoutHisRowIsToldAndChangesNothi
             texts.push_back(members->Fields("Password").str() + " " + members->Fields("TextBook").str());
         return texts;
     }();
-    DialogScript::clear();
-    DialogScript::queueReply(MsgReply::OK);
-    v = "003";
-    setTextBookCode();
-    ASSERT_EQ(prompts().size(), 1u);
-    EXPECT_NE(prompts()[0].find(kDamaged + "the class vovevez has no member row for Jane Smith.\r\nNothing was changed."),
-              std::string::npos)
-        << prompts()[0];
-    EXPECT_EQ(ends, 0);
+    expectTextbookChoiceRefused("the class vovevez has no member row for Jane Smith");
     std::vector<std::string> after;
     for (auto members = rows("vovevez"); !members->isEOF(); members->MoveNext())
         after.push_back(members->Fields("Password").str() + " " + members->Fields("TextBook").str());

@@ -64,6 +64,18 @@ inline void registerStudentIn(const std::string& table, const std::string& code,
     createZEROgrades();
 }
 
+// The class Algebra (class 02 in a new class database) made as the create-a-class page makes it,
+// with its teacher Sam Stone, and Sue Sun registered into it; returns her member ID.
+inline std::string createAlgebraWithSue()
+{
+    nameBoxes().setText(NameBox::txtteacherTHECLASS, "Algebra");
+    nameBoxes().setText(NameBox::txtTEACHERfirst, "Sam");
+    nameBoxes().setText(NameBox::txtTeacherLast, "Stone");
+    if (createClassWithTeacher() != ClassCreation::Created) return "";
+    registerStudentIn("Algebra", "02", "Sue", "Sun");
+    return StudentPW;
+}
+
 // A picture that records what is drawn on it, one line per operation.
 class RecordingPicture : public GradePicture {
 public:

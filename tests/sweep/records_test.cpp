@@ -27,6 +27,7 @@
 #include "lesson/solution_steps.h"
 #include "lesson/stepping.h"
 #include "platform/form.h"
+#include "render/pbox_print.h"
 #include "support/temporary_folder.h"
 #include "sweep/problem_records.h"
 #include "sweep/sweep_engine.h"
@@ -118,6 +119,22 @@ void drawingSolution()
     steps::endSolution();
 }
 
+// The steps without the places where the problem box's items were drawn.
+QJsonArray withoutPlaces(const QJsonArray& steps)
+{
+    QJsonArray out;
+    for (const QJsonValue& step : steps) {
+        QJsonArray items;
+        for (const QJsonValue& item : step.toArray()) {
+            QJsonObject object = item.toObject();
+            object.remove("at");
+            items.append(object);
+        }
+        out.append(items);
+    }
+    return out;
+}
+
 // Each step holds what it shows in order: the lines given to the renderers in the display
 // notation, the grid cells, and what it draws on a picture in the picture's own values. A timed
 // wait does not end a step, a drawing done again just as it was shows nothing new, and a picture
@@ -126,8 +143,11 @@ void drawingSolution()
 TEST_F(RecordsTest, StepsHoldTheLinesCellsAndDrawingsOfEachPause)
 {
     setLessonHook([](const LessonEntry&, bool solution) { solution ? drawingSolution() : twoLevelGenerator(); });
+    // The line "3x=12" is the problem statement printed again: the bar under it comes with it.
     const QJsonArray expected = {
-        QJsonArray{QJsonObject{{"in", "pbox"}, {"text", "3x=12"}}, QJsonObject{{"in", "mbox"}, {"text", "Divide by 3."}}},
+        QJsonArray{QJsonObject{{"in", "pbox"}, {"text", "3x=12"}},
+                   QJsonObject{{"in", "pbox"}, {"draws", "filled box (0,1304)-(11160,1404) black"}},
+                   QJsonObject{{"in", "mbox"}, {"text", "Divide by 3."}}},
         QJsonArray{QJsonObject{{"in", "graph"}, {"draws", "point (2,3) red"}},
                    QJsonObject{{"in", "grid"}, {"cell", QJsonArray{1, 2}}, {"text", "12"}}},
         QJsonArray{QJsonObject{{"in", "graph"}, {"draws", "cleared"}},
@@ -145,9 +165,103 @@ TEST_F(RecordsTest, StepsHoldTheLinesCellsAndDrawingsOfEachPause)
         ASSERT_TRUE(result.messages.empty()) << result.messages[0].text;
         ASSERT_EQ(result.records.size(), 1u);
         const QJsonObject record = parsed(result.records[0].json);
-        EXPECT_EQ(record["STEPS"].toArray(), expected);
+        EXPECT_EQ(withoutPlaces(record["STEPS"].toArray()), expected) << result.records[0].json;
         EXPECT_EQ(record["PROBLEM"].toString(), "3x=12");
     }
+}
+
+// Prints a line at a place of its own, draws a line across the box itself, prints the problem
+// statement again lower down (with the bar under it) and prints a line whose characters are all
+// hidden.
+void placedSolution()
+{
+    CENTER = "";
+    pbX = 1500;
+    pbY = 3000;
+    v = "x=4";
+    PBOXprint();
+    LFface->pbox.DrawWidth = 2;
+    LFface->pbox.Line(300, 4500, 3300, 4500);
+    pbX = 100;
+    pbY = 3600;
+    v = PROBLEM;
+    PBOXprint();
+    steps::printLine("RX7D", 1, true);
+    steps::endSolution();
+}
+
+// Every item of the problem box says where its ink stands, in the box's pixels ([left, top,
+// right, bottom], the right and bottom edges outside): a line given to the renderer the glyphs it
+// drew, a line the solution draws itself its stroke, and the bar under a statement printed again
+// is an item of its own under the statement's text. A line whose characters are all hidden left
+// no ink.
+TEST_F(RecordsTest, ProblemBoxItemsSayWhereTheyWereDrawn)
+{
+    setLessonHook([](const LessonEntry&, bool solution) {
+        if (solution) return placedSolution();
+        twoLevelGenerator();
+        CPTgraph = "";
+    });
+    sweep::Options options;
+    options.seeds = 1;
+    options.jsonlPath = "-";
+    sweep::Session session(options);
+    const sweep::UnitResult result = session.run(sweep::Unit{tableIndexOf(lessonTable()[0]), 2, 1, 1, 1});
+    ASSERT_EQ(result.records.size(), 1u);
+    const QJsonArray steps = parsed(result.records[0].json)["STEPS"].toArray();
+    ASSERT_EQ(steps.size(), 1) << result.records[0].json;
+    const QJsonArray items = steps[0].toArray();
+    ASSERT_EQ(items.size(), 5) << result.records[0].json;
+    const auto at = [&items](int n) {
+        std::vector<int> box;
+        for (const QJsonValue& edge : items[n]["at"].toArray()) box.push_back(edge.toInt());
+        return box;
+    };
+
+    // "x=4" from (1500, 3000): its glyphs stand between the first character's cell and the end of
+    // the last one's, inside their row, below its top; as the renderer draws it again on the box.
+    EXPECT_EQ(items[0]["text"], "x=4");
+    LFface->pbox.Cls();
+    CENTER = "";
+    pbX = 1500;
+    pbY = 3000;
+    v = "x=4";
+    PBOXprint();
+    const platform::DrawRecord& record = LFface->pbox.drawRecord();
+    const auto first = std::find_if(record.begin(), record.end(), [](const platform::DrawOp& op) { return op.text == "x"; });
+    const auto last = std::find_if(record.begin(), record.end(), [](const platform::DrawOp& op) { return op.text == "4"; });
+    ASSERT_TRUE(first != record.end() && last != record.end());
+    const std::vector<int> text = at(0);
+    ASSERT_EQ(text.size(), 4u);
+    EXPECT_GE(text[0], first->x / 15 - 2);
+    EXPECT_LE(text[0], first->x / 15 + 3);
+    EXPECT_GE(text[2], last->x2 / 15 - 4);
+    EXPECT_LE(text[2], last->x2 / 15 + 1);
+    EXPECT_GT(text[1], first->y / 15);
+    EXPECT_LT(text[1], (first->y + first->height / 2) / 15);
+    EXPECT_GT(text[3], text[1]);
+    EXPECT_LE(text[3], (first->y + first->height) / 15 + 1);
+
+    // The line from (300, 4500) to (3300, 4500), two pixels wide: a pixel either side.
+    EXPECT_EQ(items[1]["draws"], "line (300,4500)-(3300,4500) black");
+    EXPECT_EQ(at(1), (std::vector<int>{19, 299, 221, 301}));
+
+    // The statement printed again, then the bar under it across the whole box.
+    EXPECT_EQ(items[2]["text"], "3x=12");
+    const std::vector<int> statement = at(2);
+    ASSERT_EQ(statement.size(), 4u);
+    EXPECT_GT(statement[1], 3600 / 15);
+    EXPECT_TRUE(items[3]["draws"].toString().startsWith("filled box (0,")) << items[3]["draws"].toString().toStdString();
+    const std::vector<int> bar = at(3);
+    ASSERT_EQ(bar.size(), 4u);
+    EXPECT_EQ(bar[0], 0);
+    EXPECT_GE(bar[2], LFface->pbox.width() / 15);
+    EXPECT_GE(bar[1], statement[3]);
+    EXPECT_NEAR(bar[3] - bar[1], 100 / 15 + 1, 1);
+
+    // Hidden characters leave no ink.
+    EXPECT_EQ(items[4]["text"], "RX7D");
+    EXPECT_FALSE(items[4].toObject().contains("at"));
 }
 
 // Lays the graph paper, marks a point, draws the axes again over it and pauses; then clears the

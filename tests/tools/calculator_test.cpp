@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
 #include "support/temporary_folder.h"
+#include "sweep/real_pointer.h"
 #include "tools/calculator.h"
 
 namespace vovevez {
@@ -238,21 +240,110 @@ TEST_F(CalculatorTest, EveryOperationOnInfinitySaysItCannotBeDone)
     EXPECT_TRUE(platform::DialogScript::shown().empty());
 }
 
-// A number keyed beyond the double range or a lone minus taken as the first operand stops
-// nothing: the readout stays as it was and a later "=" goes on.
-TEST_F(CalculatorTest, UnreadableOperandsLeaveTheReadout)
+// A lone minus taken as the first operand stops nothing: the readout stays as it was and a later
+// "=" goes on.
+TEST_F(CalculatorTest, ALoneMinusLeavesTheReadout)
 {
-    const std::string huge(400, '9');
-    press(huge + " sqrt");
-    EXPECT_EQ(readout(), huge + ".");
-    press(" + 1 =");
-    EXPECT_EQ(readout(), "1.");
-    press("= 4 =");
-    EXPECT_EQ(readout(), "4");
-    press("C 5 + - = 3 =");
+    press("5 + - = 3 =");
     EXPECT_EQ(readout(), "-3.");
     press("= 2 + 2 =");
     EXPECT_EQ(readout(), "4");
+}
+
+// Keys clicked with the pointer on the calculator window, long operands among them. Digits are
+// keyed without limit, and a number of any length that a double holds is an operand like any
+// other; a keyed number beyond the double range is refused with the overflow message by every
+// key that would take it, so that no result is shown in its place. Before, such an operand made
+// the next "=" show the number keyed after it ("0." after 310 nines, + 0 =) and Area and the
+// square root did nothing without a word.
+TEST_F(CalculatorTest, LongOperandsClickedWithThePointer)
+{
+    auto& calc = *Calculator;
+    const std::map<std::string, platform::Control*> named = {
+        {"+", &calc.Operator(1)},    {"-", &calc.Operator(3)}, {"X", &calc.Operator(2)}, {"=", &calc.Operator(4)},
+        {".", &calc.Decimal},        {"C", &calc.Cancel},      {"sqrt", &calc.SQRoot},   {"area", &calc.Command1},
+        {"1/x", &calc.RECIP},        {"ln", &calc.natLOG},     {"sin", &calc.SINx},      {"10x", &calc.baseTEN},
+        {"atan", &calc.invTAN},
+    };
+    // "9*310" clicks the 9 three hundred and ten times.
+    const auto click = [&](const std::string& keys) {
+        std::istringstream words(keys);
+        std::string key;
+        while (words >> key) {
+            const auto times = key.find('*');
+            const int count = times == std::string::npos ? 1 : std::stoi(key.substr(times + 1));
+            const std::string face = key.substr(0, times);
+            platform::Control& control =
+                named.count(face) ? *named.at(face) : static_cast<platform::Control&>(calc.number(std::stoi(face)));
+            for (int n = 0; n < count; ++n) ASSERT_EQ(sweep::pointerClickOn(control), "") << key;
+        }
+    };
+    const std::string nines310(310, '9');
+    const std::string nines400(400, '9');
+    const struct {
+        std::string keys;
+        std::string readout;
+        int overflows;  // "Error: overflow." messages, the only messages the keys may show
+    } cases[] = {
+        // Beyond the double range: refused wherever it would be taken, and kept as keyed.
+        {"9*310 + 0 =", nines310 + "0.", 2},
+        {"9*400 X 1 =", nines400 + "1.", 2},
+        {"9*400 area sqrt 1/x ln sin atan 10x", nines400 + ".", 7},
+        {"- 9*309 =", "-" + std::string(309, '9') + ".", 1},
+        // Refused with an operation pending, then cleared: the calculator goes on.
+        {"5 + 9*309 = C 7 X 6 =", "42", 1},
+        // Long numbers that a double holds work as any other.
+        {"9*308 + 0 =", "1E+308", 0},
+        {"9*308 sqrt", "1E+154", 0},
+        {"9*308 area", "0.5", 0},
+        {"1*20 + 1 =", "1.11111111111111E+19", 0},
+        {". 3*300 X 3 =", "1", 0},
+        {"5 + . 0*330 1 =", "5", 0},
+        {"2 X 1 0*20 =", "2E+20", 0},
+        {". 0*300 1 X 1 =", "1E-301", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        click("C");
+        platform::DialogScript::clear();
+        for (int n = 0; n < c.overflows; ++n) platform::DialogScript::queueReply(platform::MsgReply::OK);
+        click(c.keys);
+        EXPECT_EQ(readout(), c.readout);
+        const auto& shown = platform::DialogScript::shown();
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(c.overflows));
+        for (const auto& message : shown) EXPECT_EQ(message.prompt, "Error: overflow.");
+    }
+}
+
+// The readout is read along its text once, whatever its length: a number beyond the double range
+// is told apart from a text with no number in it, and a number too small for a double reads as
+// the nearest one. Before, the reading gave up on a subnormal number (its result shown as the
+// number keyed after it) and ended the program on a readout of 200,000 digits.
+TEST_F(CalculatorTest, AReadoutOfAnyLengthIsRead)
+{
+    const std::string many(200000, '9');
+    const struct {
+        std::string text;
+        std::optional<double> value;
+        bool beyond;
+    } cases[] = {
+        {many + ".", std::nullopt, true},
+        {"-" + many + ".", std::nullopt, true},
+        {std::string(309, '9') + ".", std::nullopt, true},
+        {std::string(308, '9') + ".", 1e308, false},
+        {"1." + std::string(200000, '0'), 1.0, false},
+        {"0." + std::string(200000, '3'), 1.0 / 3, false},
+        {"0." + std::string(200000, '0') + "5", 0.0, false},
+        {"0." + std::string(309, '0') + "1", 1e-310, false},
+        {"-0.", 0.0, false},
+        {"-", std::nullopt, false},
+        {"infinity", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 12) + "... (" + std::to_string(c.text.size()) + " characters)");
+        EXPECT_EQ(strictValue(c.text), c.value);
+        EXPECT_EQ(beyondDoubleRange(c.text), c.beyond);
+    }
 }
 
 // Each function against the C++ library, to the last digit the readout shows.

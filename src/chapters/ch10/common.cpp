@@ -52,6 +52,8 @@ std::string angleRoundedAsCut(double degrees, std::string cut)
     return shown;
 }
 
+std::string decimalText(double x, int places) { return platform::Str(platform::Val(placesText(x, places))); }
+
 int placesForAnswer(const std::function<bool(int)>& roundsToAnswer)
 {
     int places = 4;

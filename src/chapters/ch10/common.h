@@ -17,6 +17,12 @@ std::string roundedText(double x, void (*rounding)());
 // "-.5"); four places as TENthousandth writes them.
 std::string placesText(double x, int places);
 
+// `x` to `places` decimals, halves away from zero, written as Str writes a number (a blank before
+// it when it is not negative, no trailing zeros: " 64.448"). A sum or product of numbers with at
+// most that many places is so shown without the machine's binary noise, which Str would show
+// where a difference cancels the leading digits (68.3088-64.448 is 3.86080000000001 there).
+std::string decimalText(double x, int places);
+
 // The places, from four on, at which a worked solution shows a value that is rounded again for
 // the answer: four, unless `roundsToAnswer`, given a number of places, says that the value shown
 // at that many would round to another answer than the key (.3525 shown for .35249..., whose

@@ -241,7 +241,23 @@ void explainTheAngle(Function f)
     skipHALFline();
     printLine("\\" + std::string(n.name) + " A \\=\\" + top + "/" + bottom + "\\");
     explain("Substitute the values for the variables.");
-    Q = roundedText(Val(top) / Val(bottom), TENthousandth);
+    // The angle the calculator shows for a quotient's text, rounded to the characters the
+    // inverse routine keeps.
+    const auto angleOf = [f](const std::string& quotient) {
+        const double x = Val(quotient);
+        v = quotient;
+        inverseOf(f);
+        const double radians = f == sine ? std::asin(x) : f == cosine ? std::acos(x) : std::atan(x);
+        return ch10::angleRoundedAsCut(radians * 180 / std::numbers::pi, v);
+    };
+    // The quotient to four places, or to the fewest more at which that angle has the answer's
+    // tenth, the one of the sides' exact quotient (sin-1 .5556 is 33.752 beside 33.7 for sin-1 5/9;
+    // sin-1 .55556 is 33.7493).
+    const double ratio = Val(top) / Val(bottom);
+    const int places = ch10::placesForAnswer([&angleOf, ratio](int n) {
+        return roundedText(Val(angleOf(ch10::placesText(ratio, n))), tenTH) + "*" == ANS;
+    });
+    Q = ch10::placesText(ratio, places);
     NEXTO();
     skipHALFline();
     printLine("=" + Q);
@@ -249,11 +265,7 @@ void explainTheAngle(Function f)
     skip1line();
     printLine("A=" + std::string(n.name) + kInverse + Q);
     explain("Write as an INVERSE function.");
-    const double ratio = f == sine ? y9 / RADIUS : f == cosine ? x9 / RADIUS : y9 / x9;
-    v = Str(ratio);
-    inverseOf(f);
-    const double radians = f == sine ? std::asin(ratio) : f == cosine ? std::acos(ratio) : std::atan(ratio);
-    printLine("A=" + ch10::angleRoundedAsCut(radians * 180 / std::numbers::pi, v));
+    printLine("A=" + angleOf(Q));
     explain("Use your calculator. Enter " + Q + " and press " + n.name + kInverse);
     printLine("A=" + ANS);
     explain("Round your answer to the nearest tenth.");
@@ -280,10 +292,31 @@ void explainTheProduct(Function f)
     skipHALFline();
     printLine(found + "=" + given + "`" + n.name + angle);
     explain("Solve for " + found + ".");
-    printLine(found + "=" + given + "{" + roundedText(functionOfA(f), TENthousandth) + "}");
+    // The function to four places, or to the fewest more at which the product has the answer's
+    // tenth.
+    const double value = functionOfA(f);
+    const int places = ch10::placesForAnswer([&given, value](int n) {
+        return roundedText(Val(given) * Val(ch10::placesText(value, n)), tenTH) == ANS;
+    });
+    printLine(found + "=" + given + "{" + ch10::placesText(value, places) + "}");
     explain("Find " + std::string(n.name) + "`" + ANG);
     printLine(found + "=" + ANS);
     explain("Multiply and round to the nearest tenth.");
+}
+
+// The function of A to four places, or to the fewest more at which the given side divided by it,
+// to as many places, has the answer's tenth: the function's text is left in R, the quotient's
+// returned.
+std::string quotientOver(Function f, const std::string& given)
+{
+    const double value = functionOfA(f);
+    const auto quotientAt = [&given, value](int n) {
+        return ch10::placesText(Val(given) / Val(ch10::placesText(value, n)), n);
+    };
+    const int places =
+        ch10::placesForAnswer([&quotientAt](int n) { return roundedText(Val(quotientAt(n)), tenTH) == ANS; });
+    R = ch10::placesText(value, places);
+    return quotientAt(places);
 }
 
 // The hypotenuse from A and side a (sine) or b (cosine).
@@ -311,12 +344,12 @@ void explainTheHypotenuse(Function f)
     else skip1line();
     printLine("\\c=\\" + given + "/`" + n.name + angle + "\\");
     explain("Divide both sides by " + std::string(n.name) + "`A.");
-    R = roundedText(functionOfA(f), TENthousandth);
+    const std::string quotient = quotientOver(f, given);
     printBeside("\\=\\" + given + "/" + R + "\\");
     explain("Calculate " + std::string(n.name) + "`" + ANG);
     NEXTO();
     skipHALFline();
-    printLine("=" + roundedText(Val(given) / Val(R), TENthousandth));
+    printLine("=" + quotient);
     explain("Divide.");
     skipHALFline();
     printLine("c=" + ANS);
@@ -340,12 +373,12 @@ void explainTheAdjacent()
     skipHALFline();
     printLine("\\b=\\" + Q + "/`tan" + angle + "\\", 0.8);
     explain("Divide both sides by tan`A.");
-    R = roundedText(functionOfA(tangent), TENthousandth);
+    const std::string quotient = quotientOver(tangent, Q);
     printBeside("\\=\\" + Q + "/" + R + "\\", 0.8);
     explain("Calculate tan`" + ANG);
     NEXTO();
     skipHALFline();
-    printLine("=" + roundedText(Val(Q) / Val(R), TENthousandth), 0.8);
+    printLine("=" + quotient, 0.8);
     explain("Divide.");
     skipHALFline();
     printBeside("=" + ANS);

@@ -202,6 +202,13 @@ void draw(double angle, double magnitude, const std::string& colour)
     makeVECTOR();
 }
 
+// The cosine (horizontal) or sine of `angle` degrees to `places` decimals.
+std::string functionText(bool horizontal, double angle, int places)
+{
+    const double a = radians(angle);
+    return ch10::placesText(horizontal ? std::cos(a) : std::sin(a), places);
+}
+
 void arc(double radius, double angle) { FigureBox->Circle(0, 0, radius, std::nullopt, 0.0, radians(angle)); }
 
 void label(double x, double y, double turn, const std::string& text)
@@ -250,11 +257,18 @@ void explainComponent()
     v = name + "= " + Str(MAG1) + word + Str(ANGLE1) + DG;
     FILTER();
     print(v);
-    const double a = radians(ANGLE1);
-    p = ch10::roundedText(horizontal ? std::cos(a) : std::sin(a), TENthousandth);
+    // The cosine or sine to four places, or to the fewest more at which the product has the
+    // answer's tenth, which is that of the exact product (76(.8480) is 64.448 beside 64.5 for
+    // 76 sin 58*; 76(.84805) is 64.4518).
+    const auto productAt = [horizontal](int n) {
+        return ch10::decimalText(MAG1 * Val(functionText(horizontal, ANGLE1, n)), n);
+    };
+    const int places = ch10::placesForAnswer(
+        [&productAt](int n) { return ch10::roundedText(Val(productAt(n)), tenTH) == ANS; });
+    p = functionText(horizontal, ANGLE1, places);
     print(name + "=" + Str(MAG1) + "(" + p + ")");
     say(horizontal ? "Replace M, and evaluate the Cosine." : "Replace M, and evaluate the Sine.");
-    print(name + "=" + Str(MAG1 * Val(p)));
+    print(name + "=" + productAt(places));
     skip1line();
     print(name + "=" + ANS);
     say("Multiply and round to the nearest tenth.");
@@ -299,10 +313,47 @@ void explainBearing()
     if (TIPE == 1) arc(50, ANGLE2);
 }
 
-// One force's component: its formula, the magnitude and angle put in, the four-decimal cosine or
-// sine, and the product (left in `result`).
-void componentBlock(bool first, bool horizontal, double& result)
+// How the two forces' components along one axis are shown: each cosine or sine to `places`
+// decimals and its product with the magnitude, exact, or rounded to four places where the exact
+// products sum to another tenth than the key.
+struct AxisRows {
+    bool horizontal = true;
+    int places = 4;
+    bool productsToFour = false;
+
+    int productPlaces() const { return productsToFour ? 4 : places; }
+    std::string product(double magnitude, double angle) const
+    {
+        return ch10::decimalText(magnitude * Val(functionText(horizontal, angle, places)), productPlaces());
+    }
+};
+
+// The rows of one axis whose sum has the tenth `key` (xCOMP or yCOMP): the cosines or sines to
+// four places, or to the fewest more at which the products sum to the key's tenth. The key sums
+// the products of the exact cosines or sines rounded to four places; where that sum is a half
+// tenth and the exact one a hair below it (86.95 beside 86.949995), no exact products give the
+// key, and the products are shown rounded to four places as well.
+AxisRows axisRows(bool horizontal, double key)
 {
+    AxisRows rows;
+    rows.horizontal = horizontal;
+    const auto sumsToKey = [&rows, key](int n) {
+        rows.places = n;
+        const double sum = Val(rows.product(MAG1, ANGLE1)) + Val(rows.product(MAG2, ANGLE2));
+        return Val(ch10::roundedText(Val(ch10::decimalText(sum, rows.productPlaces())), tenTH)) == key;
+    };
+    rows.places = ch10::placesForAnswer(sumsToKey);
+    if (sumsToKey(rows.places)) return rows;
+    rows.productsToFour = true;
+    rows.places = ch10::placesForAnswer(sumsToKey);
+    return rows;
+}
+
+// One force's component: its formula, the magnitude and angle put in, the cosine or sine, and the
+// product (left in `result`).
+void componentBlock(bool first, const AxisRows& rows, double& result)
+{
+    const bool horizontal = rows.horizontal;
     const std::string axis = horizontal ? "x" : "y";
     const std::string name = std::string(first ? "PQ" : "PR") + "\x14" + axis + "\x15";
     const double magnitude = first ? MAG1 : MAG2;
@@ -314,19 +365,20 @@ void componentBlock(bool first, bool horizontal, double& result)
     v = name + "= " + Str(magnitude) + (horizontal ? " Cos" : " Sin") + Str(angle) + DG;
     FILTER();
     print(v, pct9);
-    p = ch10::roundedText(horizontal ? std::cos(radians(angle)) : std::sin(radians(angle)), TENthousandth);
+    p = functionText(horizontal, angle, rows.places);
     print(name + "=" + Str(magnitude) + "(" + p + ")", pct9);
-    result = magnitude * Val(p);
-    print(name + "=" + Str(result), pct9);
+    const std::string product = rows.product(magnitude, angle);
+    result = Val(product);
+    print(name + "=" + product, pct9);
     say("Find the " + axis + "-component of the " + (first ? "first" : "second") + " vector.");
 }
 
-void componentBlocks(bool horizontal, const std::string& second)
+void componentBlocks(const AxisRows& rows, const std::string& second)
 {
-    componentBlock(true, horizontal, d8);
+    componentBlock(true, rows, d8);
     CENTER = second;
     pbY = pbyLAST;
-    componentBlock(false, horizontal, d9);
+    componentBlock(false, rows, d9);
 }
 
 void resultantBlock()
@@ -357,22 +409,24 @@ void explainResultantComponent()
     pct9 = 0.8;
     pbX = 0;
     pbyLAST = static_cast<std::int16_t>(pbY);
-    componentBlocks(horizontal, "tab4");
+    const AxisRows rows = axisRows(horizontal, horizontal ? xCOMP : yCOMP);
+    componentBlocks(rows, "tab4");
     skip1line();
     CENTER = "tab3";
     const std::string name = "R\x14" + std::string(horizontal ? "x" : "y") + "\x15";
+    const std::string sum = ch10::decimalText(d8 + d9, rows.productPlaces());
     v = plain(d8) + Str(d9);
     blank2PLUS();
-    print(name + "=" + v + "=" + Str(d8 + d9));
+    print(name + "=" + v + "=" + sum);
     print(name + " = " + ANS);
     say("Combine and round to the nearest tenth.");
     resultantBlock();
 }
 
-void sumLines(const std::string& axis, double component)
+void sumLines(const AxisRows& rows, double component)
 {
-    const std::string name = "R\x14" + axis + "\x15";
-    print(name + "=" + Str(d8) + "+" + Str(d9) + "=" + Str(d8 + d9), 0.8);
+    const std::string name = "R\x14" + std::string(rows.horizontal ? "x" : "y") + "\x15";
+    print(name + "=" + Str(d8) + "+" + Str(d9) + "=" + ch10::decimalText(d8 + d9, rows.productPlaces()), 0.8);
     print(name + "=" + Str(component), 0.8);
     say("Combine and round to the nearest tenth.");
 }
@@ -416,20 +470,22 @@ void explainMagnitudeOrDirection()
     pct9 = 0.8;
     pbX = 0;
     pbyLAST = static_cast<std::int16_t>(pbY);
-    componentBlocks(true, "tab2");
+    const AxisRows xRows = axisRows(true, xCOMP);
+    componentBlocks(xRows, "tab2");
     skip1line();
     CENTER = "tab.5";
-    sumLines("x", xCOMP);
+    sumLines(xRows, xCOMP);
 
+    const AxisRows yRows = axisRows(false, yCOMP);
     CENTER = "tab3";
     pbY = 0;
-    componentBlock(true, false, d8);
+    componentBlock(true, yRows, d8);
     CENTER = "tab4";
     pbY = 0;
-    componentBlock(false, false, d9);
+    componentBlock(false, yRows, d9);
     skip1line();
     CENTER = "tab3";
-    sumLines("y", yCOMP);
+    sumLines(yRows, yCOMP);
 
     BACKSKIP(3);
     CENTER = ".5";
@@ -438,12 +494,20 @@ void explainMagnitudeOrDirection()
     if (level == 5) {
         print("Mag=[" + Str(xCOMP) + SQUARE + "+" + Str(yCOMP) + SQUARE + "]");
         say("The Magnitude is the SQUARE ROOT of the sum of the squares of the components.");
-        print("=[" + Str(xCOMP * xCOMP) + "+" + Str(yCOMP * yCOMP) + "]");
-        print("=[" + Str(xCOMP * xCOMP + yCOMP * yCOMP) + "]");
+        // Squares and sum of numbers to tenths, shown to hundredths.
+        print("=[" + ch10::decimalText(xCOMP * xCOMP, 2) + "+" + ch10::decimalText(yCOMP * yCOMP, 2) + "]");
+        print("=[" + ch10::decimalText(xCOMP * xCOMP + yCOMP * yCOMP, 2) + "]");
     } else {
         print("\\tan" + THETA + "=\\" + Str(yCOMP) + "/" + Str(xCOMP) + "\\");
         say("Use the tan function to find the direction or angle.");
-        p = ch10::roundedText(yCOMP / xCOMP, TENthousandth);
+        // The quotient to four places, or to the fewest more at which its inverse tangent has the
+        // answer's tenth (tan-1 .7940 is 38.45 beside 38.5 for 90.6/114.1; tan-1 .79404 is 38.451).
+        const double quotient = yCOMP / xCOMP;
+        const int places = ch10::placesForAnswer([quotient](int n) {
+            const double degrees = std::atan(Val(ch10::placesText(quotient, n))) * 180 / PY;
+            return Val(ch10::roundedText(degrees, tenTH)) == Val(ANS);
+        });
+        p = ch10::placesText(quotient, places);
         print("tan" + THETA + "=" + p);
         say("Divide");
         print(THETA + "=tan\x1E-1\x1F" + p);

@@ -623,7 +623,7 @@ void rootSteps(double rho, const std::string& shown)
     if (level == 8) R = shown;
     const std::string rhoText = level == 8 ? R : shown;
     line("\\" + rhoText + "(cos\\" + angA + "+360(" + k + ")" + DG + "/" + n + " \\+i sin\\" + angA + "+360(" + k + ")" +
-             DG + "/" + n + "\\",
+             DG + "/" + n + " \\)\\",
          small);
     explain("Replace k with" + k + ".");
     const std::string numerator = Str((KONSTANT - 1) * 360 + ANGLE1);
@@ -670,7 +670,9 @@ void explainComplexRoot()
     pbY = 0;
     lineIn("tab2.5", THETA + "=arctan b\\a");
     explain("Find " + THETA + " the ARGUMENT.");
-    line(THETA + "=arctan " + T2 + "\\" + T1);
+    // A number on the imaginary axis has no quotient b/a: its slope is undefined, as at the
+    // argument levels.
+    line(THETA + "=arctan " + (T1 == "0" ? std::string("undefined") : T2 + "\\" + T1));
     explain("Replace a and b.");
     line(THETA + "=" + angA + DG);
     explain("Evaluate " + THETA);

@@ -1,0 +1,217 @@
+// The sweep's look at the problem box at every step of a worked solution: what is drawn over
+// something else fails the problem, and so does a table or a column of "=" rows that stands on
+// both sides of the bar under the statement. First on worked solutions made for the purpose,
+// then on real problems of the course.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/shared_state.h"
+#include "graphing/graph_paper.h"
+#include "lesson/lesson_cycle.h"
+#include "lesson/lesson_form.h"
+#include "lesson/stepping.h"
+#include "platform/surface.h"
+#include "render/pbox_print.h"
+#include "render/statement_area.h"
+#include "support/temporary_folder.h"
+#include "sweep/sweep_engine.h"
+
+namespace vovevez {
+namespace {
+
+class InkOverlapTest : public testing::TemporaryFolderTest {
+protected:
+    void TearDown() override
+    {
+        setLessonHook(nullptr);
+        TemporaryFolderTest::TearDown();
+    }
+};
+
+void oneLevelGenerator()
+{
+    TOPlevel = 1;
+    PROBLEM = "2+2";
+    INSTRUCTIONS = "Add.";
+    ANS = "4";
+    CPT = "4";
+}
+
+// The row under the bar where a worked solution's lines start.
+std::int32_t firstRow() { return static_cast<std::int32_t>(render::statementArea(LF->pbox)->firstRow); }
+
+// Prints `text` with the problem box's renderer at the column `column` ("tab3", or "=tab3" to line
+// its "=" up there) and the row `row`.
+void printAt(const std::string& text, const std::string& column, std::int32_t row, bool colour = false)
+{
+    CENTER = column;
+    pbX = 0;
+    pbY = row;
+    v = text;
+    if (colour) Color = "yes";
+    PBOXprint();
+}
+
+// The problem statement printed again where the lesson window printed it.
+void statementAgain()
+{
+    CENTER = "";
+    pbX = 100;
+    pbY = 100;
+    v = PROBLEM;
+    PBOXprint();
+}
+
+struct Case {
+    const char* what;
+    std::function<void()> solution;
+    std::vector<std::string> told;  // what the failure says; nothing: the problem passes
+};
+
+TEST_F(InkOverlapTest, WhatIsDrawnOverSomethingElseFailsTheProblem)
+{
+    const auto lineThrough = [] {
+        printAt("x=4", "tab1", firstRow());
+        LF->pbox.Line(900, firstRow() + 150, 3000, firstRow() + 150);
+    };
+    const auto wiped = [] {
+        printAt("x=4", "tab1", firstRow());
+        LF->pbox.Line(0, firstRow(), LF->pbox.ScaleWidth(), firstRow() + 500, LF->pbox.BackColor,
+                      platform::LineStyle::FilledBox);
+        printAt("y=7", "tab1", firstRow() + 60);
+    };
+    const auto underThePaper = [] {
+        showgraph();
+        printAt("x=4", "tab.5", firstRow());
+        printAt("y=7", "tab.5", firstRow() + 60);
+    };
+    const Case cases[] = {
+        {"a line drawn over the line before it",
+         [] {
+             printAt("x=4", "tab1", firstRow());
+             printAt("y=7", "tab1", firstRow() + 60);
+         },
+         {"1.1 level 1 type 1 seed 40: at step 1 of the worked solution, the text \"y=7\" (its \"y\" at (",
+          "is drawn over the text \"x=4\" (its"}},
+        {"the step a line is drawn over another is named",
+         [] {
+             printAt("x=4", "tab1", firstRow());
+             PAWS();
+             printAt("y=7", "tab1", firstRow() + 60);
+         },
+         {"at step 2 of the worked solution, the text \"y=7\""}},
+        {"a line the solution draws itself through a text", lineThrough,
+         {"the line (900, ", "drawn by the solution itself is drawn over the text \"x=4\" (its"}},
+        {"a line drawn again in its own place, in colour",
+         [] {
+             printAt("x=4", "tab1", firstRow());
+             PAWS();
+             printAt("Rx=4D", "tab1", firstRow(), true);
+         },
+         {}},
+        {"the statement drawn again in its own place", statementAgain, {}},
+        {"a line wiped with the background colour before another is drawn there", wiped, {}},
+        {"lines on one another under the graph paper", underThePaper, {}},
+        {"lines on one another that the graph paper no longer hides",
+         [underThePaper] {
+             underThePaper();
+             PAWS();
+             LF->graph.setVisible(false);
+         },
+         {"at step 2 of the worked solution, the text \"y=7\""}},
+        {"rows of fractions, powers and radicals one under another, a row or two apart as the solutions space them",
+         [] {
+             printAt("\\1/2\\x=3", "tab1", firstRow());
+             for (const char* row : {"\\3/4\\y=1", "y\x1E" "2\x1F=x\x14" "1\x15", "[#8]=2", "\\x+1/x-1\\=\\(x+1)\x1E" "2\x1F/x\x1E" "2\x1F-1\\"}) {
+                 skip2lines();
+                 printAt(row, "tab1", pbY);
+             }
+             skip1line();
+             printAt("x\x14" "1\x15=y\x1E" "2\x1F", "tab1", pbY);
+         },
+         {}},
+        {"a column of \"=\" rows that starts beside the statement and goes on below the bar",
+         [] {
+             printAt("y=x+1", "tab3", 100);
+             PAWS();
+             printAt("y=3", "tab3", firstRow());
+         },
+         {"at step 2 of the worked solution, the column of rows whose \"=\" signs line up at x ",
+          "stands on both sides of the bar under the statement (at ", "\"y=x+1\" at (", "above it, \"y=3\" at ("}},
+        {"rows whose \"=\" signs line up with another row between them",
+         [] {
+             printAt("y=x+1", "tab3", 100);
+             PAWS();
+             printAt("2y", "tab3", firstRow());
+             PAWS();
+             printAt("y=3", "tab3", firstRow() + 400);
+         },
+         {}},
+        {"a table drawn in one step that starts beside the statement and goes on below the bar",
+         [] {
+             printAt("11", "tab3", 100);
+             printAt("12", "tab3", firstRow());
+             printAt("13", "tab3", firstRow() + 400);
+         },
+         {"the table of 3 rows drawn at step 1 stands on both sides of the bar under the statement",
+          "\"11\" at (", "above it, \"12\" at ("}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setLessonHook([&c](const LessonEntry&, bool solution) {
+            if (!solution) return oneLevelGenerator();
+            c.solution();
+            LF->SeeSOLUTION.setVisible(false);
+        });
+        sweep::Options options;
+        options.seeds = 1;
+        options.seedBase = 40;
+        options.chapter = 1;
+        options.section = 1;
+        const sweep::Report report = sweep::run(options, sweep::builtSections(options));
+        const std::string text = sweep::summary(report);
+        EXPECT_EQ(report.ok(), c.told.empty()) << text;
+        for (const std::string& told : c.told) EXPECT_NE(text.find(told), std::string::npos) << told << "\n" << text;
+    }
+}
+
+// Problems of the course as they were when the check came: each stands for a kind of fault the
+// check is there to find (lines on one another, the bar under a statement drawn again through the
+// working, a table and a column of "=" rows cut by the bar). Built as vovevez-probe gen builds
+// them, the first problem of a lesson opened afresh.
+TEST_F(InkOverlapTest, FindsTheOverlapsOfTheseProblems)
+{
+    const struct {
+        int chapter, section, level, type;
+        std::uint64_t seed;
+        std::vector<std::string> told;
+    } problems[] = {
+        // gen 7 4 7 6 --type 3: "4x+3y=0", the lines of the slope-intercept form one on another.
+        {7, 4, 7, 3, 6, {"the text \"\\y=-\\4/3\\x\\0\"", "is drawn over the text \"\\y=-\\4/3\\x\\\\\""}},
+        // gen 10 1 2 1 --type 1: "90º" printed again as the statement, its bar through the two
+        // unit fractions.
+        {10, 1, 2, 1, 1, {"the bar under the problem statement \" 90º\" drawn again at step 3", "is drawn over the text"}},
+        // gen 6 7 2 4: the table of squares, its first row beside the statement.
+        {6, 7, 2, 0, 4, {"the table of ", " rows drawn at step 1 stands on both sides of the bar under the statement"}},
+        // gen 5 8 8 1 --type 0: the column of "=" rows from beside the statement on below the bar.
+        {5, 8, 8, 0, 1, {"the column of rows whose \"=\" signs line up", "stands on both sides of the bar"}},
+    };
+    for (const auto& p : problems) {
+        SCOPED_TRACE(::testing::Message() << "gen " << p.chapter << " " << p.section << " " << p.level << " " << p.seed
+                                          << " --type " << p.type);
+        sweep::Options options;
+        options.oneProblem = true;
+        sweep::Session session(options);
+        const sweep::UnitResult result =
+            session.recordOf(*findLesson(p.chapter, p.section, p.section), p.level, p.type, p.seed);
+        ASSERT_EQ(result.messages.size(), 1u);
+        const std::string& text = result.messages[0].text;
+        for (const std::string& told : p.told) EXPECT_NE(text.find(told), std::string::npos) << told << "\n" << text;
+    }
+}
+
+}  // namespace
+}  // namespace vovevez
