@@ -15,6 +15,7 @@
 #include "lesson/stepping.h"
 #include "platform/surface.h"
 #include "render/pbox_print.h"
+#include "render/shown_text.h"
 #include "render/statement_area.h"
 #include "support/temporary_folder.h"
 #include "sweep/sweep_engine.h"
@@ -55,6 +56,29 @@ void printAt(const std::string& text, const std::string& column, std::int32_t ro
     PBOXprint();
 }
 
+// Prints `text` as a line of the problem box, straight on the box from the start of the first
+// text the box shows since `since`, `down` below it: drawn where the renderer would never place
+// it (it keeps a line off the lines before it).
+void printOver(const std::string& text, std::size_t since, double down)
+{
+    const render::ShownTextScope line(render::ShownIn::pbox, text, false);
+    const platform::DrawRecord& drawn = LF->pbox.drawRecord();
+    std::size_t n = since;
+    while (n < drawn.size() && drawn[n].kind != platform::DrawKind::Text) ++n;
+    LF->pbox.CurrentX = drawn[n].x;
+    LF->pbox.CurrentY = drawn[n].y + down;
+    LF->pbox.Print(text);
+}
+
+// Prints "x=4" at the solution's first row and "y=7" over it, `between` run in between.
+void linesOnOneAnother(const std::string& column, const std::function<void()>& between = [] {})
+{
+    const std::size_t since = LF->pbox.drawRecord().size();
+    printAt("x=4", column, firstRow());
+    between();
+    printOver("y=7", since, 60);
+}
+
 // The problem statement printed again where the lesson window printed it.
 void statementAgain()
 {
@@ -85,23 +109,15 @@ TEST_F(InkOverlapTest, WhatIsDrawnOverSomethingElseFailsTheProblem)
     };
     const auto underThePaper = [] {
         showgraph();
-        printAt("x=4", "tab.5", firstRow());
-        printAt("y=7", "tab.5", firstRow() + 60);
+        linesOnOneAnother("tab.5");
     };
     const Case cases[] = {
         {"a line drawn over the line before it",
-         [] {
-             printAt("x=4", "tab1", firstRow());
-             printAt("y=7", "tab1", firstRow() + 60);
-         },
-         {"1.1 level 1 type 1 seed 40: at step 1 of the worked solution, the text \"y=7\" (its \"y\" at (",
+         [] { linesOnOneAnother("tab1"); },
+         {"1.1 level 1 type 1 seed 40: at step 1 of the worked solution, the text \"y=7\" (its \"y=7\" at (",
           "is drawn over the text \"x=4\" (its"}},
         {"the step a line is drawn over another is named",
-         [] {
-             printAt("x=4", "tab1", firstRow());
-             PAWS();
-             printAt("y=7", "tab1", firstRow() + 60);
-         },
+         [] { linesOnOneAnother("tab1", PAWS); },
          {"at step 2 of the worked solution, the text \"y=7\""}},
         {"a line the solution draws itself through a text", lineThrough,
          {"the line (900, ", "drawn by the solution itself is drawn over the text \"x=4\" (its"}},
@@ -178,26 +194,21 @@ TEST_F(InkOverlapTest, WhatIsDrawnOverSomethingElseFailsTheProblem)
     }
 }
 
-// Problems of the course as they were when the check came: each stands for a kind of fault the
-// check is there to find (lines on one another, the bar under a statement drawn again through the
-// working, a table and a column of "=" rows cut by the bar). Built as vovevez-probe gen builds
-// them, the first problem of a lesson opened afresh.
-TEST_F(InkOverlapTest, FindsTheOverlapsOfTheseProblems)
+// Problems of the course that once drew one line over another (the lines of the slope-intercept
+// form one on another; the bar under a statement drawn again through the working; a table and a
+// column of "=" rows cut by the bar under the statement): the check found each of them, and each
+// now passes it at every step. Built as vovevez-probe gen builds them, the first problem of a
+// lesson opened afresh.
+TEST_F(InkOverlapTest, ProblemsThatOnceDrewInkOnInkPassTheCheck)
 {
     const struct {
         int chapter, section, level, type;
         std::uint64_t seed;
-        std::vector<std::string> told;
     } problems[] = {
-        // gen 7 4 7 6 --type 3: "4x+3y=0", the lines of the slope-intercept form one on another.
-        {7, 4, 7, 3, 6, {"the text \"\\y=-\\4/3\\x\\0\"", "is drawn over the text \"\\y=-\\4/3\\x\\\\\""}},
-        // gen 10 1 2 1 --type 1: "90º" printed again as the statement, its bar through the two
-        // unit fractions.
-        {10, 1, 2, 1, 1, {"the bar under the problem statement \" 90º\" drawn again at step 3", "is drawn over the text"}},
-        // gen 6 7 2 4: the table of squares, its first row beside the statement.
-        {6, 7, 2, 0, 4, {"the table of ", " rows drawn at step 1 stands on both sides of the bar under the statement"}},
-        // gen 5 8 8 1 --type 0: the column of "=" rows from beside the statement on below the bar.
-        {5, 8, 8, 0, 1, {"the column of rows whose \"=\" signs line up", "stands on both sides of the bar"}},
+        {7, 4, 7, 3, 6},   // "4x+3y=0": y=-4/3x+0, m=-4/3 and the y-intercept each on a row of their own
+        {10, 1, 2, 1, 1},  // "90º" printed again as the statement, clear of the two unit fractions
+        {6, 7, 2, 0, 4},   // the table of squares wholly below the bar
+        {5, 8, 8, 0, 1},   // the column of "=" rows wholly below the bar
     };
     for (const auto& p : problems) {
         SCOPED_TRACE(::testing::Message() << "gen " << p.chapter << " " << p.section << " " << p.level << " " << p.seed
@@ -207,9 +218,7 @@ TEST_F(InkOverlapTest, FindsTheOverlapsOfTheseProblems)
         sweep::Session session(options);
         const sweep::UnitResult result =
             session.recordOf(*findLesson(p.chapter, p.section, p.section), p.level, p.type, p.seed);
-        ASSERT_EQ(result.messages.size(), 1u);
-        const std::string& text = result.messages[0].text;
-        for (const std::string& told : p.told) EXPECT_NE(text.find(told), std::string::npos) << told << "\n" << text;
+        EXPECT_TRUE(result.messages.empty()) << (result.messages.empty() ? "" : result.messages[0].text);
     }
 }
 
