@@ -19,6 +19,7 @@
 #include "solution_support.h"
 #include "support/ink_over_ink.h"
 #include "support/math_text_eval.h"
+#include "support/sweep_one_problem.h"
 #include "typed_check.h"
 
 namespace vovevez {
@@ -396,6 +397,30 @@ TEST_F(SlopesSolutionTest, AZeroInterceptWorkingStandsClearWithItsSignedZero)
             EXPECT_EQ(drawnOutsideTheBox(), "");
         }
         EXPECT_GT(played, 0) << "level " << lvl;
+    }
+}
+
+// Levels 2 and 3 with a stacked slope: the equation with its slope in red leaves the print row on
+// its sign row, and the slope line "m=" below it starts under the equation's denominator (where
+// a negative slope's line already stood), instead of on it. The sweep finds nothing drawn over
+// anything at any step.
+class SlopesProblemBoxTest : public testing::SweepOneProblemTest {};
+
+TEST_F(SlopesProblemBoxTest, TheSlopeLineStandsBelowTheStackedEquation)
+{
+    const struct {
+        std::int32_t level;
+        int type;
+        std::uint64_t seed;
+    } problems[] = {
+        {2, 1, 98},  // y=3/4x+2
+        {2, 5, 4},   // y=6/7x-4
+        {3, 1, 4},   // 6x-7y=28
+        {3, 5, 10},  // 4x-3y=12
+    };
+    for (const auto& p : problems) {
+        SCOPED_TRACE(::testing::Message() << "gen 7 4 " << p.level << " " << p.seed << " --type " << p.type);
+        EXPECT_EQ(sweepVerdict(7, 4, p.level, p.type, p.seed), "");
     }
 }
 

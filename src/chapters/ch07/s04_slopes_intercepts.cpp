@@ -297,6 +297,9 @@ void slopeOfEquation()
     printLine(marked, 1, true);
     explain(" The slope, or m, is the coefficient of x.");
     ANS = "R" + ANS + "D";
+    // An equation with a stacked slope leaves the print row on its sign row, half a line above
+    // the foot of its denominator: the slope line starts on the next free row, below it.
+    if (hasSlash(marked)) skipHALFline();
     printLine("m=" + std::string(hasSlash(ANS) ? "\\" : "") + ANS, 1, true);
     explain(" When the equation is solved for y, that is, starts with " +
             std::string("y= , then the slope is after the equal sign and before ") + "x ... the coefficient of x.");
