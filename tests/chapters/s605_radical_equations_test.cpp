@@ -12,6 +12,7 @@
 #include "solution_support.h"
 #include "support/expression_value.h"
 #include "support/math_text_eval.h"
+#include "support/sweep_one_problem.h"
 #include "given_draws.h"
 #include "typed_check.h"
 
@@ -351,6 +352,21 @@ TEST_F(RadicalEquationSolution, RootsAcceptedAndRejected)
     const double width = LF->pbox.ScaleWidth();
     EXPECT_NEAR(runOf("NO").x, width * 3 / 8, 150);
     EXPECT_NEAR(runOf("YES").x, width * 3 / 4, 150);
+}
+
+// Levels 4 and 5: the statement that heads the check column is printed again on the top row of
+// the box, clear of the bar under the statement, which it stood on a row lower. The sweep finds
+// nothing drawn over anything at any step.
+class RadicalEquationsProblemBoxTest : public testing::SweepOneProblemTest {};
+
+TEST_F(RadicalEquationsProblemBoxTest, TheCheckColumnsStatementStandsClearOfTheBar)
+{
+    for (const std::int32_t level : {4, 5}) {
+        for (const std::uint64_t seed : {1, 2, 3}) {
+            SCOPED_TRACE(::testing::Message() << "gen 6 5 " << level << " " << seed << " --type 1");
+            EXPECT_EQ(sweepVerdict(6, 5, level, 1, seed), "");
+        }
+    }
 }
 
 TEST_F(RadicalEquationsTest, EverySolutionRunsToItsEndInsideTheBox)

@@ -327,8 +327,9 @@ void twoRootsAndNumberSteps()
     explain(" Square BOTH sides again to clear the radical.");
     printRow("=tab1", "\\x=\\" + nd + "\\");
     explain(" Solve for x.");
+    // The check heads the right-hand column with the statement, on the top row of the box as
+    // the checks of level 6 do: a row lower it would stand on the bar under the statement.
     pbY = 0;
-    skip1line();
     printRow("=tab4", PROBLEM);
     explain(" Check the answer in the original equation.");
     checkRows();
