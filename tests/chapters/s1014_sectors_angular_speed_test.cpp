@@ -8,6 +8,7 @@
 
 #include "chapters/ch10/ch10.h"
 #include "solution_support.h"
+#include "support/sweep_one_problem.h"
 #include "typed_check.h"
 
 namespace vovevez {
@@ -213,6 +214,19 @@ TEST_F(AnimationTest, AngularVelocityErasesEachRadius)
         EXPECT_EQ(radii[1].color, static_cast<platform::Color>(LF->pbox.BackColor));
     }
     EXPECT_EQ(messages().back(), "Round to the nearest hundredth.");
+}
+
+// Level 3, every object (a statement of two rows and of three): the formula for linear speed
+// starts right of the circle, in the column of the working below it, where its fractions reached
+// down over the top of the circle. The sweep finds nothing drawn over anything at any step.
+class SectorsProblemBoxTest : public testing::SweepOneProblemTest {};
+
+TEST_F(SectorsProblemBoxTest, TheSpeedFormulaStandsClearOfTheCircle)
+{
+    for (int type = 1; type <= 5; ++type) {
+        SCOPED_TRACE(::testing::Message() << "gen 10 14 3 1 --type " << type);
+        EXPECT_EQ(sweepVerdict(10, 14, 3, type, 1), "");
+    }
 }
 
 TEST_F(SectorsTest, EveryWorkedSolutionPlaysToItsEnd)

@@ -299,6 +299,9 @@ void explainLinearSpeed()
     box().FillStyle = 1;
 
     skipHALFline();
+    // The formula starts in the column of the working below it, right of the circle: on its row
+    // the fractions reach down past the top of the circle.
+    CENTER = "tab2";
     put("\\Speed=\\distance/time\\=\\arc length/time\\");
     say("Use the formula for linear speed.");
     steps::printBeside("\\=\\2" + PEE + "rR/t\\");
