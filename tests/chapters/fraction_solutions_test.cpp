@@ -280,6 +280,17 @@ TEST_F(FractionSolutionTest, MixedNumbersBorrowCarryAndNeither)
     }
 }
 
+// Level 5, a whole number minus a mixed number: the three rows of the exchange, drawn in the
+// first step, stand wholly on one side of the bar under the statement (below it, where they do
+// not fit beside the statement).
+TEST_F(FractionSolutionTest, TheExchangeStandsOnOneSideOfTheBar)
+{
+    for (std::uint64_t seed = 1; seed <= 6; ++seed)
+        expectBlockOnOneSideOfTheBar(a107, howtoa107, 5, 1, seed, 3, [this](std::size_t n, const platform::DrawOp&) {
+            return !steps.empty() && n < steps[0].boxRuns;
+        });
+}
+
 TEST_F(FractionSolutionTest, AdditionBelowOneEndsOnTheReducedAnswer)
 {
     // The fraction parts add up to a fraction that reduces: the answer follows, half a line

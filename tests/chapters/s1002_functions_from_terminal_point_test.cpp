@@ -256,6 +256,26 @@ TEST_F(TerminalPointTest, TheTriangleInTheFigureWindow)
     EXPECT_EQ(messages().size(), 4u);
 }
 
+// The rows that find r (each starting with r, one under the other at tab3), which sections 10.2
+// (levels 1 to 4) and 10.5 (levels 1 and 2) share, stand wholly on one side of the bar under the
+// statement (below it, where they do not fit beside the statement).
+TEST_F(TerminalPointTest, TheRowsOfRStandOnOneSideOfTheBar)
+{
+    const struct {
+        void (*generator)();
+        void (*solution)();
+        std::int32_t levels;
+    } sections[] = {{a1002, howtoa1002, 4}, {a1005, howtoa1005, 2}};
+    for (const auto& section : sections)
+        for (std::int32_t lvl = 1; lvl <= section.levels; ++lvl)
+            for (std::uint64_t seed = 1; seed <= 4; ++seed)
+                expectBlockOnOneSideOfTheBar(section.generator, section.solution, lvl, 1, seed, 5,
+                                             [](std::size_t, const platform::DrawOp& op) {
+                                                 return op.text.front() == 'r' &&
+                                                        std::abs(op.x - problemBoxColumnX("tab3")) < 15;
+                                             });
+}
+
 TEST_F(TerminalPointTest, EveryWorkedSolutionPlaysToItsEnd)
 {
     sweep(a1002, howtoa1002, {12, 3, 3, 3, 5, 5, 5}, solutionSeeds(10));

@@ -97,6 +97,17 @@ TEST_F(DividingTest, SolutionInvertsFirst)
                               "=|2|5(x-1)|\xB7|3(x+4)|7|=|6(x+4)|35(x-1)");
 }
 
+// Level 1: the product with the divisor inverted, under whose "=" the row below puts the "=" of
+// its cancelled form, stands with the "=" rows after it wholly on one side of the bar under the
+// statement (below it).
+TEST_F(DividingTest, TheEqualsRowsOfLevelOneStandOnOneSideOfTheBar)
+{
+    for (std::uint64_t seed = 1; seed <= 8; ++seed)
+        expectBlockOnOneSideOfTheBar(a506, howtoa506, 1, 0, seed, 3, [](std::size_t, const platform::DrawOp& op) {
+            return op.text.find('=') != std::string::npos;
+        });
+}
+
 // Level 3: the rows with the whole numbers taken out and factored are drawn at 0.8 of the size,
 // where the section 5.5 solution keeps the full size.
 TEST_F(DividingTest, SmallerRowsAtLevelThree)

@@ -238,6 +238,18 @@ TEST_F(InequalitiesTest, UprightBoundariesFixOneCoordinate)
     EXPECT_EQ(SLOPE, "0");
 }
 
+// The column at tab4, the equation over the values and the point of the second x (or y), stands
+// wholly on one side of the bar under the statement (below it, where it does not fit beside the
+// statement).
+TEST_F(InequalitiesTest, TheEquationsColumnStandsOnOneSideOfTheBar)
+{
+    for (std::int32_t lvl = 1; lvl <= 5; ++lvl)
+        for (std::uint64_t seed = 1; seed <= 4; ++seed)
+            expectBlockOnOneSideOfTheBar(a708, howtoa708, lvl, 1, seed, 4, [](std::size_t, const platform::DrawOp& op) {
+                return op.x >= problemBoxColumnX("tab4") - 15;
+            });
+}
+
 TEST_F(InequalitiesTest, EverySolutionRunsToItsEnd) { sweep(a708, howtoa708, {4, 4, 4, 4, 4}, 6); }
 
 TEST_F(InequalitiesTest, Screenshots)

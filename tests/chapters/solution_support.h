@@ -17,6 +17,7 @@
 #include "platform/screenshot.h"
 #include "platform/waits.h"
 #include "render/pbox_print.h"
+#include "support/ink_over_ink.h"
 
 namespace vovevez::testing {
 
@@ -379,6 +380,41 @@ public:
         for (std::size_t n = std::min(statementRuns, record.size()); n-- > 0;)
             if (record[n].kind == platform::DrawKind::FilledBox) return std::min(record[n].y, record[n].y2);
         return LF->pbox.ScaleHeight();
+    }
+
+    // The problem of `generator` at this level, type and seed played through `solution`: the texts
+    // of the solution that `inBlock` picks (by their index in the drawing record and their
+    // drawing), at least `least` of them, stand wholly above the bar under the statement or wholly
+    // below it, and nothing of the working stands on anything else.
+    void expectBlockOnOneSideOfTheBar(void (*generator)(), void (*solution)(), std::int32_t lvl, std::int32_t type,
+                                      std::uint64_t seed, int least,
+                                      const std::function<bool(std::size_t, const platform::DrawOp&)>& inBlock)
+    {
+        build(generator, lvl, type, seed);
+        SCOPED_TRACE(::testing::Message() << "level " << lvl << " type " << type << " seed " << seed << ": " << PROBLEM);
+        ProblemBoxLines lines;
+        play(solution);
+        const platform::DrawRecord& record = LF->pbox.drawRecord();
+        double barTop = LF->pbox.ScaleHeight(), barBottom = barTop;
+        for (std::size_t n = std::min(statementRuns, record.size()); n-- > 0;) {
+            if (record[n].kind != platform::DrawKind::FilledBox) continue;
+            barTop = std::min(record[n].y, record[n].y2);
+            barBottom = std::max(record[n].y, record[n].y2);
+            break;
+        }
+        int above = 0, below = 0;
+        for (std::size_t n = statementRuns; n < record.size(); ++n) {
+            const platform::DrawOp& op = record[n];
+            if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos ||
+                !inBlock(n, op))
+                continue;
+            if (op.y >= barBottom) ++below;
+            else if (op.y + op.height <= barTop) ++above;
+            else ADD_FAILURE() << "\"" << op.text << "\" at " << op.y << " on the bar";
+        }
+        EXPECT_GE(above + below, least);
+        EXPECT_TRUE(above == 0 || below == 0) << above << " above the bar, " << below << " below";
+        EXPECT_EQ(inkOverInk(lines, statementRuns), "");
     }
 
     std::vector<Step> steps;

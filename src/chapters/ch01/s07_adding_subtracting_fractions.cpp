@@ -325,10 +325,22 @@ void subtractWithBorrowing(const Raised& r, std::int32_t A1, std::int32_t A2)
     const std::string unit = digitsText(r.L) + "/" + r.lcd;
     const std::int32_t solutionRow = pbY;
     pbY = 0;
-    printAt("tab3", whole + "=" + less + "+1", 1.5);
+    const std::string exchange[] = {whole + "=" + less + "+1", "\\" + whole + "=\\" + less + "\\+\\" + unit + "\\",
+                                    "\\" + whole + "=\\" + less + "\\" + unit + "\\"};
+    // The three rows of the exchange stand wholly on one side of the bar under the statement:
+    // when they do not fit beside it, they start below the bar.
+    double height = PBOXTH;
+    for (const std::string& row : exchange) {
+        v = row;
+        FSF = 1.5;
+        height += PBOXrowAdvance();
+    }
+    FSF = 1;
+    keepBlockOffTheBar(height);
+    printAt("tab3", exchange[0], 1.5);
     skip1line();
-    printLine("\\" + whole + "=\\" + less + "\\+\\" + unit + "\\", 1.5);
-    printLine("\\" + whole + "=\\" + less + "\\" + unit + "\\", 1.5);
+    printLine(exchange[1], 1.5);
+    printLine(exchange[2], 1.5);
     CENTER.clear();
     if (X(1) != 0) {
         explain("The first numerator is LESS THAN the second numerator. You can not subtract the fractions unless you "

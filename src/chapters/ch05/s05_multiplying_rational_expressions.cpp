@@ -204,13 +204,25 @@ void buildRationalProduct(bool divide)
 void playRationalProduct(bool divide)
 {
     if (level == 1) {
+        const std::string factored = cleaned("\\" + GCF1 + FACTOR1 + "/" + GCF2 + FACTOR3 + "\\" + kDot + "\\" + GCF3 +
+                                             FACTOR5 + "/" + GCF4 + FACTOR7 + "\\");
         if (divide) {
-            printBeside("\\=\\" + P1 + "/" + P2 + "\\" + kDot + "\\" + P3 + "/" + P4 + "\\");
+            const std::string inverted = "\\=\\" + P1 + "/" + P2 + "\\" + kDot + "\\" + P3 + "/" + P4 + "\\";
+            // The factored row under this one is about as wide as the statement, so the "=" of the
+            // cancelled row beside it stands at or near the "=" of this row: the rows read as one
+            // column of "=" rows, which stands wholly on one side of the bar under the statement
+            // (below it).
+            NEXTO();
+            v = inverted;
+            double height = PBOXrowAdvance() + PBOXTH;
+            v = factored;
+            height += PBOXrowAdvance();
+            keepBlockOffTheBar(height);
+            printLine(inverted);
             explain(" Invert the SECOND fraction and multiply.");
         }
         skip1line();
-        printLine(cleaned("\\" + GCF1 + FACTOR1 + "/" + GCF2 + FACTOR3 + "\\" + kDot + "\\" + GCF3 + FACTOR5 + "/" +
-                          GCF4 + FACTOR7 + "\\"));
+        printLine(factored);
         explain(" Factor each numerator.\r Factor each denominator.");
         const bool both = FACTOR5 == FACTOR3;
         const std::string kept3 = both ? "" : FACTOR3;

@@ -284,6 +284,12 @@ void howtoa708()
     pbyLAST = static_cast<std::int16_t>(pbY);
     if (level == 3) solveForY();
     pbY = 0;
+    // The equation heads the column of "=" rows at tab4 (under it a line skipped and at least
+    // three rows: the chosen values, the other coordinate's values and the two points), which
+    // stands wholly on one side of the bar under the statement: below it, as it does not fit
+    // beside the statement.
+    v = EQuation;
+    keepBlockOffTheBar(PBOXrowAdvance() + 4 * PBOXTH);
     printAt("tab4", EQuation);
     explain(" Use the corresponding EQUATION.");
     pbY = pbyLAST;

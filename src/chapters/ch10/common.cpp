@@ -85,16 +85,27 @@ void radiusRows(const std::string& open, const std::string& close)
     using texts::withoutBlanks;
     const std::string x = open + Str(x9) + close + SQUARE;
     const std::string y = open + Str(y9) + close + SQUARE;
-    steps::printLine("r" + SQUARE + "=x" + SQUARE + "+y" + SQUARE);
     v = "r" + SQUARE + "=" + x + "+" + y;
     blank2PLUS();
     FILTER();
+    const std::string rows[] = {"r" + SQUARE + "=x" + SQUARE + "+y" + SQUARE, v,
+                                withoutBlanks("r=[" + x + "+" + y + "]"),
+                                withoutBlanks("r=[" + Str(x9 * x9) + "+" + Str(y9 * y9) + "]"),
+                                withoutBlanks("r=[" + Str(x9 * x9 + y9 * y9) + "]")};
+    // The rows form one column of "=" rows, which stands wholly on one side of the bar under the
+    // statement: when it does not fit beside the statement, it starts below the bar.
+    double height = 0;
+    for (const std::string& row : rows) {
+        v = row;
+        height += PBOXrowAdvance();
+    }
+    keepBlockOffTheBar(height);
+    steps::printLine(rows[0]);
+    v = rows[1];
     CENTER = "tab3";
     PBOXprint();
     steps::explain("Use the Pythagorean Theorem to find r the hypotenuse.");
-    steps::printLine(withoutBlanks("r=[" + x + "+" + y + "]"));
-    steps::printLine(withoutBlanks("r=[" + Str(x9 * x9) + "+" + Str(y9 * y9) + "]"));
-    steps::printLine(withoutBlanks("r=[" + Str(x9 * x9 + y9 * y9) + "]"));
+    for (const std::string& row : {rows[2], rows[3], rows[4]}) steps::printLine(row);
 }
 
 void figurePrintAt(double x, double y, const std::string& text)
