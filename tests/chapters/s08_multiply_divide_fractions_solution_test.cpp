@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/fraction_forms.h"
@@ -12,6 +13,9 @@
 #include "core/fractions.h"
 #include "fraction_values.h"
 #include "solution_support.h"
+#include "support/ink_over_ink.h"
+#include "support/sweep_check.h"
+#include "support/temporary_folder.h"
 
 namespace vovevez {
 namespace {
@@ -369,6 +373,67 @@ TEST_F(FractionProductSolutionTest, EverySolutionCancelsFullyAndEndsWithTheAnswe
 TEST_F(FractionProductSolutionTest, EveryLevelAndTypeRunsToItsEndInsideTheBox)
 {
     sweep(a108, howtoa108, {8, 8, 8, 8, 8, 8, 8, 8}, seedCount("VOVEVEZ_SOLUTION_SEEDS", 25));
+}
+
+// The renderer draws what follows a division sign or a multiplication dot at the line's size
+// restored in whole points. No line of a solution is drawn larger anywhere than where it starts,
+// so that its tall parentheses stay within the two rows it is given (a line drawn smaller than
+// it is laid out only leaves room).
+TEST_F(FractionProductSolutionTest, NoLineIsDrawnLargerThanItStarts)
+{
+    forEveryProblem(a108, 8, 8, 4, [&](std::int32_t, std::int32_t) {
+        testing::ProblemBoxLines lines;
+        play(howtoa108);
+        const platform::DrawRecord& record = LF->pbox.drawRecord();
+        std::map<std::size_t, double> startSize;
+        std::string larger;
+        for (std::size_t n = statementRuns; n < record.size() && larger.empty(); ++n) {
+            const platform::DrawOp& op = record[n];
+            if (op.kind != platform::DrawKind::Text) continue;
+            const double start = startSize.emplace(lines.lineOf(n), op.fontSize).first->second;
+            if (op.fontSize > start)
+                larger = "\"" + op.text + "\" at size " + std::to_string(op.fontSize) + " in a line begun at " +
+                         std::to_string(start);
+        }
+        EXPECT_EQ(larger, "");
+    });
+}
+
+// At level 8 the two sums can leave the complex fraction of their results no room before the
+// middle column, where the division starts on the same row: the division's column then starts
+// clear of the complex fraction.
+TEST_F(FractionProductSolutionTest, TheDivisionKeepsClearOfTheComplexFraction)
+{
+    for (std::int32_t type = 1; type <= 8; ++type) {
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            build(a108, 8, type, seed);
+            SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed << ": " << PROBLEM);
+            testing::ProblemBoxLines lines;
+            play(howtoa108);
+            EXPECT_EQ(testing::inkOverInk(lines, statementRuns), "");
+            EXPECT_EQ(drawnOutsideTheBox(), "");
+        }
+    }
+}
+
+// Problems whose solutions once drew one line over another or past the bottom of the box pass
+// the sweep's checks: a cancel step's tall parentheses drawn larger after its division sign and
+// reaching into the row below (levels 5 and 7); the complex fraction of the two sums squeezed
+// against the division (level 8), and the lines moved off it running past the bottom.
+class FractionProductSweepCheck : public testing::TemporaryFolderTest {};
+
+TEST_F(FractionProductSweepCheck, ProblemsThatOnceDrewOverTheirLinesPassIt)
+{
+    const struct {
+        std::int32_t level;
+        int type;
+        std::uint64_t seed;
+    } problems[] = {{5, 2, 13},  {7, 1, 7},  {7, 2, 7},  {7, 5, 18}, {8, 1, 511},
+                    {8, 8, 17}, {8, 8, 82}, {8, 2, 33}, {8, 6, 214}};
+    for (const auto& p : problems) {
+        SCOPED_TRACE(::testing::Message() << "gen 1 8 " << p.level << " " << p.seed << " --type " << p.type);
+        EXPECT_EQ(testing::sweepFailureOf(1, 8, p.level, p.type, p.seed), "");
+    }
 }
 
 TEST_F(FractionProductSolutionTest, Screenshots)

@@ -14,6 +14,9 @@
 #include "solution_transcript.h"
 #include "core/shared_state.h"
 #include "lesson/lesson_cycle.h"
+#include "support/ink_over_ink.h"
+#include "support/sweep_check.h"
+#include "support/temporary_folder.h"
 #include "typed_check.h"
 
 namespace vovevez {
@@ -367,6 +370,42 @@ TEST_F(XScoreSolutions, TwoConversionsStandSideBySide)
         EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
         if (type >= 12) EXPECT_LT(firstSolutionRow(*this), usual);
         else EXPECT_EQ(firstSolutionRow(*this), usual);
+    }
+}
+
+// Type 9 prints XX2's conversion beside XX1's, in the column at 3/16 of the box, where XX1's
+// rows at their full size can reach into it (a z without decimals leaves the script unsqueezed):
+// XX2's rows then start in the next column clear of them, side by side with XX1's, nothing drawn
+// over anything and the script inside the box.
+TEST_F(XScoreSolutions, TheSecondConversionStandsClearOfTheFirst)
+{
+    for (std::int32_t lvl = 2; lvl <= 3; ++lvl) {
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            build(a1201b, lvl, 9, seed);
+            SCOPED_TRACE(::testing::Message() << "level " << lvl << " seed " << seed << ": " << PROBLEM);
+            testing::ProblemBoxLines lines;
+            play(howtoa1201b);
+            EXPECT_TRUE(twiceInOneRow("Change x to z"));
+            EXPECT_EQ(testing::inkOverInk(lines, statementRuns), "");
+            EXPECT_EQ(drawnOutsideTheBox(), "");
+        }
+    }
+}
+
+// Problems of type 9 whose second conversion once went down row by row past the bottom of the box
+// pass the sweep's checks; part 3's level 2 plays the same script.
+class XScoreSweepCheck : public testing::TemporaryFolderTest {};
+
+TEST_F(XScoreSweepCheck, TwoConversionsThatOnceRanPastTheBottomPassIt)
+{
+    const struct {
+        int part;
+        std::int32_t level;
+        std::uint64_t seed;
+    } problems[] = {{2, 2, 12}, {2, 2, 74}, {2, 3, 12}, {2, 3, 74}, {3, 2, 12}, {3, 2, 74}};
+    for (const auto& p : problems) {
+        SCOPED_TRACE(::testing::Message() << "gen 12 " << p.part << " " << p.level << " " << p.seed << " --type 9");
+        EXPECT_EQ(testing::sweepFailureOf(12, p.part, p.level, 9, p.seed), "");
     }
 }
 

@@ -44,9 +44,12 @@ namespace fraction_products {
 // at its own size times that scale, and smaller still when it would pass the right edge.
 // Opens a column that needs `rows` text rows at the normal scale from the row `top` down, and
 // whose `widest` lines (coloured, at the normal size, starting at `column` or, for none, at the
-// pen) have to fit too.
+// pen) have to fit too. The lines printed at `column` start `shift` right of it.
 void openColumn(double rightEdge, double rows, double top, const std::vector<std::string>& widest = {},
-                const std::string& column = "");
+                const std::string& column = "", double shift = 0);
+// How far right of the column `code` its lines have to start to keep clear of the last line
+// that columnLine drew; 0 when they are clear of it at the column.
+double clearOfLastLine(const std::string& code);
 // The x of a named column ("tab2", "tab3", ...) less the room kept free before it.
 double beforeColumn(const std::string& code);
 double boxRightEdge();

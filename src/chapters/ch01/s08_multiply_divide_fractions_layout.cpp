@@ -26,11 +26,18 @@ namespace {
 constexpr double columnGap = 150;
 constexpr double bottomMargin = 40;
 constexpr double barGap = 40;
-// No line is drawn smaller than this.
+// No line is drawn smaller than this (but for what keeps a line's size from rounding up).
 constexpr double smallestScale = 0.55;
+// A size in points whose fraction is below this is rounded down to whole points.
+constexpr double roundsDownBelow = 0.49;
 
 double currentScale = 1;
 double currentRight = 0;  // 0: no column yet, the box's edge
+// How far right of its named column (`shiftedColumn`) the current column's lines start.
+double currentShift = 0;
+std::string shiftedColumn;
+// The record's first entry of the last line columnLine drew.
+std::size_t lastLineFirst = 0;
 // The factor of a row of lines side by side that fitRow made smaller together.
 double rowFactor = 1;
 
@@ -67,18 +74,38 @@ void clearOfProblemBar(double rows, double scale)
 // The x that the current column's lines may not pass.
 double columnRight() { return currentRight > 0 ? currentRight : boxRightEdge(); }
 
-// Where a line at `scale` starts: its column (moved by chrALIGN), or one letter X right of the
-// pen x `from`.
+// How far right of the column CENTER the next line starts: chrALIGN, or the current column's
+// shift when the line is in that column.
+double alignment()
+{
+    return std::max<double>(chrALIGN, CENTER == shiftedColumn ? currentShift : 0);
+}
+
+// Where a line at `scale` starts: its column (moved by its alignment), or one letter X right of
+// the pen x `from`.
 double lineStart(double from, double scale)
 {
-    if (const double x = problemBoxColumnX(CENTER); x >= 0) return x + chrALIGN;
+    if (const double x = problemBoxColumnX(CENTER); x >= 0) return x + alignment();
     return from + chrALIGN + LFface->pbox.TextWidth("X") * scale;
+}
+
+// The renderer draws what follows the division sign or the multiplication dot at the line's size
+// restored in whole points (rounded). A line holding one is given a size that rounds down, so
+// that no part of it is drawn larger than it was laid out: a larger part would reach past the
+// line's rows, its tall parentheses into the line below.
+double keptFromGrowing(const std::string& text, double scale)
+{
+    if (text.find(DIV) == std::string::npos && text.find(DOT) == std::string::npos) return scale;
+    const double normal = LFface->pbox.FontSize;
+    const double points = normal * scale, whole = std::floor(points);
+    return points - whole < roundsDownBelow ? scale : (whole + roundsDownBelow) / normal;
 }
 
 // Puts `text` into `v` at the largest scale up to `scale` at which it ends left of the column's
 // right edge when it starts right of `from`.
 void fitLine(const std::string& text, double scale, bool colour, double from)
 {
+    scale = keptFromGrowing(text, scale);
     for (;;) {
         v = text;
         FSF = scale;
@@ -87,7 +114,7 @@ void fitLine(const std::string& text, double scale, bool colour, double from)
         const double width = PBOXtextWidth();
         if (start + width <= columnRight() || scale <= smallestScale) return;
         const double shrink = std::clamp((columnRight() - start) / width, 0.5, 0.97);
-        scale = std::max(smallestScale, scale * shrink);
+        scale = keptFromGrowing(text, std::max(smallestScale, scale * shrink));
     }
 }
 
@@ -113,8 +140,19 @@ void placeColumnClearOf(const std::string& code, double left)
     chrALIGN = static_cast<float>(std::max(0.0, left + columnGap - problemBoxColumnX(code)));
 }
 
+double clearOfLastLine(const std::string& column)
+{
+    const platform::DrawRecord& record = LFface->pbox.drawRecord();
+    double right = 0;
+    for (std::size_t n = lastLineFirst; n < record.size(); ++n) {
+        const platform::DrawOp& op = record[n];
+        right = std::max(right, op.kind == platform::DrawKind::Text ? op.x + op.width : std::max(op.x, op.x2));
+    }
+    return std::max(0.0, right + columnGap - problemBoxColumnX(column));
+}
+
 void openColumn(double rightEdge, double rows, double top, const std::vector<std::string>& widest,
-                const std::string& column)
+                const std::string& column, double shift)
 {
     // A column that starts above the bar under the problem and reaches it loses the bar's height
     // and, on average, half a line of fractions by going round it.
@@ -124,7 +162,9 @@ void openColumn(double rightEdge, double rows, double top, const std::vector<std
     const double room = LFface->pbox.ScaleHeight() - bottomMargin - top;
     currentScale = std::clamp(room / (rows * normalRow()), smallestScale, 1.0);
     currentRight = rightEdge;
-    const double start = column.empty() ? pbX + LFface->pbox.TextWidth("X") : problemBoxColumnX(column);
+    currentShift = shift;
+    shiftedColumn = shift > 0 ? column : "";
+    const double start = column.empty() ? pbX + LFface->pbox.TextWidth("X") : problemBoxColumnX(column) + shift;
     for (const std::string& line : widest) {
         v = line;
         FSF = 1;
@@ -160,7 +200,9 @@ void columnLine(const std::string& text, double size, bool colour, bool brackete
 {
     clearOfProblemBar(2 * size, currentScale * rowFactor);
     const std::int32_t top = pbY;
+    chrALIGN = static_cast<float>(alignment());
     fitLine(text, size * currentScale * rowFactor, colour, pbX);
+    lastLineFirst = LFface->pbox.drawRecord().size();
     PBOXprint();
     if (bracketed) pbY = std::max(pbY, top + 2 * PBOXTH);
 }

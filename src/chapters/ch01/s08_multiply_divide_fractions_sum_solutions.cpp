@@ -336,8 +336,11 @@ void complexFractionPath()
     setSecond(d2, n2);
     G(1) = signedFraction(a1, b1);
     G(2) = signedFraction(b2, a2);
+    // The division's column keeps clear of the complex fraction, which the sums beside it may have
+    // pushed into the room before the column.
     const double top = problemBoxTopRow();
-    openColumn(boxRightEdge(), 4 + productRows() + answerRows(normalSize), top, cancelLinesAhead(false), "tab3");
+    openColumn(boxRightEdge(), 4 + productRows() + answerRows(normalSize), top, cancelLinesAhead(false), "tab3",
+               clearOfLastLine("tab3"));
     pbY = platform::CLng(top);
     CENTER = "tab3";
     columnLine("\\(!\\" + G(1) + "\\)!" + "\\" + DIV + "\\(!\\" + G(2) + "\\)!\\", 1, false, true);

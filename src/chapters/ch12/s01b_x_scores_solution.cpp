@@ -4,6 +4,8 @@
 // script of part 1.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "chapters/ch12/area_steps.h"
@@ -14,6 +16,7 @@
 #include "chapters/ch12/z_solution.h"
 #include "chapters/ch12/z_texts.h"
 #include "core/shared_state.h"
+#include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "platform/runtime.h"
 #include "render/pbox_print.h"
@@ -214,16 +217,41 @@ void tailEnd()
     explain("The tail-end plus the central area= .5000");
 }
 
-// XX1 and XX2 changed into z-scores side by side (XX2's column at `column`), each z labelled on
-// the sketch with its central area (P1, P2) found in the table.
+// The right end of the texts the problem box drew from its record's entry `first` on.
+double rightOfTextsFrom(std::size_t first)
+{
+    const platform::DrawRecord& record = LFface->pbox.drawRecord();
+    double right = 0;
+    for (std::size_t n = first; n < record.size(); ++n)
+        if (record[n].kind == platform::DrawKind::Text && record[n].text.find_first_not_of(' ') != std::string::npos)
+            right = std::max(right, record[n].x + record[n].width);
+    return right;
+}
+
+// `column`, or the first column right of it that starts clear of the texts that end at `right`.
+const char* columnClearOf(const char* column, double right)
+{
+    static const char* const columns[] = {"tab1.5", "tab2", "tab2.5", "tab3"};
+    const auto* at = std::find_if(std::begin(columns), std::end(columns),
+                                  [column](const char* code) { return std::string(code) == column; });
+    for (; at != std::end(columns); ++at)
+        if (problemBoxColumnX(*at) >= right) return *at;
+    return column;
+}
+
+// XX1 and XX2 changed into z-scores side by side (XX2's column at `column`, or further right
+// where XX1's conversion reaches into it), each z labelled on the sketch with its central area
+// (P1, P2) found in the table.
 void bothCentralAreas(const char* column)
 {
     const double row = pbY;
+    const std::size_t first = LFface->pbox.drawRecord().size();
     convert(XX1);
+    const char* const second = columnClearOf(column, rightOfTextsFrom(first));
     zLabel(n6);
     labelOver(0, n6, P1, insertAREAlow);
     centralArea(n6, P1);
-    beside(row, column, [] { convert(XX2); });
+    beside(row, second, [] { convert(XX2); });
     zLabel(n8);
     labelOver(0, n8, P2, insertAREAlow);
     centralArea(n8, P2);
