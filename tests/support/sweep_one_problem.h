@@ -8,8 +8,8 @@
 #include <string>
 
 #include "lesson/lesson_cycle.h"
+#include "support/sweep_check.h"
 #include "support/temporary_folder.h"
-#include "sweep/sweep_engine.h"
 
 namespace vovevez::testing {
 
@@ -24,13 +24,7 @@ protected:
     // What the sweep tells of the problem (the first of its messages), or "" when it passes.
     static std::string sweepVerdict(int chapter, int section, std::int32_t level, int type, std::uint64_t seed)
     {
-        const LessonEntry* entry = findLesson(chapter, section, section);
-        if (!entry) return "no such section";
-        sweep::Options options;
-        options.oneProblem = true;
-        sweep::Session session(options);
-        const sweep::UnitResult result = session.recordOf(*entry, level, type, seed);
-        return result.messages.empty() ? "" : result.messages.front().text;
+        return sweepFailureOf(chapter, section, level, type, seed);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "render/pbox_print.h"
 #include "render/shown_text.h"
 #include "render/statement_area.h"
+#include "support/sweep_check.h"
 #include "support/temporary_folder.h"
 #include "sweep/sweep_engine.h"
 
@@ -213,12 +214,7 @@ TEST_F(InkOverlapTest, ProblemsThatOnceDrewInkOnInkPassTheCheck)
     for (const auto& p : problems) {
         SCOPED_TRACE(::testing::Message() << "gen " << p.chapter << " " << p.section << " " << p.level << " " << p.seed
                                           << " --type " << p.type);
-        sweep::Options options;
-        options.oneProblem = true;
-        sweep::Session session(options);
-        const sweep::UnitResult result =
-            session.recordOf(*findLesson(p.chapter, p.section, p.section), p.level, p.type, p.seed);
-        EXPECT_TRUE(result.messages.empty()) << (result.messages.empty() ? "" : result.messages[0].text);
+        EXPECT_EQ(testing::sweepFailureOf(p.chapter, p.section, p.level, p.type, p.seed), "");
     }
 }
 
