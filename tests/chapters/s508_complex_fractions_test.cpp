@@ -157,26 +157,10 @@ TEST_F(ComplexTest, SolutionOfLevelEightWithFactors)
 // working stands on anything else.
 TEST_F(ComplexTest, TheColumnOfEqualsRowsStandsOnOneSideOfTheBar)
 {
-    for (std::int32_t lvl = 1; lvl <= 8; ++lvl) {
-        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-            build(a508, lvl, 0, seed);
-            SCOPED_TRACE(::testing::Message() << "level " << lvl << " seed " << seed << ": " << PROBLEM);
-            testing::ProblemBoxLines lines;
-            play(howtoa508);
-            const double barTop = statementBarTop(), barBottom = barTop + 100;
-            int above = 0, below = 0;
-            const platform::DrawRecord& record = LF->pbox.drawRecord();
-            for (std::size_t n = statementRuns; n < record.size(); ++n) {
-                const platform::DrawOp& op = record[n];
-                if (op.kind != platform::DrawKind::Text || op.text != "=") continue;
-                if (op.y >= barBottom) ++below;
-                else if (op.y + op.height <= barTop) ++above;
-                else ADD_FAILURE() << "an \"=\" at " << op.y << " on the bar";
-            }
-            EXPECT_TRUE(above == 0 || below == 0) << above << " rows above the bar, " << below << " below";
-            EXPECT_EQ(testing::inkOverInk(lines, statementRuns), "");
-        }
-    }
+    for (std::int32_t lvl = 1; lvl <= 8; ++lvl)
+        for (std::uint64_t seed = 1; seed <= 6; ++seed)
+            expectBlockOnOneSideOfTheBar(a508, howtoa508, lvl, 0, seed, 0,
+                                         [](std::size_t, const platform::DrawOp& op) { return op.text == "="; });
 }
 
 TEST_F(ComplexTest, EverySolutionRunsToItsEndInsideTheBox) { sweep(a508, howtoa508, {1, 1, 1, 1, 1, 1, 1, 1}, 25); }

@@ -178,29 +178,11 @@ TEST_F(NegativeRootsTest, SquaresTableWithTheRedRow)
 // side of the bar under the statement, and nothing of the working stands on anything else.
 TEST_F(NegativeRootsTest, TheSquaresTableStandsOnOneSideOfTheBar)
 {
-    for (const std::int32_t lvl : {1, 2, 3}) {
-        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-            build(a607, lvl, 0, seed);
-            SCOPED_TRACE(::testing::Message() << "level " << lvl << " seed " << seed << ": " << PROBLEM);
-            testing::ProblemBoxLines lines;
-            play(howtoa607);
-            const double barTop = statementBarTop(), barBottom = barTop + 100;
-            int above = 0, below = 0;
-            const platform::DrawRecord& record = LF->pbox.drawRecord();
-            for (std::size_t n = statementRuns; n < record.size(); ++n) {
-                const platform::DrawOp& op = record[n];
-                if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos ||
-                    op.x < LF->pbox.ScaleWidth() / 2)
-                    continue;
-                if (op.y >= barBottom) ++below;
-                else if (op.y + op.height <= barTop) ++above;
-                else ADD_FAILURE() << op.text << " at " << op.y << " on the bar";
-            }
-            EXPECT_GT(above + below, 0);
-            EXPECT_TRUE(above == 0 || below == 0) << above << " table runs above the bar, " << below << " below";
-            EXPECT_EQ(testing::inkOverInk(lines, statementRuns), "");
-        }
-    }
+    for (const std::int32_t lvl : {1, 2, 3})
+        for (std::uint64_t seed = 1; seed <= 6; ++seed)
+            expectBlockOnOneSideOfTheBar(a607, howtoa607, lvl, 0, seed, 1, [](std::size_t, const platform::DrawOp& op) {
+                return op.x >= LF->pbox.ScaleWidth() / 2;
+            });
 }
 
 TEST_F(NegativeRootsTest, ExponentSteps)

@@ -29,20 +29,6 @@ protected:
         statementEnd = box().drawRecord().size();
     }
 
-    // Prints `text` and gives the text runs it drew that show something.
-    static std::vector<DrawOp> printRuns(const std::string& text)
-    {
-        const std::size_t before = box().drawRecord().size();
-        print(text);
-        std::vector<DrawOp> out;
-        const DrawRecord& record = box().drawRecord();
-        for (std::size_t n = before; n < record.size(); ++n)
-            if (record[n].kind == DrawKind::Text && record[n].text.find_first_not_of(' ') != std::string::npos)
-                out.push_back(record[n]);
-        if (out.empty()) ADD_FAILURE() << "\"" << text << "\" drew no text";
-        return out;
-    }
-
     static double top(const std::vector<DrawOp>& runs)
     {
         double out = 1e9;
