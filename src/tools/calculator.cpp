@@ -59,7 +59,16 @@ std::string withLeadingZero(std::string text)
     return text;
 }
 
-std::string readoutText(double x) { return withLeadingZero(platform::CStr(x + 0.0)); }  // no "-0"
+std::string readoutText(double x)
+{
+    const std::string text = withLeadingZero(platform::CStr(x + 0.0));  // no "-0"
+    if (!beyondDoubleRange(text)) return text;
+    // Rounded to 15 digits, the largest doubles (above 1.797693134862315E+308 in size) become
+    // 1.79769313486232E+308, which no double holds and no key could take. They are cut after
+    // their 15th digit instead: 1.79769313486231E+308, the largest 15-digit number a double holds.
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 14);
+    return platform::CStr(std::trunc(x / unit) * unit);
+}
 
 // The readout's number through the runtime's own number reading, which goes along the text once
 // however many digits were keyed, and fails with an overflow on a number beyond the double range.

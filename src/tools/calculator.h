@@ -108,7 +108,9 @@ inline platform::FormHandle<CalculatorForm> Calculator;
 void SHOWtheCALC();
 
 // The readout rule: at most 15 significant digits, "0" before the point of a value below 1, no
-// trailing zeros or point, E notation from an exponent of 15 or below -4 (0.5, 8, 1E+15).
+// trailing zeros or point, E notation from an exponent of 15 or below -4 (0.5, 8, 1E+15). Every
+// text it writes reads back as a number: the largest doubles, which the rounding would carry
+// beyond the double range, are cut after their 15th digit (1.79769313486231E+308).
 std::string readoutText(double x);
 // A zero put before a bare decimal point (.5 gives 0.5, -.5 gives -0.5).
 std::string withLeadingZero(std::string text);

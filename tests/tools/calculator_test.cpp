@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "lesson/lesson_form.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
+#include "platform/screenshot.h"
 #include "support/temporary_folder.h"
 #include "sweep/real_pointer.h"
 #include "tools/calculator.h"
@@ -65,6 +67,39 @@ protected:
     }
 
     static std::string readout() { return Calculator->Readout.caption(); }
+
+    // Clicks the keys with the pointer on the calculator window, as a student does: "9*310"
+    // clicks the 9 three hundred and ten times, "1.25" clicks 1, the point, 2 and 5.
+    static void click(const std::string& keys)
+    {
+        auto& calc = *Calculator;
+        const std::map<std::string, platform::Control*> named = {
+            {"+", &calc.Operator(1)}, {"-", &calc.Operator(3)},   {"X", &calc.Operator(2)}, {"/", &calc.Operator(0)},
+            {"=", &calc.Operator(4)}, {".", &calc.Decimal},       {"C", &calc.Cancel},      {"sqrt", &calc.SQRoot},
+            {"area", &calc.Command1}, {"1/x", &calc.RECIP},       {"ln", &calc.natLOG},     {"log", &calc.LogTEN},
+            {"sin", &calc.SINx},      {"10x", &calc.baseTEN},     {"ex", &calc.EXPonential}, {"atan", &calc.invTAN},
+        };
+        const auto clickOn = [](platform::Control& control, const std::string& key) {
+            ASSERT_EQ(sweep::pointerClickOn(control), "") << key;
+        };
+        std::istringstream words(keys);
+        std::string key;
+        while (words >> key) {
+            const auto times = key.find('*');
+            const std::string face = key.substr(0, times);
+            if (named.count(face) || times != std::string::npos) {
+                const int count = times == std::string::npos ? 1 : std::stoi(key.substr(times + 1));
+                platform::Control& control =
+                    named.count(face) ? *named.at(face) : static_cast<platform::Control&>(calc.number(std::stoi(face)));
+                for (int n = 0; n < count; ++n) clickOn(control, key);
+                continue;
+            }
+            for (char c : key) {
+                if (c == '.') clickOn(calc.Decimal, key);
+                else clickOn(calc.number(c - '0'), key);
+            }
+        }
+    }
 };
 
 TEST_F(CalculatorTest, KeySequences)
@@ -258,26 +293,6 @@ TEST_F(CalculatorTest, ALoneMinusLeavesTheReadout)
 // square root did nothing without a word.
 TEST_F(CalculatorTest, LongOperandsClickedWithThePointer)
 {
-    auto& calc = *Calculator;
-    const std::map<std::string, platform::Control*> named = {
-        {"+", &calc.Operator(1)},    {"-", &calc.Operator(3)}, {"X", &calc.Operator(2)}, {"=", &calc.Operator(4)},
-        {".", &calc.Decimal},        {"C", &calc.Cancel},      {"sqrt", &calc.SQRoot},   {"area", &calc.Command1},
-        {"1/x", &calc.RECIP},        {"ln", &calc.natLOG},     {"sin", &calc.SINx},      {"10x", &calc.baseTEN},
-        {"atan", &calc.invTAN},
-    };
-    // "9*310" clicks the 9 three hundred and ten times.
-    const auto click = [&](const std::string& keys) {
-        std::istringstream words(keys);
-        std::string key;
-        while (words >> key) {
-            const auto times = key.find('*');
-            const int count = times == std::string::npos ? 1 : std::stoi(key.substr(times + 1));
-            const std::string face = key.substr(0, times);
-            platform::Control& control =
-                named.count(face) ? *named.at(face) : static_cast<platform::Control&>(calc.number(std::stoi(face)));
-            for (int n = 0; n < count; ++n) ASSERT_EQ(sweep::pointerClickOn(control), "") << key;
-        }
-    };
     const std::string nines310(310, '9');
     const std::string nines400(400, '9');
     const struct {
@@ -312,6 +327,114 @@ TEST_F(CalculatorTest, LongOperandsClickedWithThePointer)
         const auto& shown = platform::DialogScript::shown();
         ASSERT_EQ(shown.size(), static_cast<std::size_t>(c.overflows));
         for (const auto& message : shown) EXPECT_EQ(message.prompt, "Error: overflow.");
+    }
+}
+
+// Every result the readout shows is a number the next key takes. The readout rounds to 15
+// significant digits, which would carry the largest doubles (above 1.797693134862315E+308 in size)
+// to 1.79769313486232E+308, a number no double holds: they are shown cut after their 15th digit,
+// 1.79769313486231E+308, within one unit of that digit of the result. Before, the readout showed
+// 1.79769313486232E+308 and the next operator or function key answered "Error: overflow." for the
+// calculator's own result. Next to them, results that round to a number a double holds keep the
+// readout rule's rounding, and a result beyond the double range is still refused.
+TEST_F(CalculatorTest, EveryResultShownIsTakenByTheNextKey)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const std::string cut = "1.79769313486231E+308";
+    // The largest number that the readout shows (1797693134862310 and 293 zeros), keyed.
+    const std::string keyedCut = "1797693134862310 0*293";
+    const struct {
+        std::string keys;
+        double result;  // the result the keys compute, by plain arithmetic
+        std::string shown;
+        std::string next;  // the keys clicked next, on the readout as shown
+        std::string after;
+        int overflows;  // "Error: overflow." messages, the only messages the keys may show
+    } cases[] = {
+        // 10 to the 308th, times 1.7976931348623155: the largest double but one.
+        {"308 10x X 1.7976931348623155 =", 1e308 * 1.7976931348623155, cut, "+ 0 =", cut, 0},
+        {"308 10x X 1.7976931348623155 =", 1e308 * 1.7976931348623155, cut, "/ 2 =", "8.98846567431155E+307", 0},
+        {"308 10x X 1.7976931348623155 =", 1e308 * 1.7976931348623155, cut, "sqrt", "1.34078079299426E+154", 0},
+        {"308 10x X - 1.7976931348623155 =", -1e308 * 1.7976931348623155, "-" + cut, "X 1 =", "-" + cut, 0},
+        {"308 10x X - 1.7976931348623155 =", -1e308 * 1.7976931348623155, "-" + cut, "- 1 =", "-" + cut, 0},
+        // Keyed as the largest double (17976931348623157 and 292 zeros).
+        {"17976931348623157 0*292 + 0 =", largest, cut, "X 1 =", cut, 0},
+        {"- 17976931348623157 0*292 X 1 =", -largest, "-" + cut, "+ 0 =", "-" + cut, 0},
+        // Sums that land above 1.797693134862315E+308, and one that rounds down to the largest
+        // double.
+        {keyedCut + " + 52 0*292 =", 1.79769313486231e308 + 5.2e293, cut, "+ 0 =", cut, 0},
+        {keyedCut + " + 55 0*292 =", 1.79769313486231e308 + 5.5e293, cut, "+ 0 =", cut, 0},
+        {keyedCut + " + 58 0*292 =", largest, cut, "X 1 =", cut, 0},
+        // Results a double holds whose rounding stays within the range, as before.
+        {keyedCut + " + 5 0*293 =", 1.797693134862315e308, cut, "+ 0 =", cut, 0},
+        {"1797693134862314 0*293 + 0 =", 1.797693134862314e308, cut, "+ 0 =", cut, 0},
+        {"17976931348623 0*295 + 0 =", 1.7976931348623e308, "1.7976931348623E+308", "+ 0 =", "1.7976931348623E+308", 0},
+        {"9*308 + 0 =", 1e308, "1E+308", "sqrt", "1E+154", 0},
+        {"2 0*307 X 1 =", 2e307, "2E+307", "X 8 =", "1.6E+308", 0},
+        // Results too large for a double stay refused, the readout kept.
+        {keyedCut + " + 0 =", 1.79769313486231e308, cut, "+ 59 0*292 =", cut, 1},
+        {"308 10x X 1.7976931348623155 =", 1e308 * 1.7976931348623155, cut, "X 2 =", cut, 1},
+        // The smallest numbers: the smallest subnormal and its negative, then halved to zero.
+        {". 0*323 494065645841247 X 1 =", 4.94065645841247e-324, "4.94065645841247E-324", "/ 2 =", "0", 0},
+        {"- . 0*323 494065645841247 X 1 =", -4.94065645841247e-324, "-4.94065645841247E-324", "X 1 =",
+         "-4.94065645841247E-324", 0},
+        {". 0*307 22250738585072014 X 1 =", 2.2250738585072014e-308, "2.2250738585072E-308", "X 1 =",
+         "2.2250738585072E-308", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys + " | " + c.next);
+        click("C");
+        platform::DialogScript::clear();
+        for (int n = 0; n < c.overflows; ++n) platform::DialogScript::queueReply(platform::MsgReply::OK);
+        click(c.keys);
+        const std::string shown = readout();
+        EXPECT_EQ(shown, c.shown);
+        // The readout reads back as a number within one unit of its 15th digit of the result.
+        const std::optional<double> value = strictValue(shown);
+        ASSERT_TRUE(value);
+        EXPECT_LE(std::fabs(*value - c.result), std::fabs(c.result) * 1e-14);
+        click(c.next);
+        EXPECT_EQ(readout(), c.after);
+        const auto& messages = platform::DialogScript::shown();
+        ASSERT_EQ(messages.size(), static_cast<std::size_t>(c.overflows));
+        for (const auto& message : messages) EXPECT_EQ(message.prompt, "Error: overflow.");
+    }
+    // The calculator as the student sees it with the largest result, for the eye.
+    const QByteArray folder = qgetenv("VOVEVEZ_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        click("C 308 10x X 1.7976931348623155 =");
+        platform::windowAsShown(*Calculator).save(QString(folder) + "/calculator_largest_result.png");
+    }
+}
+
+// The readout rule over the doubles next to the ends of the range: each text reads back as a number
+// within one unit of its 15th digit, and only the four largest doubles in size, which rounding
+// would carry beyond the range, are written cut instead of rounded.
+TEST_F(CalculatorTest, TheReadoutRuleWritesOnlyNumbersThatReadBack)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    std::vector<std::pair<double, std::string>> cases;
+    double below = largest;
+    for (int step = 0; step < 6; ++step, below = std::nextafter(below, 0.0)) {
+        cases.push_back({below, "1.79769313486231E+308"});
+        cases.push_back({-below, "-1.79769313486231E+308"});
+    }
+    const std::pair<double, std::string> others[] = {
+        {1.797693134862305e308, "1.7976931348623E+308"},   {9.9999999999999995e307, "1E+308"},
+        {smallest, "4.94065645841247E-324"},               {-smallest, "-4.94065645841247E-324"},
+        {3 * smallest, "1.48219693752374E-323"},           {std::numeric_limits<double>::min(), "2.2250738585072E-308"},
+        {2.0 / 3, "0.666666666666667"},                    {-2.0 / 3, "-0.666666666666667"},
+        {123456789012345678.0, "1.23456789012346E+17"},    {999999999999999.9, "1E+15"},
+        {-0.0, "0"},                                       {0.00001, "1E-05"},
+    };
+    cases.insert(cases.end(), std::begin(others), std::end(others));
+    for (const auto& [x, text] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(readoutText(x), text);
+        const std::optional<double> value = strictValue(readoutText(x));
+        ASSERT_TRUE(value);
+        EXPECT_LE(std::fabs(*value - x), std::fabs(x) * 1e-14);
     }
 }
 
