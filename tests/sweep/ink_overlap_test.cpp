@@ -264,6 +264,8 @@ TEST_F(InkOverlapTest, ProblemsThatOnceDrewInkOnInkPassTheCheck)
         {10, 1, 2, 1, 1},  // "90º" printed again as the statement, clear of the two unit fractions
         {6, 7, 2, 0, 4},   // the table of squares wholly below the bar
         {5, 8, 8, 0, 1},   // the column of "=" rows wholly below the bar
+        {11, 1, 6, 1, 110000},  // f(1/a): the tall brackets of each row clear of those of the row above
+        {11, 1, 6, 4, 110000},
     };
     for (const auto& p : problems) {
         SCOPED_TRACE(::testing::Message() << "gen " << p.chapter << " " << p.section << " " << p.level << " " << p.seed
