@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numbers>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
@@ -170,6 +172,63 @@ bool segmentMeets(double x1, double y1, double x2, double y2, const render::Area
     return true;
 }
 
+// A convex piece of ink as its corners, in order round it.
+using Corners = std::vector<std::pair<double, double>>;
+
+Corners cornersOf(const render::Area& a) { return {{a.left, a.top}, {a.right, a.top}, {a.right, a.bottom}, {a.left, a.bottom}}; }
+
+// A stroke as the four corners of its band, its ends carried on by its half width as the pen
+// draws them.
+Corners cornersOf(const Stroke& s)
+{
+    double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) return cornersOf(render::Area{s.x1 - s.half, s.y1 - s.half, s.x1 + s.half, s.y1 + s.half});
+    dx *= s.half / length;
+    dy *= s.half / length;
+    return {{s.x1 - dx + dy, s.y1 - dy - dx}, {s.x2 + dx + dy, s.y2 + dy - dx}, {s.x2 + dx - dy, s.y2 + dy + dx},
+            {s.x1 - dx - dy, s.y1 - dy + dx}};
+}
+
+// How far two convex pieces reach into one another: of every direction across an edge of
+// either, the least overlap of their shadows on it (0 when one direction parts them).
+double depthOf(const Corners& a, const Corners& b)
+{
+    double least = std::numeric_limits<double>::infinity();
+    for (const Corners* piece : {&a, &b}) {
+        const Corners& p = *piece;
+        for (std::size_t n = 0; n < p.size(); ++n) {
+            const auto& [x1, y1] = p[n];
+            const auto& [x2, y2] = p[(n + 1) % p.size()];
+            const double length = std::hypot(x2 - x1, y2 - y1);
+            if (length == 0) continue;
+            const double ax = (y1 - y2) / length, ay = (x2 - x1) / length;
+            const auto shadow = [ax, ay](const Corners& c) {
+                double low = std::numeric_limits<double>::infinity(), high = -low;
+                for (const auto& [x, y] : c) {
+                    low = std::min(low, x * ax + y * ay);
+                    high = std::max(high, x * ax + y * ay);
+                }
+                return std::pair{low, high};
+            };
+            const auto [lowA, highA] = shadow(a);
+            const auto [lowB, highB] = shadow(b);
+            least = std::min(least, std::min(highA, highB) - std::max(lowA, lowB));
+            if (least <= 0) return 0;
+        }
+    }
+    return std::isfinite(least) ? least : 0;
+}
+
+std::vector<Corners> piecesOf(const Ink& ink)
+{
+    if (ink.kind != Ink::Kind::Strokes) return {cornersOf(ink.bounds)};
+    std::vector<Corners> out;
+    out.reserve(ink.strokes.size());
+    for (const Stroke& s : ink.strokes) out.push_back(cornersOf(s));
+    return out;
+}
+
 }  // namespace
 
 std::optional<Ink> inkOf(const DrawOp& op)
@@ -221,6 +280,16 @@ bool inkMeets(const Ink& ink, const render::Area& area)
         const render::Area widened{area.left - s.half, area.top - s.half, area.right + s.half, area.bottom + s.half};
         return segmentMeets(s.x1, s.y1, s.x2, s.y2, widened);
     });
+}
+
+double depthOf(const Ink& a, const Ink& b)
+{
+    if (!render::overlap(a.bounds, b.bounds)) return 0;
+    double deepest = 0;
+    const std::vector<Corners> mine = piecesOf(a), theirs = piecesOf(b);
+    for (const Corners& p : mine)
+        for (const Corners& q : theirs) deepest = std::max(deepest, depthOf(p, q));
+    return deepest;
 }
 
 QJsonArray pixelsOf(const platform::DrawingSurface& box, const render::Area& area)

@@ -40,6 +40,11 @@ std::optional<Ink> inkOf(const platform::DrawOp& op);
 // Whether a piece of ink covers any of `area`.
 bool inkMeets(const Ink& ink, const render::Area& area);
 
+// How far two pieces of ink reach into one another: the least distance that one of them would
+// have to move, in some direction, to stand clear of the other; 0 when they do not meet. Glyphs
+// and bars count as their whole box, lines and rings as their strokes.
+double depthOf(const Ink& a, const Ink& b);
+
 // The pixels of `box` that `area` (in the box's scale) touches: [left, top, right, bottom], the
 // right and bottom edges outside, as the records write them.
 QJsonArray pixelsOf(const platform::DrawingSurface& box, const render::Area& area);

@@ -27,7 +27,8 @@ using render::Area;
 // the other touch by 7 twips or less, the pieces of tall brackets on stacked rows by up to 15, and
 // a line or bar that only touches a text (a fraction bar, an underline) meets it by up to 12;
 // glyphs that one line draws over another reach in by 17 and more, and a bar drawn through a
-// text by 38 and more.
+// text by 38 and more. The bars of two rows that touch meet by a pixel at most; the tall brackets
+// of a row laid out too close over the next reach into them by their own width, three pixels.
 constexpr double touching = platform::twipsPerPixel;
 
 // The highlight behind a character: drawn under the character itself, it hides nothing the
@@ -280,12 +281,30 @@ struct ProblemBoxInk::State : render::ShownTextWatcher {
         return out;
     }
 
-    // Whether two pieces stand on one another: a text over a text, or a line or bar through a
-    // text, reaching into it further than neighbouring rows touch.
-    static bool standOnOneAnother(const Piece& a, const Piece& b)
+    // Whether a piece belongs to a line the renderer drew (the statement's among them).
+    bool ofARow(const Piece& piece) const
+    {
+        const ItemKind kind = items[static_cast<std::size_t>(piece.item)].kind;
+        return kind == ItemKind::line || kind == ItemKind::statement;
+    }
+
+    // Whether two rules lie along one line at one height: a rule drawn in pieces, or drawn again
+    // longer (a sum's line under a column of numbers, a row coloured over itself with more digits).
+    static bool oneRule(const Ink& a, const Ink& b)
+    {
+        const auto flat = [](const Area& r) { return r.right - r.left > r.bottom - r.top; };
+        return flat(a.bounds) && flat(b.bounds) && samePlace(a.bounds.top, b.bounds.top) &&
+               samePlace(a.bounds.bottom, b.bounds.bottom);
+    }
+
+    // Whether two pieces stand on one another: a text over a text, a line or bar through a text,
+    // or the bars and lines of two rows (tall brackets, fraction bars, radicals) in one another,
+    // reaching in further than neighbouring rows touch.
+    bool standOnOneAnother(const Piece& a, const Piece& b) const
     {
         const bool aText = a.ink.kind == Ink::Kind::Glyphs, bText = b.ink.kind == Ink::Kind::Glyphs;
-        if (!aText && !bText) return false;
+        if (!aText && !bText)
+            return ofARow(a) && ofARow(b) && !oneRule(a.ink, b.ink) && depthOf(a.ink, b.ink) > touching;
         if (aText && bText) {
             const Area where = common(a.ink.bounds, b.ink.bounds);
             return where.right - where.left > touching && where.bottom - where.top > touching;

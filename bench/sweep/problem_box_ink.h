@@ -4,11 +4,13 @@
 // are the lines given to the renderer (each with its own runs, fraction bars and radicals), the
 // problem statement with the bar under it, and what the solution draws on the box itself (each
 // line, box, circle or text). It fails when the ink of one item stands on the ink of another: a
-// text over a text, a line or bar through a text. A text drawn again in its own place (the same
-// characters on the same spot: a line coloured over itself, the statement drawn again where it
-// stands) is that text, not another. It also fails when a table (rows drawn in one step, one under
-// the other in one column) or a column of rows whose "=" signs line up stands on both sides of
-// the bar under the statement.
+// text over a text, a line or bar through a text, or the bars and lines of two of the renderer's
+// rows in one another (the tall brackets of a row run into those of the next) further than rows
+// that touch meet. A text drawn again in its own place (the same characters on the same spot: a
+// line coloured over itself, the statement drawn again where it stands) is that text, not
+// another, and rules at one height are one rule. It also fails when a table (rows drawn in one
+// step, one under the other in one column) or a column of rows whose "=" signs line up stands on
+// both sides of the bar under the statement.
 #pragma once
 
 #include <memory>

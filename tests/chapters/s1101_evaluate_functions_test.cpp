@@ -3,10 +3,12 @@
 // solutions on fixed problems.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "chapters/ch11/ch11.h"
 #include "solution_support.h"
@@ -202,6 +204,48 @@ TEST_F(EvaluateTest, LevelSixShowsTheCommonDenominatorWithItsRedFactors)
     EXPECT_EQ(messages(), expected);
     EXPECT_EQ(redRuns(), "aa");
     EXPECT_EQ(CPT, "\\-3a+2\\/\\a^{2}\\");
+}
+
+// Where the tall brackets and fraction bars of one row of the problem box stand, in twips, each
+// bar with its last pixel.
+struct RowBars {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+};
+
+// The rows of f(1/a) stand one under another in two columns, each row with its 1/a in tall
+// brackets: every row starts below the brackets of the row above it, a clear pixel row or more
+// between them, where they once ran into one another.
+TEST_F(EvaluateTest, RowsOfOneOverAStartBelowTheBracketsOfTheRowAbove)
+{
+    constexpr double pixel = 15;
+    for (std::int32_t type = 1; type <= 4; ++type)
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            build(a1101, 6, type, seed);
+            SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed << ": " << PROBLEM);
+            testing::ProblemBoxLines lines;
+            play(howtoa1101);
+            const platform::DrawRecord& record = LF->pbox.drawRecord();
+            std::vector<RowBars> rows(lines.starts.size() + 1);
+            for (std::size_t n = statementRuns; n < record.size(); ++n) {
+                const platform::DrawOp& op = record[n];
+                if (op.kind != platform::DrawKind::FilledBox) continue;
+                RowBars& row = rows[lines.lineOf(n)];
+                row.left = std::min({row.left, op.x, op.x2});
+                row.right = std::max(row.right, std::max(op.x, op.x2) + pixel);
+                row.top = std::min({row.top, op.y, op.y2});
+                row.bottom = std::max(row.bottom, std::max(op.y, op.y2) + pixel);
+            }
+            std::size_t stacked = 0;
+            for (std::size_t later = 0; later < rows.size(); ++later)
+                for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                    const RowBars &up = rows[earlier], &down = rows[later];
+                    if (up.right < up.left || down.right < down.left) continue;
+                    if (down.left >= up.right || up.left >= down.right) continue;
+                    ++stacked;
+                    EXPECT_GE(down.top, up.bottom + pixel) << "row " << later << " under row " << earlier;
+                }
+            EXPECT_GE(stacked, type == 2 ? 3u : 4u);
+        }
 }
 
 TEST_F(EvaluateTest, EverySolutionEndsAndStaysInTheBox)

@@ -392,6 +392,56 @@ TEST_F(XScoreSolutions, TheSecondConversionStandsClearOfTheFirst)
     }
 }
 
+// Where the texts of the problem box's record entries [from, to) stand, in twips.
+struct TextSpan {
+    double left = 1e9, right = -1e9;
+};
+TextSpan textsBetween(std::size_t from, std::size_t to)
+{
+    TextSpan span;
+    const platform::DrawRecord& record = LF->pbox.drawRecord();
+    for (std::size_t n = from; n < to && n < record.size(); ++n) {
+        const platform::DrawOp& op = record[n];
+        if (op.kind != platform::DrawKind::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
+        span.left = std::min(span.left, op.x);
+        span.right = std::max(span.right, op.x + op.width);
+    }
+    return span;
+}
+
+// Type 9 of part 2 (levels 2 and 3) and of part 3 (level 2): the two conversions read as two
+// columns, not one row ("Change x to z Change x to z"): the second starts two characters (20
+// pixels) or more right of the end of the first, where they once stood from 0 to 9 pixels apart,
+// and ends inside the box, left of the sketch.
+TEST_F(XScoreSolutions, TheTwoConversionsStandTwoCharactersApart)
+{
+    const struct {
+        void (*generator)();
+        void (*solution)();
+        std::int32_t level;
+    } scripts[] = {{a1201b, howtoa1201b, 2}, {a1201b, howtoa1201b, 3}, {a1201c, howtoa1201c, 2}};
+    constexpr double room = 20 * 15;
+    for (const auto& script : scripts)
+        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+            build(script.generator, script.level, 9, seed);
+            SCOPED_TRACE(::testing::Message() << (script.generator == a1201b ? "part 2" : "part 3") << " level "
+                                              << script.level << " seed " << seed << ": " << PROBLEM);
+            play(script.solution);
+            // The steps that name the central areas end the two conversions.
+            std::vector<std::size_t> ends;
+            for (std::size_t n = 1; n < steps.size(); ++n)
+                if (steps[n].text.rfind("The central area for z=", 0) == 0) ends.push_back(n);
+            ASSERT_EQ(ends.size(), 2u);
+            const TextSpan first = textsBetween(steps[ends[0] - 1].boxRuns, steps[ends[0]].boxRuns);
+            const TextSpan second = textsBetween(steps[ends[0]].boxRuns, steps[ends[1]].boxRuns);
+            EXPECT_GE(second.left - first.right, room);
+            EXPECT_LE(second.right, LF->pbox.ScaleWidth());
+            if (LF->Normalpic.isVisible())
+                EXPECT_LE(second.right, LF->Normalpic.formLeft() - LF->pbox.formLeft());
+            EXPECT_TRUE(twiceInOneRow("Change x to z"));
+        }
+}
+
 // Problems of type 9 whose second conversion once went down row by row past the bottom of the box
 // pass the sweep's checks; part 3's level 2 plays the same script.
 class XScoreSweepCheck : public testing::TemporaryFolderTest {};

@@ -4,8 +4,11 @@
 // then on real problems of the course.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/shared_state.h"
@@ -90,6 +93,32 @@ void statementAgain()
     PBOXprint();
 }
 
+// A row whose tall brackets stand around the fraction 1/a, as the solutions of f(1/a) print it.
+const std::string bracketRow = "\\f`\\()#1/a\\=\\2\\()#1/a\\-3\\";
+
+// The top and the bottom of the bars drawn from the record's entry `since` on.
+std::pair<double, double> barsFrom(std::size_t since)
+{
+    const platform::DrawRecord& drawn = LF->pbox.drawRecord();
+    double top = 1e9, bottom = -1e9;
+    for (std::size_t n = since; n < drawn.size(); ++n) {
+        if (drawn[n].kind != platform::DrawKind::FilledBox) continue;
+        top = std::min({top, drawn[n].y, drawn[n].y2});
+        bottom = std::max({bottom, drawn[n].y, drawn[n].y2});
+    }
+    return {top, bottom};
+}
+
+// Two rows of tall brackets one under the other, the second `gap` twips below the foot of the
+// first one's brackets (negative: reaching into them).
+void bracketRows(double gap)
+{
+    const std::size_t since = LF->pbox.drawRecord().size();
+    printAt(bracketRow, "tab1", firstRow());
+    const auto [top, bottom] = barsFrom(since);
+    printAt(bracketRow, "tab1", static_cast<std::int32_t>(std::lround(firstRow() + bottom + gap - top)));
+}
+
 struct Case {
     const char* what;
     std::function<void()> solution;
@@ -148,6 +177,31 @@ TEST_F(InkOverlapTest, WhatIsDrawnOverSomethingElseFailsTheProblem)
              }
              skip1line();
              printAt("x\x14" "1\x15=y\x1E" "2\x1F", "tab1", pbY);
+         },
+         {}},
+        {"rows whose tall brackets run into one another, as a row and a half apart",
+         [] {
+             printAt(bracketRow, "tab1", firstRow());
+             skipHALFline();
+             printAt(bracketRow, "tab1", pbY);
+         },
+         {"a bar or line of the text \"" "\\f`\\()#1/a", "is drawn over a bar or line of the text"}},
+        {"tall brackets reaching six pixels into those of the row above", [] { bracketRows(-90); },
+         {"is drawn over a bar or line of the text"}},
+        {"tall brackets of rows one under the other that touch by a pixel", [] { bracketRows(0); }, {}},
+        {"a row's underline drawn again longer, the row coloured over itself with one more digit",
+         [] {
+             DoUnderLine = 1;
+             printAt("+0.5", "tab2", firstRow());
+             PAWS();
+             DoUnderLine = 1;
+             printAt("+0.5R0D", "tab2", firstRow(), true);
+         },
+         {}},
+        {"lines the solution draws itself across one another, as axes cross",
+         [] {
+             LF->pbox.Line(300, firstRow() + 600, 3000, firstRow() + 600);
+             LF->pbox.Line(1500, firstRow(), 1500, firstRow() + 1200);
          },
          {}},
         {"a column of \"=\" rows that starts beside the statement and goes on below the bar",
@@ -210,6 +264,8 @@ TEST_F(InkOverlapTest, ProblemsThatOnceDrewInkOnInkPassTheCheck)
         {10, 1, 2, 1, 1},  // "90º" printed again as the statement, clear of the two unit fractions
         {6, 7, 2, 0, 4},   // the table of squares wholly below the bar
         {5, 8, 8, 0, 1},   // the column of "=" rows wholly below the bar
+        {11, 1, 6, 1, 110000},  // f(1/a): the tall brackets of each row clear of those of the row above
+        {11, 1, 6, 4, 110000},
     };
     for (const auto& p : problems) {
         SCOPED_TRACE(::testing::Message() << "gen " << p.chapter << " " << p.section << " " << p.level << " " << p.seed

@@ -3,10 +3,13 @@
 // -f(a) (2), f(a+h) (3), f(a+h)-f(a) (4), the difference quotient (5), f(1/a) or 1/f(a) (6),
 // f(a^2) or (f(a))^2 (7), the square root of f(a) or f(sqrt a) (8). The function's coefficients
 // stay in c (by power) for the worked solution.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "chapters/ch11/ch11.h"
 #include "chapters/ch11/common.h"
@@ -16,7 +19,9 @@
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_face.h"
 #include "platform/runtime.h"
+#include "platform/units.h"
 #include "render/pbox_print.h"
+#include "render/statement_area.h"
 
 namespace vovevez {
 
@@ -538,23 +543,58 @@ void solveLevelSixReciprocal()
     explain("Put the polynomial UNDER 1.");
 }
 
-void printOneOverA(const std::string& body, bool colour = false)
-{
-    printLine(kOneOverA + signedClean(body), 1, colour);
-}
+// A row of f(1/a): the prefix, then the body cleaned.
+std::string oneOverA(const std::string& body) { return kOneOverA + signedClean(body); }
+
+// The rows of f(1/a), one under another in a column. Each stands taller than the rows the steps
+// count (its tall brackets reach above its numerators and below its denominators), so a row goes
+// from the row the steps give it down to where it starts below the tallest part of the row above.
+class StackedRows {
+public:
+    void print(const std::string& line, bool colour = false)
+    {
+        const platform::PictureBox& box = LFface->pbox;
+        if (above_) pbY = std::max(pbY, platform::CLng(above_->bottom + kAir + rise_));
+        const std::size_t first = box.drawRecord().size();
+        printLine(line, 1, colour);
+        const std::vector<render::Area> drawn = render::inkOf(box.drawRecord(), first, box.BackColor);
+        if (drawn.empty()) return;
+        render::Area row = drawn.front();
+        for (const render::Area& a : drawn) {
+            row.top = std::min(row.top, a.top);
+            row.bottom = std::max(row.bottom, a.bottom);
+        }
+        above_ = row;
+        // How far the row reaches above the row of its numerators, where the renderer printed it;
+        // the next row, which opens with the same bracketed 1/a, reaches as far.
+        rise_ = pbyNUM - row.top;
+    }
+
+    // The next row opens a column of its own.
+    void newColumn() { above_.reset(); }
+
+private:
+    // The room between the brackets of one row and the next that the steps' rows leave where
+    // they already stand apart (rows that end on a fraction, the second column): six clear pixel
+    // rows below the bars' last one, which their drawn area leaves out.
+    static constexpr double kAir = 8 * platform::twipsPerPixel;
+    std::optional<render::Area> above_;
+    double rise_ = 0;
+};
 
 void solveLevelSixOfReciprocal()
 {
     restoreCoefficients();
+    StackedRows rows;
     const std::string linePart = X(1) != 0 ? "\\" + num(X(1)) + "\\()#1/a\\" : "";
     const std::string constantPart = X(0) != 0 ? num(X(0)) + "\\" : "";
     std::string body;
     if (X(2) != 0) body = cleaned("\\" + num(X(2)) + "\\()#1/a\\" + SQUARE + "/\\");
-    printOneOverA(body + linePart + constantPart);
+    rows.print(oneOverA(body + linePart + constantPart));
     explain("Replace each instance of x with a.");
     if (X(2) != 0) {
         skipHALFline();
-        printOneOverA(cleaned("\\" + num(X(2)) + "\\()#1/a" + SQUARE + "\\") + linePart + constantPart);
+        rows.print(oneOverA(cleaned("\\" + num(X(2)) + "\\()#1/a" + SQUARE + "\\") + linePart + constantPart));
         explain("Simplify the exponent.");
     }
     skipHALFline();
@@ -562,7 +602,7 @@ void solveLevelSixOfReciprocal()
     if (X(2) != 0) body = std::string(X(2) < 0 ? "\\-" : "") + "\\" + bare(std::abs(X(2))) + "/a" + SQUARE + "\\";
     if (X(1) != 0) body += signSegment(X(1), true) + "\\" + bare(std::abs(X(1))) + "/a\\";
     if (X(0) != 0) body += signSegment(X(0), true) + bare(std::abs(X(0))) + "/1\\";
-    printOneOverA(body);
+    rows.print(oneOverA(body));
     explain("Multiply.");
     if (TIPE == 2) return;
 
@@ -570,13 +610,14 @@ void solveLevelSixOfReciprocal()
     CENTER = "tab3";
     pbY = 0;
     skipHALFline();
+    rows.newColumn();
     restoreCoefficients();
     if (TIPE == 1) {
         body = "\\";
         if (X(1) != 0) body += signSegment(X(1), false) + "\\" + bare(std::abs(X(1))) + "/a";
         if (X(0) != 0) body += signSegment(X(0), true) + bare(std::abs(X(0))) + "RaD/1RaD\\";
         Color = "yes";
-        printOneOverA(body, true);
+        rows.print(oneOverA(body), true);
         explain("Use the LCD=a");
     } else {
         body = std::string(X(2) < 0 ? "\\-" : "") + "\\" + bare(std::abs(X(2))) + "/a" + SQUARE + "\\";
@@ -584,7 +625,7 @@ void solveLevelSixOfReciprocal()
         if (X(0) != 0)
             body += signSegment(X(0), false) + bare(std::abs(X(0))) + "Ra" + SQUARE + "D/1Ra" + SQUARE + "D\\";
         Color = "yes";
-        printOneOverA(body, true);
+        rows.print(oneOverA(body), true);
         explain("Use the LCD=a" + SQUARE);
     }
     Color = "";
@@ -595,10 +636,10 @@ void solveLevelSixOfReciprocal()
         body = "\\" + num(X(2)) + (X(1) != 0 ? num(X(1)) + "a" : "") + (X(0) != 0 ? num(X(0)) + "a" + SQUARE : "") +
                "/a" + SQUARE + "\\";
     }
-    printOneOverA(body);
+    rows.print(oneOverA(body));
     explain("Combine the fractions.");
     skipHALFline();
-    printLine(kOneOverA + "\\" + ANS + "\\");
+    rows.print(kOneOverA + "\\" + ANS + "\\");
     explain("Write the answer with descending exponents in the numerator.");
 }
 

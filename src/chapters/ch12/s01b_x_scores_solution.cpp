@@ -19,6 +19,7 @@
 #include "lesson/lesson_face.h"
 #include "lesson/solution_steps.h"
 #include "platform/runtime.h"
+#include "platform/units.h"
 #include "render/pbox_print.h"
 
 namespace vovevez {
@@ -228,20 +229,25 @@ double rightOfTextsFrom(std::size_t first)
     return right;
 }
 
-// `column`, or the first column right of it that starts clear of the texts that end at `right`.
+// The room between two conversions side by side, two characters wide, so that their rows read
+// as two columns ("Change x to z" twice), not as one row.
+constexpr double columnRoom = 20 * platform::twipsPerPixel;
+
+// `column`, or the first column right of it that starts `columnRoom` or more right of the texts
+// that end at `right`.
 const char* columnClearOf(const char* column, double right)
 {
     static const char* const columns[] = {"tab1.5", "tab2", "tab2.5", "tab3"};
     const auto* at = std::find_if(std::begin(columns), std::end(columns),
                                   [column](const char* code) { return std::string(code) == column; });
     for (; at != std::end(columns); ++at)
-        if (problemBoxColumnX(*at) >= right) return *at;
+        if (problemBoxColumnX(*at) >= right + columnRoom) return *at;
     return column;
 }
 
 // XX1 and XX2 changed into z-scores side by side (XX2's column at `column`, or further right
-// where XX1's conversion reaches into it), each z labelled on the sketch with its central area
-// (P1, P2) found in the table.
+// where XX1's conversion reaches into it or ends too close to it to read as a column of its own),
+// each z labelled on the sketch with its central area (P1, P2) found in the table.
 void bothCentralAreas(const char* column)
 {
     const double row = pbY;
