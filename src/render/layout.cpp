@@ -369,8 +369,13 @@ void MathTextPrinter::endOfCall(const std::string& callText)
         // The statement area holds its tallest line: a statement whose last segment left the
         // pen on the sign row still has its denominators below that row.
         if (box_.CurrentY < lowestTextBottom_) box_.CurrentY = lowestTextBottom_;
-        problemBarOp = box_.drawRecord().size();
-        fillBox(0, box_.CurrentY + 100, profile_.outerWidth, box_.CurrentY + 200, black);
+        if (holdProblemBar) {
+            heldProblemBar = Area{0, box_.CurrentY + 100, profile_.outerWidth, box_.CurrentY + 200};
+            heldBarWidth = box_.DrawWidth;
+        } else {
+            problemBarOp = box_.drawRecord().size();
+            fillBox(0, box_.CurrentY + 100, profile_.outerWidth, box_.CurrentY + 200, black);
+        }
     }
     trackBottom_ = false;
     RADical = 0;

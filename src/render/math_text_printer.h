@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "render/statement_area.h"
 
 namespace vovevez::render {
 
@@ -86,6 +87,12 @@ public:
 
     // The drawing record's entry of the bar under the problem statement, once this call drew it.
     std::optional<std::size_t> problemBarOp;
+    // Set before print(): the bar under the problem statement is not drawn but left in
+    // heldProblemBar (its place) and heldBarWidth (the line width it is drawn with), for the
+    // caller to draw or leave out.
+    bool holdProblemBar = false;
+    std::optional<Area> heldProblemBar;
+    int heldBarWidth = 1;
 
     // Values local to one call: the last tall left parenthesis.
     std::int32_t pbxNUM = 0;

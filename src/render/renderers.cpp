@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/shared_state.h"
@@ -57,6 +58,32 @@ std::vector<render::Area> layOut(const platform::DrawingSurface& box, const Rend
     return render::inkOf(scratch.drawRecord(), first, box.BackColor);
 }
 
+// The line given to the renderer as laid out on the scratch surface, once it was.
+struct LaidOutLine {
+    std::vector<render::Area> ink;
+    double rowHeight = 0;
+};
+
+// A bar held back under the statement drawn again in the working is settled before the next line
+// is shown: where that line, laid out at its row, stands beside the statement on its row and the
+// bar would run through it, the row stays whole and the bar is left out; otherwise the bar is
+// drawn now, where it goes. Gives the line's layout when it was needed.
+std::optional<LaidOutLine> settleHeldStatementBar(const platform::DrawingSurface& box, const RenderProfile& profile)
+{
+    std::optional<LaidOutLine> line;
+    if (const auto bar = render::heldStatementBar(box); bar && box.scaleMode() == platform::ScaleMode::Twips) {
+        line.emplace();
+        line->ink = layOut(box, profile, line->rowHeight);
+        const std::vector<render::Area> shown = render::inkOf(box.drawRecord(), 0, box.BackColor);
+        if (render::standsOnTheRowOfTheHeldBar(*bar, line->ink, shown)) {
+            render::leaveOutHeldStatementBar(box);
+            return line;
+        }
+    }
+    render::drawHeldStatementBar();
+    return line;
+}
+
 // Where a line goes while the problem box shows the problem statement.
 struct LinePlace {
     std::optional<std::int32_t> row;  // the row to draw it on; nothing: the line was not placed
@@ -70,13 +97,17 @@ struct LinePlace {
 // drew before it: it takes the next free row below. The statement drawn again by the solution is
 // such a line too, with the bar under it, but it may stand over the statement itself.
 LinePlace placeClearOfTheStatement(const platform::DrawingSurface& box, const RenderProfile& profile,
-                                   bool statementAgain)
+                                   bool statementAgain, std::optional<LaidOutLine> laidOut)
 {
     if (box.scaleMode() != platform::ScaleMode::Twips) return {};
     const auto area = render::statementArea(box);
     if (!area) return {};
-    double rowHeight = 0;
-    const std::vector<render::Area> line = layOut(box, profile, rowHeight);
+    if (!laidOut) {
+        laidOut.emplace();
+        laidOut->ink = layOut(box, profile, laidOut->rowHeight);
+    }
+    const std::vector<render::Area>& line = laidOut->ink;
+    const double rowHeight = laidOut->rowHeight;
     const std::vector<render::Area> shown = render::inkOf(box.drawRecord(), area->end, box.BackColor);
     const double bottom = box.ScaleHeight();
     double row = pbY;
@@ -98,17 +129,21 @@ LinePlace placeClearOfTheStatement(const platform::DrawingSurface& box, const Re
 void PBOXprint()
 {
     platform::FailureScope scope("PBOXprint", {{"v", v}, {"CENTER", CENTER}, {"pbX", pbX}, {"pbY", pbY}});
-    const render::ShownTextScope shown(render::ShownIn::pbox, v, Color == "yes");
     auto& box = LFface->pbox;
     RenderProfile profile;
     profile.outerWidth = box.width();
+    std::optional<LaidOutLine> laidOut = settleHeldStatementBar(box, profile);
+    const render::ShownTextScope shown(render::ShownIn::pbox, v, Color == "yes");
     const bool statement = v == PROBLEM;
-    const bool statementShown = statement && render::statementArea(box).has_value();
-    const LinePlace place = placeClearOfTheStatement(box, profile, statement);
+    const auto shownStatement = statement ? render::statementArea(box) : std::nullopt;
+    const LinePlace place = placeClearOfTheStatement(box, profile, statement, std::move(laidOut));
     pbY = place.row.value_or(pbY);
     const std::size_t first = box.drawRecord().size();
     PrintPositions at = problemBoxPositions();
     MathTextPrinter printer(box, profile, at);
+    // The statement drawn again inside the working, on or below the row where the solution's
+    // lines start, may be the first factor of a row: its bar waits for the line that comes next.
+    printer.holdProblemBar = shownStatement && place.row && pbY >= shownStatement->firstRow;
     printer.print();
     pbX = platform::CLng(at.pbX);
     pbY = platform::CLng(at.pbY);
@@ -121,7 +156,9 @@ void PBOXprint()
     pbyDEN = platform::CLng(at.pbyDEN);
     pboxlastY = platform::CLng(at.pboxlastY);
     if (statement && printer.problemBarOp)
-        render::rememberStatement(box, first, *printer.problemBarOp, at.pbY, statementShown);
+        render::rememberStatement(box, first, *printer.problemBarOp, at.pbY, shownStatement.has_value());
+    else if (statement && printer.heldProblemBar)
+        render::rememberStatementHoldingItsBar(box, first, *printer.heldProblemBar, printer.heldBarWidth, at.pbY);
     if (place.row && place.down != 0) render::rememberMove(box, place.down, *place.row);
 }
 

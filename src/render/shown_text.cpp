@@ -1,5 +1,7 @@
 #include "render/shown_text.h"
 
+#include "render/statement_area.h"
+
 namespace vovevez::render {
 
 namespace {
@@ -34,6 +36,8 @@ ShownTextWatcher* setShownTextWatcher(ShownTextWatcher* watcher)
 ShownTextScope::ShownTextScope(ShownIn in, const std::string& text, bool colour, std::int32_t row, std::int32_t column)
     : watcher_(currentWatcher)
 {
+    // A bar held back under the statement drawn again stands under it before anything else shows.
+    drawHeldStatementBar();
     if (watcher_) watcher_->started(ShownText{in, text, colour, row, column});
 }
 

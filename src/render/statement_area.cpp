@@ -13,12 +13,45 @@ struct Remembered {
     platform::DrawOp barOp;
     StatementArea area;
     std::size_t scanned = 0;  // the record's entries before this one were looked at for firstBelow
+    // The bar held back under a statement drawn again, the surface to draw it on, and the last
+    // entry of the statement's drawing, by which a Cls is noticed while the bar is not drawn yet.
+    std::optional<Area> heldBar;
+    int heldWidth = 1;
+    platform::DrawingSurface* holder = nullptr;
+    platform::DrawOp lastOp;
 };
 
 Remembered& remembered()
 {
     static Remembered kept;
     return kept;
+}
+
+// The statement shown before the one drawn again with its bar held back.
+Remembered& rememberedBefore()
+{
+    static Remembered kept;
+    return kept;
+}
+
+// The bar under a statement, in black, `drawWidth` wide, leaving the pen where it was.
+void drawBar(platform::DrawingSurface& box, const Area& bar, int drawWidth)
+{
+    const double x = box.CurrentX, y = box.CurrentY;
+    const int width = box.DrawWidth;
+    box.DrawWidth = drawWidth;
+    box.Line(bar.left, bar.top, bar.right, bar.bottom, 0, platform::LineStyle::FilledBox);
+    box.DrawWidth = width;
+    box.CurrentX = x;
+    box.CurrentY = y;
+}
+
+// Whether `record` still holds the statement's drawing as it was drawn (not cleared since).
+bool stillShown(const Remembered& kept, const platform::DrawRecord& record)
+{
+    if (kept.box == nullptr || record.size() < kept.area.end) return false;
+    if (kept.heldBar) return kept.area.end > 0 && record[kept.area.end - 1] == kept.lastOp;
+    return kept.bar < record.size() && record[kept.bar] == kept.barOp;
 }
 
 // The same place: a drawing done again over itself, as a line coloured over its own row. Within a
@@ -130,6 +163,7 @@ void rememberStatement(const platform::DrawingSurface& box, std::size_t first, s
     const platform::DrawRecord& record = box.drawRecord();
     Remembered& kept = remembered();
     kept = {};
+    rememberedBefore() = {};
     if (bar >= record.size()) return;
     kept.area.drawnAgain = drawnAgain;
     kept.box = &box;
@@ -145,6 +179,89 @@ void rememberStatement(const platform::DrawingSurface& box, std::size_t first, s
         if (n == bar) continue;
         if (const auto area = areaOf(record[n])) kept.area.drawn.push_back(*area);
     }
+}
+
+void rememberStatementHoldingItsBar(platform::DrawingSurface& box, std::size_t first, const Area& bar, int drawWidth,
+                                    double firstRow)
+{
+    const platform::DrawRecord& record = box.drawRecord();
+    if (first >= record.size()) {
+        // A statement that drew nothing is followed by nothing on its row: its bar goes under it.
+        drawBar(box, bar, drawWidth);
+        rememberStatement(box, first, record.size() - 1, firstRow, true);
+        return;
+    }
+    Remembered& kept = remembered();
+    rememberedBefore() = kept.box == &box ? kept : Remembered{};
+    kept = {};
+    kept.box = &box;
+    kept.holder = &box;
+    kept.heldBar = bar;
+    kept.heldWidth = drawWidth;
+    kept.lastOp = record.back();
+    kept.area.drawnAgain = true;
+    kept.area.barTop = bar.top;
+    kept.area.barBottom = bar.bottom;
+    kept.area.firstRow = firstRow;
+    kept.area.first = first;
+    kept.area.end = record.size();
+    kept.scanned = record.size();
+    for (std::size_t n = first; n < record.size(); ++n) {
+        if (const auto area = areaOf(record[n])) kept.area.drawn.push_back(*area);
+    }
+}
+
+std::optional<Area> heldStatementBar(const platform::DrawingSurface& box)
+{
+    const Remembered& kept = remembered();
+    if (kept.box != &box || !kept.heldBar || !stillShown(kept, box.drawRecord())) return std::nullopt;
+    return kept.heldBar;
+}
+
+void drawHeldStatementBar()
+{
+    Remembered& kept = remembered();
+    if (!kept.heldBar) return;
+    platform::DrawingSurface& box = *kept.holder;
+    const Area bar = *kept.heldBar;
+    const bool shown = stillShown(kept, box.drawRecord());
+    kept.heldBar.reset();
+    rememberedBefore() = {};
+    if (!shown) {
+        kept = {};
+        return;
+    }
+    drawBar(box, bar, kept.heldWidth);
+    const platform::DrawRecord& record = box.drawRecord();
+    kept.bar = record.size() - 1;
+    kept.barOp = record.back();
+    // Drawn straight after the statement, the bar belongs to its drawing, as when drawn at once.
+    if (kept.bar == kept.area.end) kept.area.end = kept.scanned = record.size();
+}
+
+void leaveOutHeldStatementBar(const platform::DrawingSurface& box)
+{
+    Remembered& kept = remembered();
+    if (kept.box != &box || !kept.heldBar) return;
+    Remembered before = rememberedBefore();
+    rememberedBefore() = {};
+    if (!stillShown(before, box.drawRecord()) || before.box != &box) {
+        drawHeldStatementBar();
+        return;
+    }
+    if (kept.area.shift) {
+        before.area.shift = kept.area.shift;
+        before.area.movedTo = kept.area.movedTo;
+    }
+    kept = before;
+}
+
+bool standsOnTheRowOfTheHeldBar(const Area& bar, const std::vector<Area>& line, const std::vector<Area>& shown)
+{
+    const bool through = std::any_of(line.begin(), line.end(), [&bar](const Area& area) {
+        return area.text ? inkOnInk(area, bar) : overlap(asDrawn(area), bar);
+    });
+    return through && !coversShown(line, 0, shown);
 }
 
 void rememberMove(const platform::DrawingSurface& box, double shift, double to)
@@ -171,8 +288,8 @@ std::optional<StatementArea> statementArea(const platform::DrawingSurface& box)
     Remembered& kept = remembered();
     if (kept.box != &box) return std::nullopt;
     const platform::DrawRecord& record = box.drawRecord();
-    // A surface cleared since has an emptied record: the statement's bar is no longer where it was.
-    if (record.size() < kept.area.end || !(record[kept.bar] == kept.barOp)) return std::nullopt;
+    // A surface cleared since has an emptied record: the statement's drawing is no longer there.
+    if (!stillShown(kept, record)) return std::nullopt;
     for (; !kept.area.firstBelow && kept.scanned < record.size(); ++kept.scanned) {
         const platform::DrawOp& op = record[kept.scanned];
         if (op.kind != platform::DrawKind::Text) continue;

@@ -13,7 +13,10 @@
 // table, a column of "=" rows) starts that reading on before its first row, so that it stands
 // wholly below the bar. And no line lands on another: a line that would be drawn over a text of
 // the solution, or whose bars would run through one, takes the next free row below, and the
-// lines laid out with it follow it down.
+// lines laid out with it follow it down. The statement drawn again inside the working may be one
+// factor of a row: its bar waits until the box shows what comes next, and where the next line
+// stands beside it on its row, where the bar would run through it, the row stays whole and the
+// bar is left out.
 #pragma once
 
 #include <cstddef>
@@ -63,6 +66,33 @@ struct StatementArea {
 // `drawnAgain` when the box still showed the statement before.
 void rememberStatement(const platform::DrawingSurface& box, std::size_t first, std::size_t bar, double firstRow,
                        bool drawnAgain = false);
+
+// Tells that `box` has just drawn the problem statement again inside the working, below the
+// statement that it still shows, and holds back the bar under it (`bar`, drawn `drawWidth` wide):
+// the statement drawn again is remembered as the statement while its bar is drawn later
+// (drawHeldStatementBar), and the statement shown before it again once the bar is left out
+// (leaveOutHeldStatementBar).
+void rememberStatementHoldingItsBar(platform::DrawingSurface& box, std::size_t first, const Area& bar, int drawWidth,
+                                    double firstRow);
+
+// The bar held back under the statement that `box` shows drawn again; nothing when none is held.
+std::optional<Area> heldStatementBar(const platform::DrawingSurface& box);
+
+// Draws the bar held back under the statement drawn again, where the statement's bar goes, while
+// the box still shows that statement. Every renderer call does this before it shows anything, so
+// the bar stands under its statement before the next thing the student sees.
+void drawHeldStatementBar();
+
+// The statement drawn again on `box` keeps no bar: it is a line of the working among the others,
+// and the statement shown before it is the statement again (with the move of the line drawn
+// again, if it went down).
+void leaveOutHeldStatementBar(const platform::DrawingSurface& box);
+
+// Whether the line laid out at its row (its drawing covers `line`) stands on the row of the
+// statement drawn again with its bar held back (`bar`): the bar would run through it there, while
+// it lands on nothing that the box shows (`shown`, the statement drawn again among it). The row
+// then stays whole.
+bool standsOnTheRowOfTheHeldBar(const Area& bar, const std::vector<Area>& line, const std::vector<Area>& shown);
 
 // Tells that the line just drawn on `box` was laid out on another row and went `shift` further
 // down, to the row `to`.

@@ -3,8 +3,10 @@
 // and conversion steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "chapters/ch10/ch10.h"
 #include "platform/runtime.h"
@@ -230,11 +232,14 @@ TEST_F(AnglesTest, WorkedConversions)
                                                     "Subtract the angle from 90*."}));
 }
 
-// Levels 2 and 3 write the given angle again below the unit fractions, each time with the bar
-// that goes under the statement, across the whole box: no bar runs through the working, and no
-// line stands on another.
-TEST_F(AnglesTest, TheAngleWrittenAgainKeepsItsBarOffTheWorking)
+// Levels 2 and 3 write the given angle again below the unit fractions, the first factor of a
+// product whose other factor, a dot and a unit fraction, the solution prints beside it: each
+// product stands on one row, the fraction's numerator level with the angle and the dot between
+// them inside the row, and no bar runs between the factors or through the row (the bar that goes
+// under a statement is left out there). No line stands on another.
+TEST_F(AnglesTest, EachProductOfTheAngleAndAUnitFractionStandsOnOneRow)
 {
+    const double boxWidth = LF->pbox.ScaleWidth();
     for (const std::int32_t lvl : {2, 3}) {
         for (std::int32_t type = 1; type <= 7; ++type) {
             for (std::uint64_t seed = 1; seed <= 2; ++seed) {
@@ -244,6 +249,34 @@ TEST_F(AnglesTest, TheAngleWrittenAgainKeepsItsBarOffTheWorking)
                 play(howtoa1001);
                 EXPECT_EQ(testing::inkOverInk(lines, statementRuns), "");
                 EXPECT_EQ(drawnOutsideTheBox(), "");
+                // The steps that write a product: with the unit fraction, then with pi's value.
+                ASSERT_GE(steps.size(), 4u);
+                const platform::DrawRecord& record = LF->pbox.drawRecord();
+                for (const std::size_t step : {2u, 3u}) {
+                    SCOPED_TRACE(steps[step].text);
+                    std::vector<platform::DrawOp> texts;
+                    for (std::size_t n = steps[step - 1].boxRuns; n < steps[step].boxRuns; ++n) {
+                        const platform::DrawOp& op = record[n];
+                        if (op.kind == platform::DrawKind::FilledBox && op.x2 - op.x > boxWidth / 2)
+                            ADD_FAILURE() << "a bar across the box at " << op.y;
+                        if (op.kind == platform::DrawKind::Text && op.text.find_first_not_of(' ') != std::string::npos)
+                            texts.push_back(op);
+                    }
+                    const auto dot = std::find_if(texts.begin(), texts.end(),
+                                                  [](const platform::DrawOp& op) { return op.text == "\xB7"; });
+                    ASSERT_TRUE(dot != texts.begin() && dot != texts.end()) << solutionRuns();
+                    const double row = texts.front().y;
+                    const double rowEnd = row + PBOXTH;
+                    EXPECT_GT(dot->y, row);
+                    EXPECT_LT(dot->y + dot->height / 2, rowEnd);
+                    // The fraction: its numerator on the angle's row, its denominator the row under.
+                    double numerator = 1e9;
+                    for (auto op = dot + 1; op != texts.end(); ++op) {
+                        EXPECT_GT(op->x, dot->x);
+                        numerator = std::min(numerator, op->y);
+                    }
+                    EXPECT_EQ(numerator, row);
+                }
             }
         }
     }

@@ -235,11 +235,16 @@ TEST_F(StatementClearTest, WithNothingBelowTheBarOrBesideADrawnAgainStatementLin
     CENTER = "tab2";
     FSF = 2;
     print(PROBLEM);
-    const DrawOp copyBar = filledBoxes().back();
     skip1line();
     CENTER = "tab1.5";
     FSF = 2;
-    ASSERT_GE(printRuns("9 r 3").front().y, copyBar.y2);
+    const DrawOp below = printRuns("9 r 3").front();
+    // The bar under the copy, across the box, drawn before the line below it.
+    DrawOp copyBar;
+    for (const DrawOp& op : filledBoxes())
+        if (op.x2 - op.x > box().ScaleWidth() / 2) copyBar = op;
+    ASSERT_GT(copyBar.y, std::max(bar.y, bar.y2));
+    ASSERT_GE(below.y, copyBar.y2);
     pbY = copyRow;
     CENTER = "tab3";
     FSF = 2;

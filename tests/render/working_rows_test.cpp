@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "boxes/box_renderers.h"
+#include "platform/waits.h"
 #include "render/render_fixture.h"
 #include "support/ink_over_ink.h"
 
@@ -37,6 +39,46 @@ protected:
     }
 
     std::string overlaps() const { return inkOverInk(lines, statementEnd); }
+
+    // The bars drawn across more than half the box since the statement (its own bar left out).
+    std::vector<DrawOp> barsSinceTheStatement() const
+    {
+        std::vector<DrawOp> out;
+        const DrawRecord& record = box().drawRecord();
+        for (std::size_t n = statementEnd; n < record.size(); ++n)
+            if (record[n].kind == DrawKind::FilledBox && record[n].x2 - record[n].x > box().ScaleWidth() / 2)
+                out.push_back(record[n]);
+        return out;
+    }
+
+    // The working that the worked conversions of angles print before they write the statement
+    // again: pi = 180 degrees beside the statement, then the two unit fractions a line lower.
+    static void unitFractions()
+    {
+        pbX = 0;
+        skip2lines();
+        NEXTO();
+        print("```````\xD5=180*");
+        skip1line();
+        const std::int32_t row = pbY;
+        print("\xD5`rad/180*");
+        CENTER = "tab1";
+        pbY = row;
+        print("180*/\xD5`rad");
+    }
+
+    // An explanation in the message box, the next thing the student sees after a line, with the
+    // step pause after it answered.
+    static void explain(const std::string& text)
+    {
+        platform::setWaitAutoAdvance([] {
+            paused = 1;
+            return true;
+        });
+        v = text;
+        MBOXprint();
+        platform::setWaitAutoAdvance(nullptr);
+    }
 
     std::int32_t firstRow = 0;
     DrawOp bar;
@@ -110,16 +152,7 @@ TEST_F(WorkingRowsTest, ALineLaidOutWithAMovedLineFollowsIt)
 TEST_F(WorkingRowsTest, TheStatementDrawnAgainKeepsItsBarOffTheWorking)
 {
     statement(" 90\xBA");
-    pbX = 0;
-    skip2lines();
-    NEXTO();
-    print("```````\xD5=180*");
-    skip1line();
-    const std::int32_t row = pbY;
-    print("\xD5`rad/180*");
-    CENTER = "tab1";
-    pbY = row;
-    print("180*/\xD5`rad");
+    unitFractions();
     double fractionsBottom = 0;
     for (const DrawOp& op : shownText()) fractionsBottom = std::max(fractionsBottom, op.y + op.height);
 
@@ -127,6 +160,7 @@ TEST_F(WorkingRowsTest, TheStatementDrawnAgainKeepsItsBarOffTheWorking)
     skip2lines();
     CENTER = "tab2.5";
     print(PROBLEM);
+    explain("Use the fraction with the degrees in the denominator.");
     const DrawOp copyBar = filledBoxes().back();
     ASSERT_GT(copyBar.x2 - copyBar.x, box().ScaleWidth() / 2);
     EXPECT_GE(std::min(copyBar.y, copyBar.y2), fractionsBottom - PBOXTH / 4.0);
@@ -137,6 +171,82 @@ TEST_F(WorkingRowsTest, TheStatementDrawnAgainKeepsItsBarOffTheWorking)
     CENTER = "tab3";
     print(PROBLEM);
     EXPECT_EQ(shownText().back().y, 0);
+}
+
+// The statement drawn again in the working as the first factor of a product, the other factor
+// printed beside it: the product stands on one row (the fraction's numerator level with the
+// statement, its sign on the row's sign row), and the bar that goes under a statement runs
+// neither between the factors nor through the row, before the next step or after it.
+TEST_F(WorkingRowsTest, AProductBesideTheStatementDrawnAgainStandsWholeOnItsRow)
+{
+    struct Case {
+        const char* statement;
+        const char* factor;
+        const char* column;
+    };
+    const Case cases[] = {
+        {" 90\xBA", "\\\xB7\\\xD5/180*\\", "tab2.5"},
+        {" 90\xBA", "\\\xB7\\ 3.1415927/180*\\", "tab2.5"},
+        {"1.6`rad", "\\\xB7\\180*/\xD5`rad\\", "tab2.5"},
+        {"1.6`rad", "\\\xB7\\180*/ 3.1415927\\", "tab1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.statement) + " times " + c.factor);
+        statement(c.statement);
+        unitFractions();
+        pbY = 0;
+        skip2lines();
+        CENTER = c.column;
+        const std::vector<DrawOp> copy = printRuns(PROBLEM);
+        NEXTO();
+        const std::vector<DrawOp> factor = printRuns(c.factor);
+        explain("Replace pi with its value.");
+        ASSERT_EQ(factor.front().text, "\xB7");
+        // The dot stands within the row; the fraction's numerator is level with the statement.
+        EXPECT_GT(factor.front().y, copy.front().y);
+        EXPECT_LT(factor.front().y + factor.front().height / 2, copy.front().y + PBOXTH);
+        EXPECT_EQ(top(factor), copy.front().y);
+        EXPECT_GE(factor.front().x, copy.back().x + copy.back().width);
+        EXPECT_TRUE(barsSinceTheStatement().empty()) << barsSinceTheStatement().front().y;
+        EXPECT_EQ(overlaps(), "");
+    }
+}
+
+// The statement drawn again in the working with nothing beside it on its row, or with a text
+// beside it that stands wholly above its bar: the bar goes under it as under the statement itself
+// (as far below its row as the statement's bar below the statement's), drawn before the next line
+// or message shows.
+TEST_F(WorkingRowsTest, TheStatementDrawnAgainAloneOnItsRowKeepsItsBar)
+{
+    for (const int beside : {0, 1, 2}) {
+        SCOPED_TRACE(beside);
+        statement(" 90\xBA");
+        const double barBelowTheRow = std::min(bar.y, bar.y2) - shownText().front().y;
+        pbY = firstRow + PBOXTH;
+        CENTER = "tab1";
+        const DrawOp copy = printRuns(PROBLEM).front();
+        std::size_t next = 0;
+        if (beside == 0) {
+            explain("The angle again.");
+        } else if (beside == 1) {
+            CENTER = "tab1";
+            skip1line();
+            next = box().drawRecord().size();
+            print("x=2");
+        } else {
+            pbY = static_cast<std::int32_t>(copy.y);
+            CENTER = "tab3";
+            next = box().drawRecord().size();
+            EXPECT_EQ(top(printRuns("Exponents")), copy.y);
+        }
+        const std::vector<DrawOp> bars = barsSinceTheStatement();
+        ASSERT_EQ(bars.size(), 1u);
+        EXPECT_EQ(std::min(bars[0].y, bars[0].y2), copy.y + barBelowTheRow);
+        if (next > 0) {
+            EXPECT_EQ(bars[0], box().drawRecord()[next]);
+        }
+        EXPECT_EQ(overlaps(), "");
+    }
 }
 
 // A table of ten rows laid out from the top of the box beside a one-line statement: it does not
