@@ -7,6 +7,7 @@
 #include "lesson/lesson_cycle.h"
 #include "lesson/lesson_form.h"
 #include "platform/waits.h"
+#include "render/statement_area.h"
 
 namespace vovevez {
 
@@ -37,7 +38,9 @@ void hide(platform::Control& control)
 
 void PAWS()
 {
-    // What the step drew stays in sight while the student reads it.
+    // What the step drew stays in sight while the student reads it, the bar under a statement
+    // drawn again as the step's last line among it.
+    render::drawHeldStatementBar();
     keepGridClearOfTheWorking();
     paused = 0;
     platform::waitUntil([] { return paused != 0; });
@@ -125,6 +128,7 @@ void LessonForm::SEEsolution_Click()
 
     const SolutionRunning running;
     runLessonSolution();
+    render::drawHeldStatementBar();
     keepGridClearOfTheWorking();
     platform::waitUntil([] { return paused != 0; });
     if (paused == 2) paused = 0;

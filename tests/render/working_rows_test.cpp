@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "boxes/box_renderers.h"
+#include "lesson/stepping.h"
 #include "platform/waits.h"
 #include "render/render_fixture.h"
 #include "support/ink_over_ink.h"
@@ -218,7 +219,7 @@ TEST_F(WorkingRowsTest, AProductBesideTheStatementDrawnAgainStandsWholeOnItsRow)
 // or message shows.
 TEST_F(WorkingRowsTest, TheStatementDrawnAgainAloneOnItsRowKeepsItsBar)
 {
-    for (const int beside : {0, 1, 2}) {
+    for (const int beside : {0, 1, 2, 3}) {
         SCOPED_TRACE(beside);
         statement(" 90\xBA");
         const double barBelowTheRow = std::min(bar.y, bar.y2) - shownText().front().y;
@@ -233,11 +234,22 @@ TEST_F(WorkingRowsTest, TheStatementDrawnAgainAloneOnItsRowKeepsItsBar)
             skip1line();
             next = box().drawRecord().size();
             print("x=2");
-        } else {
+        } else if (beside == 2) {
             pbY = static_cast<std::int32_t>(copy.y);
             CENTER = "tab3";
             next = box().drawRecord().size();
             EXPECT_EQ(top(printRuns("Exponents")), copy.y);
+        } else {
+            // The step ends on the copy: the bar stands under it while the student reads the step.
+            next = box().drawRecord().size();
+            platform::setWaitAutoAdvance([this, next] {
+                EXPECT_EQ(barsSinceTheStatement().size(), 1u);
+                EXPECT_GT(box().drawRecord().size(), next);
+                paused = 1;
+                return true;
+            });
+            PAWS();
+            platform::setWaitAutoAdvance(nullptr);
         }
         const std::vector<DrawOp> bars = barsSinceTheStatement();
         ASSERT_EQ(bars.size(), 1u);
