@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,7 +19,22 @@
 namespace vovevez {
 namespace {
 
-using EvaluateTest = testing::SolutionTest;
+class EvaluateTest : public testing::SolutionTest {
+protected:
+    // Each f(1/a) problem (level 6, types 1 to 4) of seeds 1 to `seeds` with its solution played;
+    // `look` then reads the problem box, whose lines `lines` tells apart.
+    void playEachOfOneOverA(std::uint64_t seeds, const std::function<void(const testing::ProblemBoxLines& lines)>& look)
+    {
+        for (std::int32_t type = 1; type <= 4; ++type)
+            for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+                build(a1101, 6, type, seed);
+                SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed << ": " << PROBLEM);
+                testing::ProblemBoxLines lines;
+                play(howtoa1101);
+                look(lines);
+            }
+    }
+};
 
 const std::string kSquare = "\x1E" "2\x1F";
 
@@ -218,34 +234,79 @@ struct RowBars {
 TEST_F(EvaluateTest, RowsOfOneOverAStartBelowTheBracketsOfTheRowAbove)
 {
     constexpr double pixel = 15;
-    for (std::int32_t type = 1; type <= 4; ++type)
-        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-            build(a1101, 6, type, seed);
-            SCOPED_TRACE(::testing::Message() << "type " << type << " seed " << seed << ": " << PROBLEM);
-            testing::ProblemBoxLines lines;
-            play(howtoa1101);
-            const platform::DrawRecord& record = LF->pbox.drawRecord();
-            std::vector<RowBars> rows(lines.starts.size() + 1);
-            for (std::size_t n = statementRuns; n < record.size(); ++n) {
-                const platform::DrawOp& op = record[n];
-                if (op.kind != platform::DrawKind::FilledBox) continue;
-                RowBars& row = rows[lines.lineOf(n)];
-                row.left = std::min({row.left, op.x, op.x2});
-                row.right = std::max(row.right, std::max(op.x, op.x2) + pixel);
-                row.top = std::min({row.top, op.y, op.y2});
-                row.bottom = std::max(row.bottom, std::max(op.y, op.y2) + pixel);
-            }
-            std::size_t stacked = 0;
-            for (std::size_t later = 0; later < rows.size(); ++later)
-                for (std::size_t earlier = 0; earlier < later; ++earlier) {
-                    const RowBars &up = rows[earlier], &down = rows[later];
-                    if (up.right < up.left || down.right < down.left) continue;
-                    if (down.left >= up.right || up.left >= down.right) continue;
-                    ++stacked;
-                    EXPECT_GE(down.top, up.bottom + pixel) << "row " << later << " under row " << earlier;
-                }
-            EXPECT_GE(stacked, type == 2 ? 3u : 4u);
+    playEachOfOneOverA(30, [this](const testing::ProblemBoxLines& lines) {
+        const platform::DrawRecord& record = LF->pbox.drawRecord();
+        std::vector<RowBars> rows(lines.starts.size() + 1);
+        for (std::size_t n = statementRuns; n < record.size(); ++n) {
+            const platform::DrawOp& op = record[n];
+            if (op.kind != platform::DrawKind::FilledBox) continue;
+            RowBars& row = rows[lines.lineOf(n)];
+            row.left = std::min({row.left, op.x, op.x2});
+            row.right = std::max(row.right, std::max(op.x, op.x2) + pixel);
+            row.top = std::min({row.top, op.y, op.y2});
+            row.bottom = std::max(row.bottom, std::max(op.y, op.y2) + pixel);
         }
+        std::size_t stacked = 0;
+        for (std::size_t later = 0; later < rows.size(); ++later)
+            for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                const RowBars &up = rows[earlier], &down = rows[later];
+                if (up.right < up.left || down.right < down.left) continue;
+                if (down.left >= up.right || up.left >= down.right) continue;
+                ++stacked;
+                EXPECT_GE(down.top, up.bottom + pixel) << "row " << later << " under row " << earlier;
+            }
+        EXPECT_GE(stacked, TIPE == 2 ? 3u : 4u);
+    });
+}
+
+// The rows that put 1/a in place of x, read as drawn: after "=", each term's coefficient, its
+// bracketed 1/a and the exponent 2 of the x^2 term, from the highest power down. A term of
+// coefficient 0 is left out, the first term shows only a "-" of its own, and every later one
+// stands after a "+" or "-" on the row of the "=" with its coefficient's size.
+std::string substitutedTerms()
+{
+    std::string out;
+    for (int power = 2; power >= 0; --power) {
+        const std::int32_t coefficient = c(power);
+        if (coefficient == 0) continue;
+        if (coefficient < 0) out += "-";
+        else if (!out.empty()) out += "+";
+        out += std::to_string(std::abs(coefficient));
+        if (power >= 1) out += "1a";
+        if (power == 2) out += "2";
+    }
+    return out;
+}
+
+TEST_F(EvaluateTest, RowsThatPutOneOverAForXShowTheSumOfTheTerms)
+{
+    playEachOfOneOverA(200, [](const testing::ProblemBoxLines& lines) {
+        const platform::DrawRecord& record = LF->pbox.drawRecord();
+        // The statement's line, then one row of substitution, and a second one that writes the
+        // exponent in the denominator when there is an x^2 term.
+        const std::size_t rows = c(2) != 0 ? 2 : 1;
+        ASSERT_GE(lines.starts.size(), rows + 2);
+        for (std::size_t row = 1; row <= rows; ++row) {
+            std::string read;
+            std::optional<double> signRow;
+            for (std::size_t n = lines.starts[row]; n < lines.starts[row + 1]; ++n) {
+                const platform::DrawOp& op = record[n];
+                if (op.kind != platform::DrawKind::Text) continue;
+                std::string text = op.text;
+                std::erase(text, ' ');
+                if (text.empty()) continue;
+                if (!signRow) {
+                    if (text == "=") signRow = op.y;
+                    continue;
+                }
+                if (text == "+" || text == "-") {
+                    EXPECT_EQ(op.y, *signRow) << "the sign " << text;
+                }
+                read += text;
+            }
+            EXPECT_EQ(read, substitutedTerms()) << "row " << row;
+        }
+    });
 }
 
 TEST_F(EvaluateTest, EverySolutionEndsAndStaysInTheBox)

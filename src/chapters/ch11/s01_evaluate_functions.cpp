@@ -582,23 +582,36 @@ private:
     double rise_ = 0;
 };
 
+// A row that puts 1/a in place of x: the terms from the highest power down, the x^2 term's
+// bracketed 1/a and exponent as `squareBracket` writes them. A term after the first stands after
+// a sign of its own ("\+\" or "\-\") with its coefficient's size, as in the rows below it: the
+// clean-up takes a "+" that opens a part, and the terms would then read as one product.
+std::string substitutionRow(const std::string& squareBracket)
+{
+    std::string body = X(2) != 0 ? cleaned("\\" + num(X(2)) + squareBracket) : "";
+    const auto term = [&body](std::int32_t coefficient, const std::string& after) {
+        if (coefficient == 0) return;
+        if (body.empty()) body = "\\" + num(coefficient) + after;
+        else body += signSegment(coefficient, true) + "\\" + bare(std::abs(coefficient)) + after;
+    };
+    term(X(1), "\\()#1/a\\");
+    term(X(0), "\\");
+    return oneOverA(body);
+}
+
 void solveLevelSixOfReciprocal()
 {
     restoreCoefficients();
     StackedRows rows;
-    const std::string linePart = X(1) != 0 ? "\\" + num(X(1)) + "\\()#1/a\\" : "";
-    const std::string constantPart = X(0) != 0 ? num(X(0)) + "\\" : "";
-    std::string body;
-    if (X(2) != 0) body = cleaned("\\" + num(X(2)) + "\\()#1/a\\" + SQUARE + "/\\");
-    rows.print(oneOverA(body + linePart + constantPart));
+    rows.print(substitutionRow("\\()#1/a\\" + SQUARE + "/\\"));
     explain("Replace each instance of x with a.");
     if (X(2) != 0) {
         skipHALFline();
-        rows.print(oneOverA(cleaned("\\" + num(X(2)) + "\\()#1/a" + SQUARE + "\\") + linePart + constantPart));
+        rows.print(substitutionRow("\\()#1/a" + SQUARE + "\\"));
         explain("Simplify the exponent.");
     }
     skipHALFline();
-    body.clear();
+    std::string body;
     if (X(2) != 0) body = std::string(X(2) < 0 ? "\\-" : "") + "\\" + bare(std::abs(X(2))) + "/a" + SQUARE + "\\";
     if (X(1) != 0) body += signSegment(X(1), true) + "\\" + bare(std::abs(X(1))) + "/a\\";
     if (X(0) != 0) body += signSegment(X(0), true) + bare(std::abs(X(0))) + "/1\\";
