@@ -150,6 +150,9 @@ void showgraph()
     const render::ShownTextScope shown(render::ShownIn::paper, picture, false);
     auto& lf = *LFface;
     auto& g = lf.graph;
+    // A paper laid on a cleared picture shows none of the dots marked before the clearing: they
+    // belong to an earlier problem or step, and no curve draws them again.
+    if (g.isBlank()) forgetMarkedPoints();
     minx = -8;
     maxx = 8;
     miny = -8;

@@ -44,6 +44,8 @@ void rememberMarkedPoint()
     marked.push_back({record.size() - 1, record.back()});
 }
 
+void forgetMarkedPoints() { markedPoints().clear(); }
+
 void drawMarkedPointsAgain()
 {
     auto& g = paper();

@@ -83,6 +83,8 @@ void drawPlottedPoints();
 // The pen is left as it was.
 void rememberMarkedPoint();
 void drawMarkedPointsAgain();
+// Forgets every marked dot (the paper was cleared: it shows none of them).
+void forgetMarkedPoints();
 
 // The point text of a lattice point: "(" and FILTER of Str(x) & "," & Str(y) and ")", so
 // "(3,-2)" or "(0,5)"; uses the work string v.

@@ -246,6 +246,46 @@ TEST_F(ValuesTest, TheCalculatorsAngleIsRoundedNotCut)
     EXPECT_GT(rounded, 30);
 }
 
+// Levels 5 and 6 at every angle of two decimals below 90 degrees, with every function: the key is
+// the tenth of the angle whose function is the shown value (at level 6 whose reciprocal is the
+// shown value's, to four places), recomputed in plain arithmetic with pi to full precision, as a
+// calculator gives it. Where that angle lies within a hair of a half tenth, and at every 97th
+// angle, the worked solution is played: its angle row is that angle rounded to the places it
+// shows, and rounds to the key (the inverse tangent of 163.7002 is 89.65000002: 89.7, not 89.6).
+TEST_F(ValuesTest, TheKeyIsTheShownAngleRounded)
+{
+    int nearHalf = 0;
+    for (const std::int32_t lvl : {5, 6}) {
+        for (std::int32_t type = 1; type <= 3; ++type) {
+            const std::string inverse = "q=" + std::string("sincostan").substr(3 * (type - 1), 3) + "\x1E-1\x1F";
+            for (int hundredths = 100; hundredths < 9000; ++hundredths) {
+                buildWithDraws(a1003, lvl, type, {drawOf(hundredths / 100, 1, 89), (hundredths % 100 + 0.2) / 100});
+                ASSERT_NEAR(dANGLE * 100, hundredths, 1e-6);
+                double value = std::stod(Q);
+                if (lvl == 6) value = testing::roundedTo(1 / value, 4);
+                const double radians = type == 1 ? std::asin(value) : type == 2 ? std::acos(value) : std::atan(value);
+                const double exact = radians * 180 / kPi;
+                const double key = testing::roundedTo(exact, 1);
+                ASSERT_EQ(CPT, fixed(key, 1) + kDeg) << PROBLEM << " at " << dANGLE << ": " << exact;
+                ASSERT_EQ(ANS, fixed(key, 1) + "*") << PROBLEM;
+                const bool hair = std::fabs(exact * 10 - std::floor(exact * 10) - 0.5) < 1e-4;
+                if (!hair && hundredths % 97 != 0) continue;
+                nearHalf += hair;
+                testing::ShownLines shown;
+                play(howtoa1003);
+                const std::size_t at = shown.find(inverse);
+                ASSERT_LT(at + 2, shown.lines.size()) << PROBLEM;
+                const std::string angle = shown.lines[at + 1].substr(2);
+                ASSERT_NEAR(std::stod(angle), testing::roundedTo(exact, testing::placesOf(angle)), 1e-9)
+                    << PROBLEM << ": " << angle;
+                ASSERT_NEAR(testing::roundedTo(std::stod(angle), 1), key, 1e-9) << PROBLEM << ": " << angle;
+                ASSERT_EQ(shown.lines[at + 2], "q=" + ANS) << PROBLEM;
+            }
+        }
+    }
+    EXPECT_GT(nearHalf, 0);
+}
+
 // Levels 3 and 4: the value shown before the answer is the function's, to four places, or to the
 // fewest more where four would round to another thousandth than the answer (sin 20.64 is
 // .352495..., shown .352495, not .3525 beside the answer .352).

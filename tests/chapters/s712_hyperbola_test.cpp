@@ -138,6 +138,13 @@ protected:
     void playCase(std::int32_t lvl, std::int32_t type)
     {
         buildFromTable(a712, cases, lvl, type);
+        playBuilt();
+    }
+
+    // The solution of the problem just built, on the graph paper cleared first, as the lesson
+    // clears it before a solution.
+    void playBuilt()
+    {
         xunit = 1;
         yunit = 1;
         LF->graph.setWidth(4800);
@@ -175,6 +182,22 @@ TEST_F(HyperbolaSolutionTest, VerticesPlottedThenTheCurve)
     EXPECT_GT(curveDots, 0);
     EXPECT_GT(lastBlueDot, lastCurveDot);
     EXPECT_FALSE(LF->SeeSOLUTION.isVisible());
+}
+
+// The vertices marked in one problem are not drawn again in the next one, whose paper was cleared:
+// after a level 1 problem, a level 3 problem with the same vertices plots its two and draws those
+// two again over its curve, no more.
+TEST_F(HyperbolaSolutionTest, VerticesOfTheProblemBeforeAreNotDrawnAgain)
+{
+    playCase(1, 2);
+    const int b = Y(0);
+    ASSERT_EQ(testing::dotsOnPaper(2, 16711680).size(), 4u);
+    ASSERT_NE(seedWhere(a712, 3, 2, [b] { return Y(0) == b; }), 0u);
+    playBuilt();
+    const std::vector<std::pair<double, double>> vertices{{0, 12.0 * b}, {0, -12.0 * b}};
+    const auto blue = testing::dotsOnPaper(2, 16711680);
+    ASSERT_EQ(blue.size(), 4u);
+    EXPECT_EQ(std::vector(blue.begin() + 2, blue.end()), vertices);
 }
 
 TEST_F(HyperbolaSolutionTest, AsymptotesThroughTheOriginThenTheRedHyperbola)

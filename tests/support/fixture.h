@@ -1,11 +1,14 @@
 // The common test fixture: every test starts from the shared state's starting values, with a
 // fixed clock and a fixed random seed, so a failing case replays exactly; no window loaded, no
-// dialog reply queued, and waits that really wait. A reply queued and never used fails the test.
+// dialog reply queued, no problem type forced, and waits that really wait. A reply queued and
+// never used fails the test. What a test sets through these seams ends with it, so that no later
+// test, in whatever order the tests run, starts from it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "core/shared_state.h"
+#include "lesson/lesson_cycle.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
@@ -27,6 +30,7 @@ protected:
         platform::forceSeed(12345);
         platform::Randomize();
         platform::DialogScript::clear();
+        forceTIPE(0);
     }
 
     void TearDown() override
@@ -37,6 +41,7 @@ protected:
         platform::unloadAllForms();
         platform::forceSeed(std::nullopt);
         platform::setFixedClock(std::nullopt);
+        forceTIPE(0);
         resetSharedState();
     }
 };

@@ -60,6 +60,16 @@ double valueAt(std::int32_t type, double degrees)
 
 std::string rounded(double x, void (*rounding)()) { return ch10::roundedText(x, rounding); }
 
+// The angle in degrees whose sine, cosine or tangent (by type) is `value`. The radians are turned
+// into degrees with pi to full precision, as the calculator does: the shared PY takes off about
+// 1.5 parts in 100 million, enough to put an angle a hair above a half tenth below it (the inverse
+// tangent of 163.7002 is 89.65000002, with PY 89.6499987).
+double angleOf(double value)
+{
+    const double radians = TIPE == 1 ? std::asin(value) : TIPE == 2 ? std::acos(value) : std::atan(value);
+    return radians * 180 / std::numbers::pi;
+}
+
 void inverseByType()
 {
     if (TIPE == 1) ARCSIN();
@@ -127,20 +137,17 @@ void randomAngle()
         Q = rounded(1 / value, TENthousandth);
         PROBLEM = reciprocalFunction(TIPE) + THETA + "=" + Q;
     }
-    // The angle comes back from the four-decimal value the student sees.
-    v = Q;
-    if (level == 6) v = rounded(1 / Val(Q), TENthousandth);
-    inverseByType();
-    tenTH();
+    // The angle comes back from the four-decimal value the student sees, as the calculator and
+    // the worked solution's row before the answer give it, rounded to the tenth.
+    const double given = level == 5 ? Val(Q) : Val(rounded(1 / Val(Q), TENthousandth));
+    v = rounded(angleOf(given), tenTH);
     ANS = v + "*";
     CPT = v + DG;
     // Level 6 takes the reciprocal to four places first, as its worked solution does; the angle
     // from the exact reciprocal of the given value is right as well where it rounds to another
     // tenth (csc = 1.0090: 82.4 from .9911, 82.3 exactly).
     if (level == 6) {
-        const double ratio = 1 / Val(Q);
-        const double radians = TIPE == 1 ? std::asin(ratio) : TIPE == 2 ? std::acos(ratio) : std::atan(ratio);
-        const std::string exact = platform::LTrim(rounded(radians * 180 / std::numbers::pi, tenTH));
+        const std::string exact = platform::LTrim(rounded(angleOf(1 / Val(Q)), tenTH));
         if (exact + DG != CPT) ALT(1) = exact + DG;
     }
 }
@@ -351,12 +358,10 @@ void explainRandomAngle()
 }
 
 // The angle whose sine, cosine or tangent (by type) is `value`, as the calculator shows it beside
-// the text the inverse routine cut. The degrees come from pi to full precision, as the
-// calculator's do.
+// the text the inverse routine cut.
 std::string angleAsShown(double value, const std::string& cut)
 {
-    const double radians = TIPE == 1 ? std::asin(value) : TIPE == 2 ? std::acos(value) : std::atan(value);
-    double degrees = radians * 180 / std::numbers::pi;
+    double degrees = angleOf(value);
     if (TIPE == 1 && degrees < 0) degrees += 360;
     return ch10::angleRoundedAsCut(degrees, cut);
 }
