@@ -456,6 +456,10 @@ void addAskedForm(const std::string& asked, AnswerRules& rules)
         if (form.sidesInOrder) rules.sidesInOrder = true;
     }
     if (has(asked, "place decimal")) rules.decimalsAsWritten = true;
+    // A leading negative to be put in front, or an expression to be left as it is: the signs of
+    // a product's factors are part of the answer.
+    for (const char* phrase : {"remove that negative", "not compute", "not evaluate", "not simplify"})
+        if (has(asked, phrase)) rules.factorSignsAsWritten = true;
     // Instructions that speak of exponents, radicals or roots ask for powers and roots in their
     // own form ("the POWER rule for exponents", "radical form"): there (jk)^2 is not j^2k^2, nor
     // x^(1/2) the square root of x.

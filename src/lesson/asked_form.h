@@ -17,6 +17,8 @@ namespace vovevez {
 //   - a named form whose terms come in a fixed order ("in a+bi form", "in TRIGONOMETRIC form"),
 //     and the standard form of a line (ax+by=c), which also keeps the sides of its equation;
 //   - "as a four place decimal": numbers keep their decimal places;
+//   - "remove that negative", "DO NOT compute", "Do NOT evaluate", "DO NOT SIMPLIFY": the signs
+//     of a product's factors stay where they are written;
 //   - exponents, radicals or roots spoken of: powers and roots keep the form they are written in.
 void addAskedForm(const std::string& asked, AnswerRules& rules);
 
