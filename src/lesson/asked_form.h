@@ -37,8 +37,9 @@ bool askedFormKeepsGrouping();
 std::string askedUnknowns();
 
 // The names of two letters by which a question names what it asks for ("find the distance AB of
-// the observer to the boat", "Find the pH of a solution"), lowered where the key holds no
-// capital, as for askedUnknowns.
+// the observer to the boat", "Find the pH of a solution"), or by which the problem names the thing
+// whose length it asks for ("a cable AB" where it asks for "the length of the cable"), lowered
+// where the key holds no capital, as for askedUnknowns.
 std::vector<std::string> askedNames();
 
 // The powers of letters that the question asks for, in comparison notation: "Solve the formula
