@@ -176,9 +176,47 @@ bool turnedToFirstOfItsSigns(Node& sum, const AnswerRules& rules)
 // is written inside a sum.
 bool signsMayLeaveSums(const AnswerRules& rules) { return !rules.groupingKept && !rules.factorsInOrder; }
 
+bool isOddWholeNumber(const Node& node)
+{
+    if (node.kind != Kind::Number || node.text.find('.') != std::string::npos) return false;
+    return (node.text.back() - '0') % 2 == 1;
+}
+
+bool isWholeNumber(const Node& node)
+{
+    return node.kind == Kind::Number && node.text.find('.') == std::string::npos;
+}
+
+// A factor that is a sum, or a whole power of a sum, turned to the first of its signs: 7-d as
+// -(d-7), (7-d)^{2} as (d-7)^{2}, (7-d)^{3} as -(d-7)^{3}. True when the factor was turned;
+// `negative` turns where the factor's sign did.
+bool factorTurnedToFirstOfItsSigns(Node& factor, bool& negative, const AnswerRules& rules)
+{
+    if (factor.kind == Kind::Sum) {
+        if (!turnedToFirstOfItsSigns(factor, rules)) return false;
+        negative = !negative;
+        return true;
+    }
+    if (factor.kind != Kind::Power || factor.kids[0].kind != Kind::Sum || !isWholeNumber(factor.kids[1])) return false;
+    if (!turnedToFirstOfItsSigns(factor.kids[0], rules)) return false;
+    if (isOddWholeNumber(factor.kids[1])) negative = !negative;
+    return true;
+}
+
+// The sum factors of a product turned to the first of their signs, each sign taken out turning
+// `negative`; the factors sorted again where any was turned.
+void takeSignsOutOfFactors(Node& product, bool& negative, const AnswerRules& rules)
+{
+    bool turned = false;
+    for (Node& factor : product.kids)
+        if (factorTurnedToFirstOfItsSigns(factor, negative, rules)) turned = true;
+    if (turned) product = productOf(std::move(product.kids));
+}
+
 // A line of a fraction with every sign that the fraction may carry in front taken out of it:
-// the line's own sign, a sum's (5-2x as -(2x-5)) and a factor's that is a sum (4(-4x-5) as
-// -4(4x+5)). Each sign taken out turns `negative`.
+// the line's own sign, a sum's (5-2x as -(2x-5)), a factor's that is a sum (4(-4x-5) as
+// -4(4x+5)) and an odd power's of a sum ((5-2x)^{3} as -(2x-5)^{3}). Each sign taken out turns
+// `negative`.
 void takeSignsOutOfLine(Node& line, bool& negative, const AnswerRules& rules)
 {
     if (takeSign(line)) negative = !negative;
@@ -187,14 +225,10 @@ void takeSignsOutOfLine(Node& line, bool& negative, const AnswerRules& rules)
         if (turnedToFirstOfItsSigns(line, rules)) negative = !negative;
         return;
     }
-    if (line.kind != Kind::Product) return;
-    bool turned = false;
-    for (Node& factor : line.kids) {
-        if (factor.kind != Kind::Sum || !turnedToFirstOfItsSigns(factor, rules)) continue;
-        negative = !negative;
-        turned = true;
-    }
-    if (turned) line = productOf(std::move(line.kids));
+    if (line.kind == Kind::Product)
+        takeSignsOutOfFactors(line, negative, rules);
+    else if (line.kind == Kind::Power)
+        factorTurnedToFirstOfItsSigns(line, negative, rules);
 }
 
 // True when a line of the fraction holds a sum, on its own or as a factor, whose sign may move
@@ -483,6 +517,24 @@ bool holdsNode(const Node& node, bool (*test)(const Node&))
     return std::any_of(node.kids.begin(), node.kids.end(), [&](const Node& kid) { return holdsNode(kid, test); });
 }
 
+// A product given as a whole answer item, with the signs of its factors paired: the minus in
+// front and the signs of its sum factors may move between them, since an even number of them
+// moved leaves the same product ((7-d)(7-d) is (d-7)(d-7), (1-3x)(2x+9) is -(3x-1)(2x+9),
+// (7-d)^{2} is (d-7)^{2}); one moved alone gives another product. Only the one minus in front
+// joins them: a number's own sign after it stays, as -(-3)(x+1) is written to be worked out.
+// Where the question fixes the form of its terms (a+bi form, trigonometric form, descending
+// powers) or asks for the signs as written, the factors keep theirs.
+Node withFactorSignsPaired(Node item, const AnswerRules& rules)
+{
+    if (!signsMayLeaveSums(rules) || rules.termsInOrder || rules.factorSignsAsWritten) return item;
+    bool negative = takeSign(item);
+    if (item.kind == Kind::Product)
+        takeSignsOutOfFactors(item, negative, rules);
+    else if (item.kind == Kind::Power)
+        factorTurnedToFirstOfItsSigns(item, negative, rules);
+    return negative ? negated(std::move(item)) : item;
+}
+
 // The canonical items of a tree; an item that names one of the unknowns `asked` lists before its
 // value stands for that value.
 CanonicalItems canonicalItemsOfTree(const Node& tree, const AnswerRules& rules, const AnswerRules* asked = nullptr)
@@ -494,7 +546,8 @@ CanonicalItems canonicalItemsOfTree(const Node& tree, const AnswerRules& rules, 
         if (isStatement(item)) result.statements = true;
         const std::vector<Node> meant = plusMinusItems(item);
         if (meant.size() > 1) result.fromPlusMinus = true;
-        for (const Node& one : meant) result.items.push_back(vovevez::written(canonical(one, rules)));
+        for (const Node& one : meant)
+            result.items.push_back(vovevez::written(withFactorSignsPaired(canonical(one, rules), rules)));
     }
     return result;
 }

@@ -29,6 +29,10 @@
 //     asked unknown, name or power named before its value (x=5 for 5, AB=8.6 for 8.6, r^{2}=A/pi
 //     for A/pi), the key's one unknown named by another letter where the problem names none
 //     (x+x+2=10 for n+n+2=10).
+//   - the signs of a product's sum factors and the minus in front of it moved in pairs
+//     ((7-d)(7-d) and (d-7)(d-7), (1-3x)(2x+9) and -(3x-1)(2x+9), (7-d)^{2} and (d-7)^{2}),
+//     where the product is the whole answer; one sign moved alone is another product;
+//     not where the question fixes the form of the terms or asks for the signs as written;
 //   - a minus moved between the numerator, the denominator and the front of a fraction whose
 //     line holds a sum ((5-2x)/(7x-1), (2x-5)/(-7x+1) and -(2x-5)/(7x-1); -4(4x+5)/3 and
 //     4(-4x-5)/3), and a minus in front of a fraction whose numerator has no sign of its own as
@@ -53,6 +57,10 @@ struct AnswerRules {
     bool groupingKept = false;      // a sum or product inside another keeps its brackets ("(7+15)+9")
     bool sidesInOrder = false;      // a relation keeps its sides as written ("ax+by=c")
     bool decimalsAsWritten = false;  // a number keeps its decimal places ("a four place decimal")
+    // The question asks for the signs where it puts them: a leading negative taken out in front
+    // ("remove that negative": 4(-m-4) is not the -4(m+4) asked), or an expression that is not
+    // to be worked out ("DO NOT compute"). A product's factors then keep their signs.
+    bool factorSignsAsWritten = false;
     // The letters of the unknowns the question asks for: an answer item "x=5" or "5=x" answers 5
     // where the key names no unknown itself.
     std::string askedLetters;

@@ -115,6 +115,9 @@ struct AskedPhrase {
     std::vector<std::string> words;
     char letter = 0;
     std::string name;
+    // The words of what the quantity belongs to, after its "of" and an article ("the length of
+    // the cable": cable).
+    std::vector<std::string> owner;
 };
 
 // The letter of a hyphenated name ("z-score", "x-intercept"), or 0: one letter, a hyphen, a word.
@@ -228,6 +231,23 @@ std::string nameAfterOf(const std::string& text, std::size_t p)
     }
 }
 
+// The words of what a quantity belongs to, from p (right after its "of"), where an article
+// begins them: words up to a word that ends the phrase, a sign or the end of the sentence ("the
+// length of the cable to the nearest tenth" gives cable).
+std::vector<std::string> ownerWordsAfterOf(const std::string& text, std::size_t p)
+{
+    std::vector<std::string> words;
+    bool sentenceEnds = false;
+    const std::string article = lowered(tokenAt(text, afterGaps(text, p), p, sentenceEnds));
+    if (sentenceEnds || !(article == "the" || article == "a" || article == "an")) return words;
+    while (!sentenceEnds) {
+        const std::string token = tokenAt(text, afterGaps(text, p), p, sentenceEnds);
+        if (!isWord(token) || among(lowered(token), kPhraseEnds)) break;
+        words.push_back(lowered(token));
+    }
+    return words;
+}
+
 // Reads the phrase that starts at p, right after a question word: words up to a word that ends
 // the phrase, a sign or the end of a sentence; brackets in between only describe it. A letter of
 // its own there names the quantity asked ("Find the magnitude R", "Find side a", "the angle q,"),
@@ -287,6 +307,7 @@ AskedPhrase readAskedPhrase(const std::string& text, std::size_t p)
                 const std::string name = nameAfterOf(text, p);
                 if (name.size() == 1) phrase.letter = name[0];
                 else phrase.name = name;
+                phrase.owner = ownerWordsAfterOf(text, p);
             }
             return phrase;
         }
@@ -316,26 +337,26 @@ std::vector<AskedPhrase> askedPhrases(const std::string& text)
     return phrases;
 }
 
-// The letter that `word` names at p of `text`, or 0: the word on its own (any letter case), then
-// blanks and a letter of its own that is given no value there ("makes an angle A with the
-// ground", but not "angle A=30" nor "the angle between").
-char letterNamedByWordAt(const std::string& text, std::size_t p, const std::string& word)
+// The letters that `word` names at p of `text`, or "": the word on its own (any letter case),
+// then blanks and a run of letters that is given no value there ("makes an angle A with the
+// ground", "a cable AB that makes", but not "angle A=30"; "the angle between" names "between").
+std::string namedByWordAt(const std::string& text, std::size_t p, const std::string& word)
 {
-    if (p > 0 && isLetter(text[p - 1])) return 0;
+    if (p > 0 && isLetter(text[p - 1])) return {};
     std::size_t q = p + word.size();
-    if (q >= text.size() || text[q] != ' ') return 0;
+    if (q >= text.size() || text[q] != ' ') return {};
     while (q < text.size() && text[q] == ' ') ++q;
-    if (q >= text.size() || !isLetter(text[q])) return 0;
-    const char after = q + 1 < text.size() ? text[q + 1] : ' ';
-    if (isLetter(after) || isRaisedOrLowered(after) || after == '=') return 0;
-    return text[q];
+    std::size_t end = q;
+    while (end < text.size() && isLetter(text[end])) ++end;
+    const char after = end < text.size() ? text[end] : ' ';
+    if (isRaisedOrLowered(after) || after == '=') return {};
+    return text.substr(q, end - q);
 }
 
-// The letters that the words of an asked phrase name elsewhere in `text`, outside brackets (a
-// bracket describes what is asked and names nothing asked itself): the question "find the angle
-// the ladder makes with the ground" asks for the angle A that "makes an angle A with the ground"
-// names.
-void addLettersNamedBy(const std::vector<std::string>& words, const std::string& text, std::set<char>& letters)
+// Calls `visit` with what each of `words` names in `text` (namedByWordAt), outside brackets: a
+// bracket describes what is asked and names nothing asked itself.
+template <class Visit>
+void forEachNamedBy(const std::vector<std::string>& words, const std::string& text, Visit visit)
 {
     const std::string lower = lowered(text);
     for (const std::string& word : words) {
@@ -348,10 +369,25 @@ void addLettersNamedBy(const std::vector<std::string>& words, const std::string&
                 if (text[scanned] == ')' && depth > 0) --depth;
             }
             if (depth > 0) continue;
-            if (const char letter = letterNamedByWordAt(text, p, word)) letters.insert(letter);
+            const std::string named = namedByWordAt(text, p, word);
+            if (!named.empty()) visit(named);
         }
     }
 }
+
+// The letters that the words of an asked phrase name elsewhere in `text`: the question "find the
+// angle the ladder makes with the ground" asks for the angle A that "makes an angle A with the
+// ground" names.
+void addLettersNamedBy(const std::vector<std::string>& words, const std::string& text, std::set<char>& letters)
+{
+    forEachNamedBy(words, text, [&](const std::string& named) {
+        if (named.size() == 1) letters.insert(named[0]);
+    });
+}
+
+// True when the phrase asks for a length: the length of a thing is its name where the problem
+// names it as a segment ("a cable AB" and "the length of the cable" ask for AB).
+bool asksForALength(const AskedPhrase& phrase) { return !phrase.words.empty() && phrase.words.back() == "length"; }
 
 // The letters by which the questions of the problem name what they ask for, in the question
 // itself or where the problem names the quantity asked.
@@ -456,6 +492,10 @@ void addAskedForm(const std::string& asked, AnswerRules& rules)
         if (form.sidesInOrder) rules.sidesInOrder = true;
     }
     if (has(asked, "place decimal")) rules.decimalsAsWritten = true;
+    // A leading negative to be put in front, or an expression to be left as it is: the signs of
+    // a product's factors are part of the answer.
+    for (const char* phrase : {"remove that negative", "not compute", "not evaluate", "not simplify"})
+        if (has(asked, phrase)) rules.factorSignsAsWritten = true;
     // Instructions that speak of exponents, radicals or roots ask for powers and roots in their
     // own form ("the POWER rule for exponents", "radical form"): there (jk)^2 is not j^2k^2, nor
     // x^(1/2) the square root of x.
@@ -510,9 +550,16 @@ std::vector<std::string> askedNames()
     const bool lowerCase = !holdsCapital(CPT);
     for (const std::string* text : {&INSTRUCTIONS, &PROBLEM}) {
         for (const AskedPhrase& phrase : askedPhrases(*text)) {
-            if (phrase.name.empty()) continue;
-            const std::string name = lowerCase ? lowered(phrase.name) : phrase.name;
-            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+            const auto add = [&](const std::string& written) {
+                const std::string name = lowerCase ? lowered(written) : written;
+                if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+            };
+            if (!phrase.name.empty()) add(phrase.name);
+            if (!asksForALength(phrase)) continue;
+            for (const std::string* naming : {&PROBLEM, &INSTRUCTIONS})
+                forEachNamedBy(phrase.owner, *naming, [&](const std::string& named) {
+                    if (isTwoLetterName(named)) add(named);
+                });
         }
     }
     return names;

@@ -17,6 +17,8 @@ namespace vovevez {
 //   - a named form whose terms come in a fixed order ("in a+bi form", "in TRIGONOMETRIC form"),
 //     and the standard form of a line (ax+by=c), which also keeps the sides of its equation;
 //   - "as a four place decimal": numbers keep their decimal places;
+//   - "remove that negative", "DO NOT compute", "Do NOT evaluate", "DO NOT SIMPLIFY": the signs
+//     of a product's factors stay where they are written;
 //   - exponents, radicals or roots spoken of: powers and roots keep the form they are written in.
 void addAskedForm(const std::string& asked, AnswerRules& rules);
 
@@ -35,8 +37,9 @@ bool askedFormKeepsGrouping();
 std::string askedUnknowns();
 
 // The names of two letters by which a question names what it asks for ("find the distance AB of
-// the observer to the boat", "Find the pH of a solution"), lowered where the key holds no
-// capital, as for askedUnknowns.
+// the observer to the boat", "Find the pH of a solution"), or by which the problem names the thing
+// whose length it asks for ("a cable AB" where it asks for "the length of the cable"), lowered
+// where the key holds no capital, as for askedUnknowns.
 std::vector<std::string> askedNames();
 
 // The powers of letters that the question asks for, in comparison notation: "Solve the formula

@@ -420,6 +420,19 @@ TEST_F(RightTriangleTest, AnswersInTheNotationsStudentsWrite)
         {4, 3, 92422, "AB = 5.7", "right"},
         {4, 3, 92422, "A=5.7", "wrong"},
         {4, 3, 92422, "AB=5.6", "wrong"},
+        // The balloon's cable is AB in the story: its length is AB, named by the two letters in
+        // their order; B is the balloon and BC its height.
+        {4, 3, 108911, "AB=8.6", "right"},
+        {4, 3, 108911, "8.6", "right"},
+        {4, 3, 108911, "BA=8.6", "wrong"},
+        {4, 3, 108911, "BC=8.6", "wrong"},
+        {4, 3, 108911, "B=8.6", "wrong"},
+        {4, 3, 108911, "AB=8.5", "wrong"},
+        {4, 3, 108964, "AB=7.8", "right"},
+        {4, 3, 108964, "BA=7.8", "wrong"},
+        {4, 6, 108969, "AB=6.4", "right"},
+        {4, 6, 108969, "B=6.4", "wrong"},
+        {4, 6, 108969, "BC=6.4", "wrong"},
     };
     testing::expectNotationVerdicts(a1004, cases);
 }

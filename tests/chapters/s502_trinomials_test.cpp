@@ -211,7 +211,8 @@ TEST_F(TrinomialTest, AnswersInTheNotationsStudentsWrite)
         {3, 2, 97523, "yes.", "wrong"},
         {4, 1, 1, "(j-1){up}2{down}(j-1)", "wrong"},
         {6, 1, 1, "-(3j+2)(j-1)", "right"},
-        {6, 1, 1, "(3j+2)(1-j)", "wrong"},  // the negative moved into a factor
+        {6, 1, 1, "(3j+2)(1-j)", "right"},  // the negative moved into a factor
+        {6, 1, 1, "-(3j+2)(1-j)", "wrong"},  // and kept in front as well
         {6, 1, 1, "(j-1)(3j+2)", "wrong"},
         {7, 1, 1, "2(3j+2)(j-1)", "right"},
         {7, 1, 1, "(6j+4)(j-1)", "wrong"},  // the common factor left in

@@ -203,15 +203,63 @@ TEST(AnswerForm, AMinusMovedThroughAFraction)
         {"-4/(-7x)", "4/(7x)", true},
         {"x=-1/-3", "x=1/3", true},
         {"x=-1/-3", "x=-1/3", false},
-        // Outside a fraction a minus in front of a sum is not moved into it.
+        // Outside a fraction a minus in front of a sum is not moved into it; in front of a
+        // product it is one of the signs its factors may trade in pairs.
         {"-(2x-5)", "5-2x", false},
-        {"-(x-2)(x+3)", "(2-x)(x+3)", false},
+        {"-(x-2)(x+3)", "(2-x)(x+3)", true},
     });
     // Where a property's statement keeps grouping and order, the signs stay as written.
     AnswerRules asWritten;
     asWritten.groupingKept = true;
     asWritten.factorsInOrder = true;
     expectSame({{"(5-2x)/(7x-1)", "(2x-5)/(-7x+1)", false}}, asWritten);
+}
+
+// A product's factors may trade their signs in pairs, the minus in front counting as one: an
+// even number of negations is the same product, an odd number its negative.
+TEST(AnswerForm, SignsOfAProductsFactorsMovedInPairs)
+{
+    expectSame({
+        {"(7-d)(7-d)", "(d-7)(d-7)", true},
+        {"(7-d)^{2}", "(d-7)^{2}", true},
+        {"(7-d)^{2}", "(d-7)(d-7)", false},  // a square is not its product written out
+        {"(7-d)(d-7)", "(d-7)(d-7)", false},
+        {"-(7-d)^{2}", "(d-7)^{2}", false},
+        {"(3-x)^{3}", "-(x-3)^{3}", true},
+        {"(3-x)^{3}", "(x-3)^{3}", false},
+        {"(1-3x)(2x+9)", "-(3x-1)(2x+9)", true},
+        {"-(1-3x)(2x+9)", "-(3x-1)(2x+9)", false},
+        {"-(5-4k)(1-5k)", "-(4k-5)(5k-1)", true},
+        {"(-2n-3)(5n+3)", "-(2n+3)(5n+3)", true},
+        {"3(4g+3)(2-3g)", "-3(4g+3)(3g-2)", true},
+        {"5(4-s)(4s-5)", "5(s-4)(4s-5)", false},
+        {"(h-e)(2-m)", "(e-h)(m-2)", true},
+        {"(h-e)(m-2)", "(e-h)(m-2)", false},
+        {"x(3-x)", "-x(x-3)", true},
+        // Not the same factors after any move of signs.
+        {"(7+d)(7+d)", "(d-7)(d-7)", false},
+        {"(7-d)(7-d)", "(d+7)(d-7)", false},
+        // A number's own sign after the minus in front stays, to be worked out.
+        {"-(-3)(x+1)", "3(x+1)", false},
+        // Only a product that is the whole answer: inside a sum (a vertex form) the signs stay.
+        {"2(3-x)^{2}+1", "2(x-3)^{2}+1", false},
+        // Each item of a list on its own.
+        {"(1-x)(2-x),(3-x)", "(x-1)(x-2),(3-x)", true},
+        // A power of a sum on a line of a fraction, as its sum factors.
+        {"(3-x)^{2}/(x+1)", "(x-3)^{2}/(x+1)", true},
+    });
+    // Where the question keeps the order or grouping as written, fixes the form of the terms, or
+    // asks for the signs as written, the signs stay inside the sums.
+    AnswerRules asWritten;
+    asWritten.groupingKept = true;
+    asWritten.factorsInOrder = true;
+    AnswerRules namedForm;
+    namedForm.termsInOrder = true;
+    AnswerRules signsAsWritten;
+    signsAsWritten.factorSignsAsWritten = true;
+    for (const AnswerRules& rules : {asWritten, namedForm, signsAsWritten})
+        expectSame({{"(7-d)(7-d)", "(d-7)(d-7)", false}, {"4(-m-4)", "-4(m+4)", false}, {"-4(m+4)", "-4(m+4)", true}},
+                   rules);
 }
 
 // A degree mark may be left out where the key has one, never added where it has none: 3.1

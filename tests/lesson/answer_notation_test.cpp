@@ -70,7 +70,9 @@ TEST_F(AnswerNotationTest, TermsAndFactorsInAnyOrder)
         {"9a^{12}b^{9}", "9b{up}9{down}a{up}12{down}", "right"},
         {"9a^{12}b^{9}", "9a{up}9{down}b{up}12{down}", "wrong"},
         {"(x-6)(3x+4)", "(4+3x)(x-6)", "right"},
-        {"-(x-6)(3x+4)", "(6-x)(3x+4)", "wrong"},  // not a renotation: it needs the sign moved in
+        // The minus in front and a factor's sign moved in a pair: the same product.
+        {"-(x-6)(3x+4)", "(6-x)(3x+4)", "right"},
+        {"-(x-6)(3x+4)", "-(6-x)(3x+4)", "wrong"},  // one sign moved alone
         {"x^{2}", "2x", "wrong"},
         {"2x", "x{up}2", "wrong"},
         {"-(a+b)", "-(b+a)", "right"},
