@@ -135,6 +135,13 @@ void signInStandalone(std::shared_ptr<platform::Connection> checked)
     if (hasGradeTable) stored = gradeTableDescriptions(password);
     const std::string fullName = stored.fullName ? *stored.fullName : student->first + " " + student->last;
     const std::string& codes = stored.memberID && !stored.memberID->empty() ? *stored.memberID : password;
+    // The grade table is his only when the member ID it keeps is one of the default class's: a
+    // row that a hand edit gave the password of another class's member signs nobody in, so that
+    // the answers never go into that member's grades.
+    if (hasGradeTable && !isDefaultClassMemberID(codes)) {
+        endTelling("the class " + student->className + " has a password for " + student->called + " that names " +
+                   gradeTableMember(password) + ", which belongs to no member of the class " + student->className);
+    }
     damages.insert(damages.end(), {student->damage, stored.nameDamage, stored.idDamage, gradeTableDamage(password)});
     StudentPW = password;
     StudentFirstLast = fullName;

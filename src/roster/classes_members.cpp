@@ -267,6 +267,12 @@ std::optional<ClassMember> memberByID(const std::string& memberID)
     return memberIn(className, Where::equals("NUMber", numbers->second));
 }
 
+bool isDefaultClassMemberID(const std::string& memberID)
+{
+    const std::optional<std::pair<int, int>> numbers = numbersOfMemberID(memberID);
+    return numbers && numbers->first == 1 && memberIn(kDefaultClassName, Where::equals("NUMber", numbers->second));
+}
+
 std::optional<ClassMember> defaultClassStudent(std::vector<std::string>* passedOver)
 {
     const platform::Catalog catalog(cnn);

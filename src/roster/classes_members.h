@@ -73,6 +73,9 @@ std::optional<ClassMember> defaultClassMember(std::int32_t number, std::string* 
 // class whose number is its characters 3 and 4; nothing when the ID has not that shape, or the
 // class, its row in Classes whole, or the member is missing. `cnn` must be open.
 std::optional<ClassMember> memberByID(const std::string& memberID);
+// True when a member ID names a member of the default class: its class number is 1 and the default
+// class's member table (kDefaultClassName) has a row with its member number. `cnn` must be open.
+bool isDefaultClassMemberID(const std::string& memberID);
 // The student of a stand-alone installation: the first member of the default class's member table
 // (kDefaultClassName, where the names page enrols him) after its teacher, in the order of the
 // member numbers, whose password names his grade table, or no table at all (a grade table that a
