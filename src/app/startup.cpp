@@ -21,6 +21,7 @@
 #include "platform/settings.h"
 #include "roster/class_database.h"
 #include "roster/classes_members.h"
+#include "roster/grade_table_descriptions.h"
 #include "roster/grades_form.h"
 #include "roster/login_form.h"
 
@@ -107,31 +108,43 @@ void signInStandalone(std::shared_ptr<platform::Connection> checked)
         cnn->Open(strCNN);
     }
     // The student is the member whom the names page enrolled in the default class, found by his
-    // row there; without one, the names page enrols him.
-    const std::optional<ClassMember> student = defaultClassStudent();
+    // row there; without one, the names page enrols him. Rows without a password, passed over on
+    // the way, are told.
+    std::vector<std::string> damages;
+    const std::optional<ClassMember> student = defaultClassStudent(&damages);
     if (!student) {
+        tellClassDatabaseDamage(damages);
         showNamesPage();
         return;
     }
-    StudentPW = student->password;
-    const bool hasGradeTable = platform::Catalog(cnn).findTable(StudentPW).has_value();
+    const auto endTelling = [&damages](const std::string& damage) {
+        damages.push_back(damage);
+        endWith(damagedClassDatabaseText(damages) + "\r\n" + "Vovevez ends now and leaves the file as it is.");
+    };
+    const std::string& password = student->password;
+    const bool hasGradeTable = platform::Catalog(cnn).findTable(password).has_value();
     // The start needs no more of his row than the name of his grade table. A value there that its
     // column cannot hold is told; when his grade table is then not found either, the start goes no
     // further, since the names page would enrol a second student in his place.
-    if (!student->damage.empty() && !hasGradeTable)
-        endWith(damagedClassDatabaseWords(student->damage) + "\r\n" + "Vovevez ends now and leaves the file as it is.");
+    if (!student->damage.empty() && !hasGradeTable) endTelling(student->damage);
     // `cnn` is open on the class database already: the student's names are read through it. What
-    // a hand edit took from his grade table, his row in the default class tells (his name), or
-    // the table's name (his member ID); the damage is told, and he is signed in all the same.
-    std::optional<std::string> fullName, memberID;
-    if (hasGradeTable) {
-        fullName = gradeTableDescription(StudentPW, "Chapter");
-        memberID = gradeTableDescription(StudentPW, "Codes");
+    // a hand edit took from his grade table, or left in its rows of descriptions without a value,
+    // his row in the default class tells (his name), or the table's name (his member ID); the
+    // damage is told, and he is signed in all the same.
+    GradeTableDescriptions stored;
+    if (hasGradeTable) stored = gradeTableDescriptions(password);
+    const std::string fullName = stored.fullName ? *stored.fullName : student->first + " " + student->last;
+    const std::string& codes = stored.memberID && !stored.memberID->empty() ? *stored.memberID : password;
+    // The grade table is his only when the member ID it keeps is one of the default class's: a
+    // row that a hand edit gave the password of another class's member signs nobody in, so that
+    // the answers never go into that member's grades.
+    if (hasGradeTable && !isDefaultClassMemberID(codes)) {
+        endTelling("the class " + student->className + " has a password for " + student->called + " that names " +
+                   gradeTableMember(password) + ", which belongs to no member of the class " + student->className);
     }
-    if (!fullName) fullName = student->first + " " + student->last;
-    const std::vector<std::string> damages = {student->damage, gradeTableDamage(StudentPW)};
-    StudentFirstLast = *fullName;
-    const std::string& codes = memberID && !memberID->empty() ? *memberID : StudentPW;
+    damages.insert(damages.end(), {student->damage, stored.nameDamage, stored.idDamage, gradeTableDamage(password)});
+    StudentPW = password;
+    StudentFirstLast = fullName;
     classCODE = Mid(codes, 3, 2);
     studentCODE = Mid(codes, 5, 3);
     TABLENAME = StudentPW;

@@ -796,7 +796,9 @@ QString firstDamage(const Connection& connection, const std::function<bool(const
     std::optional<QStringList> tables;  // listed once, at the first finding about a value
     const auto isToldByReaders = [&](const QString& finding) {
         if (!valuesToldByReaders) return false;
-        if (!tables) tables = storedTables(connection);
+        // The table of column descriptions is hidden from table lists, but its rows are the
+        // file's as any other table's.
+        if (!tables) tables = storedTables(connection) + QStringList{kDescriptions};
         const std::optional<QString> table = valueFindingTable(finding, *tables);
         if (!table) return false;
         if (!toldByReaders.contains(*table)) toldByReaders.insert(*table, valuesToldByReaders(toCp1252(*table)));
@@ -849,6 +851,29 @@ std::string Catalog::columnDescription(const std::string& table, const std::stri
         if (query.next()) return toCp1252(query.value(0).toString());
     }
     raiseError(errItemNotFound, "The column has no description.");
+}
+
+std::vector<DescriptionRow> Catalog::descriptionRowsOf(const std::string& table) const
+{
+    std::vector<DescriptionRow> rows;
+    if (!hasDescriptionsTable(*connection_)) return rows;
+    const std::optional<QString> stored = findStoredTable(*connection_, fromCp1252(table));
+    const QString name = stored ? *stored : fromCp1252(table);
+    StatementRun query = execute(*connection_,
+                                 QStringLiteral("SELECT \"TableName\", \"ColumnName\", \"Description\" FROM ") +
+                                     quoteIdentifier(kDescriptions) +
+                                     // The engine takes "IS NULL" on a column that requires a value
+                                     // for false without looking; the type of the value it holds is
+                                     // read as it is.
+                                     QStringLiteral(" WHERE \"TableName\" = ? OR typeof(\"TableName\") = 'null'"),
+                                 {name}, "reading a column description", {name});
+    const auto text = [&query](int index) -> std::optional<std::string> {
+        const QVariant value = query.value(index);
+        if (value.isNull()) return std::nullopt;
+        return toCp1252(value.toString());
+    };
+    while (query.next()) rows.push_back({text(0), text(1), text(2)});
+    return rows;
 }
 
 void Catalog::setColumnDescription(const std::string& table, const std::string& column, const std::string& description)

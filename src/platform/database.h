@@ -203,6 +203,13 @@ struct Table {
     std::vector<Index> indexes;
 };
 
+// A row of the table of column descriptions as the file holds it; a value missing is nothing.
+struct DescriptionRow {
+    std::optional<std::string> table;
+    std::optional<std::string> column;
+    std::optional<std::string> description;
+};
+
 class Catalog {
 public:
     explicit Catalog(std::shared_ptr<Connection> connection);
@@ -227,12 +234,17 @@ public:
     // made again, and a disk that fails it again is a failed read (errDiskWrite), not a damaged file.
     // `valuesToldByReaders`, when given, names the tables whose readers tell a value that its
     // column does not allow, row by row: such a value in one of them is no damage of the file.
+    // The table of column descriptions is asked about under its own name (kDescriptionsTable).
     std::string damage(const std::function<bool(const std::string& table)>& valuesToldByReaders = {}) const;
     // The names of a table's columns in their order, without reading its rows; no table of that
     // name (in any letter case) is a failure.
     std::vector<std::string> columnNames(const std::string& table) const;
     // A column's description; a column without one (or no such table or column) is a failure.
     std::string columnDescription(const std::string& table, const std::string& column) const;
+    // The rows of the table of column descriptions that describe `table` (named in any letter
+    // case), and the rows that name no table at all, as the file holds them: a hand edit past the
+    // table's rules can leave a row without a value where every row has one.
+    std::vector<DescriptionRow> descriptionRowsOf(const std::string& table) const;
     void setColumnDescription(const std::string& table, const std::string& column,
                               const std::string& description);
     // Renaming and dropping take the table's descriptions along in the same unit of work.

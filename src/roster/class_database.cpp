@@ -215,6 +215,12 @@ const std::vector<Column>& classesLayout()
     return layout;
 }
 
+const std::vector<Column>& newPasswordsLayout()
+{
+    static const std::vector<Column> layout = newPasswordsTable().columns;
+    return layout;
+}
+
 bool sameName(const std::string& a, const std::string& b) { return platform::UCase(a) == platform::UCase(b); }
 
 // The column of that name (in any letter case) in a layout; nothing when the layout has none.
@@ -243,10 +249,12 @@ bool hasMemberColumns(const Catalog& catalog, const std::string& name)
 }
 
 // The tables whose rows' readers tell a value that its column cannot hold, and keep it from what
-// needs that row only: grade tables, member tables and Classes.
+// needs that row only: grade tables, member tables, Classes, the records of password changes and
+// the table of column descriptions, where the members' names and IDs are kept.
 bool valuesToldByReaders(const Catalog& catalog, const std::string& table)
 {
-    return sameName(table, "Classes") || hasGradeColumns(catalog, table) || hasMemberColumns(catalog, table);
+    return sameName(table, "Classes") || sameName(table, "NewPasswords") || sameName(table, platform::kDescriptionsTable) ||
+           hasGradeColumns(catalog, table) || hasMemberColumns(catalog, table);
 }
 
 }  // namespace
@@ -277,18 +285,28 @@ public:
     }
 };
 
-// The member whose grade table it is, as the table's description of Chapter names him, or else
-// his row in his class (the row whose password names the table), which outlasts the table.
+}  // namespace
+
 std::string gradeTableMember(const std::string& table)
 {
     std::optional<std::string> name;
-    if (Catalog(cnn).findTable(table)) name = gradeTableDescription(table, "Chapter");
+    const bool found = Catalog(cnn).findTable(table).has_value();
+    if (found) name = gradeTableDescription(table, "Chapter");
     if (!name || platform::Trim(*name).empty()) {
-        if (const std::optional<ClassMember> member = memberWithPassword(table)) name = member->first + " " + member->last;
+        // His row in his class, found by the password that names the table, or else by the member
+        // ID that the table keeps (a record of a password change may lead to a table that kept
+        // its first name).
+        std::optional<ClassMember> member = memberWithPassword(table);
+        if (!member && found) {
+            if (const std::optional<std::string> memberID = gradeTableDescription(table, "Codes")) member = memberByID(*memberID);
+        }
+        if (member) name = member->first + " " + member->last;
     }
     if (name && !platform::Trim(*name).empty()) return "the grade table of " + platform::Trim(*name);
     return "a member's grade table";
 }
+
+namespace {
 
 bool isCountColumn(const std::string& field, int& level, char& count)
 {
@@ -435,15 +453,23 @@ std::string rowNumberText(const RowValues& row, int digits)
     return text;
 }
 
+}  // namespace
+
+std::string memberOfRowWords(const RowValues& row)
+{
+    const std::optional<std::string> first = wholeText(memberLayout(), row, "First");
+    const std::optional<std::string> last = wholeText(memberLayout(), row, "Last");
+    return first && last ? *first + " " + *last : "member " + rowNumberText(row, 3);
+}
+
+namespace {
+
 // What is wrong with the member row `judged`, naming the member as the row `named` names him.
 std::string memberRowWords(const std::string& className, const RowValues& judged, const RowValues& named)
 {
     const std::string words = refusedValueWords(memberLayout(), judged);
     if (words.empty()) return {};
-    const std::optional<std::string> first = wholeText(memberLayout(), named, "First");
-    const std::optional<std::string> last = wholeText(memberLayout(), named, "Last");
-    const std::string who = first && last ? *first + " " + *last : "member " + rowNumberText(named, 3);
-    return "the class " + platform::RTrim(className) + words + " for " + who;
+    return "the class " + platform::RTrim(className) + words + " for " + memberOfRowWords(named);
 }
 
 }  // namespace
@@ -451,6 +477,20 @@ std::string memberRowWords(const std::string& className, const RowValues& judged
 std::string memberRowDamage(const std::string& className, const RowValues& row)
 {
     return memberRowWords(className, row, row);
+}
+
+std::string memberRowWithoutPassword(const std::string& className, const RowValues& row)
+{
+    return "the class " + platform::RTrim(className) + " has no value in column Password for " + memberOfRowWords(row);
+}
+
+std::string passwordChangeRowDamage(const RowValues& row, const std::string& member)
+{
+    const std::string words = refusedValueWords(newPasswordsLayout(), row);
+    if (words.empty()) return {};
+    const std::string number = rowNumberText(row, 1);
+    return "the table NewPasswords" + words + " for change " + (number.empty() ? std::string("?") : number) + " of " +
+           (member.empty() ? std::string("a member's password") : "the password of " + member);
 }
 
 void requireWholeMemberRow(const std::string& className, const platform::Recordset& row,
@@ -558,7 +598,7 @@ std::string damagedClassDatabaseWords(const std::string& damage)
     return "The class database " + classDatabasePath() + " is damaged: " + damage + ".";
 }
 
-void tellClassDatabaseDamage(const std::vector<std::string>& damages)
+std::string damagedClassDatabaseText(const std::vector<std::string>& damages)
 {
     std::string words;
     for (const std::string& damage : damages) {
@@ -566,6 +606,12 @@ void tellClassDatabaseDamage(const std::vector<std::string>& damages)
         if (!words.empty()) words += "\r\n";
         words += damagedClassDatabaseWords(damage);
     }
+    return words;
+}
+
+void tellClassDatabaseDamage(const std::vector<std::string>& damages)
+{
+    const std::string words = damagedClassDatabaseText(damages);
     if (!words.empty()) platform::MsgBox(words);
 }
 

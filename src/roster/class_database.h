@@ -58,6 +58,12 @@ std::optional<std::string> gradeTableDescription(const std::string& table, const
 // for the words, the member's row in his class when the table no longer names him); `cnn` must be
 // open.
 std::string gradeTableDamage(const std::string& table);
+// The member whose grade table it is, in the words that name a grade table ("the grade table of
+// Jane Smith"): as the table's description of Chapter names him, or else his row in his class (the
+// row whose password names the table, or the row of the member ID that the table keeps), which
+// outlasts the table; "a member's grade table" when neither does. Never by his password. `cnn`
+// must be open.
+std::string gradeTableMember(const std::string& table);
 // Fails as a damaged class database does, with the words of gradeTableDamage, when the grade
 // table is not whole: its rows are then neither read by place nor written.
 void requireWholeGradeTable(const std::string& table);
@@ -94,6 +100,18 @@ void requireWholeGradeRow(const std::string& table, long chapter, long lesson, p
 // of more than 3), naming the class and the member by his names, or by his member number when
 // they are what is wrong; never by his password. "" for a whole row.
 std::string memberRowDamage(const std::string& className, const RowValues& row);
+// The member of a member row as the roster's words name him: by his first and last name, or by
+// his member number ("member 002") when a name is missing or more than its column holds; never by
+// his password.
+std::string memberOfRowWords(const RowValues& row);
+// The words for a member row of the class `className` that holds no password (none, or blanks):
+// it names no member ID and no grade table. The member is named as memberRowDamage names him.
+std::string memberRowWithoutPassword(const std::string& className, const RowValues& row);
+// What is wrong with a row of NewPasswords, one password change, as read: a value that its column
+// cannot hold (a NewPassword of more than 20 characters or none, an OldPassword of more than 7,
+// Comments of more than 25), naming the change by its number and `member`, the names of the member
+// whose password it changed ("" when he is not known); never a password. "" for a whole row.
+std::string passwordChangeRowDamage(const RowValues& row, const std::string& member);
 // Fails as a damaged class database does, with the words of memberRowDamage, unless the member
 // row that `row` (a recordset on the member table of `className`) is on holds only values that
 // their columns can hold once `written` is written into it: a change mends a value of the columns
@@ -111,8 +129,9 @@ std::string classRowDamage(const RowValues& row);
 [[noreturn]] void raiseDamagedClassDatabase(const std::string& damage);
 // The sentence that tells a damaged class database, naming its file, for those words.
 std::string damagedClassDatabaseWords(const std::string& damage);
-// Tells those sentences for each of `damages` that is not "", one to a line, in one message;
-// nothing when there is none.
+// Those sentences for each of `damages` that is not "", one to a line; "" when there is none.
+std::string damagedClassDatabaseText(const std::vector<std::string>& damages);
+// Tells them in one message; nothing when there is none.
 void tellClassDatabaseDamage(const std::vector<std::string>& damages);
 // The member ID of the default class's teacher, member 001 of class 01; nothing when that class
 // or that member is missing. Opens `cnn` on the class database.
@@ -129,9 +148,10 @@ std::vector<std::string> createFirstDatabase();
 
 // What makes the existing class database unusable, in plain words naming the file: not a
 // database, damaged, without the base tables Classes and NewPasswords, or not readable; "" when
-// it is sound. A value that its column cannot hold in a grade table, a member table or Classes is
-// no such thing: the readers of its row tell it (for that chapter and lesson, that member, that
-// class) and keep it from what needs that row only. Only reads the file. When `checked` is given and
+// it is sound. A value that its column cannot hold in a grade table, a member table, Classes,
+// NewPasswords or the table of column descriptions is no such thing: the readers of its row tell
+// it (for that chapter and lesson, that member, that class, that password change, that member's
+// name or ID) and keep it from what needs that row only. Only reads the file. When `checked` is given and
 // the file is sound, the open connection that checked it (on strCNN) is handed over there, so that
 // the caller need not open the file again.
 std::string classDatabaseProblem(std::shared_ptr<platform::Connection>* checked = nullptr);

@@ -1,5 +1,6 @@
 #include "roster/classes_members.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -186,12 +187,14 @@ ClassMember memberOfRow(const std::string& table, const Recordset& row)
     // A member number that a hand edit put past the numbers the engine gives counts as none.
     const platform::Variant number = row.Fields("NUMber");
     const bool given = number.isNumber() && number.num() >= 0 && number.num() <= std::numeric_limits<std::int32_t>::max();
+    const RowValues values = rowValues(row);
     return {table,
             row.Fields("Password").str(),
             row.Fields("First").str(),
             row.Fields("Last").str(),
             given ? static_cast<std::int32_t>(number.num()) : 0,
-            memberRowDamage(table, rowValues(row))};
+            memberRowDamage(table, values),
+            memberOfRowWords(values)};
 }
 
 // The member of the row that `where` finds first in the member table of the class named
@@ -238,7 +241,39 @@ std::optional<ClassMember> defaultClassMember(std::int32_t number, std::string* 
     return memberIn(className, Where::equals("NUMber", number));
 }
 
-std::optional<ClassMember> defaultClassStudent()
+namespace {
+
+// The class number and member number that a member ID names: its characters 3 and 4, and 5 to 7;
+// nothing when the ID is not seven characters with digits there.
+std::optional<std::pair<int, int>> numbersOfMemberID(const std::string& memberID)
+{
+    if (Len(memberID) != 7) return std::nullopt;
+    const std::string digits = memberID.substr(2);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    return std::pair{std::stoi(digits.substr(0, 2)), std::stoi(digits.substr(2))};
+}
+
+}  // namespace
+
+std::optional<ClassMember> memberByID(const std::string& memberID)
+{
+    const std::optional<std::pair<int, int>> numbers = numbersOfMemberID(memberID);
+    if (!numbers) return std::nullopt;
+    Recordset row;
+    row.Open(cnn, "Classes", Where::equals("NUMber", numbers->first));
+    if (row.isEOF() || !classRowDamage(rowValues(row)).empty()) return std::nullopt;
+    const std::string className = row.Fields("ClassName").str();
+    row.Close();
+    return memberIn(className, Where::equals("NUMber", numbers->second));
+}
+
+bool isDefaultClassMemberID(const std::string& memberID)
+{
+    const std::optional<std::pair<int, int>> numbers = numbersOfMemberID(memberID);
+    return numbers && numbers->first == 1 && memberIn(kDefaultClassName, Where::equals("NUMber", numbers->second));
+}
+
+std::optional<ClassMember> defaultClassStudent(std::vector<std::string>* passedOver)
 {
     const platform::Catalog catalog(cnn);
     const std::optional<std::string> table = catalog.findTable(kDefaultClassName);
@@ -249,9 +284,12 @@ std::optional<ClassMember> defaultClassStudent()
     for (; !rows.isEOF(); rows.MoveNext()) {
         ClassMember member = memberOfRow(*table, rows);
         const std::string& password = member.password;
-        if (member.number <= 1 || platform::Trim(password).empty() ||
-            platform::UCase(password) == platform::UCase(kTemporaryPassword))
+        if (member.number <= 1 || platform::UCase(password) == platform::UCase(kTemporaryPassword)) continue;
+        // A member row without a password names no grade table: it is passed over, and said.
+        if (platform::Trim(password).empty()) {
+            if (passedOver) passedOver->push_back(memberRowWithoutPassword(*table, rowValues(rows)));
             continue;
+        }
         if (catalog.findTable(password) ? !isGradeTable(password) : catalog.nameInUse(password)) continue;
         return member;
     }

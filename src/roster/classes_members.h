@@ -57,6 +57,8 @@ struct ClassMember {
     std::int32_t number = 0;
     // What is wrong with the row (memberRowDamage); "" when it is whole.
     std::string damage;
+    // The member as the roster's words name him (memberOfRowWords).
+    std::string called;
 };
 // The member whose password is `password` (letter case and trailing blanks ignored), looked for
 // in the member tables of the classes in the order of `Classes`; nothing when none has him. A
@@ -67,14 +69,22 @@ std::optional<ClassMember> memberWithPassword(const std::string& password);
 // cannot hold leads to no member: what is wrong with it goes to `classDamage` when given. `cnn`
 // must be open.
 std::optional<ClassMember> defaultClassMember(std::int32_t number, std::string* classDamage = nullptr);
+// The member whom a member ID names: the member with the number of its characters 5 to 7 in the
+// class whose number is its characters 3 and 4; nothing when the ID has not that shape, or the
+// class, its row in Classes whole, or the member is missing. `cnn` must be open.
+std::optional<ClassMember> memberByID(const std::string& memberID);
+// True when a member ID names a member of the default class: its class number is 1 and the default
+// class's member table (kDefaultClassName) has a row with its member number. `cnn` must be open.
+bool isDefaultClassMemberID(const std::string& memberID);
 // The student of a stand-alone installation: the first member of the default class's member table
 // (kDefaultClassName, where the names page enrols him) after its teacher, in the order of the
 // member numbers, whose password names his grade table, or no table at all (a grade table that a
 // hand edit dropped is still his). A row that names no member (no password, or the mark of an
-// unfinished addition) and one whose password names a table of another kind are passed over.
-// Nothing when the class has no such member: no student has been enrolled yet. A grade table's
-// name never makes anybody the student. `cnn` must be open.
-std::optional<ClassMember> defaultClassStudent();
+// unfinished addition) and one whose password names a table of another kind are passed over; the
+// words for each row without a password passed over go to `passedOver` when given
+// (memberRowWithoutPassword). Nothing when the class has no such member: no student has been
+// enrolled yet. A grade table's name never makes anybody the student. `cnn` must be open.
+std::optional<ClassMember> defaultClassStudent(std::vector<std::string>* passedOver = nullptr);
 // What is wrong with each row of `Classes` that `classes` holds (classRowDamage), in their
 // order; leaves `classes` at its first row.
 std::vector<std::string> classRowDamages(platform::Recordset& classes);

@@ -1,5 +1,6 @@
 // The sign-in window's password page, the sign-in that every password completes, the
 // no-password and stand-alone registrations, and the buttons that leave the window.
+#include <algorithm>
 #include <vector>
 
 #include "core/shared_state.h"
@@ -12,7 +13,9 @@
 #include "platform/settings.h"
 #include "roster/class_database.h"
 #include "roster/classes_members.h"
+#include "roster/grade_table_descriptions.h"
 #include "roster/login_form.h"
+#include "roster/password_changes.h"
 #include "roster/name_checks.h"
 #include "roster/signed_in_identity.h"
 #include "roster/textbook_code.h"
@@ -28,29 +31,34 @@ namespace {
 struct GradeTableOwner {
     std::string fullName;
     std::string memberID;
-    // What is wrong with his grade table ("" when it is whole), see gradeTableDamage.
-    std::string damage;
+    // What is wrong with his grade table, and with the rows that keep its name and ID (each ""
+    // when whole), see gradeTableDamage and gradeTableDescriptions.
+    std::vector<std::string> damages;
 };
 
 // The name and member ID stored with a member's grade table; nothing when the table is no
-// member's grade table. A grade table that a hand edit damaged is still his: what it no longer
-// stores, his row in his class tells (his name), or the table's name (his ID). `cnn` must be open.
+// member's grade table. A grade table that a hand edit damaged, or whose name or ID a hand edit
+// left in a row of descriptions without a value, is still his: what it no longer stores, his row
+// in his class tells (his name), or the table's name (his ID). `cnn` must be open.
 std::optional<GradeTableOwner> gradeTableOwner(const std::string& table)
 {
     if (!platform::Catalog(cnn).findTable(table) || !isGradeTable(table)) return std::nullopt;
-    std::optional<std::string> fullName = gradeTableDescription(table, "Chapter");
-    std::optional<std::string> memberID = gradeTableDescription(table, "Codes");
-    std::string damage = gradeTableDamage(table);
+    GradeTableDescriptions stored = gradeTableDescriptions(table);
+    std::optional<std::string> fullName = std::move(stored.fullName);
+    std::optional<std::string> memberID = std::move(stored.memberID);
+    std::vector<std::string> damages = {gradeTableDamage(table), stored.nameDamage, stored.idDamage};
     if (!fullName || !memberID) {
         // A whole table without the stored name or ID is no member's grade table.
-        if (damage.empty()) return std::nullopt;
+        if (std::all_of(damages.begin(), damages.end(), [](const std::string& d) { return d.empty(); })) return std::nullopt;
+        if (!memberID) memberID = table;
         if (!fullName) {
-            const std::optional<ClassMember> member = memberWithPassword(table);
+            // His row in his class: by the password that names the table, or by his member ID.
+            std::optional<ClassMember> member = memberWithPassword(table);
+            if (!member) member = memberByID(*memberID);
             fullName = member ? member->first + " " + member->last : std::string();
         }
-        if (!memberID) memberID = table;
     }
-    return GradeTableOwner{std::move(*fullName), std::move(*memberID), std::move(damage)};
+    return GradeTableOwner{std::move(*fullName), std::move(*memberID), std::move(damages)};
 }
 
 // The member whose password is exactly `typed` (in any letter case) when no table has that name:
@@ -60,52 +68,74 @@ std::optional<GradeTableOwner> memberWithoutGradeTable(const std::string& typed)
     if (platform::Catalog(cnn).nameInUse(typed)) return std::nullopt;
     const std::optional<ClassMember> member = memberWithPassword(typed);
     if (!member || platform::UCase(member->password) != platform::UCase(typed)) return std::nullopt;
-    return GradeTableOwner{member->first + " " + member->last, member->password, gradeTableDamage(typed)};
+    return GradeTableOwner{member->first + " " + member->last, member->password, {gradeTableDamage(typed)}};
 }
 
 // The grade table that a password-change record leads to, for a typed text that names no table:
 // the table still under the old password of the latest change to that text. Nothing when that
 // password was replaced again by a later change, or when the table under the old password is no
 // longer the grade table of the member the change was made for (its password was since given to
-// somebody else). `cnn` must be open.
-std::optional<std::string> gradeTableOfChangedPassword(const std::string& typed)
+// somebody else). A record that the answer rests on (the latest change to the text, a later one
+// that replaced it, the earlier ones back to the member ID; or, when no change led to the text, one
+// that replaced it) and that holds a value its column cannot hold leads nowhere: what is wrong with
+// it goes to `damage`. `cnn` must be open.
+std::optional<std::string> gradeTableOfChangedPassword(const std::string& typed, std::string& damage)
 {
-    struct Change {
-        std::int32_t number;
-        std::string newPassword, oldPassword;
-    };
-    std::vector<Change> changes;
-    platform::Recordset records;
-    records.Open(cnn, "NewPasswords");
-    for (; !records.isEOF(); records.MoveNext())
-        changes.push_back({static_cast<std::int32_t>(records.Fields("NUMber").num()), records.Fields("NewPassword").str(),
-                           records.Fields("OldPassword").str()});
-    records.Close();
+    const std::vector<PasswordChange> changes = readPasswordChanges();
     const auto same = [](const std::string& a, const std::string& b) { return platform::UCase(a) == platform::UCase(b); };
+    std::vector<const PasswordChange*> used;
+    // The first record used that is not whole: the history of that member's passwords is not to
+    // be trusted.
+    const auto damaged = [&] {
+        for (const PasswordChange* change : used) {
+            if (change->whole) continue;
+            damage = passwordChangeDamage(changes, *change);
+            return true;
+        }
+        return false;
+    };
 
-    const Change* latest = nullptr;
-    for (const Change& change : changes)
+    const PasswordChange* latest = nullptr;
+    for (const PasswordChange& change : changes)
         if (same(change.newPassword, typed) && (!latest || change.number > latest->number)) latest = &change;
-    if (!latest) return std::nullopt;
+    if (!latest) {
+        // A member ID that a change replaced.
+        for (const PasswordChange& change : changes)
+            if (same(change.oldPassword, typed)) used.push_back(&change);
+        damaged();
+        return std::nullopt;
+    }
+    used.push_back(latest);
     // A later change replaced this password.
-    for (const Change& change : changes)
-        if (change.number > latest->number && same(change.oldPassword, typed)) return std::nullopt;
+    bool replaced = false;
+    for (const PasswordChange& change : changes) {
+        if (change.number > latest->number && same(change.oldPassword, typed)) {
+            used.push_back(&change);
+            replaced = true;
+        }
+    }
+    if (replaced) {
+        damaged();
+        return std::nullopt;
+    }
     // The member the change was made for: follow the earlier changes back to his first password,
     // his member ID.
     std::string memberID = latest->oldPassword;
     std::int32_t before = latest->number;
     for (bool earlier = true; earlier;) {
         earlier = false;
-        const Change* previous = nullptr;
-        for (const Change& change : changes)
+        const PasswordChange* previous = nullptr;
+        for (const PasswordChange& change : changes)
             if (change.number < before && same(change.newPassword, memberID) && (!previous || change.number > previous->number))
                 previous = &change;
         if (previous) {
+            used.push_back(previous);
             memberID = previous->oldPassword;
             before = previous->number;
             earlier = true;
         }
     }
+    if (damaged()) return std::nullopt;
     const std::optional<GradeTableOwner> owner = gradeTableOwner(latest->oldPassword);
     if (!owner || !same(owner->memberID, memberID)) return std::nullopt;
     return latest->oldPassword;
@@ -194,6 +224,7 @@ void LoginForm::cmdHasPW_Click()
     bool named = false;
     bool tableGone = false;
     std::optional<std::string> changed;
+    std::string changeDamage;
     // A class database that cannot be read is told; the password stays typed for another try.
     const bool read = readClassDatabase([&] {
         TABLENAME = typed;
@@ -204,11 +235,12 @@ void LoginForm::cmdHasPW_Click()
         if (named) return;
         reopenCnn();
         TABLENAME = "NewPasswords";
-        changed = gradeTableOfChangedPassword(typed);
+        changed = gradeTableOfChangedPassword(typed, changeDamage);
         // A member whose grade table a hand edit dropped still signs in; the damage is told.
-        if (!changed) tableGone = memberWithoutGradeTable(typed).has_value();
+        if (!changed && changeDamage.empty()) tableGone = memberWithoutGradeTable(typed).has_value();
     });
     if (!read) return;
+    if (!changeDamage.empty()) return refuseSignIn(changeDamage);
     if (named || tableGone) {
         TABLENAME = typed;
         PasswordIsOk();
@@ -256,7 +288,8 @@ void LoginForm::PasswordIsOk()
             refusal = std::move(textbook.damage);
             return;
         }
-        damages = {owner->damage, textbook.damage};
+        damages = owner->damages;
+        damages.push_back(textbook.damage);
         GetClassInfo();
     });
     if (!read) return;
@@ -337,7 +370,7 @@ void LoginForm::cmdBeginVovevez_Click()
         StudentFirstLast = owner->fullName;
         classCODE = Mid(owner->memberID, 3, 2);
         studentCODE = Mid(owner->memberID, 5, 3);
-        tellClassDatabaseDamage({owner->damage});
+        tellClassDatabaseDamage(owner->damages);
     }
     MENUFORM->NameLabel.setCaption(StudentFirstLast.empty() ? "Teacher" : StudentFirstLast);
     MENUFORM->Show();

@@ -13,9 +13,11 @@
 #include "roster/class_database.h"
 #include "roster/classes_members.h"
 #include "roster/grade_summaries.h"
+#include "roster/grade_table_descriptions.h"
 #include "roster/grades_form.h"
 #include "roster/login_form.h"
 #include "roster/name_checks.h"
+#include "roster/password_changes.h"
 #include "roster/roster_views.h"
 #include "roster/signed_in_identity.h"
 
@@ -29,6 +31,7 @@ using platform::MsgReply;
 using platform::MsgStyle;
 using platform::RTrim;
 using platform::Trim;
+using platform::UCase;
 
 namespace {
 
@@ -588,8 +591,13 @@ void LoginForm::cmdDeleteStudent_Click()
         // this class and this member number.
         platform::Catalog catalog(cnn);
         std::string storedID;
-        // A grade table that a hand edit left without its stored ID cannot be told to be his.
-        if (catalog.findTable(id) && isGradeTable(id)) storedID = gradeTableDescription(id, "Codes").value_or("");
+        // A grade table that a hand edit left without its stored ID cannot be told to be his; a row
+        // of descriptions that a hand edit left without a value where his ID was kept is told.
+        if (catalog.findTable(id) && isGradeTable(id)) {
+            const GradeTableDescriptions stored = gradeTableDescriptions(id);
+            if (!stored.idDamage.empty()) raiseDamagedClassDatabase(stored.idDamage);
+            storedID = stored.memberID.value_or("");
+        }
         if (!idNamesMember(storedID, classCode, number)) return;
         row.Delete();
         catalog.dropTable(id);
@@ -660,11 +668,23 @@ void LoginForm::ChangePW_Click()
     // A password is also the name of the member's grade table: it keeps the member ID's shape
     // and may name no other table.
     if (!hasMemberIdShape(NewPW)) return void(MsgBox(NewPW + " is not a valid password: type two letters and five digits."));
-    const auto used = [] {
+    // What is wrong with a record of an earlier change to the same password, as it is read.
+    std::string changeDamage;
+    const auto used = [&changeDamage] {
         platform::Recordset earlier;
         earlier.Open(cnn, "NewPasswords", platform::Where::equals("NewPassword", NewPW));
         const bool recorded = !earlier.isEOF();
+        bool whole = true;
+        for (; !earlier.isEOF(); earlier.MoveNext()) whole = whole && passwordChangeRowDamage(rowValues(earlier), "").empty();
         earlier.Close();
+        if (!whole) {
+            const std::vector<PasswordChange> changes = readPasswordChanges();
+            for (const PasswordChange& change : changes) {
+                if (change.whole || UCase(RTrim(change.newPassword)) != UCase(RTrim(NewPW))) continue;
+                changeDamage = passwordChangeDamage(changes, change);
+                break;
+            }
+        }
         return recorded || platform::Catalog(cnn).nameInUse(NewPW);
     };
     bool taken = false;
@@ -674,6 +694,7 @@ void LoginForm::ChangePW_Click()
             taken = used();
         }))
         return;
+    tellClassDatabaseDamage({changeDamage});
     if (taken) return void(MsgBox(NewPW + " already is being used !!!"));
     if (MsgBox(prompt + NewPW + "\r" + " Press Yes or No!", MsgStyle::YesNoCancel | MsgStyle::Exclamation) !=
         MsgReply::Yes)

@@ -443,6 +443,71 @@ TEST_F(Startup, StandaloneNeverSignsInAnotherClassesMember)
     }
 }
 
+// A stand-alone folder where the names page enrolled Ann Lee (AL01002) beside a classroom's class
+// whose member Sue Ess (SS02002) has answered; with the tutor closed, a hand edit gives Ann's row
+// in the default class Sue's password. The start signs nobody in: it says which row names whose
+// grade table (never the password), and ends without a word to Sue's grades; her own table named
+// again signs her in.
+TEST_F(Startup, StandaloneSignsInNobodyWithAnotherClassesGradeTable)
+{
+    startUp();
+    ASSERT_TRUE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible());
+    LOGIN->txtStandaloneFirst.setText("Ann");
+    LOGIN->txtStandaloneLast.setText("Lee");
+    LOGIN->cmdStandalone.click();
+    platform::DoEvents();
+    ASSERT_EQ(StudentPW, "AL01002");
+    nameBoxes().setText(NameBox::txtteacherTHECLASS, "Algebra");
+    nameBoxes().setText(NameBox::txtTEACHERfirst, "Sam");
+    nameBoxes().setText(NameBox::txtTeacherLast, "Stone");
+    ASSERT_EQ(createClassWithTeacher(), ClassCreation::Created);
+    testing::registerStudentIn("Algebra", "02", "Sue", "Sun");
+    ASSERT_EQ(StudentPW, "SS02002");
+    CLOSEdbVovevez();
+    // Her last name changed as the teacher page changes it (her member ID stays), and her grades.
+    ASSERT_TRUE(testing::handEdits(
+        {"UPDATE Algebra SET Last = 'Ess' WHERE Password = 'SS02002'",
+         "UPDATE _ColumnDescriptions SET Description = 'Sue Ess' WHERE TableName = 'SS02002' AND ColumnName = 'Chapter'",
+         "UPDATE SS02002 SET L1R = 3, L1T = 4, LastLevel = 2 WHERE Chapter = 1 AND Lesson = 1"}));
+    const std::vector<std::string> hers = tableRows("SS02002");
+    const std::string folder = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+
+    ASSERT_TRUE(testing::handEdit("UPDATE vovevez SET Password = 'SS02002' WHERE NUMber = 2"));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        unloadAllFormsAndState();
+        platform::DialogScript::clear();
+        platform::DialogScript::queueReply(platform::MsgReply::OK);
+        ends = 0;
+        startUp();
+        ASSERT_TRUE(failures.empty()) << failures.front().text();
+        EXPECT_EQ(ends, 1);
+        ASSERT_EQ(platform::DialogScript::shown().size(), 1u);
+        EXPECT_EQ(platform::DialogScript::shown()[0].prompt,
+                  "The class database " + folder +
+                      "/dbVovevez.mdb is damaged: the class vovevez has a password for Ann Lee that names the grade "
+                      "table of Sue Ess, which belongs to no member of the class vovevez.\r\nVovevez ends now and "
+                      "leaves the file as it is.");
+        EXPECT_EQ(StudentPW, "");
+        EXPECT_EQ(StudentFirstLast, "");
+        EXPECT_FALSE(MENUFORM.isLoaded() && MENUFORM->isVisible());
+        EXPECT_FALSE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible()) << "the names page, for a second student";
+        CLOSEdbVovevez();
+        EXPECT_EQ(tableRows("SS02002"), hers);
+        EXPECT_EQ(rows("vovevez")->RecordCount(), 2);
+    }
+
+    // Her own grade table named again, she is signed in.
+    ASSERT_TRUE(testing::handEdit("UPDATE vovevez SET Password = 'AL01002' WHERE NUMber = 2"));
+    unloadAllFormsAndState();
+    platform::DialogScript::clear();
+    startUp();
+    expectSignedInDirectly("AL01002", "Ann Lee");
+    EXPECT_TRUE(platform::DialogScript::shown().empty());
+    answerRightAndExpectCounted("AL01002", 1);
+    EXPECT_EQ(tableRows("SS02002"), hers);
+}
+
 // The stand-alone student is the default class's member 002, whom the names page enrolled,
 // whatever members the classes of a classroom installation in the same folder hold and however
 // their grade tables sort beside his.

@@ -5,16 +5,12 @@
 // of its own, which then only bounds how long the silence lasts.
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-
 #include "mail/mx_lookup.h"
 #include "menu/menu_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/os_services.h"
 #include "platform/settings.h"
+#include "support/dialog_pictures.h"
 
 namespace vovevez::testing {
 
@@ -57,32 +53,6 @@ protected:
 
 private:
     std::function<bool(const std::string&)> previousOpen_;
-};
-
-// While it lives, message boxes are shown for real: each one is saved as a picture ("prefix-1.png",
-// "prefix-2.png", ...) and closed with "No" where it offers one, else with its first button.
-class DialogPictures {
-public:
-    explicit DialogPictures(std::string prefix) : prefix_(std::move(prefix))
-    {
-        handler_ = platform::DialogScript::start(nullptr);
-        platform::DialogScript::stop();
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            box->grab().save(QString::fromStdString(prefix_ + "-" + std::to_string(++count) + ".png"));
-            QAbstractButton* no = box->button(QMessageBox::No);
-            (no ? no : box->buttons().first())->click();
-        });
-        poll_.start(100);
-    }
-    ~DialogPictures() { platform::DialogScript::start(handler_); }
-    int count = 0;
-
-private:
-    std::string prefix_;
-    QTimer poll_;
-    std::function<void(const platform::ShownDialog&)> handler_;
 };
 
 }  // namespace vovevez::testing

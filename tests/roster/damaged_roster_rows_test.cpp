@@ -21,24 +21,16 @@ using platform::DialogScript;
 using platform::MsgReply;
 using testing::DamagedSignIn;
 using testing::DamagedStandaloneStart;
+using testing::BadValue;
 using testing::kDamaged;
-
-const std::string kIgnoreChecks = "PRAGMA ignore_check_constraints = ON";
-
-// A bad value written into the class database: the edits, run past the rule that a column of
-// `requiredIn` takes a value when a table is named there.
-struct BadValue {
-    std::vector<std::string> edits;
-    std::string requiredIn;
-};
+using testing::kIgnoreChecks;
 
 // Beside Jane Smith (JS01002) of the default class: Bob Roe (BR01003) there, and the class Algebra
 // (class 02) with its teacher Sam Stone (SS02001) and Sue Sun (SS02002).
 void addBobAndAlgebra()
 {
     testing::registerStudentIn("vovevez", "01", "Bob", "Roe");
-    ASSERT_EQ(testing::createAlgebraWithSue(), "SS02002");
-    StudentPW = classCODE = studentCODE = TeacherPW = "";
+    DamagedSignIn::addAlgebraWithSue();
 }
 
 class DamagedMemberRows : public DamagedSignIn {
@@ -48,15 +40,6 @@ protected:
         DamagedSignIn::SetUp();
         addBobAndAlgebra();
         keepAsWhole();
-    }
-
-    // The password page, shown by the start with nothing said.
-    void expectThePasswordPage()
-    {
-        EXPECT_EQ(ends, 0);
-        EXPECT_EQ(prompts(), std::vector<std::string>{});
-        ASSERT_TRUE(LOGIN.isLoaded());
-        EXPECT_TRUE(LOGIN->FrameHasPW.isVisible());
     }
 };
 

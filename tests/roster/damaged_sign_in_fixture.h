@@ -17,6 +17,16 @@ namespace vovevez::testing {
 
 inline const std::string kDamaged = "dbVovevez.mdb is damaged: ";
 
+// The engine's tool told to pass over the columns' checks for the statements after it.
+inline const std::string kIgnoreChecks = "PRAGMA ignore_check_constraints = ON";
+
+// A bad value written into the class database: the edits, run past the rule that a column of
+// `requiredIn` takes a value when a table is named there.
+struct BadValue {
+    std::vector<std::string> edits;
+    std::string requiredIn;
+};
+
 class DamagedSignIn : public SignInTest {
 protected:
     void SetUp() override
@@ -40,18 +50,52 @@ public:
     static void damage(const std::string& edit) { damage(std::vector<std::string>{edit}); }
     static void damage(const std::vector<std::string>& edits, const std::string& tableWithoutRequiredValues = "")
     {
+        restoreWhole();
+        ASSERT_TRUE(handEditsWhileOpen(edits, tableWithoutRequiredValues)) << edits.back();
+        platform::DialogScript::clear();
+    }
+
+    // Beside Jane: the class Algebra (class 02) with its teacher Sam Stone (SS02001) and Sue Sun
+    // (SS02002); nobody signed in.
+    static void addAlgebraWithSue()
+    {
+        ASSERT_EQ(createAlgebraWithSue(), "SS02002");
+        StudentPW = classCODE = studentCODE = TeacherPW = "";
+    }
+
+    // The class database as it was kept; every window unloaded and nobody signed in, as between
+    // two runs of the program.
+    static void restoreWhole()
+    {
         platform::unloadAllForms();
         if (cnn && cnn->isOpen()) cnn->Close();
         cnn.reset();
         rs.reset();
         QFile::remove("dbVovevez.mdb");
         ASSERT_TRUE(QFile::copy("whole.mdb", "dbVovevez.mdb"));
-        const bool edited = tableWithoutRequiredValues.empty()
-                                ? handEdits(edits)
-                                : handEditsPastRequiredValues(tableWithoutRequiredValues, edits);
-        ASSERT_TRUE(edited) << edits.back();
         platform::DialogScript::clear();
         StudentPW = StudentFirstLast = classCODE = studentCODE = TeacherPW = "";
+    }
+
+    // `edits` run on the class database as it is, as while the tutor has it open.
+    static bool handEditsWhileOpen(const std::vector<std::string>& edits, const std::string& tableWithoutRequiredValues = "")
+    {
+        return tableWithoutRequiredValues.empty() ? handEdits(edits)
+                                                  : handEditsPastRequiredValues(tableWithoutRequiredValues, edits);
+    }
+
+    // The real start-up with `bad` in the class database: written before the start, as with the
+    // tutor closed, or right after it, while the tutor runs.
+    static void startWith(const BadValue& bad, bool whileOpen)
+    {
+        if (!whileOpen) {
+            damage(bad.edits, bad.requiredIn);
+            start();
+            return;
+        }
+        restoreWhole();
+        start();
+        ASSERT_TRUE(handEditsWhileOpen(bad.edits, bad.requiredIn)) << bad.edits.back();
     }
 
     // The real start-up, as Main runs it.
@@ -64,6 +108,15 @@ public:
     }
 
 protected:
+    // The password page, shown by the start with nothing said.
+    void expectThePasswordPage()
+    {
+        EXPECT_EQ(ends, 0);
+        EXPECT_EQ(prompts(), std::vector<std::string>{});
+        ASSERT_TRUE(LOGIN.isLoaded());
+        EXPECT_TRUE(LOGIN->FrameHasPW.isVisible());
+    }
+
     // The signed-in member chooses textbook 003: what is wrong is told as a damaged class database,
     // with the change given up, and the program goes on.
     void expectTextbookChoiceRefused(const std::string& told)

@@ -1,0 +1,75 @@
+#include "roster/password_changes.h"
+
+#include <optional>
+
+#include "core/shared_state.h"
+#include "platform/database.h"
+#include "roster/classes_members.h"
+
+namespace vovevez {
+
+namespace {
+
+bool samePassword(const std::string& a, const std::string& b) { return !a.empty() && platform::UCase(a) == platform::UCase(b); }
+
+// The member whose password `change` changed, by his names; "" when the records lead to nobody.
+std::string memberOfChange(const std::vector<PasswordChange>& changes, const PasswordChange& change)
+{
+    const auto named = [](const std::optional<ClassMember>& member) {
+        return member ? platform::Trim(member->first + " " + member->last) : std::string();
+    };
+    // Back to his first password, his member ID: each earlier change that gave the password the
+    // next one replaced. The walk takes no more steps than there are records.
+    std::string memberID = change.oldPassword;
+    std::int32_t before = change.number;
+    for (std::size_t step = 0; step < changes.size(); ++step) {
+        const PasswordChange* previous = nullptr;
+        for (const PasswordChange& c : changes)
+            if (c.number < before && samePassword(c.newPassword, memberID) && (!previous || c.number > previous->number))
+                previous = &c;
+        if (!previous) break;
+        memberID = previous->oldPassword;
+        before = previous->number;
+    }
+    if (std::string name = named(memberByID(memberID)); !name.empty()) return name;
+    // On to the password he has now: each later change that replaced the password before it.
+    std::string password = change.newPassword;
+    std::int32_t after = change.number;
+    for (std::size_t step = 0; step < changes.size(); ++step) {
+        const PasswordChange* next = nullptr;
+        for (const PasswordChange& c : changes)
+            if (c.number > after && samePassword(c.oldPassword, password) && (!next || c.number < next->number)) next = &c;
+        if (!next) break;
+        password = next->newPassword;
+        after = next->number;
+    }
+    return named(memberWithPassword(password));
+}
+
+}  // namespace
+
+std::vector<PasswordChange> readPasswordChanges()
+{
+    std::vector<PasswordChange> changes;
+    platform::Recordset records;
+    records.Open(cnn, "NewPasswords");
+    for (; !records.isEOF(); records.MoveNext()) {
+        PasswordChange change;
+        change.number = static_cast<std::int32_t>(records.Fields("NUMber").num());
+        change.newPassword = records.Fields("NewPassword").str();
+        change.oldPassword = records.Fields("OldPassword").str();
+        change.values = rowValues(records);
+        change.whole = passwordChangeRowDamage(change.values, "").empty();
+        changes.push_back(std::move(change));
+    }
+    records.Close();
+    return changes;
+}
+
+std::string passwordChangeDamage(const std::vector<PasswordChange>& changes, const PasswordChange& change)
+{
+    if (change.whole) return {};
+    return passwordChangeRowDamage(change.values, memberOfChange(changes, change));
+}
+
+}  // namespace vovevez

@@ -1,0 +1,30 @@
+// The records of password changes, the table NewPasswords: one row for each password that the
+// teacher page changed, with the new password and the one it replaced.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "roster/class_database.h"
+
+namespace vovevez {
+
+struct PasswordChange {
+    std::int32_t number = 0;
+    std::string newPassword;  // "" when the row holds none
+    std::string oldPassword;
+    RowValues values;
+    // True when each of its values is one that its column holds (passwordChangeRowDamage).
+    bool whole = true;
+};
+
+// Every record, in the order of the file. `cnn` must be open.
+std::vector<PasswordChange> readPasswordChanges();
+// What is wrong with one of `changes` (passwordChangeRowDamage), naming the member whose password
+// it changed as the records lead to him: back from the password it replaced to his member ID, or
+// on from its new password to the password his row holds now. "" for a whole record. `cnn` must
+// be open.
+std::string passwordChangeDamage(const std::vector<PasswordChange>& changes, const PasswordChange& change);
+
+}  // namespace vovevez
