@@ -176,16 +176,12 @@ bool turnedToFirstOfItsSigns(Node& sum, const AnswerRules& rules)
 // is written inside a sum.
 bool signsMayLeaveSums(const AnswerRules& rules) { return !rules.groupingKept && !rules.factorsInOrder; }
 
-bool isOddWholeNumber(const Node& node)
-{
-    if (node.kind != Kind::Number || node.text.find('.') != std::string::npos) return false;
-    return (node.text.back() - '0') % 2 == 1;
-}
-
 bool isWholeNumber(const Node& node)
 {
     return node.kind == Kind::Number && node.text.find('.') == std::string::npos;
 }
+
+bool isOddWholeNumber(const Node& node) { return isWholeNumber(node) && (node.text.back() - '0') % 2 == 1; }
 
 // A factor that is a sum, or a whole power of a sum, turned to the first of its signs: 7-d as
 // -(d-7), (7-d)^{2} as (d-7)^{2}, (7-d)^{3} as -(d-7)^{3}. True when the factor was turned;
@@ -213,6 +209,16 @@ void takeSignsOutOfFactors(Node& product, bool& negative, const AnswerRules& rul
     if (turned) product = productOf(std::move(product.kids));
 }
 
+// A product's sum factors, or a whole power's sum, turned to the first of their signs; each sign
+// taken out turns `negative`.
+void takeSignsOutOfProductOrPower(Node& node, bool& negative, const AnswerRules& rules)
+{
+    if (node.kind == Kind::Product)
+        takeSignsOutOfFactors(node, negative, rules);
+    else if (node.kind == Kind::Power)
+        factorTurnedToFirstOfItsSigns(node, negative, rules);
+}
+
 // A line of a fraction with every sign that the fraction may carry in front taken out of it:
 // the line's own sign, a sum's (5-2x as -(2x-5)), a factor's that is a sum (4(-4x-5) as
 // -4(4x+5)) and an odd power's of a sum ((5-2x)^{3} as -(2x-5)^{3}). Each sign taken out turns
@@ -225,10 +231,7 @@ void takeSignsOutOfLine(Node& line, bool& negative, const AnswerRules& rules)
         if (turnedToFirstOfItsSigns(line, rules)) negative = !negative;
         return;
     }
-    if (line.kind == Kind::Product)
-        takeSignsOutOfFactors(line, negative, rules);
-    else if (line.kind == Kind::Power)
-        factorTurnedToFirstOfItsSigns(line, negative, rules);
+    takeSignsOutOfProductOrPower(line, negative, rules);
 }
 
 // True when a line of the fraction holds a sum, on its own or as a factor, whose sign may move
@@ -528,10 +531,7 @@ Node withFactorSignsPaired(Node item, const AnswerRules& rules)
 {
     if (!signsMayLeaveSums(rules) || rules.termsInOrder || rules.factorSignsAsWritten) return item;
     bool negative = takeSign(item);
-    if (item.kind == Kind::Product)
-        takeSignsOutOfFactors(item, negative, rules);
-    else if (item.kind == Kind::Power)
-        factorTurnedToFirstOfItsSigns(item, negative, rules);
+    takeSignsOutOfProductOrPower(item, negative, rules);
     return negative ? negated(std::move(item)) : item;
 }
 

@@ -79,8 +79,8 @@ void rememberStatementHoldingItsBar(platform::DrawingSurface& box, std::size_t f
 std::optional<Area> heldStatementBar(const platform::DrawingSurface& box);
 
 // Draws the bar held back under the statement drawn again, where the statement's bar goes, while
-// the box still shows that statement. Every renderer call does this before it shows anything, so
-// the bar stands under its statement before the next thing the student sees.
+// the box still shows that statement. Every renderer call does this before it shows anything, and
+// the step pause before it waits, so the bar stands under its statement before the student reads on.
 void drawHeldStatementBar();
 
 // The statement drawn again on `box` keeps no bar: it is a line of the working among the others,

@@ -16,6 +16,8 @@
 
 namespace vovevez {
 
+bool sameNameAnyCase(const std::string& a, const std::string& b) { return platform::UCase(a) == platform::UCase(b); }
+
 using platform::Catalog;
 using platform::fromCp1252;
 using platform::toCp1252;
@@ -221,12 +223,11 @@ const std::vector<Column>& newPasswordsLayout()
     return layout;
 }
 
-bool sameName(const std::string& a, const std::string& b) { return platform::UCase(a) == platform::UCase(b); }
-
 // The column of that name (in any letter case) in a layout; nothing when the layout has none.
 const Column* layoutColumn(const std::vector<Column>& layout, const std::string& name)
 {
-    const auto found = std::find_if(layout.begin(), layout.end(), [&name](const Column& c) { return sameName(c.name, name); });
+    const auto found =
+        std::find_if(layout.begin(), layout.end(), [&name](const Column& c) { return sameNameAnyCase(c.name, name); });
     return found == layout.end() ? nullptr : &*found;
 }
 
@@ -245,7 +246,9 @@ bool hasMemberColumns(const Catalog& catalog, const std::string& name)
     const std::vector<std::string> columns = catalog.columnNames(name);
     const std::vector<Column>& layout = memberLayout();
     return std::equal(columns.begin(), columns.end(), layout.begin(), layout.end(),
-                      [](const std::string& found, const Column& wanted) { return sameName(found, wanted.name); });
+                      [](const std::string& found, const Column& wanted) {
+                          return sameNameAnyCase(found, wanted.name);
+                      });
 }
 
 // The tables whose rows' readers tell a value that its column cannot hold, and keep it from what
@@ -253,7 +256,8 @@ bool hasMemberColumns(const Catalog& catalog, const std::string& name)
 // the table of column descriptions, where the members' names and IDs are kept.
 bool valuesToldByReaders(const Catalog& catalog, const std::string& table)
 {
-    return sameName(table, "Classes") || sameName(table, "NewPasswords") || sameName(table, platform::kDescriptionsTable) ||
+    return sameNameAnyCase(table, "Classes") || sameNameAnyCase(table, "NewPasswords") ||
+           sameNameAnyCase(table, platform::kDescriptionsTable) ||
            hasGradeColumns(catalog, table) || hasMemberColumns(catalog, table);
 }
 
@@ -373,7 +377,7 @@ bool gradeRowsCanBeFound(const std::string& table)
 void RowValues::set(const std::string& column, const platform::Variant& value)
 {
     for (std::size_t n = 0; n < names.size() && n < values.size(); ++n)
-        if (sameName(names[n], column)) values[n] = value;
+        if (sameNameAnyCase(names[n], column)) values[n] = value;
 }
 
 RowValues rowValues(const platform::Recordset& row)
@@ -415,7 +419,7 @@ namespace {
 std::optional<platform::Variant> valueIn(const RowValues& row, const std::string& column)
 {
     for (std::size_t n = 0; n < row.names.size() && n < row.values.size(); ++n)
-        if (sameName(row.names[n], column)) return row.values[n];
+        if (sameNameAnyCase(row.names[n], column)) return row.values[n];
     return std::nullopt;
 }
 

@@ -71,6 +71,9 @@ void requireWholeGradeTable(const std::string& table);
 // Chapter and Lesson. `cnn` must be open.
 bool gradeRowsCanBeFound(const std::string& table);
 
+// Whether two names of tables, columns or members are one, in any letter case.
+bool sameNameAnyCase(const std::string& a, const std::string& b);
+
 // One row of a table as read: its columns' names and values, in the table's order.
 struct RowValues {
     std::vector<std::string> names;

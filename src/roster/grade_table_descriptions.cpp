@@ -13,8 +13,6 @@ namespace {
 
 using platform::DescriptionRow;
 
-bool sameName(const std::string& a, const std::string& b) { return platform::UCase(a) == platform::UCase(b); }
-
 // The words for a row of descriptions without a value in `missing`, about the column `column` of
 // a grade table (named as gradeTableMember names one).
 std::string missingValueWords(const std::string& missing, const std::string& column, const std::string& gradeTable)
@@ -30,7 +28,7 @@ std::string gradeTableNamedByRow(const DescriptionRow& row)
 {
     if (row.column && row.description) {
         std::string name;
-        if (sameName(*row.column, "Chapter")) {
+        if (sameNameAnyCase(*row.column, "Chapter")) {
             name = platform::Trim(*row.description);
         } else if (const std::optional<ClassMember> member = memberByID(*row.description)) {
             name = platform::Trim(member->first + " " + member->last);
@@ -55,7 +53,8 @@ GradeTableDescriptions gradeTableDescriptions(const std::string& table)
     const std::vector<std::string> columns = platform::Catalog(cnn).columnNames(table);
     bool hasColumn[2] = {false, false};
     for (int n = 0; n < 2; ++n)
-        hasColumn[n] = std::any_of(columns.begin(), columns.end(), [&](const std::string& c) { return sameName(c, kept[n].column); });
+        hasColumn[n] = std::any_of(columns.begin(), columns.end(),
+                                   [&](const std::string& c) { return sameNameAnyCase(c, kept[n].column); });
     bool hasRow[2] = {false, false};
     int withoutColumn = 0;  // the table's rows that name no column
     for (const DescriptionRow& row : rows) {
@@ -65,7 +64,7 @@ GradeTableDescriptions gradeTableDescriptions(const std::string& table)
             continue;
         }
         for (int n = 0; n < 2; ++n) {
-            if (!hasColumn[n] || !sameName(*row.column, kept[n].column)) continue;
+            if (!hasColumn[n] || !sameNameAnyCase(*row.column, kept[n].column)) continue;
             hasRow[n] = true;
             if (row.description) {
                 kept[n].value = *row.description;
@@ -84,7 +83,7 @@ GradeTableDescriptions gradeTableDescriptions(const std::string& table)
             continue;
         }
         for (const DescriptionRow& row : rows) {
-            if (row.table || !row.column || !sameName(*row.column, kept[n].column)) continue;
+            if (row.table || !row.column || !sameNameAnyCase(*row.column, kept[n].column)) continue;
             kept[n].damage = missingValueWords("TableName", kept[n].column, gradeTableNamedByRow(row));
             break;
         }

@@ -82,7 +82,7 @@ std::optional<GradeTableOwner> memberWithoutGradeTable(const std::string& typed)
 std::optional<std::string> gradeTableOfChangedPassword(const std::string& typed, std::string& damage)
 {
     const std::vector<PasswordChange> changes = readPasswordChanges();
-    const auto same = [](const std::string& a, const std::string& b) { return platform::UCase(a) == platform::UCase(b); };
+    const auto same = sameNameAnyCase;
     std::vector<const PasswordChange*> used;
     // The first record used that is not whole: the history of that member's passwords is not to
     // be trusted.
@@ -120,21 +120,7 @@ std::optional<std::string> gradeTableOfChangedPassword(const std::string& typed,
     }
     // The member the change was made for: follow the earlier changes back to his first password,
     // his member ID.
-    std::string memberID = latest->oldPassword;
-    std::int32_t before = latest->number;
-    for (bool earlier = true; earlier;) {
-        earlier = false;
-        const PasswordChange* previous = nullptr;
-        for (const PasswordChange& change : changes)
-            if (change.number < before && same(change.newPassword, memberID) && (!previous || change.number > previous->number))
-                previous = &change;
-        if (previous) {
-            used.push_back(previous);
-            memberID = previous->oldPassword;
-            before = previous->number;
-            earlier = true;
-        }
-    }
+    const std::string memberID = memberIDOfChange(changes, *latest, &used);
     if (damaged()) return std::nullopt;
     const std::optional<GradeTableOwner> owner = gradeTableOwner(latest->oldPassword);
     if (!owner || !same(owner->memberID, memberID)) return std::nullopt;

@@ -10,7 +10,7 @@ namespace vovevez {
 
 namespace {
 
-bool samePassword(const std::string& a, const std::string& b) { return !a.empty() && platform::UCase(a) == platform::UCase(b); }
+bool samePassword(const std::string& a, const std::string& b) { return !a.empty() && sameNameAnyCase(a, b); }
 
 // The member whose password `change` changed, by his names; "" when the records lead to nobody.
 std::string memberOfChange(const std::vector<PasswordChange>& changes, const PasswordChange& change)
@@ -18,20 +18,7 @@ std::string memberOfChange(const std::vector<PasswordChange>& changes, const Pas
     const auto named = [](const std::optional<ClassMember>& member) {
         return member ? platform::Trim(member->first + " " + member->last) : std::string();
     };
-    // Back to his first password, his member ID: each earlier change that gave the password the
-    // next one replaced. The walk takes no more steps than there are records.
-    std::string memberID = change.oldPassword;
-    std::int32_t before = change.number;
-    for (std::size_t step = 0; step < changes.size(); ++step) {
-        const PasswordChange* previous = nullptr;
-        for (const PasswordChange& c : changes)
-            if (c.number < before && samePassword(c.newPassword, memberID) && (!previous || c.number > previous->number))
-                previous = &c;
-        if (!previous) break;
-        memberID = previous->oldPassword;
-        before = previous->number;
-    }
-    if (std::string name = named(memberByID(memberID)); !name.empty()) return name;
+    if (std::string name = named(memberByID(memberIDOfChange(changes, change))); !name.empty()) return name;
     // On to the password he has now: each later change that replaced the password before it.
     std::string password = change.newPassword;
     std::int32_t after = change.number;
@@ -47,6 +34,25 @@ std::string memberOfChange(const std::vector<PasswordChange>& changes, const Pas
 }
 
 }  // namespace
+
+std::string memberIDOfChange(const std::vector<PasswordChange>& changes, const PasswordChange& change,
+                             std::vector<const PasswordChange*>* used)
+{
+    // Each step goes to an earlier record, so the walk ends.
+    std::string memberID = change.oldPassword;
+    std::int32_t before = change.number;
+    for (;;) {
+        const PasswordChange* previous = nullptr;
+        for (const PasswordChange& c : changes)
+            if (c.number < before && sameNameAnyCase(c.newPassword, memberID) &&
+                (!previous || c.number > previous->number))
+                previous = &c;
+        if (!previous) return memberID;
+        if (used) used->push_back(previous);
+        memberID = previous->oldPassword;
+        before = previous->number;
+    }
+}
 
 std::vector<PasswordChange> readPasswordChanges()
 {

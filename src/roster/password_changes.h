@@ -19,6 +19,11 @@ struct PasswordChange {
     bool whole = true;
 };
 
+// The member ID of the member whose password `change` changed: back from the password it replaced
+// through each earlier change that gave that password, to his first password. The earlier records
+// taken on the way go to `used` when it is given.
+std::string memberIDOfChange(const std::vector<PasswordChange>& changes, const PasswordChange& change,
+                             std::vector<const PasswordChange*>* used = nullptr);
 // Every record, in the order of the file. `cnn` must be open.
 std::vector<PasswordChange> readPasswordChanges();
 // What is wrong with one of `changes` (passwordChangeRowDamage), naming the member whose password
