@@ -97,40 +97,58 @@ Node productOf(std::vector<Node> factors)
     return factors.size() == 1 ? std::move(factors.front()) : Node{Kind::Product, {}, std::move(factors)};
 }
 
+// A number or a quotient, with or without a sign of its own.
+bool isNumberOrQuotient(const Node& node)
+{
+    const Node& unsigned_ = node.kind == Kind::Negate ? node.kids.front() : node;
+    return unsigned_.kind == Kind::Number || unsigned_.kind == Kind::Quotient;
+}
+
+bool isSignedNumberFraction(const Node& node)
+{
+    return isNumberFraction(node) || (node.kind == Kind::Negate && isNumberFraction(node.kids.front()));
+}
+
 // A fraction of two numbers among the other factors of a term, and no other number, is the
 // term's coefficient: (6/5)x is written 6x/5 as well, (1/2)x as x/2 (the coefficient 1 is not
-// written). Only where the fraction is the one number of the term: 2(3/5)x keeps its form.
+// written), and (-3/4)x, the coefficient -3/4 bracketed so as to stand on one line, as -3x/4.
+// Only where the fraction is the one number of the term: 2(3/5)x keeps its form.
 std::optional<Node> coefficientFractionOverTerm(const std::vector<Node>& factors)
 {
     if (factors.size() < 2) return std::nullopt;
-    const auto fraction = std::find_if(factors.begin(), factors.end(), isNumberFraction);
-    if (fraction == factors.end()) return std::nullopt;
+    const auto found = std::find_if(factors.begin(), factors.end(), isSignedNumberFraction);
+    if (found == factors.end()) return std::nullopt;
     for (auto it = factors.begin(); it != factors.end(); ++it)
-        if (it != fraction && (it->kind == Kind::Number || it->kind == Kind::Quotient)) return std::nullopt;
+        if (it != found && isNumberOrQuotient(*it)) return std::nullopt;
+    const bool negative = found->kind == Kind::Negate;
+    const Node& fraction = negative ? found->kids.front() : *found;
     std::vector<Node> numerator;
-    if (fraction->kids[0].text != "1") numerator.push_back(fraction->kids[0]);
+    if (fraction.kids[0].text != "1") numerator.push_back(fraction.kids[0]);
     for (auto it = factors.begin(); it != factors.end(); ++it)
-        if (it != fraction) numerator.push_back(*it);
-    return Node{Kind::Quotient, {}, {productOf(std::move(numerator)), fraction->kids[1]}};
+        if (it != found) numerator.push_back(*it);
+    Node term{Kind::Quotient, {}, {productOf(std::move(numerator)), fraction.kids[1]}};
+    return negative ? negated(std::move(term)) : term;
 }
 
+// The canonical factors of a product as one node: products inside it opened up where grouping
+// is free, a number fraction as the coefficient of the rest, sorted where they may be.
+Node productOfFactors(std::vector<Node> factors, const AnswerRules& rules)
+{
+    if (!rules.groupingKept) factors = flattened(std::move(factors), Kind::Product);
+    std::optional<Node> term = rules.factorsInOrder ? std::nullopt : coefficientFractionOverTerm(factors);
+    if (term) return std::move(*term);
+    if (!rules.factorsInOrder) return productOf(std::move(factors));
+    return factors.size() == 1 ? std::move(factors.front()) : Node{Kind::Product, {}, std::move(factors)};
+}
+
+// Each factor keeps the sign it is written with: 2(-b) is not -2b, (-8)(-x) is not 8x, and
+// x^{2}+(-8)(x) is not x^{2}-8x, since the signs of a product of terms are what a simplified term
+// shows. Only a factoring gathers its factors' signs (gatherFactoringSigns).
 Node canonicalProduct(const Node& node, const AnswerRules& rules)
 {
     std::vector<Node> factors;
-    bool negative = false;
-    for (const Node& kid : node.kids) {
-        Node factor = canonical(kid, rules);
-        // A sign inside a factor belongs to the whole product: (-3)x is -3x.
-        if (takeSign(factor)) negative = !negative;
-        factors.push_back(std::move(factor));
-    }
-    if (!rules.groupingKept) factors = flattened(std::move(factors), Kind::Product);
-    std::optional<Node> term = rules.factorsInOrder ? std::nullopt : coefficientFractionOverTerm(factors);
-    Node product = term                   ? std::move(*term)
-                   : !rules.factorsInOrder ? productOf(std::move(factors))
-                   : factors.size() == 1   ? std::move(factors.front())
-                                           : Node{Kind::Product, {}, std::move(factors)};
-    return negative ? negated(std::move(product)) : product;
+    for (const Node& kid : node.kids) factors.push_back(canonical(kid, rules));
+    return productOfFactors(std::move(factors), rules);
 }
 
 Node canonicalSum(const Node& node, const AnswerRules& rules)
@@ -209,29 +227,56 @@ void takeSignsOutOfFactors(Node& product, bool& negative, const AnswerRules& rul
     if (turned) product = productOf(std::move(product.kids));
 }
 
-// A product's sum factors, or a whole power's sum, turned to the first of their signs; each sign
-// taken out turns `negative`.
-void takeSignsOutOfProductOrPower(Node& node, bool& negative, const AnswerRules& rules)
+bool isSumOrPowerOfSum(const Node& node)
 {
-    if (node.kind == Kind::Product)
-        takeSignsOutOfFactors(node, negative, rules);
-    else if (node.kind == Kind::Power)
+    return node.kind == Kind::Sum ||
+           (node.kind == Kind::Power && node.kids[0].kind == Kind::Sum && isWholeNumber(node.kids[1]));
+}
+
+// A factoring, a product with a factor of two or more terms (or a whole power of such a sum),
+// with the signs it carries gathered in front: the signs its factors are written with, then the
+// sign of each sum factor turned to the first of its signs, each one turning `negative`, which
+// holds the one minus written in front of it. So (-3)(x+5) is -3(x+5), (7-d)(7-d) is
+// (d-7)(d-7) and (1-3x)(2x+9) is -(3x-1)(2x+9). A factor's own sign after the minus in front
+// stays, as -(-3)(x+1) is written to be worked out; a product that is no factoring keeps every
+// sign where it is written. True when the signs were gathered.
+bool gatherFactoringSigns(Node& node, bool& negative, const AnswerRules& rules)
+{
+    if (node.kind == Kind::Power) {
         factorTurnedToFirstOfItsSigns(node, negative, rules);
+        return true;
+    }
+    if (node.kind != Kind::Product) return false;
+    std::vector<Node> factors = node.kids;
+    bool oddSigns = false;
+    for (Node& factor : factors)
+        if (takeSign(factor)) oddSigns = !oddSigns;
+    if (std::none_of(factors.begin(), factors.end(), isSumOrPowerOfSum)) return false;
+    if (oddSigns && negative) return false;
+    negative = negative != oddSigns;
+    node = productOfFactors(std::move(factors), rules);
+    if (node.kind == Kind::Product) takeSignsOutOfFactors(node, negative, rules);
+    return true;
 }
 
 // A line of a fraction with every sign that the fraction may carry in front taken out of it:
-// the line's own sign, a sum's (5-2x as -(2x-5)), a factor's that is a sum (4(-4x-5) as
-// -4(4x+5)) and an odd power's of a sum ((5-2x)^{3} as -(2x-5)^{3}). Each sign taken out turns
+// the line's own sign, a sum's (5-2x as -(2x-5)), and those of a factoring on the line (4(-4x-5)
+// as -4(4x+5), (-3)(x+5) as -3(x+5), (5-2x)^{3} as -(2x-5)^{3}). Each sign taken out turns
 // `negative`.
 void takeSignsOutOfLine(Node& line, bool& negative, const AnswerRules& rules)
 {
-    if (takeSign(line)) negative = !negative;
+    const bool lineSigned = takeSign(line);
+    if (lineSigned) negative = !negative;
     if (!signsMayLeaveSums(rules)) return;
     if (line.kind == Kind::Sum) {
         if (turnedToFirstOfItsSigns(line, rules)) negative = !negative;
         return;
     }
-    takeSignsOutOfProductOrPower(line, negative, rules);
+    bool lineNegative = lineSigned;
+    Node gathered = line;
+    if (!gatherFactoringSigns(gathered, lineNegative, rules)) return;
+    line = std::move(gathered);
+    if (lineNegative != lineSigned) negative = !negative;
 }
 
 // True when a line of the fraction holds a sum, on its own or as a factor, whose sign may move
@@ -520,19 +565,20 @@ bool holdsNode(const Node& node, bool (*test)(const Node&))
     return std::any_of(node.kids.begin(), node.kids.end(), [&](const Node& kid) { return holdsNode(kid, test); });
 }
 
-// A product given as a whole answer item, with the signs of its factors paired: the minus in
-// front and the signs of its sum factors may move between them, since an even number of them
-// moved leaves the same product ((7-d)(7-d) is (d-7)(d-7), (1-3x)(2x+9) is -(3x-1)(2x+9),
-// (7-d)^{2} is (d-7)^{2}); one moved alone gives another product. Only the one minus in front
-// joins them: a number's own sign after it stays, as -(-3)(x+1) is written to be worked out.
-// Where the question fixes the form of its terms (a+bi form, trigonometric form, descending
-// powers) or asks for the signs as written, the factors keep theirs.
+// A factoring given as a whole answer item, with the signs of its factors paired: the minus in
+// front and the signs of its factors and sum factors may move between them, since an even number
+// of them moved leaves the same product ((7-d)(7-d) is (d-7)(d-7), (1-3x)(2x+9) is
+// -(3x-1)(2x+9), (7-d)^{2} is (d-7)^{2}); one moved alone gives another product. Where the
+// question fixes the form of its terms (a+bi form, trigonometric form, descending powers) or
+// asks for the signs as written, the factors keep theirs; so do those of any product that is no
+// factoring (gatherFactoringSigns).
 Node withFactorSignsPaired(Node item, const AnswerRules& rules)
 {
     if (!signsMayLeaveSums(rules) || rules.termsInOrder || rules.factorSignsAsWritten) return item;
-    bool negative = takeSign(item);
-    takeSignsOutOfProductOrPower(item, negative, rules);
-    return negative ? negated(std::move(item)) : item;
+    Node gathered = item;
+    bool negative = takeSign(gathered);
+    if (!gatherFactoringSigns(gathered, negative, rules)) return item;
+    return negative ? negated(std::move(gathered)) : gathered;
 }
 
 // The canonical items of a tree; an item that names one of the unknowns `asked` lists before its

@@ -6,7 +6,9 @@
 // What the canonical form makes alike:
 //   - the terms of a sum and the factors of a product in any order (-3a-3h+3 and 3-3h-3a);
 //   - a one-line fraction with or without brackets and the two-line fraction ((2a+3)/(a));
-//   - brackets that only group, and a sign moved out of a factor or fraction ((-4)/7 and -4/7);
+//   - brackets that only group, and a sign moved out of a line of a fraction ((-4)/7 and -4/7);
+//     a product's factors keep the signs they are written with ((-8)(-x) is not 8x, 2(-b) is not
+//     -2b, x^{2}+(-8)(x) is not x^{2}-8x), but for a factoring's, below;
 //   - a number by its value (.1, 0.10 and .10);
 //   - a relation read from either side (11<x and x>11, 4>x>-4 and -4<x<4, x=5 and 5=x), the
 //     parts of "or" and "and" in any order, a left side that the second part repeats or leaves
@@ -15,7 +17,8 @@
 //   - a double root written once or twice (8,8 and 8);
 //   - the letter x or the multiplication dot between two numbers (7x10^{3} and 7·10^{3});
 //   - number words with a comma after thousand, million or billion;
-//   - a number fraction before the rest of a term as its coefficient ((6/5)x and 6x/5);
+//   - a number fraction before the rest of a term as its coefficient ((6/5)x and 6x/5, (-3/4)x
+//     and -3x/4);
 //   - a power of a trigonometric function written on its name or on the bracketed function
 //     (cos^{2}x and (cosx)^{2});
 //   - a logarithm written without its base and the logarithm to the base 10 (log1 and log^{10}1);
@@ -29,10 +32,12 @@
 //     asked unknown, name or power named before its value (x=5 for 5, AB=8.6 for 8.6, r^{2}=A/pi
 //     for A/pi), the key's one unknown named by another letter where the problem names none
 //     (x+x+2=10 for n+n+2=10).
-//   - the signs of a product's sum factors and the minus in front of it moved in pairs
-//     ((7-d)(7-d) and (d-7)(d-7), (1-3x)(2x+9) and -(3x-1)(2x+9), (7-d)^{2} and (d-7)^{2}),
-//     where the product is the whole answer; one sign moved alone is another product;
-//     not where the question fixes the form of the terms or asks for the signs as written;
+//   - the signs of a factoring's factors (a product with a factor of two or more terms) and the
+//     minus in front of it moved in pairs ((7-d)(7-d) and (d-7)(d-7), (1-3x)(2x+9) and
+//     -(3x-1)(2x+9), (7-d)^{2} and (d-7)^{2}, (-3)(x+1) and -3(x+1)), where the factoring is the
+//     whole answer, an item of a list or a line of a fraction; one sign moved alone is another
+//     product; not where the question fixes the form of the terms or asks for the signs as
+//     written;
 //   - a minus moved between the numerator, the denominator and the front of a fraction whose
 //     line holds a sum ((5-2x)/(7x-1), (2x-5)/(-7x+1) and -(2x-5)/(7x-1); -4(4x+5)/3 and
 //     4(-4x-5)/3), and a minus in front of a fraction whose numerator has no sign of its own as

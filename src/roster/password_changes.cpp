@@ -54,6 +54,34 @@ std::string memberIDOfChange(const std::vector<PasswordChange>& changes, const P
     }
 }
 
+std::string ownMemberID(const ClassMember& member, const std::string& classCode)
+{
+    std::string number = std::to_string(member.number);
+    while (number.size() < 3) number = "0" + number;
+    return platform::Left(member.first, 1) + platform::Left(member.last, 1) + classCode + number;
+}
+
+bool isOwnGradeTable(const ClassMember& member, const std::string& classCode, const std::string& table,
+                     std::vector<std::string>& damages)
+{
+    const std::string memberID = ownMemberID(member, classCode);
+    if (sameNameAnyCase(table, memberID)) return true;
+    const std::vector<PasswordChange> changes = readPasswordChanges();
+    const PasswordChange* latest = nullptr;
+    for (const PasswordChange& change : changes)
+        if (samePassword(change.newPassword, table) && (!latest || change.number > latest->number)) latest = &change;
+    if (!latest) return false;
+    std::vector<const PasswordChange*> used{latest};
+    const bool leads = samePassword(memberIDOfChange(changes, *latest, &used), memberID);
+    if (!leads) {
+        // A record on the way that holds a value its column cannot hold may be why the walk
+        // went astray: it is told.
+        for (const PasswordChange* change : used)
+            if (!change->whole) damages.push_back(passwordChangeDamage(changes, *change));
+    }
+    return leads;
+}
+
 std::vector<PasswordChange> readPasswordChanges()
 {
     std::vector<PasswordChange> changes;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "roster/class_database.h"
+#include "roster/classes_members.h"
 
 namespace vovevez {
 
@@ -24,6 +25,16 @@ struct PasswordChange {
 // taken on the way go to `used` when it is given.
 std::string memberIDOfChange(const std::vector<PasswordChange>& changes, const PasswordChange& change,
                              std::vector<const PasswordChange*>* used = nullptr);
+// The member ID of a class's member row as it was made: the initials of his names, the class code
+// `classCode` and his member number in three digits.
+std::string ownMemberID(const ClassMember& member, const std::string& classCode);
+// True when the grade table `table`, which keeps no member ID of its own, is the one of `member`
+// of the class `classCode`: its name is his own member ID, or the records of password changes
+// lead from that ID to it (the latest change that gave the name, back through each earlier change
+// to the first password). When they lead elsewhere, what is wrong with a record on the way goes to
+// `damages`. `cnn` must be open.
+bool isOwnGradeTable(const ClassMember& member, const std::string& classCode, const std::string& table,
+                     std::vector<std::string>& damages);
 // Every record, in the order of the file. `cnn` must be open.
 std::vector<PasswordChange> readPasswordChanges();
 // What is wrong with one of `changes` (passwordChangeRowDamage), naming the member whose password

@@ -24,6 +24,7 @@
 #include "roster/roster_views.h"
 #include "roster/roster_fixture.h"
 #include "support/answer_in_lesson.h"
+#include "support/dialog_pictures.h"
 #include "support/hand_edit.h"
 #include "support/temporary_folder.h"
 
@@ -129,6 +130,45 @@ protected:
         ASSERT_EQ(row->Fields("Lesson").num(), 1);
         EXPECT_EQ(row->Fields("L1R").num(), times);
         EXPECT_EQ(row->Fields("L1T").num(), times);
+    }
+
+    // A first start whose names page enrols Ann Lee (AL01002), then a classroom's class (class 02)
+    // created beside the default class with its teacher.
+    void enrolAnnBesideAClass(const std::string& className, const std::string& teacherFirst,
+                              const std::string& teacherLast)
+    {
+        startUp();
+        ASSERT_TRUE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible());
+        LOGIN->txtStandaloneFirst.setText("Ann");
+        LOGIN->txtStandaloneLast.setText("Lee");
+        LOGIN->cmdStandalone.click();
+        platform::DoEvents();
+        ASSERT_EQ(StudentPW, "AL01002");
+        nameBoxes().setText(NameBox::txtteacherTHECLASS, className);
+        nameBoxes().setText(NameBox::txtTEACHERfirst, teacherFirst);
+        nameBoxes().setText(NameBox::txtTeacherLast, teacherLast);
+        ASSERT_EQ(createClassWithTeacher(), ClassCreation::Created);
+    }
+
+    // A start that tells `told` in one message, then ends without signing anybody in or asking for
+    // a second student's names; the class database is closed afterwards.
+    void expectStartEndsTelling(const std::string& told)
+    {
+        unloadAllFormsAndState();
+        platform::DialogScript::clear();
+        platform::DialogScript::queueReply(platform::MsgReply::OK);
+        ends = 0;
+        startUp();
+        ASSERT_TRUE(failures.empty()) << failures.front().text();
+        EXPECT_EQ(ends, 1);
+        ASSERT_EQ(platform::DialogScript::shown().size(), 1u);
+        EXPECT_EQ(platform::DialogScript::shown()[0].prompt,
+                  told + "\r\nVovevez ends now and leaves the file as it is.");
+        EXPECT_EQ(StudentPW, "");
+        EXPECT_EQ(StudentFirstLast, "");
+        EXPECT_FALSE(MENUFORM.isLoaded() && MENUFORM->isVisible());
+        EXPECT_FALSE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible()) << "the names page, for a second student";
+        CLOSEdbVovevez();
     }
 
     // Registers a student in the default class as the stand-alone page does.
@@ -307,8 +347,8 @@ TEST_F(Startup, StandaloneTakesTheStudentByHisRowInTheDefaultClass)
     nameBoxes().setText(NameBox::txtteacherTHECLASS, "A002xyz");
     ADDCLASStoCLASSES();
     createCLASSlist();
-    // Grade tables named like a member 002 of class 05 and of the default class, with empty
-    // descriptions.
+    // Grade tables named like a member 002 of class 05 and like the member 004 of the default
+    // class that the student's row below will be, with empty descriptions.
     const auto gradeTableWithoutNames = [](const std::string& table) {
         reopenCnn();
         PW = table;
@@ -317,7 +357,7 @@ TEST_F(Startup, StandaloneTakesTheStudentByHisRowInTheDefaultClass)
         Catalog(cnn).setColumnDescription(table, "Codes", "");
     };
     gradeTableWithoutNames("QQ05002");
-    gradeTableWithoutNames("RR01002");
+    gradeTableWithoutNames("RR01004");
     CLOSEdbVovevez();
     ASSERT_TRUE(testing::handEdits({"INSERT INTO vovevez (Password, First, Last) VALUES ('vonaJX', 'Val', 'Vance')",
                                     "INSERT INTO vovevez (Password, First, Last) VALUES ('Classes', 'Cal', 'Cole')"}));
@@ -328,13 +368,13 @@ TEST_F(Startup, StandaloneTakesTheStudentByHisRowInTheDefaultClass)
 
     // His row in the default class, after those.
     CLOSEdbVovevez();
-    ASSERT_TRUE(testing::handEdit("INSERT INTO vovevez (Password, First, Last) VALUES ('RR01002', 'Rita', 'Rose')"));
+    ASSERT_TRUE(testing::handEdit("INSERT INTO vovevez (Password, First, Last) VALUES ('RR01004', 'Rita', 'Rose')"));
     unloadAllFormsAndState();
     startUp();
     ASSERT_TRUE(failures.empty()) << failures.front().text();
-    EXPECT_EQ(StudentPW, "RR01002");
+    EXPECT_EQ(StudentPW, "RR01004");
     EXPECT_EQ(classCODE, "01");
-    EXPECT_EQ(studentCODE, "002");
+    EXPECT_EQ(studentCODE, "004");
     ASSERT_TRUE(MENUFORM.isLoaded());
     EXPECT_EQ(MENUFORM->NameLabel.caption(), "Teacher");
 }
@@ -450,17 +490,8 @@ TEST_F(Startup, StandaloneNeverSignsInAnotherClassesMember)
 // again signs her in.
 TEST_F(Startup, StandaloneSignsInNobodyWithAnotherClassesGradeTable)
 {
-    startUp();
-    ASSERT_TRUE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible());
-    LOGIN->txtStandaloneFirst.setText("Ann");
-    LOGIN->txtStandaloneLast.setText("Lee");
-    LOGIN->cmdStandalone.click();
-    platform::DoEvents();
-    ASSERT_EQ(StudentPW, "AL01002");
-    nameBoxes().setText(NameBox::txtteacherTHECLASS, "Algebra");
-    nameBoxes().setText(NameBox::txtTEACHERfirst, "Sam");
-    nameBoxes().setText(NameBox::txtTeacherLast, "Stone");
-    ASSERT_EQ(createClassWithTeacher(), ClassCreation::Created);
+    enrolAnnBesideAClass("Algebra", "Sam", "Stone");
+    ASSERT_FALSE(HasFatalFailure());
     testing::registerStudentIn("Algebra", "02", "Sue", "Sun");
     ASSERT_EQ(StudentPW, "SS02002");
     CLOSEdbVovevez();
@@ -475,24 +506,9 @@ TEST_F(Startup, StandaloneSignsInNobodyWithAnotherClassesGradeTable)
     ASSERT_TRUE(testing::handEdit("UPDATE vovevez SET Password = 'SS02002' WHERE NUMber = 2"));
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
-        unloadAllFormsAndState();
-        platform::DialogScript::clear();
-        platform::DialogScript::queueReply(platform::MsgReply::OK);
-        ends = 0;
-        startUp();
-        ASSERT_TRUE(failures.empty()) << failures.front().text();
-        EXPECT_EQ(ends, 1);
-        ASSERT_EQ(platform::DialogScript::shown().size(), 1u);
-        EXPECT_EQ(platform::DialogScript::shown()[0].prompt,
-                  "The class database " + folder +
-                      "/dbVovevez.mdb is damaged: the class vovevez has a password for Ann Lee that names the grade "
-                      "table of Sue Ess, which belongs to no member of the class vovevez.\r\nVovevez ends now and "
-                      "leaves the file as it is.");
-        EXPECT_EQ(StudentPW, "");
-        EXPECT_EQ(StudentFirstLast, "");
-        EXPECT_FALSE(MENUFORM.isLoaded() && MENUFORM->isVisible());
-        EXPECT_FALSE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible()) << "the names page, for a second student";
-        CLOSEdbVovevez();
+        expectStartEndsTelling("The class database " + folder +
+                               "/dbVovevez.mdb is damaged: the class vovevez has a password for Ann Lee that names the "
+                               "grade table of Sue Ess, which belongs to no member of the class vovevez.");
         EXPECT_EQ(tableRows("SS02002"), hers);
         EXPECT_EQ(rows("vovevez")->RecordCount(), 2);
     }
@@ -506,6 +522,134 @@ TEST_F(Startup, StandaloneSignsInNobodyWithAnotherClassesGradeTable)
     EXPECT_TRUE(platform::DialogScript::shown().empty());
     answerRightAndExpectCounted("AL01002", 1);
     EXPECT_EQ(tableRows("SS02002"), hers);
+}
+
+// A stand-alone folder with Ann Lee (AL01002) beside a classroom's class Algebra2, where Cal Coe
+// (CC02004) has answered and the teacher page changed his password to CC01002, a name with the
+// shape of a default-class ID that carries Ann's member number. With the tutor closed, his grade
+// table loses the member ID it keeps (its row of descriptions deleted, or left without a value),
+// and Ann's row is given his password. A table that keeps no member ID is Ann's only when its name
+// is her own member ID or her password changes lead to it: every start signs nobody in, says which
+// row names whose table (never a password) and leaves his grades as they are. Her own table
+// without its ID, by its name or by her own password change, signs her in.
+class StandaloneTableWithoutMemberID : public Startup {
+protected:
+    void SetUp() override
+    {
+        Startup::SetUp();
+        enrolAnnBesideAClass("Algebra2", "Tom", "Tate");
+        ASSERT_FALSE(HasFatalFailure());
+        testing::registerStudentIn("Algebra2", "02", "Bea", "Bell");
+        testing::registerStudentIn("Algebra2", "02", "Dan", "Dee");
+        testing::registerStudentIn("Algebra2", "02", "Cal", "Coe");
+        ASSERT_EQ(StudentPW, "CC02004");
+        CLOSEdbVovevez();
+        // His grades, then his password changed as the teacher page changes it: the record, his
+        // row, his grade table renamed with its rows of descriptions.
+        ASSERT_TRUE(testing::handEdits(
+            {"UPDATE CC02004 SET L1R = 9, L1T = 9, LastLevel = 2 WHERE Chapter = 1 AND Lesson = 1",
+             "INSERT INTO NewPasswords (NewPassword, OldPassword, Comments) "
+             "VALUES ('CC01002', 'CC02004', '12-16-2026')",
+             "UPDATE Algebra2 SET Password = 'CC01002' WHERE NUMber = 4", "ALTER TABLE CC02004 RENAME TO CC01002",
+             "UPDATE _ColumnDescriptions SET TableName = 'CC01002' WHERE TableName = 'CC02004'"}));
+        ASSERT_TRUE(QFile::copy("dbVovevez.mdb", "whole.mdb"));
+    }
+
+    // The class database as it was built, then edited by `edits` (past the rule that a column of
+    // `_ColumnDescriptions` requires a value, when asked), as between two runs of the program.
+    void edit(const std::vector<std::string>& edits, bool pastRequiredValues = false)
+    {
+        unloadAllFormsAndState();
+        QFile::remove("dbVovevez.mdb");
+        ASSERT_TRUE(QFile::copy("whole.mdb", "dbVovevez.mdb"));
+        ASSERT_TRUE(pastRequiredValues ? testing::handEditsPastRequiredValues("_ColumnDescriptions", edits)
+                                       : testing::handEdits(edits));
+        platform::DialogScript::clear();
+        failures.clear();
+        ends = 0;
+        // The file is read as the start names it.
+        strCNN = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=dbVovevez.mdb";
+    }
+
+    std::string folder() const { return QDir::toNativeSeparators(QDir::currentPath()).toStdString(); }
+};
+
+TEST_F(StandaloneTableWithoutMemberID, AnotherClassesTableThatKeepsNoIDSignsInNobody)
+{
+    const std::string damaged = "The class database " + folder() + "/dbVovevez.mdb is damaged: ";
+    const std::string refusal = "the class vovevez has a password for Ann Lee that names the grade table of Cal Coe, "
+                                "which keeps no member ID, and neither its name nor the records of password changes "
+                                "lead to it from the member ID of Ann Lee.";
+    const struct {
+        const char* what;
+        std::vector<std::string> edits;
+        bool pastRequiredValues;
+        std::string told;
+    } cases[] = {
+        {"its ID's row deleted",
+         {"DELETE FROM _ColumnDescriptions WHERE TableName = 'CC01002' AND ColumnName = 'Codes'"},
+         false,
+         damaged + refusal},
+        {"its ID's row without a value",
+         {"UPDATE _ColumnDescriptions SET Description = NULL WHERE TableName = 'CC01002' AND ColumnName = 'Codes'"},
+         true,
+         damaged + "the table _ColumnDescriptions has no value in column Description for the column Codes of the "
+                   "grade table of Cal Coe.\r\n" + damaged + refusal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> edits = c.edits;
+        edits.push_back("UPDATE vovevez SET Password = 'CC01002' WHERE NUMber = 2");
+        edit(edits, c.pastRequiredValues);
+        const std::vector<std::string> his = tableRows("CC01002");
+        const std::vector<std::string> file = {tableRows("vovevez").front(), tableRows("NewPasswords").front()};
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            expectStartEndsTelling(c.told);
+            ASSERT_FALSE(platform::DialogScript::shown().empty());
+            const std::string& shown = platform::DialogScript::shown()[0].prompt;
+            for (const char* password : {"CC01002", "CC02004", "AL01002"})
+                EXPECT_EQ(shown.find(password), std::string::npos) << "a password shown: " << shown;
+            EXPECT_EQ(tableRows("CC01002"), his);
+            EXPECT_EQ(rows("vovevez")->RecordCount(), 2);
+            EXPECT_EQ(tableRows("NewPasswords").front(), file[1]);
+        }
+    }
+}
+
+TEST_F(StandaloneTableWithoutMemberID, HerOwnTableThatKeepsNoIDSignsHerIn)
+{
+    // By its name, her own member ID.
+    edit({"DELETE FROM _ColumnDescriptions WHERE TableName = 'AL01002' AND ColumnName = 'Codes'"});
+    startUp();
+    expectSignedInDirectly("AL01002", "Ann Lee");
+    answerRightAndExpectCounted("AL01002", 1);
+    // By her own password change, as the teacher page made it.
+    edit({"INSERT INTO NewPasswords (NewPassword, OldPassword, Comments) VALUES ('AL05555', 'AL01002', '12-17-2026')",
+          "UPDATE vovevez SET Password = 'AL05555' WHERE NUMber = 2", "ALTER TABLE AL01002 RENAME TO AL05555",
+          "UPDATE _ColumnDescriptions SET TableName = 'AL05555' WHERE TableName = 'AL01002'",
+          "DELETE FROM _ColumnDescriptions WHERE TableName = 'AL05555' AND ColumnName = 'Codes'"});
+    startUp();
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(StudentPW, "AL05555");
+    EXPECT_EQ(StudentFirstLast, "Ann Lee");
+    ASSERT_TRUE(MENUFORM.isLoaded());
+    EXPECT_TRUE(MENUFORM->isVisible());
+    answerRightAndExpectCounted("AL05555", 1);
+}
+
+TEST_F(StandaloneTableWithoutMemberID, Screenshot)
+{
+    const QByteArray pictures = qgetenv("VOVEVEZ_SCREENSHOTS");
+    if (pictures.isEmpty()) GTEST_SKIP() << "VOVEVEZ_SCREENSHOTS names no folder";
+    edit({"UPDATE _ColumnDescriptions SET Description = NULL WHERE TableName = 'CC01002' AND ColumnName = 'Codes'",
+          "UPDATE vovevez SET Password = 'CC01002' WHERE NUMber = 2"},
+         true);
+    testing::DialogPictures shown(pictures.toStdString() + "/standalone_table_without_member_id");
+    startUp();
+    EXPECT_EQ(shown.count, 1);
+    EXPECT_EQ(ends, 1);
 }
 
 // The stand-alone student is the default class's member 002, whom the names page enrolled,

@@ -247,6 +247,24 @@ TEST(AnswerForm, SignsOfAProductsFactorsMovedInPairs)
         {"(1-x)(2-x),(3-x)", "(x-1)(x-2),(3-x)", true},
         // A power of a sum on a line of a fraction, as its sum factors.
         {"(3-x)^{2}/(x+1)", "(x-3)^{2}/(x+1)", true},
+        // A factoring's factors written with signs of their own, as a whole answer and on a line.
+        {"(-3)(x+1)", "-3(x+1)", true},
+        {"(-2n)(2-n)(4n-1)", "2n(n-2)(4n-1)", true},
+        {"(-3)(x+5)/((-20)(x+4))", "3(x+5)/(20(x+4))", true},
+        {"(-3)(x+5)/(20(x+4))", "3(x+5)/(20(x+4))", false},
+        // A product that is no factoring keeps its factors' signs, as a whole answer, on a line
+        // of a fraction and as a term of a sum.
+        {"(-8)(-x)", "8x", false},
+        {"2(-b)", "-2b", false},
+        {"(-3)x", "-3x", false},
+        {"(-8)(-x)/3", "8x/3", false},
+        {"x^{2}+(-8)(x)+15", "x^{2}-8x+15", false},
+        {"a^{2}+2(-a)(-h)", "a^{2}+2ah", false},
+        {"-(-36)(-x)+4", "-36x+4", false},
+        // A number fraction bracketed with its sign is the coefficient of its term.
+        {"(-3/4)x", "-3x/4", true},
+        {"(-3/4)x", "3x/4", false},
+        {"(-1/2)x", "-x/2", true},
     });
     // Where the question keeps the order or grouping as written, fixes the form of the terms, or
     // asks for the signs as written, the signs stay inside the sums.
