@@ -141,21 +141,26 @@ void signInStandalone(std::shared_ptr<platform::Connection> checked)
     const bool keepsMemberID = stored.memberID && !stored.memberID->empty();
     // His class and member codes come from the ID his table keeps; from his own ID when the table
     // keeps none, the table's name being his own ID or a later password of his (checked below).
-    const std::string codes = keepsMemberID ? *stored.memberID : hasGradeTable ? ownMemberID(*student, "01") : password;
-    if (hasGradeTable && keepsMemberID && !isDefaultClassMemberID(codes)) {
-        endTelling("the class " + student->className + " has a password for " + student->called + " that names " +
-                   gradeTableMember(password) + ", which belongs to no member of the class " + student->className);
-    }
+    const std::string codes =
+        keepsMemberID   ? *stored.memberID
+        : hasGradeTable ? memberIDOf(student->first, student->last, kDefaultClassCode, student->number)
+                        : password;
+    // Which row names whose grade table, never the password.
+    const auto namesTable = [&] {
+        return "the class " + student->className + " has a password for " + student->called + " that names " +
+               gradeTableMember(password);
+    };
+    if (hasGradeTable && keepsMemberID && !isDefaultClassMemberID(codes))
+        endTelling(namesTable() + ", which belongs to no member of the class " + student->className);
     // A table that keeps no member ID is his only when its name is his own member ID, or the
     // records of his password changes lead from that ID to it: a name that merely has the shape
     // of a default-class ID (another class's member given the number of one) is nobody's here.
     std::vector<std::string> changeDamages;
-    if (hasGradeTable && !keepsMemberID && !isOwnGradeTable(*student, "01", password, changeDamages)) {
+    if (hasGradeTable && !keepsMemberID && !isOwnGradeTable(*student, kDefaultClassCode, password, changeDamages)) {
         damages.insert(damages.end(), {stored.nameDamage, stored.idDamage});
         damages.insert(damages.end(), changeDamages.begin(), changeDamages.end());
-        endTelling("the class " + student->className + " has a password for " + student->called + " that names " +
-                   gradeTableMember(password) + ", which keeps no member ID, and neither its name nor the records "
-                   "of password changes lead to it from the member ID of " + student->called);
+        endTelling(namesTable() + ", which keeps no member ID, and neither its name nor the records of password changes "
+                   "lead to it from the member ID of " + student->called);
     }
     damages.insert(damages.end(), {student->damage, stored.nameDamage, stored.idDamage, gradeTableDamage(password)});
     StudentPW = password;

@@ -201,6 +201,13 @@ bool isWholeNumber(const Node& node)
 
 bool isOddWholeNumber(const Node& node) { return isWholeNumber(node) && (node.text.back() - '0') % 2 == 1; }
 
+// A factor of two or more terms, or a whole power of one.
+bool isSumOrPowerOfSum(const Node& node)
+{
+    return node.kind == Kind::Sum ||
+           (node.kind == Kind::Power && node.kids[0].kind == Kind::Sum && isWholeNumber(node.kids[1]));
+}
+
 // A factor that is a sum, or a whole power of a sum, turned to the first of its signs: 7-d as
 // -(d-7), (7-d)^{2} as (d-7)^{2}, (7-d)^{3} as -(d-7)^{3}. True when the factor was turned;
 // `negative` turns where the factor's sign did.
@@ -211,8 +218,7 @@ bool factorTurnedToFirstOfItsSigns(Node& factor, bool& negative, const AnswerRul
         negative = !negative;
         return true;
     }
-    if (factor.kind != Kind::Power || factor.kids[0].kind != Kind::Sum || !isWholeNumber(factor.kids[1])) return false;
-    if (!turnedToFirstOfItsSigns(factor.kids[0], rules)) return false;
+    if (!isSumOrPowerOfSum(factor) || !turnedToFirstOfItsSigns(factor.kids[0], rules)) return false;
     if (isOddWholeNumber(factor.kids[1])) negative = !negative;
     return true;
 }
@@ -227,36 +233,29 @@ void takeSignsOutOfFactors(Node& product, bool& negative, const AnswerRules& rul
     if (turned) product = productOf(std::move(product.kids));
 }
 
-bool isSumOrPowerOfSum(const Node& node)
-{
-    return node.kind == Kind::Sum ||
-           (node.kind == Kind::Power && node.kids[0].kind == Kind::Sum && isWholeNumber(node.kids[1]));
-}
-
 // A factoring, a product with a factor of two or more terms (or a whole power of such a sum),
 // with the signs it carries gathered in front: the signs its factors are written with, then the
 // sign of each sum factor turned to the first of its signs, each one turning `negative`, which
 // holds the one minus written in front of it. So (-3)(x+5) is -3(x+5), (7-d)(7-d) is
 // (d-7)(d-7) and (1-3x)(2x+9) is -(3x-1)(2x+9). A factor's own sign after the minus in front
-// stays, as -(-3)(x+1) is written to be worked out; a product that is no factoring keeps every
-// sign where it is written. True when the signs were gathered.
-bool gatherFactoringSigns(Node& node, bool& negative, const AnswerRules& rules)
+// stays, as -(-3)(x+1) is written to be worked out; a product that is no factoring, and any
+// other node, is left as it is, `negative` with it.
+void gatherFactoringSigns(Node& node, bool& negative, const AnswerRules& rules)
 {
     if (node.kind == Kind::Power) {
         factorTurnedToFirstOfItsSigns(node, negative, rules);
-        return true;
+        return;
     }
-    if (node.kind != Kind::Product) return false;
+    if (node.kind != Kind::Product) return;
     std::vector<Node> factors = node.kids;
     bool oddSigns = false;
     for (Node& factor : factors)
         if (takeSign(factor)) oddSigns = !oddSigns;
-    if (std::none_of(factors.begin(), factors.end(), isSumOrPowerOfSum)) return false;
-    if (oddSigns && negative) return false;
+    if (std::none_of(factors.begin(), factors.end(), isSumOrPowerOfSum)) return;
+    if (oddSigns && negative) return;
     negative = negative != oddSigns;
     node = productOfFactors(std::move(factors), rules);
     if (node.kind == Kind::Product) takeSignsOutOfFactors(node, negative, rules);
-    return true;
 }
 
 // A line of a fraction with every sign that the fraction may carry in front taken out of it:
@@ -273,9 +272,7 @@ void takeSignsOutOfLine(Node& line, bool& negative, const AnswerRules& rules)
         return;
     }
     bool lineNegative = lineSigned;
-    Node gathered = line;
-    if (!gatherFactoringSigns(gathered, lineNegative, rules)) return;
-    line = std::move(gathered);
+    gatherFactoringSigns(line, lineNegative, rules);
     if (lineNegative != lineSigned) negative = !negative;
 }
 
@@ -575,10 +572,9 @@ bool holdsNode(const Node& node, bool (*test)(const Node&))
 Node withFactorSignsPaired(Node item, const AnswerRules& rules)
 {
     if (!signsMayLeaveSums(rules) || rules.termsInOrder || rules.factorSignsAsWritten) return item;
-    Node gathered = item;
-    bool negative = takeSign(gathered);
-    if (!gatherFactoringSigns(gathered, negative, rules)) return item;
-    return negative ? negated(std::move(gathered)) : gathered;
+    bool negative = takeSign(item);
+    gatherFactoringSigns(item, negative, rules);
+    return negative ? negated(std::move(item)) : item;
 }
 
 // The canonical items of a tree; an item that names one of the unknowns `asked` lists before its

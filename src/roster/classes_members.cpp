@@ -60,13 +60,13 @@ NewMember addMemberRow(const std::string& first, const std::string& last, bool t
 
     v = CStr(number);
     while (Len(v) < 3) v = "0" + v;
-    if (Len(v) > 3) {
+    NewMember member{v, memberIDOf(first, last, classCODE, number)};
+    if (member.id.empty()) {
         // A member ID has room for three digits: the row goes again and the member gets no ID.
         rs->Delete();
         rs->Close();
-        return {v, ""};
+        return member;
     }
-    NewMember member{v, Left(first, 1) + Left(last, 1) + classCODE + v};
     rs->setField("Password", member.id);
     rs->Update();
     rs->Close();
@@ -265,6 +265,15 @@ std::optional<ClassMember> memberByID(const std::string& memberID)
     const std::string className = row.Fields("ClassName").str();
     row.Close();
     return memberIn(className, Where::equals("NUMber", numbers->second));
+}
+
+std::string memberIDOf(const std::string& first, const std::string& last, const std::string& classCode,
+                       std::int32_t number)
+{
+    std::string digits = CStr(number);
+    while (Len(digits) < 3) digits = "0" + digits;
+    if (Len(digits) > 3) return "";
+    return Left(first, 1) + Left(last, 1) + classCode + digits;
 }
 
 bool isDefaultClassMemberID(const std::string& memberID)

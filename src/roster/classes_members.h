@@ -21,6 +21,13 @@ namespace vovevez {
 // The member table of the default class, made with the class database, into which the
 // registering pages enrol.
 inline constexpr const char* kDefaultClassName = "vovevez";
+// The class code of the default class, class number 1.
+inline constexpr const char* kDefaultClassCode = "01";
+
+// A member ID: the initials of `first` and `last` as typed, the class code and the member number
+// in three digits ("" when the number needs more).
+std::string memberIDOf(const std::string& first, const std::string& last, const std::string& classCode,
+                       std::int32_t number);
 
 // Adds a row to `Classes` from the class-name and teacher-name boxes; sets `classCODE` (and `v`)
 // and leaves `rsCLASSES` open on `Classes` at the new row.

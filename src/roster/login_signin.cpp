@@ -95,9 +95,7 @@ std::optional<std::string> gradeTableOfChangedPassword(const std::string& typed,
         return false;
     };
 
-    const PasswordChange* latest = nullptr;
-    for (const PasswordChange& change : changes)
-        if (same(change.newPassword, typed) && (!latest || change.number > latest->number)) latest = &change;
+    const PasswordChange* latest = latestChangeTo(changes, typed);
     if (!latest) {
         // A member ID that a change replaced.
         for (const PasswordChange& change : changes)

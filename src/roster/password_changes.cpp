@@ -54,22 +54,21 @@ std::string memberIDOfChange(const std::vector<PasswordChange>& changes, const P
     }
 }
 
-std::string ownMemberID(const ClassMember& member, const std::string& classCode)
+const PasswordChange* latestChangeTo(const std::vector<PasswordChange>& changes, const std::string& password)
 {
-    std::string number = std::to_string(member.number);
-    while (number.size() < 3) number = "0" + number;
-    return platform::Left(member.first, 1) + platform::Left(member.last, 1) + classCode + number;
+    const PasswordChange* latest = nullptr;
+    for (const PasswordChange& change : changes)
+        if (samePassword(change.newPassword, password) && (!latest || change.number > latest->number)) latest = &change;
+    return latest;
 }
 
 bool isOwnGradeTable(const ClassMember& member, const std::string& classCode, const std::string& table,
                      std::vector<std::string>& damages)
 {
-    const std::string memberID = ownMemberID(member, classCode);
+    const std::string memberID = memberIDOf(member.first, member.last, classCode, member.number);
     if (sameNameAnyCase(table, memberID)) return true;
     const std::vector<PasswordChange> changes = readPasswordChanges();
-    const PasswordChange* latest = nullptr;
-    for (const PasswordChange& change : changes)
-        if (samePassword(change.newPassword, table) && (!latest || change.number > latest->number)) latest = &change;
+    const PasswordChange* latest = latestChangeTo(changes, table);
     if (!latest) return false;
     std::vector<const PasswordChange*> used{latest};
     const bool leads = samePassword(memberIDOfChange(changes, *latest, &used), memberID);

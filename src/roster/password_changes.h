@@ -25,11 +25,10 @@ struct PasswordChange {
 // taken on the way go to `used` when it is given.
 std::string memberIDOfChange(const std::vector<PasswordChange>& changes, const PasswordChange& change,
                              std::vector<const PasswordChange*>* used = nullptr);
-// The member ID of a class's member row as it was made: the initials of his names, the class code
-// `classCode` and his member number in three digits.
-std::string ownMemberID(const ClassMember& member, const std::string& classCode);
+// The latest change that gave `password` (in any letter case); nothing when none did.
+const PasswordChange* latestChangeTo(const std::vector<PasswordChange>& changes, const std::string& password);
 // True when the grade table `table`, which keeps no member ID of its own, is the one of `member`
-// of the class `classCode`: its name is his own member ID, or the records of password changes
+// of the class `classCode`: its name is his own member ID (memberIDOf), or the records of password changes
 // lead from that ID to it (the latest change that gave the name, back through each earlier change
 // to the first password). When they lead elsewhere, what is wrong with a record on the way goes to
 // `damages`. `cnn` must be open.
