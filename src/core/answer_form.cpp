@@ -141,14 +141,23 @@ Node productOfFactors(std::vector<Node> factors, const AnswerRules& rules)
     return factors.size() == 1 ? std::move(factors.front()) : Node{Kind::Product, {}, std::move(factors)};
 }
 
-// Each factor keeps the sign it is written with: 2(-b) is not -2b, (-8)(-x) is not 8x, and
-// x^{2}+(-8)(x) is not x^{2}-8x, since the signs of a product of terms are what a simplified term
-// shows. Only a factoring gathers its factors' signs (gatherFactoringSigns).
+bool isNegated(const Node& node) { return node.kind == Kind::Negate; }
+
+// A minus written on the first factor, the one sign among the factors, is the minus of the
+// product: (-3)x is -3x, as -(3x) and -3(x) are, the bracket only grouping, and x^{2}+(-8)(x) is
+// x^{2}-8x. Every other factor keeps the sign it is written with: 2(-b) is not -2b, nor (-8)(-x)
+// 8x, since the signs of a product of terms are what a simplified term shows. Only a factoring
+// gathers its factors' signs (gatherFactoringSigns).
 Node canonicalProduct(const Node& node, const AnswerRules& rules)
 {
     std::vector<Node> factors;
     for (const Node& kid : node.kids) factors.push_back(canonical(kid, rules));
-    return productOfFactors(std::move(factors), rules);
+    if (!rules.groupingKept) factors = flattened(std::move(factors), Kind::Product);
+    const bool firstSignOnly =
+        isNegated(factors.front()) && std::count_if(factors.begin(), factors.end(), isNegated) == 1;
+    if (firstSignOnly) takeSign(factors.front());
+    Node product = productOfFactors(std::move(factors), rules);
+    return firstSignOnly ? negated(std::move(product)) : product;
 }
 
 Node canonicalSum(const Node& node, const AnswerRules& rules)
@@ -290,18 +299,53 @@ bool holdsASumOnALine(const Node& quotient)
     return false;
 }
 
-// A fraction with the signs of its lines in front: (-4)/7, 4/(-7) and -4/7 alike, and a minus
-// moved between the numerator, the denominator and the front of a fraction whose line holds a
-// sum ((5-2x)/(7x-1), (2x-5)/(-7x+1) and -(2x-5)/(7x-1) alike). `negative` is a sign written in
-// front of the fraction already.
-Node canonicalQuotient(const Node& node, const AnswerRules& rules, bool negative = false)
+// True when a line of a fraction, canonical, holds a sum or a factoring: a sum, a whole power of
+// one, or a product with such a factor, with or without a sign of its own.
+bool holdsSumOrFactoring(const Node& line)
 {
-    Node numerator = canonical(node.kids[0], rules);
-    Node denominator = canonical(node.kids[1], rules);
+    const Node& unsigned_ = isNegated(line) ? line.kids.front() : line;
+    if (isSumOrPowerOfSum(unsigned_)) return true;
+    return unsigned_.kind == Kind::Product &&
+           std::any_of(unsigned_.kids.begin(), unsigned_.kids.end(), isSumOrPowerOfSum);
+}
+
+// A fraction of canonical lines with the signs of its lines in front: (-4)/7, 4/(-7) and -4/7
+// alike, and a minus moved between the numerator, the denominator and the front of a fraction
+// whose line holds a sum ((5-2x)/(7x-1), (2x-5)/(-7x+1) and -(2x-5)/(7x-1) alike). `negative` is
+// a minus written in front that joins the signs of the lines (canonicalNegatedQuotient), the
+// numerator's own where the numerator has none. Both lines negated where neither holds a sum or a
+// factoring is no such move but two signs to be worked out, as in (-8)(-x): -35 over -37 is not
+// the 35/37 asked, so the two signs stay on their lines.
+Node quotientOfLines(Node numerator, Node denominator, bool negative, const AnswerRules& rules)
+{
+    const bool bothLinesNegated = (negative || isNegated(numerator)) && isNegated(denominator);
+    if (bothLinesNegated && !holdsSumOrFactoring(numerator) && !holdsSumOrFactoring(denominator)) {
+        if (negative) numerator = negated(std::move(numerator));
+        return Node{Kind::Quotient, {}, {std::move(numerator), std::move(denominator)}};
+    }
     takeSignsOutOfLine(numerator, negative, rules);
     takeSignsOutOfLine(denominator, negative, rules);
     Node quotient{Kind::Quotient, {}, {std::move(numerator), std::move(denominator)}};
     return negative ? negated(std::move(quotient)) : quotient;
+}
+
+Node canonicalQuotient(const Node& node, const AnswerRules& rules)
+{
+    return quotientOfLines(canonical(node.kids[0], rules), canonical(node.kids[1], rules), false, rules);
+}
+
+// The minus in front of a fraction joins the signs of its lines, so that it may have moved into
+// them: a fraction with a sum on a line, and a fraction whose numerator has no sign of its own,
+// where the minus is the numerator's sign written on one line (-42/-5 is -42 over -5). A sign in
+// front of a numerator that carries its own stays: -(-4)/7 and -(-3)x/7 are written so in order
+// to be worked out.
+Node canonicalNegatedQuotient(const Node& quotient, const AnswerRules& rules)
+{
+    Node numerator = canonical(quotient.kids[0], rules);
+    Node denominator = canonical(quotient.kids[1], rules);
+    const bool joins = (signsMayLeaveSums(rules) && holdsASumOnALine(quotient)) || !isNegated(numerator);
+    Node lines = quotientOfLines(std::move(numerator), std::move(denominator), joins, rules);
+    return joins ? lines : negated(std::move(lines));
 }
 
 char flippedSign(char sign)
@@ -422,15 +466,8 @@ Node canonical(const Node& node, const AnswerRules& rules)
     case Kind::Quotient: return canonicalQuotient(node, rules);
     case Kind::Relation: return canonicalRelation(node, rules);
     case Kind::Negate: {
-        // The minus in front of a fraction joins the signs of its lines, so that it may have
-        // moved into them: a fraction with a sum on a line, and a fraction whose numerator is
-        // written without a sign of its own, where the minus is the numerator's sign written on
-        // one line (-42/-5 is -42 over -5). A sign in front of a numerator that carries its own
-        // stays: -(-4)/7 is written so in order to be worked out.
         const Node& kid = node.kids.front();
-        if (kid.kind == Kind::Quotient &&
-            ((signsMayLeaveSums(rules) && holdsASumOnALine(kid)) || kid.kids[0].kind != Kind::Negate))
-            return canonicalQuotient(kid, rules, true);
+        if (kid.kind == Kind::Quotient) return canonicalNegatedQuotient(kid, rules);
         Node inner = canonical(kid, rules);
         if (isZero(inner)) return inner;
         return negated(std::move(inner));
@@ -645,11 +682,22 @@ std::optional<Node> answerInKeysLetter(const std::string& answer, const Node& ke
     return tree;
 }
 
-// A list whose items are all the same (a double root) may be written with that item once.
-void collapseRepeatedItem(std::vector<std::string>& items)
+bool allTheSame(const std::vector<std::string>& items)
 {
-    if (items.size() > 1 && std::all_of(items.begin(), items.end(), [&](const std::string& s) { return s == items[0]; }))
-        items.resize(1);
+    return std::all_of(items.begin(), items.end(), [&](const std::string& s) { return s == items.front(); });
+}
+
+// A double root: a list whose items are all the same may be written with that item once (8 for
+// 8,8), and where the question asks for roots or zeros a root that the key writes once may be
+// written twice (0,0 for the 0 of |x|=0); both lists then stand as that one item. An answer that
+// lists more items than that is another answer: 180,180,180 are not the two amounts 180,180.
+void collapseDoubleRoot(std::vector<std::string>& answer, std::vector<std::string>& key, bool rootsAsked)
+{
+    if (answer.empty() || key.empty() || !allTheSame(answer) || !allTheSame(key)) return;
+    const bool writtenTwice = rootsAsked && key.size() == 1 && answer.size() == 2;
+    if (answer.size() > key.size() && !writtenTwice) return;
+    answer.resize(1);
+    key.resize(1);
 }
 
 // A range asked for as a chain "a£y£b" may be given as the interval of interval notation: the
@@ -738,8 +786,7 @@ bool sameAnswerForm(const std::string& typed, const std::string& key, const Answ
         renamed ? std::optional<CanonicalItems>(canonicalItemsOfTree(*renamed, rules, asked))
                 : canonicalItemsOf(answer, rules, asked);
     if (!a) return false;
-    collapseRepeatedItem(a->items);
-    collapseRepeatedItem(k.items);
+    collapseDoubleRoot(a->items, k.items, rules.rootsAsked);
     if (rules.listsInAnyOrder || a->fromPlusMinus || k.fromPlusMinus) {
         std::sort(a->items.begin(), a->items.end());
         std::sort(k.items.begin(), k.items.end());

@@ -7,14 +7,16 @@
 //   - the terms of a sum and the factors of a product in any order (-3a-3h+3 and 3-3h-3a);
 //   - a one-line fraction with or without brackets and the two-line fraction ((2a+3)/(a));
 //   - brackets that only group, and a sign moved out of a line of a fraction ((-4)/7 and -4/7);
-//     a product's factors keep the signs they are written with ((-8)(-x) is not 8x, 2(-b) is not
-//     -2b, x^{2}+(-8)(x) is not x^{2}-8x), but for a factoring's, below;
+//     the one sign of a product written on its first factor is the product's ((-3)x and -3x,
+//     x^{2}+(-8)(x) and x^{2}-8x); any other sign of a factor stays where it is written
+//     ((-8)(-x) is not 8x, 2(-b) is not -2b) unless the product is a factoring, below;
 //   - a number by its value (.1, 0.10 and .10);
 //   - a relation read from either side (11<x and x>11, 4>x>-4 and -4<x<4, x=5 and 5=x), the
 //     parts of "or" and "and" in any order, a left side that the second part repeats or leaves
 //     out (x<-4orx>4 and x<-4or>4);
 //   - a plus-or-minus and the two items it stands for (3±sqr[2] and 3+sqr[2],3-sqr[2]);
-//   - a double root written once or twice (8,8 and 8);
+//   - a double root written once or twice (8,8 and 8; 8 and 8,8 only where roots or zeros are
+//     asked), never with more items than that (180,180,180 is not 180,180);
 //   - the letter x or the multiplication dot between two numbers (7x10^{3} and 7·10^{3});
 //   - number words with a comma after thousand, million or billion;
 //   - a number fraction before the rest of a term as its coefficient ((6/5)x and 6x/5, (-3/4)x
@@ -41,7 +43,9 @@
 //   - a minus moved between the numerator, the denominator and the front of a fraction whose
 //     line holds a sum ((5-2x)/(7x-1), (2x-5)/(-7x+1) and -(2x-5)/(7x-1); -4(4x+5)/3 and
 //     4(-4x-5)/3), and a minus in front of a fraction whose numerator has no sign of its own as
-//     the numerator's sign (-42/-5 and 42/5, as -42 over -5 is).
+//     the numerator's sign (-42/-5 and -42 over -5); a fraction with both lines negated where
+//     neither holds a sum or a factoring keeps its two signs, to be worked out (-42/-5 is not
+//     42/5).
 //   - a full stop after a word answer that ends it (no. and no).
 //
 // Where the question asks for an order, a grouping or a number of decimal places, the rules
@@ -76,6 +80,9 @@ struct AnswerRules {
     // "Solve the formula for r" squared): "r^{2}=A/pi" answers A/pi.
     std::vector<std::string> askedPowers;
     bool listsInAnyOrder = false;   // the items of a list may come in any order
+    // The question asks for the roots or zeros of an equation or a function: a double root that
+    // the key writes once may be written twice (0,0 for the 0 of |x|=0).
+    bool rootsAsked = false;
     bool degreeMarkOptional = false;  // an angle may be given without the degree mark of its key
     bool degreeMarkOnAngle = false;   // the question asks for an angle in degrees: its degree mark
                                       // is the same answer where the key writes none

@@ -273,6 +273,7 @@ AnswerRules answerRulesOfProblem()
     rules.thousandsSeparators = !has(asked, "comma") || has(asked, "separate groups");
     const bool orderAsked = has(asked, "in order") || has(asked, "first") || has(asked, "then the");
     rules.listsInAnyOrder = !orderAsked && (has(asked, "list ") || keysListItemsInAnotherOrder(rules));
+    rules.rootsAsked = asksForRoots();
     return rules;
 }
 

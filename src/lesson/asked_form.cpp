@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -477,6 +478,16 @@ bool namesNoLetter(const std::string& text)
     });
 }
 
+// "Solve the radical equation": the one unknown of the equation shown, or nothing where the
+// question solves none or the equation has more unknowns.
+std::optional<char> unknownOfEquationToSolve()
+{
+    if (!has(lowered(INSTRUCTIONS), "solve") || !has(PROBLEM, "=")) return std::nullopt;
+    const std::set<char> unknowns = lettersOfEquation(PROBLEM);
+    if (unknowns.size() != 1) return std::nullopt;
+    return *unknowns.begin();
+}
+
 }  // namespace
 
 void addAskedForm(const std::string& asked, AnswerRules& rules)
@@ -518,6 +529,13 @@ bool asksForAnAngleInDegrees()
             for (const std::string& word : phrase.words)
                 if (word == "angle" || word == "angles") return true;
     return false;
+}
+
+bool asksForRoots()
+{
+    const std::string asked = lowered(INSTRUCTIONS);
+    return has(asked, "roots") || has(asked, "zeros") || has(asked, "solution") ||
+           unknownOfEquationToSolve().has_value();
 }
 
 bool problemNamesNoLetter() { return !PROBLEM.empty() && namesNoLetter(PROBLEM) && namesNoLetter(INSTRUCTIONS); }
@@ -573,11 +591,7 @@ std::string askedUnknowns()
     addBracketedLetters(INSTRUCTIONS, letters);
     addAskedQuantityLetters(letters);
     addQuestionedLetters(PROBLEM, letters);
-    // "Solve the radical equation": the one unknown of the equation shown.
-    if (has(lowered(INSTRUCTIONS), "solve") && has(PROBLEM, "=")) {
-        const std::set<char> unknowns = lettersOfEquation(PROBLEM);
-        if (unknowns.size() == 1) letters.insert(*unknowns.begin());
-    }
+    if (const std::optional<char> unknown = unknownOfEquationToSolve()) letters.insert(*unknown);
     const bool lowerCase = !holdsCapital(CPT);
     std::string result;
     for (char c : letters) {

@@ -51,6 +51,11 @@ std::vector<std::string> askedPowers();
 // measure of each of the equal angles") and nothing speaks of radians: an angle in degrees.
 bool asksForAnAngleInDegrees();
 
+// True when the question asks for the roots or zeros of an equation or a function, where a
+// double root may be written twice: it speaks of roots, zeros or solutions ("Separate each
+// solution with a comma."), or asks to solve an equation of one unknown ("Solve for x.").
+bool asksForRoots();
+
 // True when the problem names no letter at all, neither alone nor in a formula ("The sum of 3
 // consecutive ODD integers is 39"): the letter of an unknown that its key introduces is the
 // key's own choice, and the student may choose another.

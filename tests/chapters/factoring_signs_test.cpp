@@ -4,19 +4,27 @@
 // instructions ask for a leading negative to be taken out in front, for an expression not worked
 // out, or for a named form (2.5's translations, 10.13's trigonometric form), the signs stay as
 // the key writes them. Everywhere else, where no factoring is asked, a product's factors keep the
-// signs they are written with: a monomial's factors, a property's or a translation's product, a
-// product that is one term of a sum. Each case's value is also worked out independently: a right
-// answer has the key's value, a wrong one the negative of it (or, ruled out by its form, the same
-// value).
+// signs they are written with (a monomial's factors, a property's or a translation's product, a
+// product that is one term of a sum), but for the one sign of a product written on its first
+// factor, which is the product's own: (-3)x is -3x. A fraction with both lines negated where
+// neither holds a sum or a factoring is not the fraction, and a list never has more items than
+// its key allows. Each case's value is also worked out independently: a right answer has the
+// key's value, a wrong one the negative of it (or, ruled out by its form, the same value).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch02/ch02.h"
+#include "chapters/ch03/ch03.h"
 #include "chapters/ch04/ch04.h"
 #include "chapters/ch05/ch05.h"
+#include "chapters/ch06/ch06.h"
+#include "chapters/ch07/ch07.h"
+#include "chapters/ch08/ch08.h"
 #include "chapters/ch09/ch09.h"
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch11/ch11.h"
@@ -41,6 +49,80 @@ struct SignCase {
     Value value;
 };
 
+// The radicals, pi and a function's value f(x) of two texts, each as a letter that neither text
+// uses (the same radical the same letter), and the bar of a one-line fraction as "/": the texts as
+// the exact reader values them, a form with radicals as the same polynomial in them.
+void symbolsAsLetters(std::string& a, std::string& b)
+{
+    std::string free;
+    for (char letter = 'z'; letter >= 'a'; --letter)
+        if (a.find(letter) == std::string::npos && b.find(letter) == std::string::npos) free += letter;
+    std::map<std::string, char> named;
+    const auto rewrite = [&](std::string& text) {
+        std::string out;
+        for (std::size_t p = 0; p < text.size();) {
+            std::size_t end = p;
+            if (text.compare(p, 4, "sqr[") == 0) end = text.find(']', p) + 1;
+            else if (text[p] == '\xD5') end = p + 1;
+            else if (text.compare(p, 4, "f(x)") == 0) end = p + 4;
+            if (end == p) {
+                out += text[p++];
+                continue;
+            }
+            const std::string symbol = text.substr(p, end - p);
+            if (!named.count(symbol)) named[symbol] = free[named.size()];
+            out += named[symbol];
+            p = end;
+        }
+        if (out.find("\\/\\") == std::string::npos)
+            for (char& ch : out)
+                if (ch == '\\') ch = '/';
+        text = out;
+    };
+    rewrite(a);
+    rewrite(b);
+}
+
+// The items of a text that have values (the items of a list, split at its commas outside
+// brackets), an equation as the difference of its sides.
+std::vector<std::string> valuedItems(const std::string& text)
+{
+    std::vector<std::string> items{""};
+    int depth = 0;
+    for (char ch : text) {
+        if (ch == '(' || ch == '[') ++depth;
+        if (ch == ')' || ch == ']') --depth;
+        if (ch == ',' && depth == 0) items.emplace_back();
+        else items.back() += ch;
+    }
+    for (std::string& item : items) {
+        const auto equals = item.find('=');
+        if (equals != std::string::npos) item = "(" + item.substr(0, equals) + ")-(" + item.substr(equals + 1) + ")";
+    }
+    return items;
+}
+
+// True when every item of `typed` (negated where `negate`) has the value of an item of `key` and
+// every item of `key` that of an item of `typed`, at random rational points in exact arithmetic.
+::testing::AssertionResult sameItemValues(std::string key, std::string typed, bool negate, std::mt19937& random)
+{
+    symbolsAsLetters(key, typed);
+    const std::vector<std::string> keyItems = valuedItems(key);
+    std::vector<std::string> typedItems = valuedItems(typed);
+    if (negate)
+        for (std::string& item : typedItems) item = "-(" + item + ")";
+    const auto valuedAmong = [&](const std::string& item, const std::vector<std::string>& others) {
+        for (const std::string& other : others)
+            if (testing::sameValues(item, {other}, random, 3, true)) return true;
+        return false;
+    };
+    for (const std::string& item : typedItems)
+        if (!valuedAmong(item, keyItems)) return ::testing::AssertionFailure() << item << " has no value of " << key;
+    for (const std::string& item : keyItems)
+        if (!valuedAmong(item, typedItems)) return ::testing::AssertionFailure() << item << " has no value of " << typed;
+    return ::testing::AssertionSuccess();
+}
+
 // Every case typed against its problem, its verdict expected, and its value worked out apart.
 template <std::size_t N>
 void expectSignVerdicts(const SignCase (&cases)[N])
@@ -54,8 +136,7 @@ void expectSignVerdicts(const SignCase (&cases)[N])
         const std::string key = CPT;
         EXPECT_EQ(testing::typedVerdict(c.keys), c.verdict) << "typed " << STU;
         if (c.value == Value::notWorkedOut) continue;
-        const std::string valued = c.value == Value::same ? STU : "-(" + STU + ")";
-        EXPECT_TRUE(testing::sameValues(key, {valued}, random));
+        EXPECT_TRUE(sameItemValues(key, STU, c.value == Value::negated, random));
     }
 }
 
@@ -151,8 +232,6 @@ TEST_F(FactoringSignsTest, AProductThatIsNoFactoringKeepsItsFactorsSigns)
         {a1009, 3, 2, 121960, "cos60\xBA" "cos45\xBA-sin60\xBAsin45\xBA",
          "cos60{deg}cos45{deg}-(-sin60{deg})(-sin45{deg})", "wrong", notWorkedOut},
         {a1009, 3, 2, 121960, "cos60\xBA" "cos45\xBA-sin60\xBAsin45\xBA",
-         "cos60{deg}cos45{deg}+(-sin60{deg})(sin45{deg})", "wrong", notWorkedOut},
-        {a1009, 3, 2, 121960, "cos60\xBA" "cos45\xBA-sin60\xBAsin45\xBA",
          "(-cos60{deg})(-cos45{deg})-sin60{deg}sin45{deg}", "wrong", notWorkedOut},
         {a1009, 3, 4, 121961, "sin45\xBA" "cos30\xBA-cos45\xBAsin30\xBA",
          "sin45{deg}cos30{deg}-(-cos45{deg})(-sin30{deg})", "wrong", notWorkedOut},
@@ -167,7 +246,6 @@ TEST_F(FactoringSignsTest, AProductThatIsNoFactoringKeepsItsFactorsSigns)
         {a1101, 3, 2, 121682, "a^{2}+2ah+h^{2}+3", "a{up}2{down}+2(-a)(-h)+h{up}2{down}+3", "wrong", same},
         {a1101, 3, 2, 121682, "a^{2}+2ah+h^{2}+3", "a{up}2{down}+h{up}2{down}+2ah+3", "right", same},
         {a1104, 2, 3, 121130, "36x^{2}-36x+4", "36x{up}2{down}-(-36)(-x)+4", "wrong", same},
-        {a1105, 5, 1, 121030, "f(x)=x^{2}-8x+15", "f(x)=x{up}2{down}+(-8)(x)+15", "wrong", notWorkedOut},
         {a905, 4, 1, 121919, "8log^{6}r+7log^{6}s", "(-8)(-log{down}6{up}r)+7log{down}6{up}s", "wrong", notWorkedOut},
         // Factorings: the signs of the factors and the minus in front move in pairs, as a whole
         // answer and as a line of a fraction; one sign moved alone is still wrong.
@@ -187,6 +265,113 @@ TEST_F(FactoringSignsTest, AProductThatIsNoFactoringKeepsItsFactorsSigns)
         {a505, 1, 0, 120418, "\\3(x+5)\\/\\20(x+4)\\", "(-3)(x+5)/(20(x+4))", "wrong", Value::negated},
         {a507, 6, 0, 120447, "\\27x+2\\/\\(4x-1)(3x+1)\\", "(27x+2)/((1-4x)(-3x-1))", "right", same},
         {a502, 8, 0, 120375, "2n(n-2)(4n-1)", "-(-2n)(n-2)(4n-1)", "wrong", same},
+    };
+    expectSignVerdicts(cases);
+}
+
+// The three mends of one round, every case typed against its own problem. A minus written on a
+// product's first factor, its one sign, is the minus of the product: the bracket only groups
+// ((-3)x is -3x as -(3x) is, 25+(-25)i is 25-25i). A sign on a later factor, two signed factors,
+// and a product not multiplied out where a number or a simplified term is asked stay wrong; a
+// factor 1 or -1 stays as written. A fraction with both lines negated where neither holds a sum
+// or a factoring is not the fraction asked, on one line or two; a fraction whose lines hold sums
+// or factorings takes its signs moved in pairs, one sign moves to the front, and (-3/5)x is the
+// coefficient -3/5. A list never has more items than its key: a double root may be written once,
+// or twice where the key writes it once and roots are asked.
+TEST_F(FactoringSignsTest, AFirstFactorsSignBothLinesNegatedAndAListLongerThanItsKey)
+{
+    const Value same = Value::same, negated = Value::negated, notWorkedOut = Value::notWorkedOut;
+    const SignCase cases[] = {
+        // A bracketed coefficient, alone or with its letters.
+        {a405, 1, 0, 122001, "-9x^{2}", "(-9)x{up}2{down}", "right", same},
+        {a406, 1, 0, 122461, "-9x^{10}", "(-9)x{up}10{down}", "right", same},
+        {a406, 3, 2, 2, "-2x^{13}y^{9}z^{6}", "(-2)x{up}13{down}y{up}9{down}z{up}6{down}", "right", same},
+        {a204, 7, 0, 122447, "-27x-20", "(-27)x-20", "right", same},
+        {a204, 2, 0, 120123, "-2ab", "(-2)ab", "right", same},
+        {a204, 2, 0, 120123, "-2ab", "(-2a)b", "right", same},
+        {a601, 3, 0, 122613, "-25sqr[2]", "(-25){sqrt}2{sqrt}", "right", same},
+        {a608, 4, 0, 122684, "-52isqr[5]", "(-52)(i{sqrt}5{sqrt})", "right", same},
+        // a+bi with its imaginary part a bracketed negative number.
+        {a1013, 4, 4, 123640, "4sqr[3]-4i", "4{sqrt}3{sqrt}+(-4)i", "right", same},
+        {a1013, 7, 3, 123607, "-2.6-1.5i", "-2.6+(-1.5)i", "right", same},
+        {a1013, 6, 3, 123604, "-8-8sqr[3]i", "-8+(-8{sqrt}3{sqrt})i", "right", same},
+        {a609, 2, 0, 122692, "25-25i", "25+(-25)i", "right", same},
+        {a609, 7, 0, 122697, "11-7i", "11+(-7)i", "right", same},
+        // The negative greatest common factor taken out in brackets.
+        {a501, 3, 0, 122723, "-m^{3}n^{2}(3mn+3+4m^{2}n^{2})",
+         "(-m{up}3{down}n{up}2{down})(3mn+3+4m{up}2{down}n{up}2{down})", "right", same},
+        // A term of a sum with its sign on its first factor.
+        {a1105, 5, 1, 121030, "f(x)=x^{2}-8x+15", "f(x)=x{up}2{down}+(-8)(x)+15", "right", same},
+        {a1009, 3, 2, 121960, "cos60\xBA" "cos45\xBA-sin60\xBAsin45\xBA",
+         "cos60{deg}cos45{deg}+(-sin60{deg})(sin45{deg})", "right", notWorkedOut},
+        {a1009, 1, 2, 123614, "cosxcosy-sinxsiny", "cosxcosy+(-sinx)siny", "right", notWorkedOut},
+        // A sign on a later factor.
+        {a405, 3, 0, 120312, "-2b", "2(-b)", "wrong", same},
+        {a204, 2, 0, 120123, "-2ab", "2a(-b)", "wrong", same},
+        {a1009, 1, 2, 123614, "cosxcosy-sinxsiny", "cosxcosy+sinx(-siny)", "wrong", notWorkedOut},
+        {a1012, 1, 2, 121660, "a^{2}+c^{2}-2accosB", "a{up}2{down}+c{up}2{down}+2ac(-cos B)", "wrong", notWorkedOut},
+        // Two or more signed factors.
+        {a405, 3, 0, 120306, "8x", "(-8)(-x)", "wrong", same},
+        {a104, 7, 0, 120036, "17\xB7" "12", "(-17){dot}(-12)", "wrong", same},
+        {a205, 4, 0, 120137, "n(6^{3})", "(-n)(-6{up}3{down})", "wrong", same},
+        {a1013, 4, 3, 121220, "12sqr[3]+12i", "12{sqrt}3{sqrt}+(-12)(-i)", "wrong", same},
+        {a1009, 1, 5, 121958, "cosxcosy+sinxsiny", "cosxcosy+(-sinx)(-siny)", "wrong", notWorkedOut},
+        // Not multiplied out where a number or a simplified term is asked.
+        {a202, 1, 0, 120098, "-9", "(-1)(9)", "wrong", same},
+        {a202, 3, 0, 120100, "-15", "(-5)(3)", "wrong", same},
+        {a405, 3, 0, 120312, "-2b", "(-1)(2b)", "wrong", same},
+        {a204, 3, 0, 122493, "8x-16", "8x+(-4)(4)", "wrong", same},
+        // Beside them: the same shapes that were right stay right, and the loosening reaches no
+        // later factor, no product left to work out and no factor -1.
+        {a1013, 4, 4, 123640, "4sqr[3]-4i", "4{sqrt}3{sqrt}+(-4i)", "right", same},
+        {a405, 1, 0, 122001, "-9x^{2}", "-(9x{up}2{down})", "right", same},
+        {a204, 7, 0, 122447, "-27x-20", "(-27)(x)-20", "right", same},
+        {a1012, 1, 2, 121660, "a^{2}+c^{2}-2accosB", "a{up}2{down}+c{up}2{down}+(-2)ac cos B", "right", notWorkedOut},
+        {a406, 1, 0, 122461, "-9x^{10}", "x{up}10{down}(-9)", "wrong", same},
+        {a406, 1, 0, 122461, "-9x^{10}", "(-3)(3)x{up}10{down}", "wrong", same},
+        {a204, 7, 0, 122447, "-27x-20", "x(-27)-20", "wrong", same},
+        {a204, 3, 0, 122493, "8x-16", "(-4)(4)+8x", "wrong", same},
+        {a1012, 1, 2, 121660, "a^{2}+c^{2}-2accosB", "a{up}2{down}+c{up}2{down}+2(-a)c cos B", "wrong", notWorkedOut},
+        {a1009, 1, 2, 123614, "cosxcosy-sinxsiny", "cosxcosy+(-1)sinxsiny", "wrong", notWorkedOut},
+        {a405, 3, 0, 120306, "8x", "-(-8)x", "wrong", same},
+        {a501, 3, 0, 122723, "-m^{3}n^{2}(3mn+3+4m^{2}n^{2})",
+         "(-1)m{up}3{down}n{up}2{down}(3mn+3+4m{up}2{down}n{up}2{down})", "wrong", same},
+        {a501, 3, 0, 122723, "-m^{3}n^{2}(3mn+3+4m^{2}n^{2})",
+         "m{up}3{down}n{up}2{down}(-3mn-3-4m{up}2{down}n{up}2{down})", "wrong", same},
+        // Both lines negated, neither holding a sum or a factoring: on one line or two, in a
+        // list, on a side of an equation, after a plus-or-minus.
+        {a1009, 4, 1, 123123, "\\35\\/\\37\\", "(-35)/(-37)", "wrong", same},
+        {a1009, 4, 1, 123123, "\\35\\/\\37\\", "-35{down}-37", "wrong", same},
+        {a1104, 3, 1, 123162, "\\2\\/\\x\\", "(-2)/(-x)", "wrong", same},
+        {a1007, 6, 1, 123473, "\xD5/6", "(-{pi})/(-6)", "wrong", same},
+        {a712, 4, 1, 123718, "y=\xB1x/5", "y={pm}(-x)/(-5)", "wrong", notWorkedOut},
+        {a106, 5, 0, 122165, "44\\3", "(-44)/(-3)", "wrong", same},
+        {a106, 7, 0, 122167, "9a\\10", "(-9a)/(-10)", "wrong", same},
+        {a205, 6, 0, 122456, "n/6=-7", "(-n)/(-6)=-7", "wrong", same},
+        {a304, 5, 0, 122345, "2,1/2", "2,(-1)/(-2)", "wrong", same},
+        {a403, 5, 0, 122435, "\\x^{7}\\/\\y^{5}\\", "-x{up}7{down}{down}-y{up}5{down}", "wrong", same},
+        {a606, 5, 0, 122665, "9/4", "(-9)/(-4)", "wrong", same},
+        {a1009, 4, 1, 123123, "\\35\\/\\37\\", "-35/-37", "wrong", same},
+        {a705, 1, 0, 124003, "y=3x/2-7", "y=(-3x)/(-2)-7", "wrong", same},
+        // One sign on a line or in front, sums and factorings with signs moved in pairs, and a
+        // number fraction with its sign as a coefficient stay right.
+        {a1009, 4, 1, 123123, "\\35\\/\\37\\", "35{down}37", "right", same},
+        {a1009, 4, 1, 123123, "\\35\\/\\37\\", "(-35)/37", "wrong", negated},
+        {a504, 1, 0, 1, "\\x+4\\/\\x-3\\", "(-x-4)/(-x+3)", "right", same},
+        {a504, 1, 0, 1, "\\x+4\\/\\x-3\\", "(-x-4)/(x-3)", "wrong", negated},
+        {a505, 1, 0, 120418, "\\3(x+5)\\/\\20(x+4)\\", "(-3)(x+5)/((-20)(x+4))", "right", same},
+        {a705, 1, 0, 124067, "y=-3x/5-3", "y=(-3/5)x-3", "right", same},
+        {a705, 1, 0, 124067, "y=-3x/5-3", "y=3x/(-5)-3", "right", same},
+        // A list longer than its key, and a double root once or twice where roots are asked.
+        {a803, 3, 0, 123772, "180,180", "180,180,180", "wrong", same},
+        {a803, 3, 0, 123772, "180,180", "180,180", "right", same},
+        {a803, 2, 0, 124001, "10%", "10%,10%", "wrong", notWorkedOut},
+        {a305, 1, 0, 124009, "-2,-2", "-2", "right", same},
+        {a305, 1, 0, 124009, "-2,-2", "-2,-2,-2", "wrong", same},
+        {a306, 5, 0, 124006, "-4,-4", "-4", "right", same},
+        {a306, 5, 0, 124006, "-4,-4", "-4,-4,-4", "wrong", same},
+        {a310, 1, 0, 124001, "0", "0,0", "right", same},
+        {a310, 1, 0, 124001, "0", "0,0,0", "wrong", same},
     };
     expectSignVerdicts(cases);
 }

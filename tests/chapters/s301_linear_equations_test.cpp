@@ -235,7 +235,7 @@ TEST_F(LinearEquationsTest, TypedAnswersAreJudgedByTheirKeys)
         const char* verdict;
     } cases[] = {
         {2, 1, 201, "128/7", "right"},    // the slash typed, "\\" in the key
-        {2, 1, 201, "-128/-7", "right"},  // both lines negated, as on two lines
+        {2, 1, 201, "-128/-7", "wrong"},  // both lines negated: two signs to be worked out
         {2, 1, 201, "-128/7", "wrong"},
         {5, 2, 502, "38/37", "right"},
         {5, 6, 506, "-3/2", "right"},
@@ -571,11 +571,13 @@ TEST_F(LinearEquationsTest, AnswersInTheNotationsStudentsWrite)
         {2, 1, 1, "216/-7", "right"},
         {2, 1, 1, "-30 6/7", "wrong"},  // a mixed number, where the instructions ask for the fraction
         {2, 1, 1, "216/7", "wrong"},
-        // Both lines negated on one line, as on two lines.
+        // Both lines negated, on one line as on two: two signs to be worked out, not the
+        // fraction asked.
         {2, 1, 1, "-216/-7", "wrong"},
-        {2, 3, 92910, "-42/-5", "right"},
-        {2, 3, 92910, "(-42)/(-5)", "right"},
-        {2, 3, 92910, "-42/(-5)", "right"},
+        {2, 3, 92910, "-42/-5", "wrong"},
+        {2, 3, 92910, "(-42)/(-5)", "wrong"},
+        {2, 3, 92910, "-42/(-5)", "wrong"},
+        {2, 3, 92910, "42/5", "right"},
         {2, 3, 92910, "-42/5", "wrong"},
         {2, 3, 92910, "-84/-10", "wrong"},  // not reduced
         {5, 2, 1, "-2/29", "right"},

@@ -347,8 +347,9 @@ TEST_F(FractionEquationsTest, AnswersInTheNotationsStudentsWrite)
         {1, 1, 1, "-15 3/11", "wrong"},
         {2, 3, 1, "-11/2", "right"},
         {2, 3, 1, "-5.5", "wrong"},  // a decimal where the instructions ask for a fraction
-        {2, 4, 92513, "(-8)/(-7)", "right"},
-        {2, 4, 92513, "-8/-7", "right"},
+        {2, 4, 92513, "(-8)/(-7)", "wrong"},  // both lines negated: two signs to be worked out
+        {2, 4, 92513, "-8/-7", "wrong"},
+        {2, 4, 92513, "8/7", "right"},
         {2, 4, 92513, "-8/7", "wrong"},
         {2, 4, 92513, "(-16)/(-14)", "wrong"},  // not reduced
         {4, 0, 1, "-20", "right"},

@@ -194,8 +194,8 @@ TEST_F(CombiningTest, AnswersInTheNotationsStudentsWrite)
         {3, 0, 1, "17{down}8x", "right"},
         {3, 0, 1, "17/(8x)", "right"},
         {3, 0, 1, "34{down}16x", "wrong"},  // not reduced
-        {3, 0, 93714, "-2/(-3x)", "right"},
-        {3, 0, 93714, "-2{down}-3x", "right"},
+        {3, 0, 93714, "-2/(-3x)", "wrong"},  // both lines negated: two signs to be worked out
+        {3, 0, 93714, "-2{down}-3x", "wrong"},
         {3, 0, 93714, "2/(-3x)", "wrong"},
         {3, 0, 93714, "-2/(3x)", "wrong"},
         {3, 0, 93714, "-4/(-6x)", "wrong"},  // not reduced

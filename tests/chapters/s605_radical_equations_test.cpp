@@ -410,9 +410,10 @@ TEST_F(RadicalEquationsTest, TheUnknownOfTheEquationNamedBeforeTheValue)
         {1, 1, 1, "x=6", "wrong"},
         {6, 0, 1, "x=8,x=6", "right"},
         {6, 0, 1, "x=8", "wrong"},
-        // The value a fraction with both lines negated, on one line or on two.
-        {3, 0, 96781, "x=-1/-3", "right"},
-        {3, 0, 96781, "-1{down}-3", "right"},
+        // A fraction with both lines negated, on one line or on two, is two signs to be worked
+        // out, not the value asked.
+        {3, 0, 96781, "x=-1/-3", "wrong"},
+        {3, 0, 96781, "-1{down}-3", "wrong"},
         {3, 0, 96781, "x=1/3", "right"},
         {3, 0, 96781, "x=-1/3", "wrong"},
         {3, 0, 96781, "x=-2/-6", "wrong"},

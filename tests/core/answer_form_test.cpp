@@ -196,13 +196,26 @@ TEST(AnswerForm, AMinusMovedThroughAFraction)
         {"-(-4)/7", "4/7", false},
         {"-(-4)/-7", "4/7", false},
         // A minus before an unsigned numerator is the numerator's own sign written on one line:
-        // -4/-7 is -4 over -7, as the two-line form is.
-        {"-4/-7", "4/7", true},
+        // -4/-7 is -4 over -7, as the two-line form is. Both lines negated where neither holds a
+        // sum or a factoring are two signs to be worked out, not the fraction: -4 over -7 is not
+        // 4/7, as (-8)(-x) is not 8x; one sign alone moves to the front.
+        {"-4/-7", "4/7", false},
+        {"\\-4\\/\\-7\\", "4/7", false},
+        {"(-4)/(-7)", "4/7", false},
         {"-4/-7", "\\-4\\/\\-7\\", true},
+        {"(-4)/(-7)", "\\-4\\/\\-7\\", true},
         {"-4/-7", "-4/7", false},
-        {"-4/(-7x)", "4/(7x)", true},
-        {"x=-1/-3", "x=1/3", true},
+        {"-4/(-7x)", "4/(7x)", false},
+        {"-4/(-7x)", "\\-4\\/\\-7x\\", true},
+        {"(-3)x/(-7)", "3x/7", false},
+        {"x=-1/-3", "x=1/3", false},
         {"x=-1/-3", "x=-1/3", false},
+        {"4/(-7)", "-4/7", true},
+        {"(-4)/7", "-4/7", true},
+        // A minus in front of a numerator that carries its own sign stays, as its first factor's
+        // does.
+        {"-(-3)x/7", "3x/7", false},
+        {"-(-3)x/7", "-3x/7", false},
         // Outside a fraction a minus in front of a sum is not moved into it; in front of a
         // product it is one of the signs its factors may trade in pairs.
         {"-(2x-5)", "5-2x", false},
@@ -253,14 +266,24 @@ TEST(AnswerForm, SignsOfAProductsFactorsMovedInPairs)
         {"(-3)(x+5)/((-20)(x+4))", "3(x+5)/(20(x+4))", true},
         {"(-3)(x+5)/(20(x+4))", "3(x+5)/(20(x+4))", false},
         // A product that is no factoring keeps its factors' signs, as a whole answer, on a line
-        // of a fraction and as a term of a sum.
+        // of a fraction and as a term of a sum, but for the one sign written on its first factor,
+        // which is the product's: the bracket only groups.
         {"(-8)(-x)", "8x", false},
         {"2(-b)", "-2b", false},
-        {"(-3)x", "-3x", false},
+        {"x(-3)", "-3x", false},
+        {"(-3)x", "-3x", true},
+        {"(-2a)b", "-2ab", true},
+        {"(-2)a(-b)", "2ab", false},
+        {"(-2)(a(-b))", "2ab", false},
         {"(-8)(-x)/3", "8x/3", false},
-        {"x^{2}+(-8)(x)+15", "x^{2}-8x+15", false},
+        {"(-8)x/3", "-8x/3", true},
+        {"x^{2}+(-8)(x)+15", "x^{2}-8x+15", true},
+        {"x^{2}+8(-x)+15", "x^{2}-8x+15", false},
         {"a^{2}+2(-a)(-h)", "a^{2}+2ah", false},
         {"-(-36)(-x)+4", "-36x+4", false},
+        {"-(-3)x", "3x", false},
+        {"(-1)(9)", "-9", false},
+        {"(-1)x", "-x", false},
         // A number fraction bracketed with its sign is the coefficient of its term.
         {"(-3/4)x", "-3x/4", true},
         {"(-3/4)x", "3x/4", false},
@@ -278,6 +301,28 @@ TEST(AnswerForm, SignsOfAProductsFactorsMovedInPairs)
     for (const AnswerRules& rules : {asWritten, namedForm, signsAsWritten})
         expectSame({{"(7-d)(7-d)", "(d-7)(d-7)", false}, {"4(-m-4)", "-4(m+4)", false}, {"-4(m+4)", "-4(m+4)", true}},
                    rules);
+}
+
+// A double root may be written once, and twice where the key writes it once and the question
+// asks for roots or zeros; a list with more items than that is another answer.
+TEST(AnswerForm, ADoubleRootOnceOrTwice)
+{
+    expectSame({
+        {"-3/5", "-3/5,-3/5", true},
+        {"-3/5,-3/5", "-3/5,-3/5", true},
+        {"-3/5,-3/5,-3/5", "-3/5,-3/5", false},
+        {"-3/5,-3/5", "-3/5", false},
+        {"-3/5,3/5", "-3/5,-3/5", false},
+    });
+    AnswerRules roots;
+    roots.rootsAsked = true;
+    expectSame({
+        {"-3/5", "-3/5,-3/5", true},
+        {"-3/5,-3/5", "-3/5", true},
+        {"-3/5,-3/5,-3/5", "-3/5", false},
+        {"-3/5,-3/5,-3/5", "-3/5,-3/5", false},
+    },
+               roots);
 }
 
 // A degree mark may be left out where the key has one, never added where it has none: 3.1

@@ -202,10 +202,15 @@ TEST_F(AnswerNotationTest, ListsInAnyOrderOnlyWhereTheQuestionFixesNone)
         {"(4,-7)", "(-7,4)", "wrong"},
         {"(4,-7)", "(4,-7)", "right"},
         {"rises,falls", "falls,rises", "wrong", "", "Describe the left-hand then the right hand behavior."},
-        // A double root once or twice.
+        // A double root once or twice, twice where the key writes it once only where roots are
+        // asked, and never more often.
         {"8,8", "8", "right", "8,8"},
-        {"10", "10,10", "right"},
+        {"10", "10,10", "right", "", roots},
+        {"10", "10,10,10", "wrong", "", roots},
+        {"10,10", "10,10,10", "wrong", "", roots},
         {"8,8", "8,-8", "wrong", "8,8"},
+        {"170,170", "170,170,170", "wrong", "", amounts},
+        {"4x", "4x,4x", "wrong", "", amounts},
         // A plus-or-minus and the two items it stands for.
         {"\xB1" "9i", "9i,-9i", "right"},
         {"\xB1" "9i", "-9i,9i", "right"},

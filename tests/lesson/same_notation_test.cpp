@@ -150,43 +150,52 @@ TEST_F(SameNotationTest, AFractionWithItsSignsMoved)
     expectVerdicts(cases);
 }
 
-// Both lines of a fraction negated and written on one line are the fraction that the two-line
-// form with both lines negated is: the minus before an unsigned numerator is the numerator's. One
-// sign alone, a fraction not reduced, and a numerator's own sign with another in front stay apart.
-TEST_F(SameNotationTest, BothLinesNegatedOnOneLine)
+// Both lines of a fraction negated, where neither holds a sum or a factoring, are two signs to be
+// worked out, not the fraction asked, on one line as on two: the minus before an unsigned
+// numerator is the numerator's, so -42/-5 is -42 over -5. One sign alone is the fraction's sign,
+// and a key written with both lines negated takes either form of it.
+TEST_F(SameNotationTest, BothLinesNegatedOnOneLineOrTwo)
 {
     const char* solve = "Solve the radical equation. Type no if there is no solution.";
     const char* radical = "[5x+7]=[8x+6]";
     const SameNotationCase cases[] = {
         // A key written on one line with the printed slash, where a typed "/" is stored "\".
-        {"42\\5", "-42/-5", "right"},
-        {"42\\5", "-42/(-5)", "right"},
-        {"42\\5", "(-42)/(-5)", "right"},
+        {"42\\5", "-42/-5", "wrong"},
+        {"42\\5", "-42/(-5)", "wrong"},
+        {"42\\5", "(-42)/(-5)", "wrong"},
         {"42\\5", "42/5", "right"},
         {"42\\5", "-42/5", "wrong"},
         {"42\\5", "42/-5", "wrong"},
         {"42\\5", "-(-42)/5", "wrong"},  // a double sign to be worked out
         {"42\\5", "-84/-10", "wrong"},   // not reduced
+        {"-42\\5", "42/-5", "right"},
+        {"-42\\5", "(-42)/5", "right"},
         // A one-line key, where the clean-up takes the brackets off: (-8)/(-7) is read as -8/-7.
-        {"8/7", "(-8)/(-7)", "right"},
-        {"8/7", "-8/-7", "right"},
+        {"8/7", "(-8)/(-7)", "wrong"},
+        {"8/7", "-8/-7", "wrong"},
         {"8/7", "-8/7", "wrong"},
         {"8/7", "(-8)/7", "wrong"},
         {"8/7", "8/(-7)", "wrong"},
         {"8/7", "-16/-14", "wrong"},
         // A two-line key: the answer on one line beside its value's name.
-        {"\\1\\/\\3\\", "x=-1/-3", "right", radical, solve},
-        {"\\1\\/\\3\\", "-1{down}-3", "right", radical, solve},
-        {"\\1\\/\\3\\", "x=(-1)/(-3)", "right", radical, solve},
+        {"\\1\\/\\3\\", "x=-1/-3", "wrong", radical, solve},
+        {"\\1\\/\\3\\", "-1{down}-3", "wrong", radical, solve},
+        {"\\1\\/\\3\\", "x=(-1)/(-3)", "wrong", radical, solve},
+        {"\\1\\/\\3\\", "x=1/3", "right", radical, solve},
         {"\\1\\/\\3\\", "x=-1/3", "wrong", radical, solve},
         {"\\1\\/\\3\\", "x=1/-3", "wrong", radical, solve},
         {"\\1\\/\\3\\", "x=-2/-6", "wrong", radical, solve},
-        {"\\2\\/\\3x\\", "-2/(-3x)", "right"},
-        {"\\2\\/\\3x\\", "-2{down}-3x", "right"},
-        {"\\2\\/\\3x\\", "(-2)/(-3x)", "right"},
+        {"\\2\\/\\3x\\", "-2/(-3x)", "wrong"},
+        {"\\2\\/\\3x\\", "-2{down}-3x", "wrong"},
+        {"\\2\\/\\3x\\", "(-2)/(-3x)", "wrong"},
         {"\\2\\/\\3x\\", "-2/(3x)", "wrong"},
         {"\\2\\/\\3x\\", "2/(-3x)", "wrong"},
         {"\\2\\/\\3x\\", "-4/(-6x)", "wrong"},
+        // A key with both lines negated is that fraction, on one line or two.
+        {"\\-2\\/\\-3x\\", "-2/(-3x)", "right"},
+        {"\\-2\\/\\-3x\\", "(-2)/(-3x)", "right"},
+        {"\\-2\\/\\-3x\\", "-2{down}-3x", "right"},
+        {"\\-2\\/\\-3x\\", "2/(3x)", "wrong"},
     };
     expectVerdicts(cases);
 }
