@@ -166,7 +166,8 @@ TEST_F(DisplayLoss, TheTutorEndsCleanlyWhenItsDisplayGoes)
         EXPECT_EQ(end->status, QProcess::NormalExit) << end->errors.toStdString();
         EXPECT_EQ(end->code, 1) << end->errors.toStdString();
         EXPECT_TRUE(end->errors.contains("X11 connection broke")) << end->errors.toStdString();
-        for (const char* fault : {"Sanitizer", "double free", "free()", "malloc", "corrupted", "Segmentation", "runtime error"})
+        for (const char* fault :
+             {"Sanitizer", "double free", "free()", "malloc", "corrupted", "Segmentation", "runtime error"})
             EXPECT_FALSE(end->errors.contains(fault)) << end->errors.toStdString();
 
         ASSERT_TRUE(QFileInfo::exists("dbVovevez.mdb"));
