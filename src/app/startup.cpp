@@ -203,8 +203,14 @@ int runTutor(int argc, char* argv[], const std::function<void()>& ready)
     QApplication::setApplicationName("Vovevez");
     bus.settle();
     if (ready) ready();
-    Main();
-    const int code = app.exec();
+    int code = 0;
+    {
+        // The window system's library ends the program through exit() when the display goes: the
+        // databases are closed, and no window is torn down under the half-gone toolkit.
+        const platform::EndAtOnceOnExit endAtOnce(releaseAllDatabaseObjects);
+        Main();
+        code = app.exec();
+    }
     releaseAllDatabaseObjects();
     return code;
 }

@@ -360,6 +360,13 @@ private:
 
 using namespace detail;
 
+void prepareDatabaseEngineForTheEnd()
+{
+    QSqlDatabase::connectionNames();
+    QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
+    openConnections();
+    pendingCreations();
+}
 
 // ---------------------------------------------------------------------------------------------
 std::string quotedTableName(const Connection& connection, const std::string& name, TableNameUse use, int maxLength)

@@ -53,6 +53,11 @@ inline constexpr int kDefaultBusyWaitMs = 8000;
 void setBusyWait(int milliseconds);
 int busyWait();
 
+// Makes the engine's lasting objects that closing a connection uses (its list of connections,
+// the count of connections per file), so that code registered afterwards to run at the
+// process's end still finds them.
+void prepareDatabaseEngineForTheEnd();
+
 // The metadata table that holds column descriptions; reserved, and hidden from table lists.
 inline constexpr const char* kDescriptionsTable = "_ColumnDescriptions";
 

@@ -35,10 +35,12 @@ std::vector<NotedOperation>& notedOperations()
     return noted;
 }
 
+// Never destroyed: a window leaves it in its destructor, which may run at the process's end
+// after the static objects made later than the window.
 std::map<const void*, std::function<std::string()>>& secretSources()
 {
-    static std::map<const void*, std::function<std::string()>> sources;
-    return sources;
+    static auto* sources = new std::map<const void*, std::function<std::string()>>;
+    return *sources;
 }
 
 FailureAction& failureAction()

@@ -19,4 +19,19 @@ struct ProgramEnded {};
 // Installs an action (nullptr: the default) and returns the one it replaces.
 std::function<void()> setEndAction(std::function<void()> action);
 
+// While one lives, a call of exit() from anywhere ends the program as End does: the window
+// system's library calls it when the display goes, under the running event loop. `closing` runs
+// first (the databases closed), then the process ends at once with the status exit() was given.
+// No destructor of a window or of another lasting object runs then: the windows still stand and
+// the toolkit's own objects are half torn down, so tearing the windows down would free memory
+// twice. What closing needs of the database engine is made before the guard, so that it is still
+// there when closing runs. Once the guard is gone, exit() ends the program as usual.
+class EndAtOnceOnExit {
+public:
+    explicit EndAtOnceOnExit(std::function<void()> closing);
+    ~EndAtOnceOnExit();
+    EndAtOnceOnExit(const EndAtOnceOnExit&) = delete;
+    EndAtOnceOnExit& operator=(const EndAtOnceOnExit&) = delete;
+};
+
 }  // namespace vovevez::platform
