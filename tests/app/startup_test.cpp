@@ -361,17 +361,23 @@ TEST_F(Startup, StandaloneTakesTheStudentByHisRowInTheDefaultClass)
     CLOSEdbVovevez();
     ASSERT_TRUE(testing::handEdits({"INSERT INTO vovevez (Password, First, Last) VALUES ('vonaJX', 'Val', 'Vance')",
                                     "INSERT INTO vovevez (Password, First, Last) VALUES ('Classes', 'Cal', 'Cole')"}));
-    unloadAllFormsAndState();
+    // A row whose password names a table of another kind is told; it is a member all the same, so
+    // the start asks for no second student in his place.
+    const std::string told = "The class database " + QDir::toNativeSeparators(QDir::currentPath()).toStdString() +
+                             "/dbVovevez.mdb is damaged: the class vovevez has a password for Cal Cole that names a "
+                             "table of the class database that is no member's grade table.";
+    expectStartEndsTelling(told);
 
-    startUp();
-    expectTheNamesPage();
-
-    // His row in the default class, after those.
+    // His row in the default class, after those: the row before it is told, and he is signed in.
     CLOSEdbVovevez();
     ASSERT_TRUE(testing::handEdit("INSERT INTO vovevez (Password, First, Last) VALUES ('RR01004', 'Rita', 'Rose')"));
     unloadAllFormsAndState();
+    platform::DialogScript::clear();
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
     startUp();
     ASSERT_TRUE(failures.empty()) << failures.front().text();
+    ASSERT_EQ(platform::DialogScript::shown().size(), 1u);
+    EXPECT_EQ(platform::DialogScript::shown()[0].prompt, told);
     EXPECT_EQ(StudentPW, "RR01004");
     EXPECT_EQ(classCODE, "01");
     EXPECT_EQ(studentCODE, "004");
@@ -508,7 +514,7 @@ TEST_F(Startup, StandaloneSignsInNobodyWithAnotherClassesGradeTable)
         SCOPED_TRACE(run);
         expectStartEndsTelling("The class database " + folder +
                                "/dbVovevez.mdb is damaged: the class vovevez has a password for Ann Lee that names the "
-                               "grade table of Sue Ess, which belongs to no member of the class vovevez.");
+                               "grade table of Sue Ess, which keeps the member ID of another member.");
         EXPECT_EQ(tableRows("SS02002"), hers);
         EXPECT_EQ(rows("vovevez")->RecordCount(), 2);
     }
@@ -528,10 +534,10 @@ TEST_F(Startup, StandaloneSignsInNobodyWithAnotherClassesGradeTable)
 // (CC02004) has answered and the teacher page changed his password to CC01002, a name with the
 // shape of a default-class ID that carries Ann's member number. With the tutor closed, his grade
 // table loses the member ID it keeps (its row of descriptions deleted, or left without a value),
-// and Ann's row is given his password. A table that keeps no member ID is Ann's only when its name
-// is her own member ID or her password changes lead to it: every start signs nobody in, says which
-// row names whose table (never a password) and leaves his grades as they are. Her own table
-// without its ID, by its name or by her own password change, signs her in.
+// and Ann's row is given his password. A table that keeps no member ID is Ann's only when no other
+// row names it, and his does: every start signs nobody in, says which row names whose table (never
+// a password) and leaves his grades as they are. Her own table without its ID, under her member ID
+// or under the password her own change gave it, signs her in.
 class StandaloneTableWithoutMemberID : public Startup {
 protected:
     void SetUp() override
@@ -578,8 +584,8 @@ TEST_F(StandaloneTableWithoutMemberID, AnotherClassesTableThatKeepsNoIDSignsInNo
 {
     const std::string damaged = "The class database " + folder() + "/dbVovevez.mdb is damaged: ";
     const std::string refusal = "the class vovevez has a password for Ann Lee that names the grade table of Cal Coe, "
-                                "which keeps no member ID, and neither its name nor the records of password changes "
-                                "lead to it from the member ID of Ann Lee.";
+                                "which keeps no member ID and is named by the password of Cal Coe in the class "
+                                "Algebra2 too.";
     const struct {
         const char* what;
         std::vector<std::string> edits;
