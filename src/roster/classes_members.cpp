@@ -58,6 +58,15 @@ NewMember addMemberRow(const std::string& first, const std::string& last, bool t
         rs->Delete();
         number = addRow();
     }
+    // A student's member ID names his grade table: a number whose ID a password changed on the
+    // teacher page gave to another member's table (or that names anything else in the file) is
+    // passed over the same way, so that the new member's row never names a table that is not his.
+    for (std::string id = memberIDOf(first, last, classCODE, number);
+         !teacher && !id.empty() && platform::Catalog(cnn).nameInUse(id);
+         id = memberIDOf(first, last, classCODE, number)) {
+        rs->Delete();
+        number = addRow();
+    }
 
     v = CStr(number);
     while (Len(v) < 3) v = "0" + v;

@@ -79,27 +79,32 @@ std::string rowNamesTableWords(const MemberRowKey& row, const RowGradeTable& nam
            memberNumberCode(row.number) + " that names " + named.whose;
 }
 
-std::string followSignedInGradeTable()
+std::string followOwnGradeTable(const MemberRowKey& row, std::string& name)
 {
-    const MemberRowKey me{classCODE, static_cast<std::int32_t>(platform::Val(studentCODE))};
-    const RowGradeTable now = gradeTableOfRow(me, StudentPW);
+    const RowGradeTable now = gradeTableOfRow(row, name);
     if (now.own()) return {};
     // A password changed on the teacher page renamed his grade table: the records lead from the
-    // name he signed in with, through each later change of the password, to its name now.
+    // name taken before, through each later change of the password, to its name now.
     const std::vector<PasswordChange> changes = readPasswordChanges();
     for (const PasswordChange& change : changes) {
-        if (change.oldPassword.empty() || !sameNameAnyCase(change.oldPassword, StudentPW)) continue;
+        if (change.oldPassword.empty() || !sameNameAnyCase(change.oldPassword, name)) continue;
         const std::string password = passwordNowAfter(changes, change);
-        if (gradeTableOfRow(me, password).own()) {
-            StudentPW = password;
+        if (gradeTableOfRow(row, password).own()) {
+            name = password;
             return {};
         }
     }
     if (!now.refused()) return {};
-    std::string member = StudentFirstLast;
-    if (const std::optional<ClassMember> row = memberByNumbers(static_cast<int>(platform::Val(classCODE)), me.number))
-        member = row->called;
-    return "the name of the grade table that " + member + " signed in with now names " + now.whose;
+    const std::optional<ClassMember> member = memberByNumbers(static_cast<int>(platform::Val(row.classCode)), row.number);
+    const std::string who = member ? member->called
+                                   : "member " + memberNumberCode(row.number) + " of the class with the class code " +
+                                         row.classCode;
+    return "the name of the grade table that " + who + " signed in with now names " + now.whose;
+}
+
+std::string followSignedInGradeTable()
+{
+    return followOwnGradeTable({classCODE, static_cast<std::int32_t>(platform::Val(studentCODE))}, StudentPW);
 }
 
 }  // namespace vovevez

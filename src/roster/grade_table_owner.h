@@ -63,13 +63,16 @@ std::string rowNamesTableWords(const ClassMember& row, const RowGradeTable& name
 // The same for the row of `row`, read for its names and class; `cnn` must be open.
 std::string rowNamesTableWords(const MemberRowKey& row, const RowGradeTable& named);
 
-// Makes `StudentPW` name the signed-in member's own grade table (his row is the one of class
-// `classCODE`, member `studentCODE`): it stays when it does; when it does not, because a teacher
-// changed his password since he signed in (which renamed his grade table), it becomes the password
-// that the records of password changes lead to from it, when that names his own grade table.
-// Returns the words that tell why the name is not to be used (a table of another kind, or another
-// member's grade table, under the name and under none that the records lead to); "" when it names
-// his own grade table, or no table at all (its readers tell a missing table). `cnn` must be open.
+// Makes `name` name the own grade table of the member row `row`: it stays when it does; when it
+// does not, because a teacher changed his password since `name` was taken (which renamed his grade
+// table), it becomes the password that the records of password changes lead to from it, when that
+// names his own grade table. Returns the words that tell why the name is not to be used (a table
+// of another kind, or another member's grade table, under the name and under none that the records
+// lead to); "" when it names his own grade table, or no table at all (its readers tell a missing
+// table). `cnn` must be open.
+std::string followOwnGradeTable(const MemberRowKey& row, std::string& name);
+// The same for the signed-in member: his row is the one of class `classCODE`, member `studentCODE`,
+// and `StudentPW` the name.
 std::string followSignedInGradeTable();
 
 }  // namespace vovevez

@@ -368,20 +368,16 @@ void LoginForm::Form_KeyPress(std::int16_t& keyAscii)
 void LoginForm::cmdBeginVovevez_Click()
 {
     StudentDecision.setVisible(false);
-    // The lessons run under the teacher's own member ID and name, with his own grade table: a row
-    // of his that names another's table, or a table of another kind, is told and signs nobody in. A
-    // class database that cannot be read is told. Either way the teacher page stays.
+    // The lessons run under the teacher's own member ID and name, with his own grade table: a name
+    // that is no longer his is told and signs nobody in. A class database that cannot be read is
+    // told. Either way the teacher page stays.
     std::optional<GradeTableOwner> owner;
     std::string refusal;
     if (!readClassDatabase([&] {
             openDBVovevez();
-            if (teacherRow_) {
-                const RowGradeTable named = gradeTableOfRow(*teacherRow_, TeacherPW);
-                if (named.refused()) {
-                    refusal = rowNamesTableWords(*teacherRow_, named);
-                    return;
-                }
-            }
+            // His own grade table, under its name now: a password changed on the teacher page
+            // meanwhile renamed it.
+            if (teacherRow_ && !(refusal = followOwnGradeTable(*teacherRow_, TeacherPW)).empty()) return;
             std::string notHis;
             owner = gradeTableOwner(TeacherPW, notHis);
             if (!owner && notHis.empty()) owner = memberWithoutGradeTable(TeacherPW);
