@@ -58,11 +58,12 @@ NewMember addMemberRow(const std::string& first, const std::string& last, bool t
         rs->Delete();
         number = addRow();
     }
-    // A student's member ID names his grade table: a number whose ID a password changed on the
-    // teacher page gave to another member's table (or that names anything else in the file) is
-    // passed over the same way, so that the new member's row never names a table that is not his.
+    // A student's member ID names his grade table, which is made next: a number whose ID a password
+    // changed on the teacher page gave to another member's table (or that names anything else in
+    // the file) is passed over the same way, so that the new member's row never names a table that
+    // is not his.
     for (std::string id = memberIDOf(first, last, classCODE, number);
-         !teacher && !id.empty() && platform::Catalog(cnn).nameInUse(id);
+         !teacher && !id.empty() && gradeTableOfRow({classCODE, number}, id).verdict != RowGradeTable::Verdict::Missing;
          id = memberIDOf(first, last, classCODE, number)) {
         rs->Delete();
         number = addRow();
