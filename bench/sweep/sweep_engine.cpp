@@ -127,7 +127,10 @@ void signInHere(bool synced)
     strCNN = connectionTextFor(dbNAME) + (synced ? "" : ";Synchronous=Off;Journal=Memory");
     if (!QFileInfo::exists(QString::fromStdString(dbNAME))) createFirstDatabase();
     if (cnn) cnn->Close();
+    // The default teacher, member 001 of class 01.
     StudentPW = "PD01001";
+    classCODE = "01";
+    studentCODE = "001";
     TABLENAME = StudentPW;
     exe = "yes";
 }

@@ -22,14 +22,12 @@
 #include "roster/class_database.h"
 #include "roster/classes_members.h"
 #include "roster/grade_table_descriptions.h"
-#include "roster/password_changes.h"
 #include "roster/grades_form.h"
 #include "roster/login_form.h"
 
 namespace vovevez {
 
 using platform::FailureScope;
-using platform::Mid;
 
 namespace {
 
@@ -109,64 +107,42 @@ void signInStandalone(std::shared_ptr<platform::Connection> checked)
         cnn->Open(strCNN);
     }
     // The student is the member whom the names page enrolled in the default class, found by his
-    // row there; without one, the names page enrols him. Rows without a password, passed over on
-    // the way, are told.
-    std::vector<std::string> damages;
-    const std::optional<ClassMember> student = defaultClassStudent(&damages);
-    if (!student) {
-        tellClassDatabaseDamage(damages);
-        showNamesPage();
-        return;
-    }
+    // row there; without one, the names page enrols him. Rows passed over on the way (without a
+    // password, or naming a table that is not their own grade table) are told.
+    StandaloneStudent found = defaultClassStudent();
+    std::vector<std::string>& damages = found.passedOver;
     const auto endTelling = [&damages](const std::string& damage) {
         damages.push_back(damage);
         endWith(damagedClassDatabaseText(damages) + "\r\n" + "Vovevez ends now and leaves the file as it is.");
     };
-    const std::string& password = student->password;
+    if (!found.student) {
+        // A member whose row names another's table is enrolled all the same: the names page would
+        // enrol a second student in his place.
+        if (found.refusedRow) endTelling("");
+        tellClassDatabaseDamage(damages);
+        showNamesPage();
+        return;
+    }
+    const ClassMember& student = *found.student;
+    const std::string& password = student.password;
     const bool hasGradeTable = platform::Catalog(cnn).findTable(password).has_value();
     // The start needs no more of his row than the name of his grade table. A value there that its
     // column cannot hold is told; when his grade table is then not found either, the start goes no
     // further, since the names page would enrol a second student in his place.
-    if (!student->damage.empty() && !hasGradeTable) endTelling(student->damage);
+    if (!student.damage.empty() && !hasGradeTable) endTelling(student.damage);
     // `cnn` is open on the class database already: the student's names are read through it. What
     // a hand edit took from his grade table, or left in its rows of descriptions without a value,
-    // his row in the default class tells (his name), or the table's name (his member ID); the
-    // damage is told, and he is signed in all the same.
+    // his row in the default class tells; the damage is told, and he is signed in all the same.
     GradeTableDescriptions stored;
     if (hasGradeTable) stored = gradeTableDescriptions(password);
-    const std::string fullName = stored.fullName ? *stored.fullName : student->first + " " + student->last;
-    // The grade table is his only when the member ID it keeps is one of the default class's: a
-    // row that a hand edit gave the password of another class's member signs nobody in, so that
-    // the answers never go into that member's grades.
-    const bool keepsMemberID = stored.memberID && !stored.memberID->empty();
-    // His class and member codes come from the ID his table keeps; from his own ID when the table
-    // keeps none, the table's name being his own ID or a later password of his (checked below).
-    const std::string codes =
-        keepsMemberID   ? *stored.memberID
-        : hasGradeTable ? memberIDOf(student->first, student->last, kDefaultClassCode, student->number)
-                        : password;
-    // Which row names whose grade table, never the password.
-    const auto namesTable = [&] {
-        return "the class " + student->className + " has a password for " + student->called + " that names " +
-               gradeTableMember(password);
-    };
-    if (hasGradeTable && keepsMemberID && !isDefaultClassMemberID(codes))
-        endTelling(namesTable() + ", which belongs to no member of the class " + student->className);
-    // A table that keeps no member ID is his only when its name is his own member ID, or the
-    // records of his password changes lead from that ID to it: a name that merely has the shape
-    // of a default-class ID (another class's member given the number of one) is nobody's here.
-    std::vector<std::string> changeDamages;
-    if (hasGradeTable && !keepsMemberID && !isOwnGradeTable(*student, kDefaultClassCode, password, changeDamages)) {
-        damages.insert(damages.end(), {stored.nameDamage, stored.idDamage});
-        damages.insert(damages.end(), changeDamages.begin(), changeDamages.end());
-        endTelling(namesTable() + ", which keeps no member ID, and neither its name nor the records of password changes "
-                   "lead to it from the member ID of " + student->called);
-    }
-    damages.insert(damages.end(), {student->damage, stored.nameDamage, stored.idDamage, gradeTableDamage(password)});
+    const std::string fullName = stored.fullName ? *stored.fullName : student.first + " " + student.last;
+    damages.insert(damages.end(), {student.damage, stored.nameDamage, stored.idDamage, gradeTableDamage(password)});
     StudentPW = password;
     StudentFirstLast = fullName;
-    classCODE = Mid(codes, 3, 2);
-    studentCODE = Mid(codes, 5, 3);
+    // His class and member codes are his row's, which his grade table, when it keeps a member ID,
+    // keeps too.
+    classCODE = student.classCode;
+    studentCODE = memberNumberCode(student.number);
     TABLENAME = StudentPW;
     MENUFORM->NameLabel.setCaption(StudentFirstLast.empty() ? "Teacher" : StudentFirstLast);
     CLOSEdbVovevez();

@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "roster/class_database.h"
 #include "roster/current_grade_row.h"
+#include "roster/grade_table_owner.h"
 
 namespace vovevez {
 
@@ -36,6 +37,9 @@ std::string levelColumn(int n, const char* what) { return "L" + std::to_string(n
 void openGradeRow()
 {
     rs = std::make_shared<platform::Recordset>();
+    // His own grade table, under its name now: a password that a teacher changed meanwhile renamed
+    // it; a name that is no longer his takes no answer.
+    if (const std::string notHis = followSignedInGradeTable(); !notHis.empty()) raiseDamagedClassDatabase(notHis);
     TABLENAME = StudentPW;
     requireWholeGradeTable(TABLENAME);
     const platform::Where key = gradeRowKey(CHAPter, lessonX);

@@ -8,6 +8,7 @@
 #include "core/shared_state.h"
 #include "platform/database.h"
 #include "roster/class_database.h"
+#include "roster/grade_table_owner.h"
 #include "roster/roster_views.h"
 
 namespace vovevez {
@@ -54,6 +55,16 @@ NewMember addMemberRow(const std::string& first, const std::string& last, bool t
         // Number 001 is the class teacher's, and with it the teacher page: a student never takes
         // it, even in a class that has no teacher row. The engine gives numbers only once, so the
         // row added again gets the next one.
+        rs->Delete();
+        number = addRow();
+    }
+    // A student's member ID names his grade table, which is made next: a number whose ID a password
+    // changed on the teacher page gave to another member's table (or that names anything else in
+    // the file) is passed over the same way, so that the new member's row never names a table that
+    // is not his.
+    for (std::string id = memberIDOf(first, last, classCODE, number);
+         !teacher && !id.empty() && gradeTableOfRow({classCODE, number}, id).verdict != RowGradeTable::Verdict::Missing;
+         id = memberIDOf(first, last, classCODE, number)) {
         rs->Delete();
         number = addRow();
     }
@@ -181,14 +192,16 @@ Enrolment registerStudentWithGrades(const std::string& first, const std::string&
 
 namespace {
 
-// The member of the current row of `row`, a recordset on the member table `table`.
-ClassMember memberOfRow(const std::string& table, const Recordset& row)
+// The member of the current row of `row`, a recordset on the member table `table` of the class
+// with the class code `classCode`.
+ClassMember memberOfRow(const std::string& table, const std::string& classCode, const Recordset& row)
 {
     // A member number that a hand edit put past the numbers the engine gives counts as none.
     const platform::Variant number = row.Fields("NUMber");
     const bool given = number.isNumber() && number.num() >= 0 && number.num() <= std::numeric_limits<std::int32_t>::max();
     const RowValues values = rowValues(row);
     return {table,
+            classCode,
             row.Fields("Password").str(),
             row.Fields("First").str(),
             row.Fields("Last").str(),
@@ -197,34 +210,68 @@ ClassMember memberOfRow(const std::string& table, const Recordset& row)
             memberOfRowWords(values)};
 }
 
-// The member of the row that `where` finds first in the member table of the class named
-// `className` (trailing blanks dropped); nothing when the table or the row is missing.
-std::optional<ClassMember> memberIn(const std::string& className, const Where& where)
+// A class number as a class code: two digits.
+std::string classCodeOf(double number)
+{
+    std::string code = CStr(CLng(number));
+    if (Len(code) == 1) code = "0" + code;
+    return code;
+}
+
+// The members of the rows that `where` finds in the member table of the class named `className`
+// (trailing blanks dropped), whose class code is `classCode`, in the table's order; none when the
+// table is missing. Only the first is read when `firstOnly`.
+std::vector<ClassMember> membersIn(const std::string& className, const std::string& classCode, const Where& where,
+                                   bool firstOnly)
 {
     const std::string table = platform::RTrim(className);
-    if (table.empty() || !platform::Catalog(cnn).findTable(table)) return std::nullopt;
-    Recordset row;
-    row.Open(cnn, table, where);
-    if (row.isEOF()) return std::nullopt;
-    ClassMember member = memberOfRow(table, row);
-    row.Close();
-    return member;
+    if (table.empty() || !platform::Catalog(cnn).findTable(table)) return {};
+    std::vector<ClassMember> members;
+    Recordset rows;
+    rows.Open(cnn, table, where);
+    for (; !rows.isEOF() && !(firstOnly && !members.empty()); rows.MoveNext())
+        members.push_back(memberOfRow(table, classCode, rows));
+    rows.Close();
+    return members;
+}
+
+std::optional<ClassMember> memberIn(const std::string& className, const std::string& classCode, const Where& where)
+{
+    std::vector<ClassMember> members = membersIn(className, classCode, where, true);
+    if (members.empty()) return std::nullopt;
+    return std::move(members.front());
+}
+
+// The members whose password is `password`, class by class in the order of `Classes`.
+std::vector<ClassMember> membersNamed(const std::string& password, bool firstOnly)
+{
+    if (password.empty()) return {};
+    std::vector<std::pair<std::string, std::string>> classes;
+    Recordset rows;
+    rows.Open(cnn, "Classes");
+    for (; !rows.isEOF(); rows.MoveNext())
+        classes.emplace_back(rows.Fields("ClassName").str(), classCodeOf(rows.Fields("NUMber").num()));
+    rows.Close();
+    std::vector<ClassMember> members;
+    for (const auto& [className, classCode] : classes) {
+        for (ClassMember& member : membersIn(className, classCode, Where::equals("password", password), firstOnly)) {
+            members.push_back(std::move(member));
+            if (firstOnly) return members;
+        }
+    }
+    return members;
 }
 
 }  // namespace
 
 std::optional<ClassMember> memberWithPassword(const std::string& password)
 {
-    if (password.empty()) return std::nullopt;
-    std::vector<std::string> classNames;
-    Recordset classes;
-    classes.Open(cnn, "Classes");
-    for (; !classes.isEOF(); classes.MoveNext()) classNames.push_back(classes.Fields("ClassName").str());
-    classes.Close();
-    for (const std::string& className : classNames)
-        if (std::optional<ClassMember> member = memberIn(className, Where::equals("password", password))) return member;
-    return std::nullopt;
+    std::vector<ClassMember> members = membersNamed(password, true);
+    if (members.empty()) return std::nullopt;
+    return std::move(members.front());
 }
+
+std::vector<ClassMember> membersWithPassword(const std::string& password) { return membersNamed(password, false); }
 
 std::optional<ClassMember> defaultClassMember(std::int32_t number, std::string* classDamage)
 {
@@ -238,14 +285,10 @@ std::optional<ClassMember> defaultClassMember(std::int32_t number, std::string* 
         if (classDamage) *classDamage = damage;
         return std::nullopt;
     }
-    return memberIn(className, Where::equals("NUMber", number));
+    return memberIn(className, kDefaultClassCode, Where::equals("NUMber", number));
 }
 
-namespace {
-
-// The class number and member number that a member ID names: its characters 3 and 4, and 5 to 7;
-// nothing when the ID is not seven characters with digits there.
-std::optional<std::pair<int, int>> numbersOfMemberID(const std::string& memberID)
+std::optional<std::pair<int, int>> memberIDNumbers(const std::string& memberID)
 {
     if (Len(memberID) != 7) return std::nullopt;
     const std::string digits = memberID.substr(2);
@@ -253,56 +296,73 @@ std::optional<std::pair<int, int>> numbersOfMemberID(const std::string& memberID
     return std::pair{std::stoi(digits.substr(0, 2)), std::stoi(digits.substr(2))};
 }
 
-}  // namespace
-
-std::optional<ClassMember> memberByID(const std::string& memberID)
+std::optional<ClassMember> memberByNumbers(int classNumber, int memberNumber)
 {
-    const std::optional<std::pair<int, int>> numbers = numbersOfMemberID(memberID);
-    if (!numbers) return std::nullopt;
     Recordset row;
-    row.Open(cnn, "Classes", Where::equals("NUMber", numbers->first));
+    row.Open(cnn, "Classes", Where::equals("NUMber", classNumber));
     if (row.isEOF() || !classRowDamage(rowValues(row)).empty()) return std::nullopt;
     const std::string className = row.Fields("ClassName").str();
     row.Close();
-    return memberIn(className, Where::equals("NUMber", numbers->second));
+    return memberIn(className, classCodeOf(classNumber), Where::equals("NUMber", memberNumber));
+}
+
+std::optional<ClassMember> memberByID(const std::string& memberID)
+{
+    const std::optional<std::pair<int, int>> numbers = memberIDNumbers(memberID);
+    if (!numbers) return std::nullopt;
+    return memberByNumbers(numbers->first, numbers->second);
+}
+
+std::string memberNumberCode(std::int32_t number)
+{
+    std::string digits = CStr(number);
+    while (Len(digits) < 3) digits = "0" + digits;
+    return Len(digits) > 3 ? "" : digits;
 }
 
 std::string memberIDOf(const std::string& first, const std::string& last, const std::string& classCode,
                        std::int32_t number)
 {
-    std::string digits = CStr(number);
-    while (Len(digits) < 3) digits = "0" + digits;
-    if (Len(digits) > 3) return "";
+    const std::string digits = memberNumberCode(number);
+    if (digits.empty()) return "";
     return Left(first, 1) + Left(last, 1) + classCode + digits;
 }
 
-bool isDefaultClassMemberID(const std::string& memberID)
+StandaloneStudent defaultClassStudent()
 {
-    const std::optional<std::pair<int, int>> numbers = numbersOfMemberID(memberID);
-    return numbers && numbers->first == 1 && memberIn(kDefaultClassName, Where::equals("NUMber", numbers->second));
-}
-
-std::optional<ClassMember> defaultClassStudent(std::vector<std::string>* passedOver)
-{
-    const platform::Catalog catalog(cnn);
-    const std::optional<std::string> table = catalog.findTable(kDefaultClassName);
-    if (!table) return std::nullopt;
-    Recordset rows;
-    rows.Open(cnn, *table);
-    // The rows come in the order of their member numbers.
-    for (; !rows.isEOF(); rows.MoveNext()) {
-        ClassMember member = memberOfRow(*table, rows);
-        const std::string& password = member.password;
-        if (member.number <= 1 || platform::UCase(password) == platform::UCase(kTemporaryPassword)) continue;
-        // A member row without a password names no grade table: it is passed over, and said.
-        if (platform::Trim(password).empty()) {
-            if (passedOver) passedOver->push_back(memberRowWithoutPassword(*table, rowValues(rows)));
+    StandaloneStudent found;
+    const std::optional<std::string> table = platform::Catalog(cnn).findTable(kDefaultClassName);
+    if (!table) return found;
+    std::vector<ClassMember> members;
+    {
+        Recordset rows;
+        rows.Open(cnn, *table);
+        // The rows come in the order of their member numbers.
+        for (; !rows.isEOF(); rows.MoveNext()) {
+            ClassMember member = memberOfRow(*table, kDefaultClassCode, rows);
+            const std::string& password = member.password;
+            if (member.number <= 1 || platform::UCase(password) == platform::UCase(kTemporaryPassword)) continue;
+            // A member row without a password names no grade table: it is passed over, and said.
+            if (platform::Trim(password).empty()) {
+                found.passedOver.push_back(memberRowWithoutPassword(*table, rowValues(rows)));
+                continue;
+            }
+            members.push_back(std::move(member));
+        }
+        rows.Close();
+    }
+    for (ClassMember& member : members) {
+        const RowGradeTable named = gradeTableOfRow({member.classCode, member.number}, member.password);
+        if (named.refused()) {
+            if (!named.idDamage.empty()) found.passedOver.push_back(named.idDamage);
+            found.passedOver.push_back(rowNamesTableWords(member, named));
+            found.refusedRow = true;
             continue;
         }
-        if (catalog.findTable(password) ? !isGradeTable(password) : catalog.nameInUse(password)) continue;
-        return member;
+        found.student = std::move(member);
+        break;
     }
-    return std::nullopt;
+    return found;
 }
 
 namespace {

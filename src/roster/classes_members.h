@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vovevez::platform {
@@ -24,6 +25,8 @@ inline constexpr const char* kDefaultClassName = "vovevez";
 // The class code of the default class, class number 1.
 inline constexpr const char* kDefaultClassCode = "01";
 
+// A member number as a member ID writes it: three digits ("" when it needs more).
+std::string memberNumberCode(std::int32_t number);
 // A member ID: the initials of `first` and `last` as typed, the class code and the member number
 // in three digits ("" when the number needs more).
 std::string memberIDOf(const std::string& first, const std::string& last, const std::string& classCode,
@@ -58,6 +61,7 @@ Enrolment registerStudentWithGrades(const std::string& first, const std::string&
 // A member's row in his class's member table.
 struct ClassMember {
     std::string className;  // the member table
+    std::string classCode;  // the class code of his class, two digits
     std::string password;
     std::string first;
     std::string last;
@@ -71,27 +75,42 @@ struct ClassMember {
 // in the member tables of the classes in the order of `Classes`; nothing when none has him. A
 // class whose member table is missing is passed over. `cnn` must be open.
 std::optional<ClassMember> memberWithPassword(const std::string& password);
+// Every member whose password is `password` (as memberWithPassword compares it), in the order of
+// `Classes` and then of each member table. `cnn` must be open.
+std::vector<ClassMember> membersWithPassword(const std::string& password);
 // Member `number` of the default class (class number 1); nothing when that class, its member
 // table or that member is missing. A row of class 1 in `Classes` that holds a value its column
 // cannot hold leads to no member: what is wrong with it goes to `classDamage` when given. `cnn`
 // must be open.
 std::optional<ClassMember> defaultClassMember(std::int32_t number, std::string* classDamage = nullptr);
-// The member whom a member ID names: the member with the number of its characters 5 to 7 in the
-// class whose number is its characters 3 and 4; nothing when the ID has not that shape, or the
-// class, its row in Classes whole, or the member is missing. `cnn` must be open.
+// The class number and member number that a member ID names: its characters 3 and 4, and 5 to 7;
+// nothing when the ID is not seven characters with digits there.
+std::optional<std::pair<int, int>> memberIDNumbers(const std::string& memberID);
+// Member `memberNumber` of the class whose number is `classNumber`; nothing when the class, its
+// row in Classes whole, or the member is missing. `cnn` must be open.
+std::optional<ClassMember> memberByNumbers(int classNumber, int memberNumber);
+// The member whom a member ID names (memberIDNumbers, memberByNumbers); nothing when the ID has not
+// that shape or names nobody. `cnn` must be open.
 std::optional<ClassMember> memberByID(const std::string& memberID);
-// True when a member ID names a member of the default class: its class number is 1 and the default
-// class's member table (kDefaultClassName) has a row with its member number. `cnn` must be open.
-bool isDefaultClassMemberID(const std::string& memberID);
-// The student of a stand-alone installation: the first member of the default class's member table
-// (kDefaultClassName, where the names page enrols him) after its teacher, in the order of the
-// member numbers, whose password names his grade table, or no table at all (a grade table that a
-// hand edit dropped is still his). A row that names no member (no password, or the mark of an
-// unfinished addition) and one whose password names a table of another kind are passed over; the
-// words for each row without a password passed over go to `passedOver` when given
-// (memberRowWithoutPassword). Nothing when the class has no such member: no student has been
-// enrolled yet. A grade table's name never makes anybody the student. `cnn` must be open.
-std::optional<ClassMember> defaultClassStudent(std::vector<std::string>* passedOver = nullptr);
+// The student of a stand-alone installation, as the start finds him: the first member of the
+// default class's member table (kDefaultClassName, where the names page enrols him) after its
+// teacher, in the order of the member numbers, whose password names his own grade table, or no
+// table at all (a grade table that a hand edit dropped is still his; gradeTableOfRow says which).
+// A grade table's name never makes anybody the student.
+struct StandaloneStudent {
+    // Nothing when the class has no such member.
+    std::optional<ClassMember> student;
+    // The words for each row passed over before him, in their order: a row without a password
+    // (memberRowWithoutPassword), which names no grade table, and a row whose password names a
+    // table that is not his own grade table (which row names whose table). A row that names no
+    // member otherwise (the mark of an unfinished addition) is passed over without a word.
+    std::vector<std::string> passedOver;
+    // True when a row passed over names a table that is not its own grade table: that member is
+    // enrolled, so the names page must not enrol a student in his place.
+    bool refusedRow = false;
+};
+// `cnn` must be open.
+StandaloneStudent defaultClassStudent();
 // What is wrong with each row of `Classes` that `classes` holds (classRowDamage), in their
 // order; leaves `classes` at its first row.
 std::vector<std::string> classRowDamages(platform::Recordset& classes);

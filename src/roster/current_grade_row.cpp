@@ -6,6 +6,7 @@
 #include "core/shared_state.h"
 #include "platform/database.h"
 #include "roster/class_database.h"
+#include "roster/grade_table_owner.h"
 
 namespace vovevez {
 
@@ -102,6 +103,14 @@ const GradeRow& currentGradeRow()
         kept()->confirmedIn = reading;
         return kept()->row;
     }
+    // His own grade table, under its name now; a name that is no longer his reads nothing, and its
+    // readers by place are told why.
+    if (std::string notHis = followSignedInGradeTable(); !notHis.empty()) {
+        keep(stamp, GradeRow(std::move(notHis)));
+        kept()->confirmedIn = reading;
+        return kept()->row;
+    }
+    TABLENAME = StudentPW;
     // A grade table that a hand edit damaged is read all the same, as far as its rows can be
     // found, for the last level that the menu starts a lesson at; the readers by place are told
     // what is wrong with it.

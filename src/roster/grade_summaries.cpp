@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "roster/class_database.h"
 #include "roster/current_grade_row.h"
+#include "roster/grade_table_owner.h"
 #include "roster/roster_views.h"
 
 namespace vovevez {
@@ -93,6 +94,9 @@ void MINIgrade()
         // as a new one would: it sees every row committed by any copy of the tutor.
         if (!cnn || !cnn->isOpen() || !(cnn->inUnitOfWork() || cnn->isOpenOn(strCNN))) openDBVovevez();
         if (!rs) rs = std::make_shared<Recordset>();
+        // The marks are those of his own grade table, under its name now.
+        const std::string notHis = followSignedInGradeTable();
+        if (!notHis.empty()) raiseDamagedClassDatabase(notHis);
         TABLENAME = StudentPW;
         if (rs->isOpen()) rs->Close();
         // The marks are read by place.
@@ -191,7 +195,19 @@ const GradeSheetSubject& gradeSheetSubject() { return sheetSubject(); }
 
 bool showGRADES()
 {
-    return showGradesOf({StudentPW, StudentFirstLast, TheClassName, TeacherFirstName + " " + TeacherLastName});
+    // His own grade table, under its name now.
+    std::string notHis;
+    if (!readClassDatabase([&notHis] {
+            reopenCnn();
+            notHis = followSignedInGradeTable();
+        }))
+        return false;
+    if (!notHis.empty()) {
+        platform::MsgBox(damagedClassDatabaseWords(notHis));
+        return false;
+    }
+    return showGradesOf({StudentPW, StudentFirstLast, TheClassName, TeacherFirstName + " " + TeacherLastName,
+                         {classCODE, static_cast<std::int32_t>(platform::Val(studentCODE))}});
 }
 
 bool showGradesOf(const GradeSheetSubject& subject)
@@ -208,9 +224,16 @@ bool showGradesOf(const GradeSheetSubject& subject)
     std::vector<Cell> cells;
     ChapterRows chapterRows;
     bool found = false;
+    std::string refusal;
     const bool read = readClassDatabase([&] {
         reopenCnn();
         TABLENAME = shown.member;
+        // Only the member's own grade table is shown under his name.
+        const RowGradeTable named = gradeTableOfRow(shown.row, shown.member);
+        if (named.refused()) {
+            refusal = rowNamesTableWords(shown.row, named);
+            return;
+        }
         checkFORtable(TABLENAME);
         found = tableEXISTS;
         if (!found) return;
@@ -226,6 +249,11 @@ bool showGradesOf(const GradeSheetSubject& subject)
         judgeLessons(chapterRows);
     });
     if (!read) return false;
+    // A table that is not his is told, and the sheet stays as it was.
+    if (!refusal.empty()) {
+        platform::MsgBox(damagedClassDatabaseWords(refusal));
+        return false;
+    }
     // A damaged lesson's cells stay empty.
     for (int n = 1; n <= 15; ++n) {
         if (!chapterRows.damage[n].empty()) continue;

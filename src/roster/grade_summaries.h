@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "roster/grade_table_owner.h"
+
 namespace vovevez {
 
 // Percentage of a level: right answers * 100 / tries, rounded to the nearest whole number with a
@@ -27,6 +29,8 @@ struct GradeSheetSubject {
     std::string fullName;
     std::string className;
     std::string teacher;
+    // His row: the sheet shows, and resets, only the grade table that is his own.
+    MemberRowKey row;
 };
 // Shows and fills the grade sheet of `StudentPW` for chapter `CHapLIST`, captioned with the
 // signed-in member's class and teacher, through `cnn` (opened on the class database when it is

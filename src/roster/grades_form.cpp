@@ -145,6 +145,10 @@ void GradesForm::FlexGRADES_Click()
     const bool written = withClassDatabase([&] {
         rs = std::make_shared<platform::Recordset>();
         TABLENAME = gradeSheetSubject().member;
+        // Only the member's own grade table is reset: a table that his row no longer names as his is
+        // told, and nothing is reset.
+        const RowGradeTable named = gradeTableOfRow(gradeSheetSubject().row, TABLENAME);
+        if (named.refused()) raiseDamagedClassDatabase(rowNamesTableWords(gradeSheetSubject().row, named));
         // A damaged table or row is told, and nothing is reset beside it.
         requireWholeGradeTable(TABLENAME);
         rs->Open(cnn, TABLENAME, gradeRowKey(CHapLIST, lesson), platform::LockType::Pessimistic);

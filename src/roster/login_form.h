@@ -6,12 +6,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/controls.h"
 #include "platform/data_grid.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
+#include "roster/grade_table_owner.h"
 #include "roster/roster_views.h"
 
 namespace vovevez {
@@ -190,6 +192,17 @@ private:
     void printList(platform::DataGrid& grid, const std::string& table);
     RememberedSort classesSort_, membersSort_;
     std::unique_ptr<ClassesGrid> classesView_;
+    // The row of the teacher whose page this is (the default teacher after the master entry, the
+    // class teacher who signed in): "Enter Vovevez" starts his lessons only with his own grade table.
+    std::optional<MemberRowKey> teacherRow_;
+    // The member number of the member chosen last in the member grid, beside his password in
+    // `SelectedPW`: the member actions find his row by it, so that a row whose password differs
+    // from his only in letter case is never taken for his.
+    std::int32_t selectedNumber_ = 0;
+    MemberRowKey chosenRow() const;
+    // Opens the chosen member's row in the chosen class for change; false when the class has no
+    // row of his number that still holds his password.
+    bool openChosenMember(platform::Recordset& member);
     // Rejects the typed password: the message, then an empty password box with the focus.
     void passwordIncorrect();
     // Turns away the member whom the typed password names, for what is wrong with the class

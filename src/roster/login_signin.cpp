@@ -14,6 +14,7 @@
 #include "roster/class_database.h"
 #include "roster/classes_members.h"
 #include "roster/grade_table_descriptions.h"
+#include "roster/grade_table_owner.h"
 #include "roster/login_form.h"
 #include "roster/password_changes.h"
 #include "roster/name_checks.h"
@@ -30,45 +31,69 @@ namespace {
 
 struct GradeTableOwner {
     std::string fullName;
-    std::string memberID;
+    // His row: the class code and member number that he signs in with.
+    MemberRowKey row;
     // What is wrong with his grade table, and with the rows that keep its name and ID (each ""
     // when whole), see gradeTableDamage and gradeTableDescriptions.
     std::vector<std::string> damages;
 };
 
-// The name and member ID stored with a member's grade table; nothing when the table is no
-// member's grade table. A grade table that a hand edit damaged, or whose name or ID a hand edit
-// left in a row of descriptions without a value, is still his: what it no longer stores, his row
-// in his class tells (his name), or the table's name (his ID). `cnn` must be open.
-std::optional<GradeTableOwner> gradeTableOwner(const std::string& table)
+// The member whose own grade table `table` is (gradeTableOfRow): the one whose row the member ID
+// that it keeps names, or, when it keeps none, the one row of any class that names it. Nothing when
+// the table is no member's grade table, or no row can be his; when rows name it but none is the
+// table's own (several name it), `refusal` says which row names whose table. A grade table that a
+// hand edit damaged, or whose name a hand edit left in a row of descriptions without a value, is
+// still his: what it no longer stores, his row tells. `cnn` must be open.
+std::optional<GradeTableOwner> gradeTableOwner(const std::string& table, std::string& refusal)
 {
     if (!platform::Catalog(cnn).findTable(table) || !isGradeTable(table)) return std::nullopt;
     GradeTableDescriptions stored = gradeTableDescriptions(table);
-    std::optional<std::string> fullName = std::move(stored.fullName);
-    std::optional<std::string> memberID = std::move(stored.memberID);
     std::vector<std::string> damages = {gradeTableDamage(table), stored.nameDamage, stored.idDamage};
-    if (!fullName || !memberID) {
-        // A whole table without the stored name or ID is no member's grade table.
-        if (std::all_of(damages.begin(), damages.end(), [](const std::string& d) { return d.empty(); })) return std::nullopt;
-        if (!memberID) memberID = table;
-        if (!fullName) {
-            // His row in his class: by the password that names the table, or by his member ID.
-            std::optional<ClassMember> member = memberWithPassword(table);
-            if (!member) member = memberByID(*memberID);
-            fullName = member ? member->first + " " + member->last : std::string();
+    std::optional<MemberRowKey> row;
+    std::optional<ClassMember> member;
+    if (const auto numbers = stored.memberID ? memberIDNumbers(*stored.memberID) : std::nullopt) {
+        row = MemberRowKey{Mid(*stored.memberID, 3, 2), numbers->second};
+    } else {
+        for (ClassMember& naming : membersWithPassword(table)) {
+            const MemberRowKey key{naming.classCode, naming.number};
+            const RowGradeTable named = gradeTableOfRow(key, table);
+            if (named.own()) {
+                row = key;
+                member = std::move(naming);
+                break;
+            }
+            if (refusal.empty()) refusal = rowNamesTableWords(naming, named);
         }
     }
-    return GradeTableOwner{std::move(*fullName), std::move(*memberID), std::move(damages)};
+    if (!row || !gradeTableOfRow(*row, table).own()) return std::nullopt;
+    refusal.clear();
+    std::string fullName;
+    if (stored.fullName) {
+        fullName = std::move(*stored.fullName);
+    } else {
+        // His row in his class.
+        if (!member) member = memberByNumbers(static_cast<int>(platform::Val(row->classCode)), row->number);
+        if (member) fullName = member->first + " " + member->last;
+    }
+    return GradeTableOwner{std::move(fullName), *row, std::move(damages)};
 }
 
 // The member whose password is exactly `typed` (in any letter case) when no table has that name:
 // his grade table is missing, as after a hand edit of the file. `cnn` must be open.
 std::optional<GradeTableOwner> memberWithoutGradeTable(const std::string& typed)
 {
-    if (platform::Catalog(cnn).nameInUse(typed)) return std::nullopt;
     const std::optional<ClassMember> member = memberWithPassword(typed);
     if (!member || platform::UCase(member->password) != platform::UCase(typed)) return std::nullopt;
-    return GradeTableOwner{member->first + " " + member->last, member->password, {gradeTableDamage(typed)}};
+    const MemberRowKey row{member->classCode, member->number};
+    if (gradeTableOfRow(row, typed).verdict != RowGradeTable::Verdict::Missing) return std::nullopt;
+    return GradeTableOwner{member->first + " " + member->last, row, {gradeTableDamage(typed)}};
+}
+
+// The signed-in member's class and member codes, those of his row.
+void takeCodesOf(const MemberRowKey& row)
+{
+    classCODE = row.classCode;
+    studentCODE = memberNumberCode(row.number);
 }
 
 // The grade table that a password-change record leads to, for a typed text that names no table:
@@ -120,8 +145,9 @@ std::optional<std::string> gradeTableOfChangedPassword(const std::string& typed,
     // his member ID.
     const std::string memberID = memberIDOfChange(changes, *latest, &used);
     if (damaged()) return std::nullopt;
-    const std::optional<GradeTableOwner> owner = gradeTableOwner(latest->oldPassword);
-    if (!owner || !same(owner->memberID, memberID)) return std::nullopt;
+    // The table under the old password must still be his own.
+    const auto numbers = memberIDNumbers(memberID);
+    if (!numbers || !gradeTableOfRow({Mid(memberID, 3, 2), numbers->second}, latest->oldPassword).own()) return std::nullopt;
     return latest->oldPassword;
 }
 
@@ -175,22 +201,22 @@ void LoginForm::cmdHasPW_Click()
     if (!platform::Trim(master).empty() && typed == master) {
         std::optional<ClassMember> teacher;
         std::string classDamage;
-        bool namesGradeTable = false;
+        RowGradeTable named;
         if (!readClassDatabase([&] {
                 openDBVovevez();
                 teacher = defaultClassMember(1, &classDamage);
-                namesGradeTable = teacher && !teacher->password.empty() &&
-                                  platform::Catalog(cnn).findTable(teacher->password) &&
-                                  isGradeTable(teacher->password);
+                if (teacher && !teacher->password.empty())
+                    named = gradeTableOfRow({teacher->classCode, teacher->number}, teacher->password);
             }))
             return;
         // The master entry opens the teacher page, where a bad value in the default teacher's row
         // can be mended: it needs of his row only the name of his grade table. A value that its
         // column cannot hold elsewhere in his row is told and the page opens; a row that no longer
-        // names his grade table, or a bad row of his class in Classes, keeps it out.
+        // names his own grade table, or a bad row of his class in Classes, keeps it out.
         if (!classDamage.empty()) return refuseSignIn(classDamage);
+        if (named.refused()) return refuseSignIn(rowNamesTableWords(*teacher, named));
         if (teacher && !teacher->damage.empty()) {
-            if (!namesGradeTable) return refuseSignIn(teacher->damage);
+            if (!named.own()) return refuseSignIn(teacher->damage);
             tellClassDatabaseDamage({teacher->damage});
         }
         if (!teacher || teacher->password.empty()) {
@@ -201,6 +227,7 @@ void LoginForm::cmdHasPW_Click()
             return;
         }
         TeacherPW = teacher->password;
+        teacherRow_ = MemberRowKey{teacher->classCode, teacher->number};
         showTEACHERpage();
         return;
     }
@@ -257,14 +284,13 @@ void LoginForm::PasswordIsOk()
     const std::string table = TABLENAME;
     const bool read = readClassDatabase([&] {
         openDBVovevez();
-        std::optional<GradeTableOwner> owner = gradeTableOwner(table);
-        if (!owner) owner = memberWithoutGradeTable(table);
+        std::optional<GradeTableOwner> owner = gradeTableOwner(table, refusal);
+        if (!owner && refusal.empty()) owner = memberWithoutGradeTable(table);
         if (!owner) return;
         found = true;
         StudentPW = table;
         StudentFirstLast = owner->fullName;
-        classCODE = Mid(owner->memberID, 3, 2);
-        studentCODE = Mid(owner->memberID, 5, 3);
+        takeCodesOf(owner->row);
         TextBookReading textbook = getTextBookCode();
         // His own row, which the sign-in reads whole, holds a value that its column cannot hold:
         // he is not let in with it. The other members are.
@@ -277,18 +303,20 @@ void LoginForm::PasswordIsOk()
         GetClassInfo();
     });
     if (!read) return;
+    if (!refusal.empty()) return refuseSignIn(refusal);
     if (!found) {
         passwordIncorrect();
         return;
     }
-    if (!refusal.empty()) return refuseSignIn(refusal);
     before.release();
     LOGIN.unload();
     tellClassDatabaseDamage(damages);
     // The teacher role is the stored member number 001, not how the typed text ends.
     if (studentCODE == "001") {
         TeacherPW = StudentPW;
-        LOGIN->showTEACHERpage();
+        LoginForm& page = *LOGIN;
+        page.teacherRow_ = MemberRowKey{classCODE, static_cast<std::int32_t>(platform::Val(studentCODE))};
+        page.showTEACHERpage();
         return;
     }
     MENUFORM->NameLabel.setCaption(StudentFirstLast);
@@ -340,20 +368,26 @@ void LoginForm::Form_KeyPress(std::int16_t& keyAscii)
 void LoginForm::cmdBeginVovevez_Click()
 {
     StudentDecision.setVisible(false);
-    // The lessons run under the teacher's own member ID and name; a class database that cannot be
-    // read is told, and the teacher page stays.
+    // The lessons run under the teacher's own member ID and name, with his own grade table: a name
+    // that is no longer his is told and signs nobody in. A class database that cannot be read is
+    // told. Either way the teacher page stays.
     std::optional<GradeTableOwner> owner;
-    if (!readClassDatabase([&owner] {
+    std::string refusal;
+    if (!readClassDatabase([&] {
             openDBVovevez();
-            owner = gradeTableOwner(TeacherPW);
-            if (!owner) owner = memberWithoutGradeTable(TeacherPW);
+            // His own grade table, under its name now: a password changed on the teacher page
+            // meanwhile renamed it.
+            if (teacherRow_ && !(refusal = followOwnGradeTable(*teacherRow_, TeacherPW)).empty()) return;
+            std::string notHis;
+            owner = gradeTableOwner(TeacherPW, notHis);
+            if (!owner && notHis.empty()) owner = memberWithoutGradeTable(TeacherPW);
         }))
         return;
+    if (!refusal.empty()) return void(MsgBox(damagedClassDatabaseWords(refusal)));
     StudentPW = TeacherPW;
     if (owner) {
         StudentFirstLast = owner->fullName;
-        classCODE = Mid(owner->memberID, 3, 2);
-        studentCODE = Mid(owner->memberID, 5, 3);
+        takeCodesOf(owner->row);
         tellClassDatabaseDamage(owner->damages);
     }
     MENUFORM->NameLabel.setCaption(StudentFirstLast.empty() ? "Teacher" : StudentFirstLast);

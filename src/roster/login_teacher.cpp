@@ -14,6 +14,7 @@
 #include "roster/classes_members.h"
 #include "roster/grade_summaries.h"
 #include "roster/grade_table_descriptions.h"
+#include "roster/grade_table_owner.h"
 #include "roster/grades_form.h"
 #include "roster/login_form.h"
 #include "roster/name_checks.h"
@@ -59,26 +60,6 @@ public:
 private:
     platform::DataGrid& grid_;
 };
-
-// True when the member number and class of a member ID are those of the member row.
-bool idNamesMember(const std::string& memberID, const std::string& classCode, std::int32_t number)
-{
-    std::string digits = CStr(number);
-    while (Len(digits) < 3) digits = "0" + digits;
-    return Len(memberID) == 7 && Mid(memberID, 3, 2) == classCode && Mid(memberID, 5, 3) == digits;
-}
-
-// The member number of the member row with that password in a member table; 0 when there is
-// none.
-std::int32_t memberNumber(const std::string& table, const std::string& password)
-{
-    reopenCnn();
-    platform::Recordset row;
-    row.Open(cnn, table, platform::Where::equals("password", password));
-    const std::int32_t number = row.isEOF() ? 0 : static_cast<std::int32_t>(row.Fields("NUMber").num());
-    row.Close();
-    return number;
-}
 
 // The rows of a member table, read afresh; a row that holds a value its column cannot hold is told.
 // nullptr when the class database cannot be read, or when `classNumber` is given and that
@@ -261,6 +242,15 @@ void LoginForm::showFIRSTclassLIST()
     if (row >= 0) chooseClass(row);
 }
 
+MemberRowKey LoginForm::chosenRow() const { return {classCodeText(txtCLASSID.text()), selectedNumber_}; }
+
+bool LoginForm::openChosenMember(platform::Recordset& member)
+{
+    member.Open(cnn, RTrim(txtteacherTHECLASS.text()), platform::Where::equals("NUMber", selectedNumber_),
+                platform::LockType::Pessimistic);
+    return !member.isEOF() && RTrim(member.Fields("Password").str()) == RTrim(SelectedPW);
+}
+
 std::string LoginForm::chosenClassName() const { return RTrim(txtteacherTHECLASS.text()); }
 
 std::string LoginForm::chosenClassTeacher() const { return txtTEACHERfirst.text() + " " + txtTeacherLast.text(); }
@@ -398,6 +388,7 @@ void LoginForm::Dgclasslist_MouseDown(int, int, double, double y)
     if (row >= 0) {
         dgCLASSLIST.setCurrentRow(row);
         SelectedPW = dgCLASSLIST.cellText(row, 0);
+        selectedNumber_ = static_cast<std::int32_t>(platform::Val(dgCLASSLIST.cellText(row, 1)));
         txtSTUDENTfirst.setText(dgCLASSLIST.cellText(row, 2));
         txtSTUDENTlast.setText(dgCLASSLIST.cellText(row, 3));
         SelectedFirstLast = txtSTUDENTfirst.text() + " " + txtSTUDENTlast.text();
@@ -565,13 +556,11 @@ void LoginForm::cmdDeleteStudent_Click()
     const std::string id = SelectedPW;
     const std::string first = txtSTUDENTfirst.text();
     const std::string last = txtSTUDENTlast.text();
-    const std::string classCode = classCodeText(txtCLASSID.text());
+    const MemberRowKey chosen = chosenRow();
     TABLENAME = RTrim(txtteacherTHECLASS.text());
     // The default teacher (member 001 of class 01) is whom the master entry signs in as; without
     // him it would open nothing.
-    std::int32_t number = 0;
-    if (classCode == "01" && !readClassDatabase([&] { number = memberNumber(TABLENAME, id); })) return;
-    if (number == 1) {
+    if (chosen.classCode == "01" && chosen.number == 1) {
         MsgBox(id + " " + first + " " + last + " is the default teacher, whom the master entry signs in as: he cannot be deleted.");
         StudentDecision.setVisible(false);
         return;
@@ -580,31 +569,28 @@ void LoginForm::cmdDeleteStudent_Click()
                                    MsgStyle::YesNoCancel | MsgStyle::Exclamation, "Delete this record?");
     if (answer != MsgReply::Yes) return;
     bool found = false, deleted = false;
-    // The member row and his grade table go together.
+    std::string refusal;
+    // The member row and his grade table go together, and only his own grade table goes.
     const bool written = withClassDatabase([&] {
         platform::Recordset row;
-        row.Open(cnn, TABLENAME, platform::Where::equals("password", id), platform::LockType::Pessimistic);
-        if (row.isEOF()) return;
+        if (!openChosenMember(row)) return;
         found = true;
-        const std::int32_t number = static_cast<std::int32_t>(row.Fields("NUMber").num());
-        // Only the grade table that was made for this member goes: its stored member ID names
-        // this class and this member number.
-        platform::Catalog catalog(cnn);
-        std::string storedID;
-        // A grade table that a hand edit left without its stored ID cannot be told to be his; a row
-        // of descriptions that a hand edit left without a value where his ID was kept is told.
-        if (catalog.findTable(id) && isGradeTable(id)) {
-            const GradeTableDescriptions stored = gradeTableDescriptions(id);
-            if (!stored.idDamage.empty()) raiseDamagedClassDatabase(stored.idDamage);
-            storedID = stored.memberID.value_or("");
+        const RowGradeTable named = gradeTableOfRow(chosen, id);
+        if (named.refused()) {
+            refusal = rowNamesTableWords(chosen, named);
+            return;
         }
-        if (!idNamesMember(storedID, classCode, number)) return;
+        if (!named.own()) return;
+        // A row of descriptions that a hand edit left without a value where his ID was kept is told.
+        const GradeTableDescriptions stored = gradeTableDescriptions(id);
+        if (!stored.idDamage.empty()) raiseDamagedClassDatabase(stored.idDamage);
         row.Delete();
-        catalog.dropTable(id);
+        platform::Catalog(cnn).dropTable(id);
         deleted = true;
     });
     StudentDecision.setVisible(false);
     if (!written || !found) return;
+    if (!refusal.empty()) return void(MsgBox(damagedClassDatabaseWords(refusal)));
     if (!deleted) return void(MsgBox("table NOT found !!!"));
     MsgBox(id + " " + first + " " + last + " has been deleted !!!");
     relistMembers();
@@ -614,7 +600,7 @@ void LoginForm::cmdSeeGrades_Click()
 {
     SignedInIdentity keep;
     // The sheet names the member's own class and its teacher, whoever is signed in.
-    showGradesOf({SelectedPW, SelectedFirstLast, chosenClassName(), chosenClassTeacher()});
+    showGradesOf({SelectedPW, SelectedFirstLast, chosenClassName(), chosenClassTeacher(), chosenRow()});
 }
 
 void LoginForm::ChangeFirstName_Click() { changeName(true); }
@@ -635,12 +621,18 @@ void LoginForm::changeName(bool firstName)
     const std::string newFirst = firstName ? answer : txtSTUDENTfirst.text();
     const std::string newLast = firstName ? txtSTUDENTlast.text() : answer;
     bool found = false;
-    // The member row and his grade table's description change together.
+    std::string refusal;
+    // The member row and his grade table's description change together, and only when the table
+    // is his own.
     const bool written = withClassDatabase([&] {
         platform::Recordset member;
-        member.Open(cnn, TABLENAME, platform::Where::equals("password", SelectedPW), platform::LockType::Pessimistic);
-        if (member.isEOF()) return;
+        if (!openChosenMember(member)) return;
         found = true;
+        const RowGradeTable named = gradeTableOfRow(chosenRow(), SelectedPW);
+        if (named.refused()) {
+            refusal = rowNamesTableWords(chosenRow(), named);
+            return;
+        }
         requireWholeMemberRow(TABLENAME, member, {{"First", newFirst}, {"Last", newLast}});
         member.setField("first", newFirst);
         member.setField("Last", newLast);
@@ -649,6 +641,10 @@ void LoginForm::changeName(bool firstName)
         platform::Catalog(cnn).setColumnDescription(SelectedPW, "Chapter", newFirst + " " + newLast);
     });
     if (!written || !found) return;
+    if (!refusal.empty()) {
+        StudentDecision.setVisible(false);
+        return void(MsgBox(damagedClassDatabaseWords(refusal)));
+    }
     box.setText(answer);
     SelectedFirstLast = txtSTUDENTfirst.text() + " " + txtSTUDENTlast.text();
     MsgBox(std::string(firstName ? "First" : "Last") + " Name has been changed to " + box.text());
@@ -701,15 +697,22 @@ void LoginForm::ChangePW_Click()
         return;
 
     TABLENAME = RTrim(txtteacherTHECLASS.text());
-    enum class Outcome { NoMember, NoGradeTable, TakenMeanwhile, Changed } outcome = Outcome::NoMember;
-    // The record of the change, the member's password and his grade table's name change together.
+    enum class Outcome { NoMember, NoGradeTable, NotHis, TakenMeanwhile, Changed } outcome = Outcome::NoMember;
+    std::string refusal;
+    // The record of the change, the member's password and his grade table's name change together,
+    // and only for his own grade table.
     const bool written = withClassDatabase([&] {
         platform::Recordset member;
-        member.Open(cnn, TABLENAME, platform::Where::equals("password", SelectedPW), platform::LockType::Pessimistic);
-        if (member.isEOF()) return;
+        if (!openChosenMember(member)) return;
+        const RowGradeTable named = gradeTableOfRow(chosenRow(), SelectedPW);
+        if (named.refused()) {
+            refusal = rowNamesTableWords(chosenRow(), named);
+            outcome = Outcome::NotHis;
+            return;
+        }
         requireWholeMemberRow(TABLENAME, member, {{"Password", NewPW}});
         platform::Catalog catalog(cnn);
-        if (!catalog.findTable(SelectedPW) || !isGradeTable(SelectedPW)) {
+        if (!named.own()) {
             outcome = Outcome::NoGradeTable;
             return;
         }
@@ -737,6 +740,7 @@ void LoginForm::ChangePW_Click()
     switch (outcome) {
     case Outcome::NoMember: return;
     case Outcome::NoGradeTable: return void(MsgBox("table NOT found !!!"));
+    case Outcome::NotHis: return void(MsgBox(damagedClassDatabaseWords(refusal)));
     case Outcome::TakenMeanwhile: return void(MsgBox(NewPW + " already is being used !!!"));
     case Outcome::Changed: break;
     }

@@ -19,18 +19,7 @@ std::string memberOfChange(const std::vector<PasswordChange>& changes, const Pas
         return member ? platform::Trim(member->first + " " + member->last) : std::string();
     };
     if (std::string name = named(memberByID(memberIDOfChange(changes, change))); !name.empty()) return name;
-    // On to the password he has now: each later change that replaced the password before it.
-    std::string password = change.newPassword;
-    std::int32_t after = change.number;
-    for (std::size_t step = 0; step < changes.size(); ++step) {
-        const PasswordChange* next = nullptr;
-        for (const PasswordChange& c : changes)
-            if (c.number > after && samePassword(c.oldPassword, password) && (!next || c.number < next->number)) next = &c;
-        if (!next) break;
-        password = next->newPassword;
-        after = next->number;
-    }
-    return named(memberWithPassword(password));
+    return named(memberWithPassword(passwordNowAfter(changes, change)));
 }
 
 }  // namespace
@@ -62,23 +51,19 @@ const PasswordChange* latestChangeTo(const std::vector<PasswordChange>& changes,
     return latest;
 }
 
-bool isOwnGradeTable(const ClassMember& member, const std::string& classCode, const std::string& table,
-                     std::vector<std::string>& damages)
+std::string passwordNowAfter(const std::vector<PasswordChange>& changes, const PasswordChange& change)
 {
-    const std::string memberID = memberIDOf(member.first, member.last, classCode, member.number);
-    if (sameNameAnyCase(table, memberID)) return true;
-    const std::vector<PasswordChange> changes = readPasswordChanges();
-    const PasswordChange* latest = latestChangeTo(changes, table);
-    if (!latest) return false;
-    std::vector<const PasswordChange*> used{latest};
-    const bool leads = samePassword(memberIDOfChange(changes, *latest, &used), memberID);
-    if (!leads) {
-        // A record on the way that holds a value its column cannot hold may be why the walk
-        // went astray: it is told.
-        for (const PasswordChange* change : used)
-            if (!change->whole) damages.push_back(passwordChangeDamage(changes, *change));
+    // Each step goes to a later record, so the walk ends.
+    std::string password = change.newPassword;
+    std::int32_t after = change.number;
+    for (;;) {
+        const PasswordChange* next = nullptr;
+        for (const PasswordChange& c : changes)
+            if (c.number > after && samePassword(c.oldPassword, password) && (!next || c.number < next->number)) next = &c;
+        if (!next) return password;
+        password = next->newPassword;
+        after = next->number;
     }
-    return leads;
 }
 
 std::vector<PasswordChange> readPasswordChanges()

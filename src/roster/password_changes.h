@@ -27,13 +27,9 @@ std::string memberIDOfChange(const std::vector<PasswordChange>& changes, const P
                              std::vector<const PasswordChange*>* used = nullptr);
 // The latest change that gave `password` (in any letter case); nothing when none did.
 const PasswordChange* latestChangeTo(const std::vector<PasswordChange>& changes, const std::string& password);
-// True when the grade table `table`, which keeps no member ID of its own, is the one of `member`
-// of the class `classCode`: its name is his own member ID (memberIDOf), or the records of password changes
-// lead from that ID to it (the latest change that gave the name, back through each earlier change
-// to the first password). When they lead elsewhere, what is wrong with a record on the way goes to
-// `damages`. `cnn` must be open.
-bool isOwnGradeTable(const ClassMember& member, const std::string& classCode, const std::string& table,
-                     std::vector<std::string>& damages);
+// The password that `change` led to as it stands now: its new password, or the new password of
+// each later change that replaced it in turn.
+std::string passwordNowAfter(const std::vector<PasswordChange>& changes, const PasswordChange& change);
 // Every record, in the order of the file. `cnn` must be open.
 std::vector<PasswordChange> readPasswordChanges();
 // What is wrong with one of `changes` (passwordChangeRowDamage), naming the member whose password

@@ -23,6 +23,7 @@
 #include "roster/login_form.h"
 #include "roster/roster_views.h"
 #include "roster/roster_fixture.h"
+#include "startup_fixture.h"
 #include "support/answer_in_lesson.h"
 #include "support/dialog_pictures.h"
 #include "support/hand_edit.h"
@@ -33,156 +34,6 @@ namespace {
 
 using platform::Catalog;
 using platform::FailureReport;
-
-// A start in an empty temporary folder, with the installation's settings in a file of their own
-// and the single-instance lock in a runtime folder of its own.
-class Startup : public testing::TemporaryFolderTest {
-protected:
-    void SetUp() override
-    {
-        TemporaryFolderTest::SetUp();
-        ASSERT_TRUE(settingsFolder_.isValid());
-        platform::useSettingsFile(settingsFolder_.filePath("vovevez.ini").toStdString());
-        previousFailure_ = platform::setFailureAction([this](const FailureReport& report) { failures.push_back(report); });
-        previousEnd_ = platform::setEndAction([this] { ++ends; });
-    }
-
-    void TearDown() override
-    {
-        platform::setEndAction(previousEnd_);
-        platform::setFailureAction(previousFailure_);
-        platform::useSettingsFile("");
-        TemporaryFolderTest::TearDown();
-    }
-
-    // As between two runs of the program: no window, the starting values.
-    static void unloadAllFormsAndState()
-    {
-        platform::unloadAllForms();
-        resetSharedState();
-    }
-
-    static void setMode(const std::string& mode) { platform::setSetting(platform::kSignInMode, mode); }
-
-    // Runs start-up's database and first-window step as Main runs it.
-    void startUp()
-    {
-        platform::runHandler("Startup", "Main", [] {
-            HIDEALL();
-            doPRELIMS();
-        });
-    }
-
-    std::unique_ptr<platform::Recordset> rows(const std::string& table)
-    {
-        auto connection = std::make_shared<platform::Connection>();
-        connection->Open(strCNN);
-        auto recordset = std::make_unique<platform::Recordset>();
-        recordset->Open(connection, table);
-        return recordset;
-    }
-
-    // Every row of a table, every value in it, in the order the file holds them.
-    std::vector<std::string> tableRows(const std::string& table)
-    {
-        std::vector<std::string> lines;
-        for (auto all = rows(table); !all->isEOF(); all->MoveNext()) {
-            std::string line;
-            for (int n = 0; n < all->fieldCount(); ++n) line += all->fieldName(n) + "=" + all->Fields(n).str() + " ";
-            lines.push_back(line);
-        }
-        return lines;
-    }
-
-    // The start asks for the stand-alone student's names: nobody is signed in.
-    void expectTheNamesPage()
-    {
-        ASSERT_TRUE(failures.empty()) << failures.front().text();
-        EXPECT_EQ(StudentPW, "");
-        EXPECT_FALSE(MENUFORM.isLoaded());
-        ASSERT_TRUE(LOGIN.isLoaded());
-        EXPECT_TRUE(LOGIN->FrameStandalone.isVisible());
-    }
-
-    // The start has signed the stand-alone student in: the menu under his name, his class and
-    // member codes those of his member ID.
-    void expectSignedInDirectly(const std::string& memberID, const std::string& fullName)
-    {
-        ASSERT_TRUE(failures.empty()) << failures.front().text();
-        EXPECT_EQ(StudentPW, memberID);
-        EXPECT_EQ(StudentFirstLast, fullName);
-        EXPECT_EQ(classCODE, memberID.substr(2, 2));
-        EXPECT_EQ(studentCODE, memberID.substr(4, 3));
-        ASSERT_TRUE(MENUFORM.isLoaded());
-        EXPECT_TRUE(MENUFORM->isVisible());
-        EXPECT_EQ(MENUFORM->NameLabel.caption(), fullName);
-    }
-
-    // Answers a problem of 1.1 right as the signed-in student, then finds it counted in the row of
-    // 1.1 of the grade table `table`: `times` right answers in `times` tries.
-    void answerRightAndExpectCounted(const std::string& table, int times)
-    {
-        EXPECT_EQ(testing::answerRightInLesson(1, 1, "1.1 Whole Numbers and Place Value"), "right");
-        ASSERT_TRUE(failures.empty()) << failures.front().text();
-        CLOSEdbVovevez();
-        auto row = rows(table);
-        ASSERT_EQ(row->Fields("Chapter").num(), 1);
-        ASSERT_EQ(row->Fields("Lesson").num(), 1);
-        EXPECT_EQ(row->Fields("L1R").num(), times);
-        EXPECT_EQ(row->Fields("L1T").num(), times);
-    }
-
-    // A first start whose names page enrols Ann Lee (AL01002), then a classroom's class (class 02)
-    // created beside the default class with its teacher.
-    void enrolAnnBesideAClass(const std::string& className, const std::string& teacherFirst,
-                              const std::string& teacherLast)
-    {
-        startUp();
-        ASSERT_TRUE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible());
-        LOGIN->txtStandaloneFirst.setText("Ann");
-        LOGIN->txtStandaloneLast.setText("Lee");
-        LOGIN->cmdStandalone.click();
-        platform::DoEvents();
-        ASSERT_EQ(StudentPW, "AL01002");
-        nameBoxes().setText(NameBox::txtteacherTHECLASS, className);
-        nameBoxes().setText(NameBox::txtTEACHERfirst, teacherFirst);
-        nameBoxes().setText(NameBox::txtTeacherLast, teacherLast);
-        ASSERT_EQ(createClassWithTeacher(), ClassCreation::Created);
-    }
-
-    // A start that tells `told` in one message, then ends without signing anybody in or asking for
-    // a second student's names; the class database is closed afterwards.
-    void expectStartEndsTelling(const std::string& told)
-    {
-        unloadAllFormsAndState();
-        platform::DialogScript::clear();
-        platform::DialogScript::queueReply(platform::MsgReply::OK);
-        ends = 0;
-        startUp();
-        ASSERT_TRUE(failures.empty()) << failures.front().text();
-        EXPECT_EQ(ends, 1);
-        ASSERT_EQ(platform::DialogScript::shown().size(), 1u);
-        EXPECT_EQ(platform::DialogScript::shown()[0].prompt,
-                  told + "\r\nVovevez ends now and leaves the file as it is.");
-        EXPECT_EQ(StudentPW, "");
-        EXPECT_EQ(StudentFirstLast, "");
-        EXPECT_FALSE(MENUFORM.isLoaded() && MENUFORM->isVisible());
-        EXPECT_FALSE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible()) << "the names page, for a second student";
-        CLOSEdbVovevez();
-    }
-
-    // Registers a student in the default class as the stand-alone page does.
-    static void registerStudent(const std::string& first, const std::string& last)
-    {
-        testing::registerStudentIn("vovevez", "01", first, last);
-    }
-
-    QTemporaryDir settingsFolder_;
-    platform::FailureAction previousFailure_;
-    std::function<void()> previousEnd_;
-    std::vector<FailureReport> failures;
-    int ends = 0;
-};
 
 TEST_F(Startup, NetworkFirstStartCreatesTheDefaultClassAndShowsThePasswordPage)
 {
@@ -361,17 +212,23 @@ TEST_F(Startup, StandaloneTakesTheStudentByHisRowInTheDefaultClass)
     CLOSEdbVovevez();
     ASSERT_TRUE(testing::handEdits({"INSERT INTO vovevez (Password, First, Last) VALUES ('vonaJX', 'Val', 'Vance')",
                                     "INSERT INTO vovevez (Password, First, Last) VALUES ('Classes', 'Cal', 'Cole')"}));
-    unloadAllFormsAndState();
+    // A row whose password names a table of another kind is told; it is a member all the same, so
+    // the start asks for no second student in his place.
+    const std::string told = "The class database " + QDir::toNativeSeparators(QDir::currentPath()).toStdString() +
+                             "/dbVovevez.mdb is damaged: the class vovevez has a password for Cal Cole that names a "
+                             "table of the class database that is no member's grade table.";
+    expectStartEndsTelling(told);
 
-    startUp();
-    expectTheNamesPage();
-
-    // His row in the default class, after those.
+    // His row in the default class, after those: the row before it is told, and he is signed in.
     CLOSEdbVovevez();
     ASSERT_TRUE(testing::handEdit("INSERT INTO vovevez (Password, First, Last) VALUES ('RR01004', 'Rita', 'Rose')"));
     unloadAllFormsAndState();
+    platform::DialogScript::clear();
+    platform::DialogScript::queueReply(platform::MsgReply::OK);
     startUp();
     ASSERT_TRUE(failures.empty()) << failures.front().text();
+    ASSERT_EQ(platform::DialogScript::shown().size(), 1u);
+    EXPECT_EQ(platform::DialogScript::shown()[0].prompt, told);
     EXPECT_EQ(StudentPW, "RR01004");
     EXPECT_EQ(classCODE, "01");
     EXPECT_EQ(studentCODE, "004");
@@ -508,7 +365,7 @@ TEST_F(Startup, StandaloneSignsInNobodyWithAnotherClassesGradeTable)
         SCOPED_TRACE(run);
         expectStartEndsTelling("The class database " + folder +
                                "/dbVovevez.mdb is damaged: the class vovevez has a password for Ann Lee that names the "
-                               "grade table of Sue Ess, which belongs to no member of the class vovevez.");
+                               "grade table of Sue Ess, which keeps the member ID of another member.");
         EXPECT_EQ(tableRows("SS02002"), hers);
         EXPECT_EQ(rows("vovevez")->RecordCount(), 2);
     }
@@ -528,10 +385,10 @@ TEST_F(Startup, StandaloneSignsInNobodyWithAnotherClassesGradeTable)
 // (CC02004) has answered and the teacher page changed his password to CC01002, a name with the
 // shape of a default-class ID that carries Ann's member number. With the tutor closed, his grade
 // table loses the member ID it keeps (its row of descriptions deleted, or left without a value),
-// and Ann's row is given his password. A table that keeps no member ID is Ann's only when its name
-// is her own member ID or her password changes lead to it: every start signs nobody in, says which
-// row names whose table (never a password) and leaves his grades as they are. Her own table
-// without its ID, by its name or by her own password change, signs her in.
+// and Ann's row is given his password. A table that keeps no member ID is Ann's only when no other
+// row names it, and his does: every start signs nobody in, says which row names whose table (never
+// a password) and leaves his grades as they are. Her own table without its ID, under her member ID
+// or under the password her own change gave it, signs her in.
 class StandaloneTableWithoutMemberID : public Startup {
 protected:
     void SetUp() override
@@ -578,8 +435,8 @@ TEST_F(StandaloneTableWithoutMemberID, AnotherClassesTableThatKeepsNoIDSignsInNo
 {
     const std::string damaged = "The class database " + folder() + "/dbVovevez.mdb is damaged: ";
     const std::string refusal = "the class vovevez has a password for Ann Lee that names the grade table of Cal Coe, "
-                                "which keeps no member ID, and neither its name nor the records of password changes "
-                                "lead to it from the member ID of Ann Lee.";
+                                "which keeps no member ID and is named by the password of Cal Coe in the class "
+                                "Algebra2 too.";
     const struct {
         const char* what;
         std::vector<std::string> edits;

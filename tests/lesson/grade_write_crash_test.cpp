@@ -92,7 +92,10 @@ TEST(GradeWriter, RecordsAnswersUntilKilled)
     ASSERT_TRUE(QDir::setCurrent(QString::fromUtf8(folder)));
     dbNAME = "dbVovevez.mdb";
     strCNN = connectionTextFor(dbNAME);  // the tutor's own writes, each synced to the disk
+    // The default teacher, member 001 of class 01.
     StudentPW = "PD01001";
+    classCODE = "01";
+    studentCODE = "001";
     CHAPter = 1;
     SECT = 1;
     lessonX = 1;

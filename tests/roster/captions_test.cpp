@@ -80,6 +80,8 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsControl)
 
     // The menu, with the section list of every chapter.
     StudentPW = "JS01002";
+    classCODE = "01";
+    studentCODE = "002";
     StudentFirstLast = "Jane Smith";
     MENUFORM->NameLabel.setCaption(StudentFirstLast);
     MENUFORM->Show();

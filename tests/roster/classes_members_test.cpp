@@ -1,5 +1,6 @@
 #include "roster/classes_members.h"
 #include "roster_fixture.h"
+#include "support/hand_edit.h"
 
 namespace vovevez {
 namespace {
@@ -132,20 +133,14 @@ TEST_F(ClassesAndMembers, NamesWithQuotesAndMarksAreStoredAndReadBackLiterally)
     EXPECT_EQ(Catalog(cnn).tableNames().size(), 7u);
 }
 
-// A registration that fails half-way keeps nothing of the new member, and nothing it did not make
-// goes with it.
+// A registration that fails half-way keeps nothing of the new member: neither his row nor a grade
+// table.
 TEST_F(ClassesAndMembers, ARegistrationThatFailsKeepsNothing)
 {
-    reopenCnn();
-    // A table already holds the name the next member's ID will have.
-    platform::Table taken;
-    taken.name = "BD01002";
-    platform::Column column;
-    column.name = "Anything";
-    column.type = platform::ColumnType::Text;
-    column.size = 10;
-    taken.columns = {column};
-    platform::Catalog(cnn).Append(taken);
+    if (cnn && cnn->isOpen()) cnn->Close();
+    // A rule that a hand edit added to the file refuses the next member's ID once his row is added.
+    ASSERT_TRUE(testing::handEdit("CREATE TRIGGER RefuseBo BEFORE UPDATE ON vovevez WHEN NEW.Password = 'BD01002' "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     TABLENAME = "vovevez";
     classCODE = "01";
     nameBoxes().setText(NameBox::txtSTUDENTfirst, "Bo");
@@ -153,7 +148,7 @@ TEST_F(ClassesAndMembers, ARegistrationThatFailsKeepsNothing)
     EXPECT_NE(failureOf([] { registerStudentWithGrades("Bo", "Diddley", false); }), 0);
     EXPECT_EQ(rows("vovevez")->RecordCount(), 1);
     reopenCnn();
-    EXPECT_TRUE(platform::Catalog(cnn).findTable("BD01002"));
+    EXPECT_FALSE(platform::Catalog(cnn).findTable("BD01002"));
 }
 
 TEST_F(ClassesAndMembers, TheClassesGridShowsEveryClass)

@@ -210,7 +210,7 @@ using DamagedTeacherPage = testing::TeacherPage;
 
 // The teacher sees the grades of a member one of whose lessons lost its row: the damage is told,
 // the other lessons' grades show, and the page goes on. A member whose grade table no longer keeps
-// his member ID is not deleted with it: nothing tells that the table is his.
+// his member ID is deleted with it: his row is the only one that names it.
 TEST_F(DamagedTeacherPage, AMembersDamagedGradesAreToldAndThePageGoesOn)
 {
     LoginForm& login = *LOGIN;
@@ -234,9 +234,10 @@ TEST_F(DamagedTeacherPage, AMembersDamagedGradesAreToldAndThePageGoesOn)
     DialogScript::queueReply(MsgReply::Yes);
     DialogScript::queueReply(MsgReply::OK);
     login.cmdDeleteStudent.click();
-    EXPECT_EQ(said(), "table NOT found !!!");
-    EXPECT_EQ(rows("vovevez")->RecordCount(), 2);
-    EXPECT_EQ(rows("JS01002")->RecordCount(), 299);
+    EXPECT_EQ(said(), "JS01002 Jane Smith has been deleted !!!");
+    EXPECT_EQ(rows("vovevez")->RecordCount(), 1);
+    reopenCnn();
+    EXPECT_FALSE(platform::Catalog(cnn).findTable("JS01002"));
     EXPECT_EQ(ends, 0);
 }
 

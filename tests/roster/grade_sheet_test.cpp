@@ -117,7 +117,7 @@ TEST_F(GradeSheetWindow, TheDefaultTeacherResetsOneLevelOfOneLesson)
     CHAPter = 7;
     lessonX = 9;
     level = 5;
-    showGradesOf({"JS01002", "Jane Smith", "vovevez", "Professor  Devuzudo"});
+    showGradesOf({"JS01002", "Jane Smith", "vovevez", "Professor  Devuzudo", {"01", 2}});
     clickCell(4, 2);
     EXPECT_EQ(counts(3, 4, 2), (std::pair<long, long>{0, 0}));
     auto row = rows("JS01002", gradeRowKey(3, 4));
@@ -143,6 +143,8 @@ TEST_F(GradeSheetWindow, TheStandaloneStudentResetsHisOwnGrades)
 {
     program = "standalone";
     StudentPW = "JS01002";
+    classCODE = "01";
+    studentCODE = "002";
     StudentFirstLast = "Jane Smith";
     CHapLIST = 0;
     openDBVovevez();
@@ -182,6 +184,8 @@ TEST_F(GradeSheetWindow, ADamagedLessonIsToldItsCellsStayEmptyAndTheOtherGradesS
     };
     program = "standalone";
     StudentPW = "JS01002";
+    classCODE = "01";
+    studentCODE = "002";
     StudentFirstLast = "Jane Smith";
     if (cnn && cnn->isOpen()) cnn->Close();
     ASSERT_TRUE(QFile::copy("dbVovevez.mdb", "whole.mdb"));

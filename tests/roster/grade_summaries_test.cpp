@@ -37,6 +37,8 @@ protected:
         setLevels(1, 2, {{1, 1}}, 1);
         cnn->Close();
         StudentPW = "PD01001";
+        classCODE = "01";
+        studentCODE = "001";
     }
 
     void setLevels(int chapter, int lesson, const std::vector<std::pair<int, int>>& levels, int lastLevel)

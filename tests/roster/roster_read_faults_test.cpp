@@ -94,8 +94,18 @@ TEST_F(RosterReadFaults, TheTeacherPageAndSignInToldTheyCannotReadChangeNothingA
     clickMember(1);
     DialogScript::queueInput("XY12345");
     toldCannotBeRead("a new password", [&] { login.ChangePW.click(); });
+    // The default teacher is kept without a read of the file; deleting another member reads his row
+    // in the unit of work that would delete him, which is told as a write that cannot be done.
     clickMember(0);
-    toldCannotBeRead("deleting the default teacher", [&] { login.cmdDeleteStudent.click(); });
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdDeleteStudent.click();
+    EXPECT_EQ(said(), "PD01001 Professor  Devuzudo is the default teacher, whom the master entry signs in as: he "
+                      "cannot be deleted.");
+    clickMember(1);
+    DialogScript::queueReply(MsgReply::Yes);
+    DialogScript::queueReply(MsgReply::OK);
+    login.cmdDeleteStudent.click();
+    EXPECT_NE(said().find("dbVovevez.mdb cannot be written: the disk reported an error."), std::string::npos) << said();
     toldCannotBeRead("printing the list of classes", [&] { login.cmdPrintClasses.click(); });
     toldCannotBeRead("Create A Class", [&] { login.cmdCreateaCLASS.click(); });
     EXPECT_TRUE(login.frameTeacher.isVisible());

@@ -234,7 +234,10 @@ TEST_F(TeacherPage, AMemberRowThatNamesAnotherTablesGradesDropsNothing)
     DialogScript::queueReply(MsgReply::Yes);
     DialogScript::queueReply(MsgReply::OK);
     LOGIN->cmdDeleteStudent.click();
-    EXPECT_EQ(DialogScript::shown().back().prompt, "table NOT found !!!");
+    EXPECT_EQ(DialogScript::shown().back().prompt,
+              "The class database " + QDir::toNativeSeparators(QDir::currentPath()).toStdString() +
+                  "/dbVovevez.mdb is damaged: the class vovevez has a password for Jane Smith that names a table of "
+                  "the class database that is no member's grade table.");
     EXPECT_EQ(rows("Classes")->RecordCount(), 1);
     EXPECT_EQ(rows("vovevez")->RecordCount(), 2);
 }

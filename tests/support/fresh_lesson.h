@@ -16,7 +16,10 @@ inline void signInToAFreshLesson(const std::string& lessonName)
     strCNN = connectionTextFor(dbNAME);
     createFirstDatabase();
     cnn->Close();
+    // The default teacher, member 001 of class 01.
     StudentPW = "PD01001";
+    classCODE = "01";
+    studentCODE = "001";
     CHAPter = 1;
     SECT = 1;
     lessonX = 1;
