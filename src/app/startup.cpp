@@ -116,8 +116,9 @@ void signInStandalone(std::shared_ptr<platform::Connection> checked)
         endWith(damagedClassDatabaseText(damages) + "\r\n" + "Vovevez ends now and leaves the file as it is.");
     };
     if (!found.student) {
-        // A member whose row names another's table is enrolled all the same: the names page would
-        // enrol a second student in his place.
+        // A row passed over because it names a table that is not its own is a member enrolled
+        // already: the start ends, telling so, since the names page would enrol a second student
+        // in his place.
         if (found.refusedRow) endTelling("");
         tellClassDatabaseDamage(damages);
         showNamesPage();
