@@ -12,15 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/startup.h"
-#include "core/shared_state.h"
+#include "startup_fixture.h"
 #include "lesson/close_database.h"
 #include "platform/database.h"
-#include "platform/form.h"
-#include "platform/handlers.h"
 #include "platform/settings.h"
-#include "roster/login_form.h"
-#include "support/temporary_folder.h"
 
 namespace vovevez {
 namespace {
@@ -81,43 +76,31 @@ std::optional<TutorEnd> runUntilTheDisplayGoes(const QString& tutor, const QStri
     return end;
 }
 
-class DisplayLoss : public testing::TemporaryFolderTest {
+class DisplayLoss : public Startup {
 protected:
     void SetUp() override
     {
-        TemporaryFolderTest::SetUp();
+        Startup::SetUp();
         tutor_ = qEnvironmentVariable("VOVEVEZ_EXECUTABLE");
         if (tutor_.isEmpty()) GTEST_SKIP() << "the tutor's executable is not known";
         server_ = QStandardPaths::findExecutable("Xvfb");
         if (server_.isEmpty()) GTEST_SKIP() << "no display server (Xvfb) to stop";
-        ASSERT_TRUE(settingsFolder_.isValid());
-        platform::useSettingsFile(settingsFolder_.filePath("vovevez.ini").toStdString());
     }
 
     void TearDown() override
     {
-        platform::unloadAllForms();
+        unloadAllFormsAndState();
         releaseAllDatabaseObjects();
-        platform::useSettingsFile("");
-        TemporaryFolderTest::TearDown();
+        Startup::TearDown();
     }
 
-    // The class database with Ann Lee enrolled through the names page, as a first start leaves it;
-    // the next start signs her in and shows the main menu.
-    void enrolAnn()
+    // The class database with Ann Lee enrolled, as a first start leaves it: the next start signs
+    // her in and shows the main menu.
+    void enrolAnnAndClose()
     {
-        platform::setSetting(platform::kSignInMode, "standalone");
-        platform::runHandler("Startup", "Main", [] {
-            HIDEALL();
-            doPRELIMS();
-        });
-        ASSERT_TRUE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible());
-        LOGIN->txtStandaloneFirst.setText("Ann");
-        LOGIN->txtStandaloneLast.setText("Lee");
-        LOGIN->cmdStandalone.click();
-        platform::DoEvents();
-        ASSERT_EQ(StudentPW, "AL01002");
-        platform::unloadAllForms();
+        setMode("standalone");
+        enrolAnn();
+        unloadAllFormsAndState();
         releaseAllDatabaseObjects();
     }
 
@@ -128,7 +111,6 @@ protected:
     }
 
     QString tutor_, server_;
-    QTemporaryDir settingsFolder_;
 };
 
 // Each window the tutor may stand at when the display goes, the first start's names page, the
@@ -145,7 +127,7 @@ TEST_F(DisplayLoss, TheTutorEndsCleanlyWhenItsDisplayGoes)
     };
     const std::vector<Case> cases = {
         {"the names page of a first start", "standalone", [] {}},
-        {"the main menu", "standalone", [this] { enrolAnn(); }},
+        {"the main menu", "standalone", [this] { enrolAnnAndClose(); }},
         {"the password page", "network", [] {}},
         {"a message at start-up", "standalone",
          [] {

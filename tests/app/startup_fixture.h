@@ -133,10 +133,8 @@ protected:
         EXPECT_EQ(row->Fields("L1T").num(), times);
     }
 
-    // A first start whose names page enrols Ann Lee (AL01002), then a classroom's class (class 02)
-    // created beside the default class with its teacher.
-    void enrolAnnBesideAClass(const std::string& className, const std::string& teacherFirst,
-                              const std::string& teacherLast)
+    // A first start whose names page enrols Ann Lee (AL01002).
+    void enrolAnn()
     {
         startUp();
         ASSERT_TRUE(LOGIN.isLoaded() && LOGIN->FrameStandalone.isVisible());
@@ -145,6 +143,15 @@ protected:
         LOGIN->cmdStandalone.click();
         platform::DoEvents();
         ASSERT_EQ(StudentPW, "AL01002");
+    }
+
+    // A first start whose names page enrols Ann Lee (AL01002), then a classroom's class (class 02)
+    // created beside the default class with its teacher.
+    void enrolAnnBesideAClass(const std::string& className, const std::string& teacherFirst,
+                              const std::string& teacherLast)
+    {
+        enrolAnn();
+        if (HasFatalFailure()) return;
         nameBoxes().setText(NameBox::txtteacherTHECLASS, className);
         nameBoxes().setText(NameBox::txtTEACHERfirst, teacherFirst);
         nameBoxes().setText(NameBox::txtTeacherLast, teacherLast);
