@@ -29,7 +29,7 @@ struct TutorEnd {
 // Starts a display server, then the tutor in the current folder on it with the sign-in mode
 // `mode`; once the tutor holds its single-instance lock (its application object is up and Main
 // runs) and has had a moment to show its first window, stops the server and waits for the
-// tutor's end.
+// tutor's end. Nothing when no display server could be started.
 std::optional<TutorEnd> runUntilTheDisplayGoes(const QString& tutor, const QString& server, const std::string& mode)
 {
     QTemporaryDir runtime, config;
@@ -55,7 +55,11 @@ std::optional<TutorEnd> runUntilTheDisplayGoes(const QString& tutor, const QStri
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(QDir::currentPath());
     program.start(tutor, {});
-    if (!program.waitForStarted(-1)) return std::nullopt;
+    TutorEnd end;
+    if (!program.waitForStarted(-1)) {
+        end.errors = "the tutor did not start: " + program.errorString();
+        return end;
+    }
     const auto locked = [&] { return !QDir(runtime.path()).entryList({"*.lock"}, QDir::Files).isEmpty(); };
     while (!locked() && !program.waitForFinished(50)) {
     }
@@ -63,7 +67,6 @@ std::optional<TutorEnd> runUntilTheDisplayGoes(const QString& tutor, const QStri
 
     display.terminate();
     display.waitForFinished(-1);
-    TutorEnd end;
     if (!program.waitForFinished(60000)) {
         program.kill();
         program.waitForFinished(-1);
@@ -144,7 +147,7 @@ TEST_F(DisplayLoss, TheTutorEndsCleanlyWhenItsDisplayGoes)
         const QByteArray before = fileBytes("dbVovevez.mdb");
 
         const std::optional<TutorEnd> end = runUntilTheDisplayGoes(tutor_, server_, c.mode);
-        ASSERT_TRUE(end.has_value()) << "the display server or the tutor did not start";
+        if (!end) GTEST_SKIP() << "no display server could be started here";
         EXPECT_EQ(end->status, QProcess::NormalExit) << end->errors.toStdString();
         EXPECT_EQ(end->code, 1) << end->errors.toStdString();
         EXPECT_TRUE(end->errors.contains("X11 connection broke")) << end->errors.toStdString();
