@@ -172,6 +172,11 @@ public:
     double surfaceWidthTwips() const { return widthTwips_; }
     double surfaceHeightTwips() const { return heightTwips_; }
 
+    // Expires when the surface is destroyed: a drawing module that keeps a surface from one call
+    // to the next (a window may be unloaded meanwhile) tells by it whether the surface is still
+    // there.
+    std::weak_ptr<const void> lifetime() const { return alive_; }
+
 protected:
     // The pen's font, and its face (kept while the pen's font fields stay the same).
     FontSetting penFont() const;
@@ -231,6 +236,7 @@ private:
     QImage& pixels() const;
 
     bool textPainted_ = true;
+    std::shared_ptr<const void> alive_ = std::make_shared<char>(0);
     // The image, the picture shown under it, the text painter's colour and the pixels changed
     // since the window was last told.
     struct Pixels;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace vovevez::render {
 
@@ -9,6 +10,7 @@ namespace {
 
 struct Remembered {
     const platform::DrawingSurface* box = nullptr;
+    std::weak_ptr<const void> boxLifetime;  // expired once the surface is destroyed
     std::size_t bar = 0;
     platform::DrawOp barOp;
     StatementArea area;
@@ -21,17 +23,25 @@ struct Remembered {
     platform::DrawOp lastOp;
 };
 
+// A statement remembered on a surface destroyed since (its window unloaded) is forgotten: the
+// surface is not drawn on, nor taken for a new one made at the same address.
+Remembered& forgettingAGoneSurface(Remembered& kept)
+{
+    if (kept.box && kept.boxLifetime.expired()) kept = {};
+    return kept;
+}
+
 Remembered& remembered()
 {
     static Remembered kept;
-    return kept;
+    return forgettingAGoneSurface(kept);
 }
 
 // The statement shown before the one drawn again with its bar held back.
 Remembered& rememberedBefore()
 {
     static Remembered kept;
-    return kept;
+    return forgettingAGoneSurface(kept);
 }
 
 // The bar under a statement, in black, `drawWidth` wide, leaving the pen where it was.
@@ -167,6 +177,7 @@ void rememberStatement(const platform::DrawingSurface& box, std::size_t first, s
     if (bar >= record.size()) return;
     kept.area.drawnAgain = drawnAgain;
     kept.box = &box;
+    kept.boxLifetime = box.lifetime();
     kept.bar = bar;
     kept.barOp = record[bar];
     kept.area.barTop = std::min(record[bar].y, record[bar].y2);
@@ -195,6 +206,7 @@ void rememberStatementHoldingItsBar(platform::DrawingSurface& box, std::size_t f
     rememberedBefore() = kept.box == &box ? kept : Remembered{};
     kept = {};
     kept.box = &box;
+    kept.boxLifetime = box.lifetime();
     kept.holder = &box;
     kept.heldBar = bar;
     kept.heldWidth = drawWidth;

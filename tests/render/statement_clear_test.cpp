@@ -251,6 +251,29 @@ TEST_F(StatementClearTest, WithNothingBelowTheBarOrBesideADrawnAgainStatementLin
     for (const DrawOp& run : printRuns("\\9\\3/5\\")) EXPECT_LT(run.y, copyBar.y) << run.text;
 }
 
+// A statement drawn again with its bar held back for the next line, then its window unloaded (the
+// student left the lesson): the bar is forgotten with the window, so the next window's first line
+// draws no bar and nothing is drawn on the surface that is gone (the sanitizer build reports a
+// use of freed memory where it is).
+TEST_F(StatementClearTest, ABarHeldOnAWindowSinceUnloadedIsForgotten)
+{
+    statement("48/5");
+    pbY = firstRow + PBOXTH;
+    CENTER = "tab2";
+    FSF = 2;
+    print(PROBLEM);
+    LF.unload();
+    ASSERT_FALSE(LF.isLoaded());
+
+    restart();
+    PROBLEM = "";
+    CENTER = "";
+    pbY = 0;
+    print("y=4");
+    EXPECT_TRUE(filledBoxes().empty());
+    EXPECT_EQ(textRun("y").y, 0);
+}
+
 // Once the box is cleared, no statement stands in the way; a statement drawn again takes its
 // place.
 TEST_F(StatementClearTest, OnlyTheStatementTheBoxStillShowsCounts)
