@@ -65,7 +65,8 @@ std::optional<GradeTableOwner> gradeTableOwner(const std::string& table, std::st
             if (refusal.empty()) refusal = rowNamesTableWords(naming, named);
         }
     }
-    if (!row || !gradeTableOfRow(*row, table).own()) return std::nullopt;
+    // A kept member ID names its own row; without one, a row was taken only when the table is its.
+    if (!row) return std::nullopt;
     refusal.clear();
     std::string fullName;
     if (stored.fullName) {
