@@ -9,7 +9,9 @@
 //   - brackets that only group, and a sign moved out of a line of a fraction ((-4)/7 and -4/7);
 //     the one sign of a product written on its first factor is the product's ((-3)x and -3x,
 //     x^{2}+(-8)(x) and x^{2}-8x); any other sign of a factor stays where it is written
-//     ((-8)(-x) is not 8x, 2(-b) is not -2b) unless the product is a factoring, below;
+//     ((-8)(-x) is not 8x, 2(-b) is not -2b) unless the product is a factoring, below; a first
+//     factor 1 or -1 in brackets before a letter or a bracket is the coefficient 1 that is not
+//     written ((-1)b and -b, (1)ab and ab, (-1)(9) and -(9)), where (-1)·9 stays a product;
 //   - a number by its value (.1, 0.10 and .10);
 //   - a relation read from either side (11<x and x>11, 4>x>-4 and -4<x<4, x=5 and 5=x), the
 //     parts of "or" and "and" in any order, a left side that the second part repeats or leaves

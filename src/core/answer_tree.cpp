@@ -17,7 +17,9 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace vovevez::answer {
 
@@ -358,9 +360,30 @@ private:
         return !(isSign(before) || isRelationSign(before) || before == '(' || before == ',' || before == '|');
     }
 
+    // A first factor 1 or -1 in brackets before a letter or a bracket, as in (-1)b, (1)ab or
+    // (-1)(x+4): the bracket around a first factor's own sign only groups, and a coefficient 1
+    // before a letter or a bracket is not written, as the clean-up drops it where it stands
+    // unbracketed (-1b is -b). Read past it; the result tells whether it was -1. Before a number,
+    // a times sign or anything else the factor stays as written: (-1)9 and (-1)*9 are products
+    // still to be worked out, as -1*9 is.
+    std::optional<bool> unitCoefficientInBrackets()
+    {
+        const bool negative = at("(-1)");
+        if (!negative && !at("(1)")) return std::nullopt;
+        const std::size_t save = p_;
+        p_ += negative ? 4 : 3;
+        const char next = peek();
+        // The letters that the clean-up keeps a coefficient 1 before.
+        const bool letter = isLetter(next) && std::string_view("DRLG").find(next) == std::string_view::npos;
+        if (((letter && startsFactor() && !atTimesSign()) || next == '(' || next == '[' || next == '{')) return negative;
+        p_ = save;
+        return std::nullopt;
+    }
+
     std::vector<Node> productFactors()
     {
         std::vector<Node> factors;
+        const std::optional<bool> unit = unitCoefficientInBrackets();
         while (startsFactor()) {
             if (atTimesSign()) {
                 ++p_;
@@ -370,6 +393,11 @@ private:
             factors.push_back(factor());
         }
         if (factors.empty()) throw Unreadable();
+        // The -1 is the minus of the factors after it, as a leading minus is of its term.
+        if (unit && *unit) {
+            Node rest = factors.size() == 1 ? std::move(factors.front()) : branch(Kind::Product, std::move(factors));
+            factors = {branch(Kind::Negate, {std::move(rest)})};
+        }
         return factors;
     }
 

@@ -272,8 +272,7 @@ TEST_F(FactoringSignsTest, AProductThatIsNoFactoringKeepsItsFactorsSigns)
 // The three mends of one round, every case typed against its own problem. A minus written on a
 // product's first factor, its one sign, is the minus of the product: the bracket only groups
 // ((-3)x is -3x as -(3x) is, 25+(-25)i is 25-25i). A sign on a later factor, two signed factors,
-// and a product not multiplied out where a number or a simplified term is asked stay wrong; a
-// factor 1 or -1 stays as written. A fraction with both lines negated where neither holds a sum
+// and a product not multiplied out where a number or a simplified term is asked stay wrong. A fraction with both lines negated where neither holds a sum
 // or a factoring is not the fraction asked, on one line or two; a fraction whose lines hold sums
 // or factorings takes its signs moved in pairs, one sign moves to the front, and (-3/5)x is the
 // coefficient -3/5. A list never has more items than its key: a double root may be written once,
@@ -317,12 +316,10 @@ TEST_F(FactoringSignsTest, AFirstFactorsSignBothLinesNegatedAndAListLongerThanIt
         {a1013, 4, 3, 121220, "12sqr[3]+12i", "12{sqrt}3{sqrt}+(-12)(-i)", "wrong", same},
         {a1009, 1, 5, 121958, "cosxcosy+sinxsiny", "cosxcosy+(-sinx)(-siny)", "wrong", notWorkedOut},
         // Not multiplied out where a number or a simplified term is asked.
-        {a202, 1, 0, 120098, "-9", "(-1)(9)", "wrong", same},
         {a202, 3, 0, 120100, "-15", "(-5)(3)", "wrong", same},
-        {a405, 3, 0, 120312, "-2b", "(-1)(2b)", "wrong", same},
         {a204, 3, 0, 122493, "8x-16", "8x+(-4)(4)", "wrong", same},
         // Beside them: the same shapes that were right stay right, and the loosening reaches no
-        // later factor, no product left to work out and no factor -1.
+        // later factor and no product left to work out.
         {a1013, 4, 4, 123640, "4sqr[3]-4i", "4{sqrt}3{sqrt}+(-4i)", "right", same},
         {a405, 1, 0, 122001, "-9x^{2}", "-(9x{up}2{down})", "right", same},
         {a204, 7, 0, 122447, "-27x-20", "(-27)(x)-20", "right", same},
@@ -332,10 +329,7 @@ TEST_F(FactoringSignsTest, AFirstFactorsSignBothLinesNegatedAndAListLongerThanIt
         {a204, 7, 0, 122447, "-27x-20", "x(-27)-20", "wrong", same},
         {a204, 3, 0, 122493, "8x-16", "(-4)(4)+8x", "wrong", same},
         {a1012, 1, 2, 121660, "a^{2}+c^{2}-2accosB", "a{up}2{down}+c{up}2{down}+2(-a)c cos B", "wrong", notWorkedOut},
-        {a1009, 1, 2, 123614, "cosxcosy-sinxsiny", "cosxcosy+(-1)sinxsiny", "wrong", notWorkedOut},
         {a405, 3, 0, 120306, "8x", "-(-8)x", "wrong", same},
-        {a501, 3, 0, 122723, "-m^{3}n^{2}(3mn+3+4m^{2}n^{2})",
-         "(-1)m{up}3{down}n{up}2{down}(3mn+3+4m{up}2{down}n{up}2{down})", "wrong", same},
         {a501, 3, 0, 122723, "-m^{3}n^{2}(3mn+3+4m^{2}n^{2})",
          "m{up}3{down}n{up}2{down}(-3mn-3-4m{up}2{down}n{up}2{down})", "wrong", same},
         // Both lines negated, neither holding a sum or a factoring: on one line or two, in a
@@ -372,6 +366,53 @@ TEST_F(FactoringSignsTest, AFirstFactorsSignBothLinesNegatedAndAListLongerThanIt
         {a306, 5, 0, 124006, "-4,-4", "-4,-4,-4", "wrong", same},
         {a310, 1, 0, 124001, "0", "0,0", "right", same},
         {a310, 1, 0, 124001, "0", "0,0,0", "wrong", same},
+    };
+    expectSignVerdicts(cases);
+}
+
+// A first factor 1 or -1 written in brackets before a letter or a bracket is the coefficient 1
+// that is not written, as it is written without the bracket: (-1)b is -1b, which is -b, and
+// (1)ab is ab. Before a times sign, a later factor or a second signed factor it stays a factor
+// of a product still to be worked out, as the same product without the bracket does.
+TEST_F(FactoringSignsTest, ABracketedOneOrMinusOneAsAFirstFactor)
+{
+    const Value same = Value::same, notWorkedOut = Value::notWorkedOut;
+    const SignCase cases[] = {
+        {a202, 1, 6, 3, "-b", "(-1)b", "right", same},
+        {a202, 1, 6, 3, "-b", "(-1)(b)", "right", same},
+        {a204, 2, 0, 1, "ab", "(1)ab", "right", same},
+        {a502, 6, 0, 124526, "-(3x-1)(2x-9)", "(-1)(3x-1)(2x-9)", "right", same},
+        {a502, 6, 0, 124526, "-(3x-1)(2x-9)", "(-1)(2x-9)(3x-1)", "right", same},
+        {a705, 1, 3, 125030, "x-y=-1", "x+(-1)y=-1", "right", same},
+        {a705, 1, 3, 6, "x-y=3", "x+(-1)y=3", "right", same},
+        {a1005, 5, 3, 125331, "-tan45\xBA", "(-1)tan45{deg}", "right", notWorkedOut},
+        {a1103, 8, 8, 125454, "f(x)=-(x+4)^{3}-4", "f(x)=(-1)(x+4){up}3{down}-4", "right", same},
+        {a1104, 5, 2, 125461, "-sqr[x-2]", "(-1){sqrt}x-2{sqrt}", "right", same},
+        {a1101, 2, 1, 125436, "-2a^{3}-a^{2}-3a", "-2a{up}3{down}+(-1)a{up}2{down}-3a", "right", same},
+        {a602, 2, 0, 124622, "-sqr[2x]", "(-1){sqrt}2x{sqrt}", "right", same},
+        {a202, 1, 0, 120098, "-9", "(-1)(9)", "right", same},
+        {a405, 3, 0, 120312, "-2b", "(-1)(2b)", "right", same},
+        {a204, 3, 0, 122493, "8x-16", "8x+(-1)(16)", "right", same},
+        {a1009, 1, 2, 123614, "cosxcosy-sinxsiny", "cosxcosy+(-1)sinxsiny", "right", notWorkedOut},
+        {a501, 3, 0, 122723, "-m^{3}n^{2}(3mn+3+4m^{2}n^{2})",
+         "(-1)m{up}3{down}n{up}2{down}(3mn+3+4m{up}2{down}n{up}2{down})", "right", same},
+        // The same products without the bracket, right as they were.
+        {a202, 1, 6, 3, "-b", "-1b", "right", same},
+        {a204, 2, 0, 1, "ab", "1ab", "right", same},
+        {a502, 6, 0, 124526, "-(3x-1)(2x-9)", "-1(3x-1)(2x-9)", "right", same},
+        {a705, 1, 3, 125030, "x-y=-1", "x-1y=-1", "right", same},
+        {a202, 1, 0, 120098, "-9", "-1(9)", "right", same},
+        {a204, 3, 0, 122493, "8x-16", "8x-1(16)", "right", same},
+        // A factor -1 after another factor, two signed factors, a times sign, or a factor other
+        // than 1 and -1: wrong, as they were.
+        {a202, 1, 6, 3, "-b", "b(-1)", "wrong", same},
+        {a202, 1, 6, 3, "-b", "(-1)(-b)", "wrong", Value::negated},
+        {a202, 1, 0, 120098, "-9", "-1{dot}9", "wrong", same},
+        {a202, 1, 0, 120098, "-9", "(-1){dot}9", "wrong", same},
+        {a202, 3, 0, 120100, "-15", "(-5)(3)", "wrong", same},
+        {a204, 3, 0, 122493, "8x-16", "8x+(-4)(4)", "wrong", same},
+        {a405, 3, 0, 120306, "8x", "(-8)(-x)", "wrong", same},
+        {a405, 3, 0, 120312, "-2b", "2(-b)", "wrong", same},
     };
     expectSignVerdicts(cases);
 }

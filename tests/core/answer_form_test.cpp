@@ -282,8 +282,20 @@ TEST(AnswerForm, SignsOfAProductsFactorsMovedInPairs)
         {"a^{2}+2(-a)(-h)", "a^{2}+2ah", false},
         {"-(-36)(-x)+4", "-36x+4", false},
         {"-(-3)x", "3x", false},
-        {"(-1)(9)", "-9", false},
-        {"(-1)x", "-x", false},
+        // A first factor 1 or -1 in brackets before a letter or a bracket is the coefficient 1
+        // that is not written, as -1x is -x; before a number or a times sign, or after another
+        // factor, it stays a factor to be worked out.
+        {"(-1)(9)", "-9", true},
+        {"(-1)x", "-x", true},
+        {"(1)ab", "ab", true},
+        {"(-1)(x+4)^{3}-4", "-(x+4)^{3}-4", true},
+        {"(-1)x/2", "-x/2", true},
+        {"(-1)\xB7" "9", "-9", false},
+        {"(-1)9", "-9", false},
+        {"x(-1)", "-x", false},
+        {"(-1)(-x)", "x", false},
+        {"(-1)(-x)", "-x", false},
+        {"(-1)^{2}x", "x", false},
         // A number fraction bracketed with its sign is the coefficient of its term.
         {"(-3/4)x", "-3x/4", true},
         {"(-3/4)x", "3x/4", false},
