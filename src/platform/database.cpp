@@ -255,18 +255,24 @@ bool isControlByte(unsigned char byte)
            byte == 0x9D;
 }
 
+const char* tableNameFaultText(TableNameFault fault)
+{
+    switch (fault) {
+    case TableNameFault::Empty: return "A table name is empty.";
+    case TableNameFault::TooLong: return "A table name is longer than its column allows.";
+    case TableNameFault::ControlCharacter: return "A table name holds a control character.";
+    case TableNameFault::Quote: return "A table name holds a quote.";
+    case TableNameFault::Reserved: return "A table name is reserved for the database itself.";
+    case TableNameFault::None: break;
+    }
+    return "";
+}
+
 QString checkedTableName(const Connection& connection, const std::string& name, TableNameUse use, int maxLength)
 {
-    if (name.empty()) raiseError(errDatabase, "A table name is empty.");
-    if (static_cast<int>(name.size()) > maxLength)
-        raiseError(errDatabase, "A table name is longer than its column allows.");
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (isControlByte(byte)) raiseError(errDatabase, "A table name holds a control character.");
-        if (c == '\'' || c == '"' || c == '`') raiseError(errDatabase, "A table name holds a quote.");
-    }
+    if (const TableNameFault fault = tableNameFault(name, maxLength); fault != TableNameFault::None)
+        raiseError(errDatabase, tableNameFaultText(fault));
     const QString wanted = fromCp1252(name);
-    if (isReservedName(wanted)) raiseError(errDatabase, "A table name is reserved for the database itself.");
 
     const std::optional<QString> stored = findStoredTable(connection, wanted);
     if (use == TableNameUse::New) {
@@ -369,6 +375,18 @@ void prepareDatabaseEngineForTheEnd()
 }
 
 // ---------------------------------------------------------------------------------------------
+TableNameFault tableNameFault(const std::string& name, int maxLength)
+{
+    if (name.empty()) return TableNameFault::Empty;
+    if (static_cast<int>(name.size()) > maxLength) return TableNameFault::TooLong;
+    for (const char c : name) {
+        if (isControlByte(static_cast<unsigned char>(c))) return TableNameFault::ControlCharacter;
+        if (c == '\'' || c == '"' || c == '`') return TableNameFault::Quote;
+    }
+    if (isReservedName(fromCp1252(name))) return TableNameFault::Reserved;
+    return TableNameFault::None;
+}
+
 std::string quotedTableName(const Connection& connection, const std::string& name, TableNameUse use, int maxLength)
 {
     return toCp1252(quoteIdentifier(checkedTableName(connection, name, use, maxLength)));
@@ -495,6 +513,8 @@ bool Connection::isOpenOn(const std::string& connectionText) const
 }
 
 Connection::DataStamp Connection::dataStamp() const { return readStamp(*this); }
+
+long long Connection::session() const { return open_ && cache_ ? cache_->session : 0; }
 
 void Connection::inTransaction(const std::function<void()>& work)
 {

@@ -73,6 +73,10 @@ struct ConnectionCache;
 // name is looked up without regard to case and returned as the file stores it; a New name must
 // not be taken by any table in any letter case. Returns the name quoted for a statement.
 enum class TableNameUse { Existing, New };
+// What of those keeps `name` from naming a table, without looking at the file: the first fault
+// found, in the order above; None when the name may name one.
+enum class TableNameFault { None, Empty, TooLong, ControlCharacter, Quote, Reserved };
+TableNameFault tableNameFault(const std::string& name, int maxLength = 64);
 std::string quotedTableName(const Connection& connection, const std::string& name, TableNameUse use,
                             int maxLength = 64);
 
@@ -120,6 +124,9 @@ public:
         bool operator==(const DataStamp&) const = default;
     };
     DataStamp dataStamp() const;
+    // The number of this opening of the connection (DataStamp::session), known without asking the
+    // file; 0 while it is closed.
+    long long session() const;
 
     // Runs `work` as one unit: every change it makes through this connection is kept, or none
     // is when it throws. Units may nest. The outermost unit takes the file's write lock when it

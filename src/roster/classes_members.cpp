@@ -218,14 +218,12 @@ std::string classCodeOf(double number)
     return code;
 }
 
-// The members of the rows that `where` finds in the member table of the class named `className`
-// (trailing blanks dropped), whose class code is `classCode`, in the table's order; none when the
-// table is missing. Only the first is read when `firstOnly`.
-std::vector<ClassMember> membersIn(const std::string& className, const std::string& classCode, const Where& where,
+// The members of the rows that `where` finds in the member table `table` (as memberTableOfClassRow
+// opened it) of the class whose class code is `classCode`, in the table's order. Only the first is
+// read when `firstOnly`.
+std::vector<ClassMember> membersIn(const std::string& table, const std::string& classCode, const Where& where,
                                    bool firstOnly)
 {
-    const std::string table = platform::RTrim(className);
-    if (table.empty() || !platform::Catalog(cnn).findTable(table)) return {};
     std::vector<ClassMember> members;
     Recordset rows;
     rows.Open(cnn, table, where);
@@ -242,19 +240,17 @@ std::optional<ClassMember> memberIn(const std::string& className, const std::str
     return std::move(members.front());
 }
 
-// The members whose password is `password`, class by class in the order of `Classes`.
+// The members whose password is `password`, class by class in the order of `Classes`. A class row
+// that opens no member list (memberTableOfClassRow) is passed over.
 std::vector<ClassMember> membersNamed(const std::string& password, bool firstOnly)
 {
     if (password.empty()) return {};
-    std::vector<std::pair<std::string, std::string>> classes;
-    Recordset rows;
-    rows.Open(cnn, "Classes");
-    for (; !rows.isEOF(); rows.MoveNext())
-        classes.emplace_back(rows.Fields("ClassName").str(), classCodeOf(rows.Fields("NUMber").num()));
-    rows.Close();
+    const std::vector<RowValues> classes = readClassRows();
     std::vector<ClassMember> members;
-    for (const auto& [className, classCode] : classes) {
-        for (ClassMember& member : membersIn(className, classCode, Where::equals("password", password), firstOnly)) {
+    for (const RowValues& row : classes) {
+        const ClassMemberTable opened = memberTableOfClassRow(row, classes);
+        if (!opened.opensMembers()) continue;
+        for (ClassMember& member : membersIn(opened.table, opened.classCode, Where::equals("password", password), firstOnly)) {
             members.push_back(std::move(member));
             if (firstOnly) return members;
         }
@@ -275,17 +271,13 @@ std::vector<ClassMember> membersWithPassword(const std::string& password) { retu
 
 std::optional<ClassMember> defaultClassMember(std::int32_t number, std::string* classDamage)
 {
-    Recordset row;
-    row.Open(cnn, "Classes", Where::equals("NUMber", 1));
-    if (row.isEOF()) return std::nullopt;
-    const std::string damage = classRowDamage(rowValues(row));
-    const std::string className = row.Fields("ClassName").str();
-    row.Close();
-    if (!damage.empty()) {
-        if (classDamage) *classDamage = damage;
+    const std::optional<ClassMemberTable> opened = memberTableOfClass(1);
+    if (!opened) return std::nullopt;
+    if (!opened->opensMembers()) {
+        if (classDamage) *classDamage = opened->damage;
         return std::nullopt;
     }
-    return memberIn(className, kDefaultClassCode, Where::equals("NUMber", number));
+    return memberIn(opened->table, kDefaultClassCode, Where::equals("NUMber", number));
 }
 
 std::optional<std::pair<int, int>> memberIDNumbers(const std::string& memberID)
@@ -298,12 +290,53 @@ std::optional<std::pair<int, int>> memberIDNumbers(const std::string& memberID)
 
 std::optional<ClassMember> memberByNumbers(int classNumber, int memberNumber)
 {
+    const std::optional<ClassMemberTable> opened = memberTableOfClass(classNumber);
+    if (!opened || !opened->opensMembers()) return std::nullopt;
+    return memberIn(opened->table, opened->classCode, Where::equals("NUMber", memberNumber));
+}
+
+namespace {
+
+// The member table last found for a class number through the connection's opening of the file.
+// A class row's member table never changes while the tutor runs (no class is renamed, dropped or
+// given a number again; a new class takes a new number), so the lesson, which reads its member's
+// row at every answer, finds the table once for each opening of the connection.
+struct KnownMemberTable {
+    long long session = 0;
+    int classNumber = 0;
+    std::string table;
+};
+
+std::optional<KnownMemberTable>& knownMemberTable()
+{
+    static std::optional<KnownMemberTable> known;
+    return known;
+}
+
+std::optional<std::string> memberTableForMemberRow(int classNumber)
+{
+    const long long session = cnn->session();
+    std::optional<KnownMemberTable>& known = knownMemberTable();
+    if (known && known->session == session && known->classNumber == classNumber) return known->table;
+    const std::optional<ClassMemberTable> opened = memberTableOfClass(classNumber);
+    if (!opened || !opened->opensMembers()) return std::nullopt;
+    known = KnownMemberTable{session, classNumber, opened->table};
+    return opened->table;
+}
+
+}  // namespace
+
+std::optional<std::string> passwordOfMemberRow(int classNumber, int memberNumber)
+{
+    const std::optional<std::string> table = memberTableForMemberRow(classNumber);
+    if (!table) return std::nullopt;
     Recordset row;
-    row.Open(cnn, "Classes", Where::equals("NUMber", classNumber));
-    if (row.isEOF() || !classRowDamage(rowValues(row)).empty()) return std::nullopt;
-    const std::string className = row.Fields("ClassName").str();
+    row.Open(cnn, *table, Where::equals("NUMber", memberNumber));
+    std::optional<std::string> password;
+    if (!row.isEOF()) password = row.Fields("Password").str();
     row.Close();
-    return memberIn(className, classCodeOf(classNumber), Where::equals("NUMber", memberNumber));
+    if (password && platform::Trim(*password).empty()) password.reset();
+    return password;
 }
 
 std::optional<ClassMember> memberByID(const std::string& memberID)
@@ -381,15 +414,127 @@ std::vector<std::string> eachRowDamage(Recordset& rows, const std::function<std:
 
 }  // namespace
 
-std::vector<std::string> classRowDamages(Recordset& classes) { return eachRowDamage(classes, classRowDamage); }
-
-std::string classRowDamageOf(double number)
+std::vector<std::string> classRowDamages(Recordset& classes)
 {
-    Recordset row;
-    row.Open(cnn, "Classes", Where::equals("NUMber", number));
-    const std::string damage = row.isEOF() ? std::string() : classRowDamage(rowValues(row));
-    row.Close();
-    return damage;
+    std::vector<RowValues> rows;
+    for (classes.MoveFirst(); !classes.isEOF(); classes.MoveNext()) rows.push_back(rowValues(classes));
+    classes.MoveFirst();
+    std::vector<std::string> damages;
+    for (const RowValues& row : rows) {
+        std::string damage = memberTableOfClassRow(row, rows).damage;
+        // Two rows that name one member table are one damage, told once.
+        if (!damage.empty() && std::find(damages.begin(), damages.end(), damage) == damages.end())
+            damages.push_back(std::move(damage));
+    }
+    return damages;
+}
+
+std::vector<RowValues> readClassRows()
+{
+    std::vector<RowValues> rows;
+    Recordset classes;
+    classes.Open(cnn, "Classes");
+    for (; !classes.isEOF(); classes.MoveNext()) rows.push_back(rowValues(classes));
+    classes.Close();
+    return rows;
+}
+
+namespace {
+
+std::optional<platform::Variant> valueOf(const RowValues& row, const char* column)
+{
+    for (std::size_t n = 0; n < row.names.size(); ++n)
+        if (sameNameAnyCase(row.names[n], column)) return row.values[n];
+    return std::nullopt;
+}
+
+// The class number of a row of Classes; nothing when it holds none.
+std::optional<double> classNumberOf(const RowValues& row)
+{
+    const std::optional<platform::Variant> number = valueOf(row, "NUMber");
+    if (!number || !number->isNumber()) return std::nullopt;
+    return number->num();
+}
+
+std::string classNameOf(const RowValues& row)
+{
+    const std::optional<platform::Variant> name = valueOf(row, "ClassName");
+    return name && name->isText() ? platform::RTrim(name->str()) : std::string();
+}
+
+// What keeps a name from naming a member table, in the words that follow "by a name that".
+std::string tableNameFaultWords(platform::TableNameFault fault)
+{
+    switch (fault) {
+    case platform::TableNameFault::Empty: return "is empty";
+    case platform::TableNameFault::TooLong: return "is longer than a table name can be";
+    case platform::TableNameFault::ControlCharacter: return "holds a control character";
+    case platform::TableNameFault::Quote: return "holds a quote";
+    case platform::TableNameFault::Reserved: return "the database keeps for itself";
+    case platform::TableNameFault::None: break;
+    }
+    return {};
+}
+
+// "02 and 03", "02, 03 and 05".
+std::string codesInWords(const std::vector<std::string>& codes)
+{
+    std::string words;
+    for (std::size_t n = 0; n < codes.size(); ++n) {
+        if (n > 0) words += n + 1 == codes.size() ? " and " : ", ";
+        words += codes[n];
+    }
+    return words;
+}
+
+}  // namespace
+
+ClassMemberTable memberTableOfClassRow(const RowValues& row, const std::vector<RowValues>& classes)
+{
+    ClassMemberTable opened;
+    opened.damage = classRowDamage(row);
+    if (!opened.damage.empty()) return opened;
+    const std::optional<double> number = classNumberOf(row);
+    opened.classCode = number ? classCodeOf(*number) : std::string();
+    // A name that no table can have is never looked up, nor built into a statement.
+    const std::string name = classNameOf(row);
+    if (const platform::TableNameFault fault = platform::tableNameFault(name); fault != platform::TableNameFault::None) {
+        opened.damage = "the table Classes names the member table of class " + opened.classCode + " by a name that " +
+                        tableNameFaultWords(fault);
+        return opened;
+    }
+    const std::optional<std::string> table = platform::Catalog(cnn).findTable(name);
+    if (!table) {
+        opened.damage = "the table Classes names the member table " + name + " for class " + opened.classCode +
+                        ", and the class database holds no table of that name";
+        return opened;
+    }
+    // A member list is one class's: another row that names the same table makes the members of
+    // neither row certain. The row made first still leads to the members already in the table.
+    std::vector<std::pair<double, std::string>> naming;
+    for (const RowValues& other : classes) {
+        const std::optional<double> otherNumber = classNumberOf(other);
+        if (!otherNumber || !classRowDamage(other).empty() || !sameNameAnyCase(classNameOf(other), name)) continue;
+        naming.emplace_back(*otherNumber, classCodeOf(*otherNumber));
+    }
+    if (naming.size() > 1) {
+        std::sort(naming.begin(), naming.end());
+        std::vector<std::string> codes;
+        for (const auto& [n, code] : naming) codes.push_back(code);
+        opened.damage = "the table Classes names the member table " + *table + " for the classes " + codesInWords(codes) +
+                        ", and a member list belongs to one class only";
+        opened.firstOfShared = number && naming.front().first == *number;
+    }
+    opened.table = *table;
+    return opened;
+}
+
+std::optional<ClassMemberTable> memberTableOfClass(double number)
+{
+    const std::vector<RowValues> classes = readClassRows();
+    for (const RowValues& row : classes)
+        if (classNumberOf(row) == number) return memberTableOfClassRow(row, classes);
+    return std::nullopt;
 }
 
 std::vector<std::string> memberRowDamages(const std::string& className, Recordset& members)
@@ -400,7 +545,8 @@ std::vector<std::string> memberRowDamages(const std::string& className, Recordse
 bool SHOWtheCLASSES()
 {
     auto classes = std::make_shared<Recordset>();
-    const bool read = readClassDatabase([&classes] {
+    std::vector<std::string> damages;
+    const bool read = readClassDatabase([&classes, &damages] {
         openDBVovevez();
         TABLENAME = "classes";
         classes->Open(cnn, TABLENAME);
@@ -408,9 +554,10 @@ bool SHOWtheCLASSES()
             classes->MoveFirst();
             classes->Requery();
         }
+        // Looks the member tables up in the file.
+        damages = classRowDamages(*classes);
     });
     if (!read) return false;
-    const std::vector<std::string> damages = classRowDamages(*classes);
     rsCLASSES = classes;
     ClassesGrid* grid = rosterViews().classesGrid ? rosterViews().classesGrid() : nullptr;
     if (grid) grid->bind(rsCLASSES);

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "roster/class_database.h"
+
 namespace vovevez::platform {
 class Recordset;
 }
@@ -111,12 +113,44 @@ struct StandaloneStudent {
 };
 // `cnn` must be open.
 StandaloneStudent defaultClassStudent();
-// What is wrong with each row of `Classes` that `classes` holds (classRowDamage), in their
-// order; leaves `classes` at its first row.
+// What is wrong with each row of `Classes` that `classes` holds and with the member table it
+// names (memberTableOfClassRow), in their order, each once; leaves `classes` at its first row.
 std::vector<std::string> classRowDamages(platform::Recordset& classes);
-// What is wrong with the row of `Classes` for class number `number`; "" when it is whole or
-// missing. `cnn` must be open.
-std::string classRowDamageOf(double number);
+// Every row of `Classes`, in the order of the file. `cnn` must be open.
+std::vector<RowValues> readClassRows();
+// The member table that a row of `Classes` names, as every way from a class row to its class's
+// members opens it: the teacher page's class grid and Register A Student, the walk over the
+// classes that looks for a member by his password, and the reads of a member's row by his class
+// code and member number. The row is the class's only when it holds what its columns can
+// (classRowDamage), its name can name a table (no quote, no control character, none of the names
+// the database keeps for itself), a table of that name exists, and no other row of `Classes`
+// names the same table. `classes` are every row of Classes (readClassRows). `cnn` must be open.
+struct ClassMemberTable {
+    // The member table as the file names it; "" when the row names none that can be opened.
+    std::string table;
+    // The class code of the row, two digits ("" when the row has no number).
+    std::string classCode;
+    // What is wrong, in plain words that name the class by its class code, never a password; ""
+    // when nothing is.
+    std::string damage;
+    // True when all that is wrong is that later rows of Classes name the same member table: this
+    // row, the one made first, still leads to the members already in the table, who sign in and
+    // keep their grades as before. The teacher page opens neither row.
+    bool firstOfShared = false;
+
+    // True when the row leads to its class's members for a sign-in or a member's row.
+    bool opensMembers() const { return !table.empty() && (damage.empty() || firstOfShared); }
+    // True when the teacher page may open the class: list it, register into it.
+    bool opensForTeacher() const { return !table.empty() && damage.empty(); }
+};
+ClassMemberTable memberTableOfClassRow(const RowValues& row, const std::vector<RowValues>& classes);
+// The same for the row of class number `number`; nothing when Classes has no such row.
+std::optional<ClassMemberTable> memberTableOfClass(double number);
+// The password that the row of member `memberNumber` of the class `classNumber` holds now, read by
+// its key; nothing when the class row opens no member list, the member row is gone, or it holds
+// no password. The class's member table is looked up once for each opening of `cnn`, since no
+// class row changes its table while the tutor runs. `cnn` must be open.
+std::optional<std::string> passwordOfMemberRow(int classNumber, int memberNumber);
 // What is wrong with each row of the member table of `className` that `members` holds
 // (memberRowDamage), in their order; leaves `members` at its first row.
 std::vector<std::string> memberRowDamages(const std::string& className, platform::Recordset& members);

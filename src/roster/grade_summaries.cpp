@@ -225,11 +225,13 @@ bool showGradesOf(const GradeSheetSubject& subject)
     ChapterRows chapterRows;
     bool found = false;
     std::string refusal;
+    // The table that his row names now: a password changed since the sheet was opened renamed it.
+    std::string member = shown.member;
     const bool read = readClassDatabase([&] {
         reopenCnn();
-        TABLENAME = shown.member;
         // Only the member's own grade table is shown under his name.
-        const RowGradeTable named = gradeTableOfRow(shown.row, shown.member);
+        const RowGradeTable named = currentGradeTableOfRow(shown.row, member);
+        TABLENAME = member;
         if (named.refused()) {
             refusal = rowNamesTableWords(shown.row, named);
             return;
@@ -272,6 +274,7 @@ bool showGradesOf(const GradeSheetSubject& subject)
     sheet->Show();
     sheet->clearCells();
     sheetSubject() = shown;
+    sheetSubject().member = member;
     if (!found) {
         if (rosterViews().message) rosterViews().message("table NOT found !!!");
         return true;

@@ -9,7 +9,6 @@
 #include "roster/class_database.h"
 #include "roster/classes_members.h"
 #include "roster/grade_table_descriptions.h"
-#include "roster/password_changes.h"
 
 namespace vovevez {
 
@@ -79,27 +78,24 @@ std::string rowNamesTableWords(const MemberRowKey& row, const RowGradeTable& nam
            memberNumberCode(row.number) + " that names " + named.whose;
 }
 
+RowGradeTable currentGradeTableOfRow(const MemberRowKey& row, std::string& name)
+{
+    // His row's password names his grade table: a teacher who changed it since `name` was taken
+    // renamed the table to it.
+    const std::optional<std::string> now =
+        passwordOfMemberRow(static_cast<int>(platform::Val(row.classCode)), row.number);
+    if (now && !sameNameAnyCase(*now, name)) name = platform::RTrim(*now);
+    return gradeTableOfRow(row, name);
+}
+
 std::string followOwnGradeTable(const MemberRowKey& row, std::string& name)
 {
-    const RowGradeTable now = gradeTableOfRow(row, name);
-    if (now.own()) return {};
-    // A password changed on the teacher page renamed his grade table: the records lead from the
-    // name taken before, through each later change of the password, to its name now.
-    const std::vector<PasswordChange> changes = readPasswordChanges();
-    for (const PasswordChange& change : changes) {
-        if (change.oldPassword.empty() || !sameNameAnyCase(change.oldPassword, name)) continue;
-        const std::string password = passwordNowAfter(changes, change);
-        if (gradeTableOfRow(row, password).own()) {
-            name = password;
-            return {};
-        }
-    }
-    if (!now.refused()) return {};
-    const std::optional<ClassMember> member = memberByNumbers(static_cast<int>(platform::Val(row.classCode)), row.number);
-    const std::string who = member ? member->called
-                                   : "member " + memberNumberCode(row.number) + " of the class with the class code " +
-                                         row.classCode;
-    return "the name of the grade table that " + who + " signed in with now names " + now.whose;
+    const RowGradeTable named = currentGradeTableOfRow(row, name);
+    if (!named.refused()) return {};
+    if (memberByNumbers(static_cast<int>(platform::Val(row.classCode)), row.number)) return rowNamesTableWords(row, named);
+    // His row is gone: the name is the one he signed in with.
+    return "the name of the grade table that member " + memberNumberCode(row.number) + " of the class with the class code " +
+           row.classCode + " signed in with now names " + named.whose;
 }
 
 std::string followSignedInGradeTable()

@@ -144,10 +144,11 @@ void GradesForm::FlexGRADES_Click()
     // grade.
     const bool written = withClassDatabase([&] {
         rs = std::make_shared<platform::Recordset>();
-        TABLENAME = gradeSheetSubject().member;
-        // Only the member's own grade table is reset: a table that his row no longer names as his is
-        // told, and nothing is reset.
-        const RowGradeTable named = gradeTableOfRow(gradeSheetSubject().row, TABLENAME);
+        // Only the member's own grade table is reset, under the name that his row gives it now: a
+        // table that his row does not name as his is told, and nothing is reset.
+        std::string member = gradeSheetSubject().member;
+        const RowGradeTable named = currentGradeTableOfRow(gradeSheetSubject().row, member);
+        TABLENAME = member;
         if (named.refused()) raiseDamagedClassDatabase(rowNamesTableWords(gradeSheetSubject().row, named));
         // A damaged table or row is told, and nothing is reset beside it.
         requireWholeGradeTable(TABLENAME);

@@ -63,8 +63,8 @@ private:
 
 // The rows of a member table, read afresh; a row that holds a value its column cannot hold is told.
 // nullptr when the class database cannot be read, or when `classNumber` is given and that
-// class's row in Classes holds such a value (the user has been told): a class is listed only by
-// a row that names it for certain.
+// class's row in Classes does not open the table for the teacher page (memberTableOfClassRow: the
+// user has been told): a class is listed only by a row that names it for certain.
 std::shared_ptr<platform::Recordset> readMemberList(const std::string& table,
                                                     std::optional<double> classNumber = std::nullopt)
 {
@@ -72,10 +72,21 @@ std::shared_ptr<platform::Recordset> readMemberList(const std::string& table,
     std::string classDamage;
     if (!readClassDatabase([&] {
             openDBVovevez();
-            if (classNumber) classDamage = classRowDamageOf(*classNumber);
-            if (classDamage.empty()) members->Open(cnn, table);
+            std::string opened = table;
+            if (classNumber) {
+                const std::optional<ClassMemberTable> row = memberTableOfClass(*classNumber);
+                // A row gone since the grid was read lists nothing.
+                if (!row) {
+                    members.reset();
+                    return;
+                }
+                classDamage = row->damage;
+                opened = row->table;
+            }
+            if (classDamage.empty()) members->Open(cnn, opened);
         }))
         return nullptr;
+    if (!members) return nullptr;
     if (!classDamage.empty()) {
         tellClassDatabaseDamage({classDamage});
         return nullptr;
@@ -219,16 +230,23 @@ void LoginForm::showFIRSTclassLIST()
 {
     if (AmtClassesinDB == 0) return;
     auto classes = std::make_shared<platform::Recordset>();
-    if (!readClassDatabase([&classes] {
+    // A class whose row the teacher page does not open (a value that its column cannot hold, a name
+    // of no member table, a member table that another row names too) was told when the classes
+    // were read; it is not chosen here.
+    std::vector<std::string> damagedNumbers;
+    if (!readClassDatabase([&classes, &damagedNumbers] {
             if (!cnn || !cnn->isOpen()) openDBVovevez();
             classes->Open(cnn, "Classes");
+            std::vector<RowValues> rows;
+            for (classes->MoveFirst(); !classes->isEOF(); classes->MoveNext()) rows.push_back(rowValues(*classes));
+            classes->MoveFirst();
+            for (const RowValues& row : rows) {
+                if (!memberTableOfClassRow(row, rows).opensForTeacher())
+                    damagedNumbers.push_back(classes->Fields("NUMber").str());
+                classes->MoveNext();
+            }
         }))
         return;
-    // A class whose row holds a value that its column cannot hold was told when the classes were
-    // read; it is not chosen here.
-    std::vector<std::string> damagedNumbers;
-    for (classes->MoveFirst(); !classes->isEOF(); classes->MoveNext())
-        if (!classRowDamage(rowValues(*classes)).empty()) damagedNumbers.push_back(classes->Fields("NUMber").str());
     rsCLASSES = classes;
     DGclasses.bind(rsCLASSES);
     // The class the teacher chose stays chosen; the first class is chosen only when he has not
@@ -537,6 +555,22 @@ void LoginForm::cmdFINISHreg_Click()
     }
     classCODE = txtCLASSID.text();
     const std::string classTable = TABLENAME;
+    // The class chosen is registered into only while its row opens its member list: a row damaged
+    // since, or a member table that another class row names too, is told and takes nobody.
+    std::string classDamage;
+    if (!readClassDatabase([&] {
+            reopenCnn();
+            const std::optional<ClassMemberTable> row = memberTableOfClass(platform::Val(classCODE));
+            if (!row)
+                classDamage = "the table Classes has no row for the class " + classTable;
+            else if (!row->opensForTeacher())
+                classDamage = row->damage;
+            else if (!sameNameAnyCase(row->table, classTable))
+                classDamage = "the table Classes names another member table for class " + classCODE + " than " + classTable;
+        }))
+        return;
+    if (!classDamage.empty()) return void(MsgBox(damagedClassDatabaseWords(classDamage)));
+    TABLENAME = classTable;
     switch (registerStudentWithGrades(first, last, true)) {
     case Enrolment::Registered: break;
     case Enrolment::AlreadyRegistered: return void(MsgBox(first + " " + last + " already is registered !!!"));

@@ -3,6 +3,7 @@
 #include "core/shared_state.h"
 #include "platform/database.h"
 #include "roster/class_database.h"
+#include "roster/classes_members.h"
 
 namespace vovevez {
 
@@ -20,30 +21,19 @@ std::string memberNamed()
 }
 
 // Opens `rs` on the member's row: the class by the number of `classCODE`, the member by the
-// number of `studentCODE`. What a hand edit left missing on the way, or a class row that holds a
-// value its column cannot hold, is returned in plain words, with `rs` closed; "" when the row is
-// open.
+// number of `studentCODE`. What a hand edit left missing on the way, or a class row that opens no
+// member list (memberTableOfClassRow), is returned in plain words, with `rs` closed; "" when the
+// row is open.
 std::string openMemberRow()
 {
     openDBVovevez();
     rs = std::make_shared<Recordset>();
     TABLENAME = "Classes";
-    rs->Open(cnn, TABLENAME, Where::equals("number", platform::Val(classCODE)));
-    if (rs->isEOF()) {
-        rs->Close();
-        return "the table Classes has no row for the class of " + memberNamed();
-    }
-    // A class row that holds a value its column cannot hold names no member table for certain.
-    const std::string classDamage = classRowDamage(rowValues(*rs));
-    if (!classDamage.empty()) {
-        rs->Close();
-        return classDamage;
-    }
-    TABLENAME = rs->Fields("ClassName").str();
-    rs->Close();
-    openDBVovevez();
-    const std::string className = platform::RTrim(TABLENAME);
-    if (!platform::Catalog(cnn).findTable(TABLENAME)) return "the member table of the class " + className + " is missing";
+    const std::optional<ClassMemberTable> opened = memberTableOfClass(platform::Val(classCODE));
+    if (!opened) return "the table Classes has no row for the class of " + memberNamed();
+    if (!opened->opensMembers()) return opened->damage;
+    TABLENAME = opened->table;
+    const std::string className = TABLENAME;
     rs->Open(cnn, TABLENAME, Where::equals("number", platform::Val(studentCODE)), LockType::Pessimistic);
     if (rs->isEOF()) {
         rs->Close();

@@ -7,6 +7,8 @@
 // that no grade goes into, and no table is renamed or dropped from, another member's grades.
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <functional>
 #include <map>
@@ -154,7 +156,10 @@ protected:
         auto connection = std::make_shared<platform::Connection>();
         connection->Open(strCNN);
         std::map<std::string, std::vector<std::string>> tables;
-        for (const std::string& name : platform::Catalog(connection).tableNames()) tables[name] = tableRows(name);
+        // A table that a hand edit gave a name no table of the tutor's can have is only listed.
+        for (const std::string& name : platform::Catalog(connection).tableNames())
+            tables[name] = platform::tableNameFault(name) == platform::TableNameFault::None ? tableRows(name)
+                                                                                           : std::vector<std::string>{};
         connection->Close();
         return tables;
     }
@@ -217,6 +222,59 @@ protected:
             EXPECT_EQ(after.at(name), rowsBefore) << "the table " << name << " changed";
         }
         if (!answered.empty()) EXPECT_EQ(triesIn(answered), triesBefore + 1) << answered;
+    }
+
+    // A table in the shape of the grade table `from`, with a copy of its rows, named `to`, made by
+    // hand: the file keeps no names and no member ID for it.
+    static bool plantCopyOf(const std::string& from, const std::string& to)
+    {
+        const QString connection = QStringLiteral("plant");
+        QString definition;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(QStringLiteral("dbVovevez.mdb"));
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
+                query.addBindValue(QString::fromStdString(from));
+                if (query.exec() && query.next()) definition = query.value(0).toString();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        const QString quoted = QStringLiteral("\"%1\"");
+        if (!definition.contains(quoted.arg(QString::fromStdString(from)))) return false;
+        definition.replace(quoted.arg(QString::fromStdString(from)), quoted.arg(QString::fromStdString(to)));
+        return testing::handEdits({definition.toStdString(), "INSERT INTO " + to + " SELECT * FROM " + from});
+    }
+
+    // The master entry's teacher page, where listing the classes tells `told` once.
+    void openTeacherPageTelling(const std::string& told)
+    {
+        start("network");
+        DialogScript::queueReply(MsgReply::OK);
+        typePassword("Quvo482");
+        ASSERT_TRUE(LOGIN->FrameMENU.isVisible());
+        EXPECT_EQ(DialogScript::shown().back().prompt, told);
+    }
+
+    // Register A Student on the teacher page, whose class list tells `told`: a click on each of
+    // the class rows `classRows` tells it again and takes no class, so Done registers nobody.
+    static void registerNobodyThrough(std::initializer_list<int> classRows, const std::string& told)
+    {
+        DialogScript::queueReply(MsgReply::OK);
+        LOGIN->CmdRegisteraStudent.click();
+        for (const int row : classRows) {
+            DialogScript::queueReply(MsgReply::OK);
+            LOGIN->DGclasses.mouseDown(1, 0, 50, rowY(LOGIN->DGclasses, row));
+            EXPECT_EQ(DialogScript::shown().back().prompt, told) << "class row " << row;
+            EXPECT_EQ(LOGIN->txtStudentTHECLASS.text(), "Click On A Class");
+        }
+        LOGIN->txtSTUDENTfirst.setText("Al");
+        LOGIN->txtSTUDENTlast.setText("Pha");
+        DialogScript::queueReply(MsgReply::OK);
+        LOGIN->cmdFINISHreg.click();
+        EXPECT_EQ(DialogScript::shown().back().prompt, " Select a Class from the list !");
     }
 
     // Whose messages of damage name no password of the folder.
@@ -568,6 +626,221 @@ TEST_F(OneOwnerPerGradeTable, ANewMembersIDNeverNamesAnotherMembersTable)
     EXPECT_EQ(triesIn("CC01005"), 0);
 }
 
+// An open lesson knows its member by his row, which no password change alters: at each answer it
+// reads the password his row holds now and asks whether that names his own grade table. A grade
+// table planted by hand without a member ID, named by no row, and a record that leads from Ann's
+// member ID to it: Ann signs in and answers; a teacher's copy of the tutor changes her password; her
+// next answers go into her renamed table, never into the planted one, and nothing is said. A
+// password changed back to one it had before is followed the same way.
+TEST_F(OneOwnerPerGradeTable, AnOpenLessonFollowsItsMembersRowNotTheRecords)
+{
+    for (const bool changedBack : {false, true}) {
+        SCOPED_TRACE(changedBack ? "her password changed, then changed back" : "her password changed");
+        restore();
+        ASSERT_TRUE(plantCopyOf("AL01002", "XY02007"));
+        ASSERT_TRUE(testing::handEdits({triesAt("XY02007", 50),
+                                        "INSERT INTO NewPasswords (NewPassword, OldPassword) VALUES ('XY02007', 'AL01002')"}));
+        start("network");
+        typePassword("AL01002");
+        ASSERT_EQ(StudentPW, "AL01002");
+        openLesson();
+        EXPECT_EQ(typeAnswer(), "wrong");
+        EXPECT_EQ(triesIn("AL01002"), 2);
+        const std::shared_ptr<platform::Connection> lessonConnection = cnn;
+
+        // The teacher's copy at its password page, with a connection of its own.
+        const auto teacherChanges = [this](const char* from, const char* to) {
+            const std::shared_ptr<platform::Connection> lesson = cnn;
+            cnn = std::make_shared<platform::Connection>();
+            LOGIN->Show();
+            LOGIN->FrameHasPW.setVisible(true);
+            typePassword("Quvo482");
+            ASSERT_TRUE(LOGIN->FrameMENU.isVisible());
+            chooseMember(0, 1);
+            DialogScript::queueInput(to);
+            DialogScript::queueReply(MsgReply::Yes);
+            DialogScript::queueReply(MsgReply::OK);
+            LOGIN->ChangePW.click();
+            ASSERT_EQ(DialogScript::shown().back().prompt, std::string(from) + " Ann Lee has been changed to " + to);
+            cnn->Close();
+            cnn = lesson;
+        };
+        const std::size_t told = DialogScript::shown().size() + 3;
+        teacherChanges("AL01002", "AL01009");
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string now = changedBack ? "AL01002" : "AL01009";
+        if (changedBack) {
+            LF->NewPROBLEM.click();
+            platform::DoEvents();
+            EXPECT_EQ(typeAnswer(), "wrong");
+            EXPECT_EQ(triesIn("AL01009"), 3);
+            teacherChanges("AL01009", "AL01002");
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_EQ(cnn, lessonConnection);
+        const int before = triesIn(now);
+        for (int n = 1; n <= 2; ++n) {
+            LF->NewPROBLEM.click();
+            platform::DoEvents();
+            EXPECT_EQ(typeAnswer(), "wrong");
+            EXPECT_EQ(triesIn(now), before + n);
+        }
+        EXPECT_EQ(StudentPW, now);
+        EXPECT_EQ(triesIn("XY02007"), 50) << "the planted table";
+        EXPECT_EQ(DialogScript::shown().size(), told + (changedBack ? 3 : 0)) << DialogScript::shown().back().prompt;
+        ASSERT_TRUE(failures.empty()) << failures.front().text();
+        LF.unload();
+    }
+}
+
+// An open grade sheet follows its member's row as well. One teacher page shows Sue's sheet of
+// chapter 12 when another (a second copy, its own connection) changes her password: the first
+// page's Chapter 12 button shows her grades under the new name, and a click on a cell resets it
+// there, without a word.
+TEST_F(OneOwnerPerGradeTable, AnOpenGradeSheetFollowsItsMembersRow)
+{
+    restore();
+    ASSERT_TRUE(testing::handEdit(triesAt("SE02002", 7)));
+    openTeacherPage();
+    chooseMember(1, 1);
+    ASSERT_EQ(SelectedPW, "SE02002");
+    CHapLIST = kChapter;
+    LOGIN->cmdSeeGrades.click();
+    ASSERT_TRUE(grades.isLoaded());
+    ASSERT_EQ(grades->FlexGRADES.textMatrix(kLesson + 1, 1), "0/7=0%");
+
+    const std::shared_ptr<platform::Connection> firstPage = cnn;
+    cnn = std::make_shared<platform::Connection>();
+    chooseMember(1, 1);
+    DialogScript::queueInput("SE02009");
+    DialogScript::queueReply(MsgReply::Yes);
+    DialogScript::queueReply(MsgReply::OK);
+    LOGIN->ChangePW.click();
+    ASSERT_EQ(DialogScript::shown().back().prompt, "SE02002 Sue Ess has been changed to SE02009");
+    cnn->Close();
+    cnn = firstPage;
+    const std::size_t told = DialogScript::shown().size();
+    std::vector<std::string> messages;
+    rosterViews().message = [&messages](const std::string& text) { messages.push_back(text); };
+
+    grades->cmdchapter(kChapter).click();
+    EXPECT_EQ(grades->FlexGRADES.textMatrix(kLesson + 1, 1), "0/7=0%");
+    grades->FlexGRADES.setRow(kLesson + 1);
+    grades->FlexGRADES.setCol(1);
+    grades->FlexGRADES.click();
+    EXPECT_EQ(grades->FlexGRADES.textMatrix(kLesson + 1, 1), "");
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(DialogScript::shown().size(), told) << DialogScript::shown().back().prompt;
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+    CLOSEdbVovevez();
+    EXPECT_EQ(triesIn("SE02009"), 0);
+}
+
+// A row of Classes that a hand edit gave a name no table can have, or the name of no table, is told
+// as the damage it is wherever a class row is opened: on the teacher page (when the classes are
+// listed, and at a click on the row in the class grid, also on the Register A Student page), naming
+// the class by its number and no password; the row is not opened, nothing is written, and the
+// teacher page and the other classes go on. The sign-in's and the stand-alone start's walk over the
+// classes (for Ann's table, which keeps no member ID) passes it over, even where a table of that
+// name was made by hand too.
+TEST_F(OneOwnerPerGradeTable, AClassRowWhoseMemberTableCannotBeOpenedIsTold)
+{
+    const std::string annKeepsNoID = "DELETE FROM _ColumnDescriptions WHERE TableName = 'AL01002' AND ColumnName = 'Codes'";
+    const struct {
+        const char* what;
+        std::string name;        // as the row holds it, quoted for the statement
+        std::string tableMade;   // the statement that made a table of that name by hand, or ""
+        std::string told;        // after "The class database ... is damaged: "
+    } cases[] = {
+        {"a quote", "'O''Neil'", "CREATE TABLE \"O'Neil\" (Password TEXT)",
+         "the table Classes names the member table of class 03 by a name that holds a quote."},
+        {"a double quote", "'Al\"g'", "CREATE TABLE \"Al\"\"g\" (Password TEXT)",
+         "the table Classes names the member table of class 03 by a name that holds a quote."},
+        {"a control character", "'Tab' || char(9) || 'x'", "CREATE TABLE \"Tab\tx\" (Password TEXT)",
+         "the table Classes names the member table of class 03 by a name that holds a control character."},
+        {"a name of the database itself", "'sqlite_master'", "",
+         "the table Classes names the member table of class 03 by a name that the database keeps for itself."},
+        {"no table of that name", "'Algebra3'", "",
+         "the table Classes names the member table Algebra3 for class 03, and the class database holds no table of "
+         "that name."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restore();
+        std::vector<std::string> edits = {"INSERT INTO Classes (ClassName, First, Last, NUMber) VALUES (" + c.name + ", 'Q', 'R', 3)"};
+        if (!c.tableMade.empty()) edits.push_back(c.tableMade);
+        ASSERT_TRUE(testing::handEdits(edits));
+        const auto before = everyTable();
+        const std::string told = damaged() + c.told;
+
+        // The teacher page: told when the classes are listed, and at each click on the row.
+        openTeacherPageTelling(told);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(LOGIN->txtteacherTHECLASS.text(), "vovevez") << "the first whole class chosen";
+        DialogScript::queueReply(MsgReply::OK);
+        LOGIN->DGclasses.mouseDown(1, 0, 50, rowY(LOGIN->DGclasses, 2));
+        EXPECT_EQ(DialogScript::shown().back().prompt, told);
+        EXPECT_EQ(LOGIN->txtteacherTHECLASS.text(), "vovevez") << "the row opened";
+        LOGIN->DGclasses.mouseDown(1, 0, 50, rowY(LOGIN->DGclasses, 1));
+        EXPECT_EQ(LOGIN->txtteacherTHECLASS.text(), "Algebra2") << "another class";
+
+        // Register A Student: the row is not taken, and nobody is registered.
+        registerNobodyThrough({2}, told);
+        ASSERT_TRUE(failures.empty()) << failures.front().text();
+        EXPECT_EQ(ends, 0);
+        for (const auto& shown : DialogScript::shown()) expectNoPasswordIn(shown.prompt);
+        expectOnlyAnswered(before, "", 0);
+
+        // The walk over the classes, for a grade table that keeps no member ID.
+        ASSERT_TRUE(testing::handEdit(annKeepsNoID));
+        const auto withoutID = everyTable();
+        DialogScript::clear();
+        start("network");
+        typePassword("AL01002");
+        EXPECT_EQ(StudentPW, "AL01002");
+        EXPECT_EQ(StudentFirstLast, "Ann Lee");
+        EXPECT_EQ(answer(), "wrong");
+        expectOnlyAnswered(withoutID, "AL01002", 1);
+        start("standalone");
+        EXPECT_EQ(StudentPW, "AL01002");
+        EXPECT_TRUE(DialogScript::shown().empty()) << DialogScript::shown().front().prompt;
+        ASSERT_TRUE(failures.empty()) << failures.front().text();
+        EXPECT_EQ(ends, 0);
+    }
+}
+
+// A member table that two rows of Classes name is one class's member list taken by another: told
+// where a class row is opened, naming both class numbers, and nobody is registered through either
+// row. The members already in the table, those of the class made first, still sign in as
+// themselves and keep their grades.
+TEST_F(OneOwnerPerGradeTable, TwoClassesOfOneNameAreTold)
+{
+    restore();
+    ASSERT_TRUE(testing::handEdits({"INSERT INTO Classes (ClassName, First, Last, NUMber) VALUES ('Algebra2', 'Dup', 'Row', 3)",
+                                    triesAt("SE02002", 7)}));
+    const auto before = everyTable();
+    const std::string told = damaged() +
+                             "the table Classes names the member table Algebra2 for the classes 02 and 03, and a member "
+                             "list belongs to one class only.";
+    openTeacherPageTelling(told);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(DialogScript::shown().size(), 1u) << "told once for both rows";
+    registerNobodyThrough({2, 1}, told);
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+    expectOnlyAnswered(before, "", 0);
+
+    DialogScript::clear();
+    start("network");
+    typePassword("SE02002");
+    EXPECT_EQ(StudentPW, "SE02002");
+    EXPECT_EQ(StudentFirstLast, "Sue Ess");
+    EXPECT_EQ(classCODE, "02");
+    EXPECT_EQ(answer(), "wrong");
+    EXPECT_TRUE(DialogScript::shown().empty()) << DialogScript::shown().front().prompt;
+    ASSERT_TRUE(failures.empty()) << failures.front().text();
+    expectOnlyAnswered(before, "SE02002", 7);
+}
+
 TEST_F(OneOwnerPerGradeTable, Screenshot)
 {
     const QByteArray pictures = qgetenv("VOVEVEZ_SCREENSHOTS");
@@ -580,6 +853,19 @@ TEST_F(OneOwnerPerGradeTable, Screenshot)
     start("standalone");
     EXPECT_EQ(shown.count, 1);
     EXPECT_EQ(StudentPW, "BR01003");
+}
+
+TEST_F(OneOwnerPerGradeTable, ScreenshotOfAClassRowThatNamesNoMemberTable)
+{
+    const QByteArray pictures = qgetenv("VOVEVEZ_SCREENSHOTS");
+    if (pictures.isEmpty()) GTEST_SKIP() << "VOVEVEZ_SCREENSHOTS names no folder";
+    restore();
+    ASSERT_TRUE(testing::handEdit("INSERT INTO Classes (ClassName, First, Last, NUMber) VALUES ('O''Neil', 'Q', 'R', 3)"));
+    openTeacherPageTelling(damaged() + "the table Classes names the member table of class 03 by a name that holds a quote.");
+    testing::DialogPictures shown(pictures.toStdString() + "/class_row_without_member_table");
+    LOGIN->DGclasses.mouseDown(1, 0, 50, rowY(LOGIN->DGclasses, 2));
+    EXPECT_EQ(shown.count, 1);
+    EXPECT_TRUE(failures.empty());
 }
 
 }  // namespace

@@ -353,7 +353,7 @@ TEST_F(GradeSummaries, AMissingGradeTableIsReported)
     rosterViews().gradeSheet = [&] { return &sheet; };
     rosterViews().message = [&](const std::string& text) { messages.push_back(text); };
     openDBVovevez();
-    StudentPW = "XY99999";
+    platform::Catalog(cnn).dropTable("PD01001");
     showGRADES();
     EXPECT_EQ(messages, std::vector<std::string>{"table NOT found !!!"});
     EXPECT_EQ(sheet.shown, 1);

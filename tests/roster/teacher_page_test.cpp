@@ -336,6 +336,9 @@ TEST_F(TeacherPage, ClassAndMemberNumbersBeyondTheMemberIDAreRefused)
         classes->setField("NUMber", 99);
         classes->Update();
     }
+    // The filler class has its member table, as every class does.
+    reopenCnn();
+    platform::Catalog(cnn).Append({"Filler", 64, {{"Password", platform::ColumnType::Text, 7}}, {}});
     LoginForm& login = *LOGIN;
     login.cmdCreateaCLASS.click();
     login.txtteacherTHECLASS.setText("Geometry");
