@@ -375,7 +375,7 @@ private:
         const char next = peek();
         // The letters that the clean-up keeps a coefficient 1 before.
         const bool letter = isLetter(next) && std::string_view("DRLG").find(next) == std::string_view::npos;
-        if (((letter && startsFactor() && !atTimesSign()) || next == '(' || next == '[' || next == '{')) return negative;
+        if ((letter && startsFactor()) || next == '(' || next == '[' || next == '{') return negative;
         p_ = save;
         return std::nullopt;
     }

@@ -380,6 +380,21 @@ void RowValues::set(const std::string& column, const platform::Variant& value)
         if (sameNameAnyCase(names[n], column)) values[n] = value;
 }
 
+std::optional<platform::Variant> RowValues::value(const std::string& column) const
+{
+    for (std::size_t n = 0; n < names.size() && n < values.size(); ++n)
+        if (sameNameAnyCase(names[n], column)) return values[n];
+    return std::nullopt;
+}
+
+std::vector<RowValues> everyRowValues(platform::Recordset& rows)
+{
+    std::vector<RowValues> all;
+    for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext()) all.push_back(rowValues(rows));
+    rows.MoveFirst();
+    return all;
+}
+
 RowValues rowValues(const platform::Recordset& row)
 {
     RowValues values;
@@ -416,13 +431,6 @@ void requireWholeGradeRow(const std::string& table, long chapter, long lesson, p
 namespace {
 
 // The value of a row's column (in any letter case); nothing when the row has no such column.
-std::optional<platform::Variant> valueIn(const RowValues& row, const std::string& column)
-{
-    for (std::size_t n = 0; n < row.names.size() && n < row.values.size(); ++n)
-        if (sameNameAnyCase(row.names[n], column)) return row.values[n];
-    return std::nullopt;
-}
-
 // What is wrong with the first value of a row that its column in `layout` cannot hold, in words
 // that go after the table's name ("" for none): " has no value in column First".
 std::string refusedValueWords(const std::vector<Column>& layout, const RowValues& row)
@@ -439,7 +447,7 @@ std::string refusedValueWords(const std::vector<Column>& layout, const RowValues
 // A text value of a row's column that its column takes and that is not blank.
 std::optional<std::string> wholeText(const std::vector<Column>& layout, const RowValues& row, const std::string& column)
 {
-    const std::optional<platform::Variant> value = valueIn(row, column);
+    const std::optional<platform::Variant> value = row.value(column);
     const Column* kept = layoutColumn(layout, column);
     if (!value || !value->isText() || !kept || !platform::columnTakes(*kept, *value)) return std::nullopt;
     const std::string text = platform::Trim(value->str());
@@ -450,7 +458,7 @@ std::optional<std::string> wholeText(const std::vector<Column>& layout, const Ro
 // The row's number (NUMber) with zeros in front up to `digits` characters; "" when it has none.
 std::string rowNumberText(const RowValues& row, int digits)
 {
-    const std::optional<platform::Variant> number = valueIn(row, "NUMber");
+    const std::optional<platform::Variant> number = row.value("NUMber");
     if (!number || !number->isNumber()) return {};
     std::string text = platform::CStr(number->num());
     while (static_cast<int>(text.size()) < digits) text = "0" + text;

@@ -80,9 +80,13 @@ struct RowValues {
     std::vector<platform::Variant> values;
     // The row as it is after `value` is written into `column` (found in any letter case).
     void set(const std::string& column, const platform::Variant& value);
+    // The value of `column` (found in any letter case); nothing when the row has no such column.
+    std::optional<platform::Variant> value(const std::string& column) const;
 };
 // The current row of a recordset.
 RowValues rowValues(const platform::Recordset& row);
+// Every row of a recordset, from its first, in its order; leaves it at its first row.
+std::vector<RowValues> everyRowValues(platform::Recordset& rows);
 // Whether a value is one that its column of a grade row holds: what the column takes as the file
 // keeps it (a done flag 0 or -1, Codes a text of 50 characters at most), and further a count a
 // whole number from 0 to the most its column holds (gradeCountLimit), the chapter, the lesson

@@ -233,9 +233,9 @@ std::vector<ClassMember> membersIn(const std::string& table, const std::string& 
     return members;
 }
 
-std::optional<ClassMember> memberIn(const std::string& className, const std::string& classCode, const Where& where)
+std::optional<ClassMember> memberIn(const std::string& table, const std::string& classCode, const Where& where)
 {
-    std::vector<ClassMember> members = membersIn(className, classCode, where, true);
+    std::vector<ClassMember> members = membersIn(table, classCode, where, true);
     if (members.empty()) return std::nullopt;
     return std::move(members.front());
 }
@@ -416,9 +416,7 @@ std::vector<std::string> eachRowDamage(Recordset& rows, const std::function<std:
 
 std::vector<std::string> classRowDamages(Recordset& classes)
 {
-    std::vector<RowValues> rows;
-    for (classes.MoveFirst(); !classes.isEOF(); classes.MoveNext()) rows.push_back(rowValues(classes));
-    classes.MoveFirst();
+    const std::vector<RowValues> rows = everyRowValues(classes);
     std::vector<std::string> damages;
     for (const RowValues& row : rows) {
         std::string damage = memberTableOfClassRow(row, rows).damage;
@@ -431,34 +429,26 @@ std::vector<std::string> classRowDamages(Recordset& classes)
 
 std::vector<RowValues> readClassRows()
 {
-    std::vector<RowValues> rows;
     Recordset classes;
     classes.Open(cnn, "Classes");
-    for (; !classes.isEOF(); classes.MoveNext()) rows.push_back(rowValues(classes));
+    std::vector<RowValues> rows = everyRowValues(classes);
     classes.Close();
     return rows;
 }
 
 namespace {
 
-std::optional<platform::Variant> valueOf(const RowValues& row, const char* column)
-{
-    for (std::size_t n = 0; n < row.names.size(); ++n)
-        if (sameNameAnyCase(row.names[n], column)) return row.values[n];
-    return std::nullopt;
-}
-
 // The class number of a row of Classes; nothing when it holds none.
 std::optional<double> classNumberOf(const RowValues& row)
 {
-    const std::optional<platform::Variant> number = valueOf(row, "NUMber");
+    const std::optional<platform::Variant> number = row.value("NUMber");
     if (!number || !number->isNumber()) return std::nullopt;
     return number->num();
 }
 
 std::string classNameOf(const RowValues& row)
 {
-    const std::optional<platform::Variant> name = valueOf(row, "ClassName");
+    const std::optional<platform::Variant> name = row.value("ClassName");
     return name && name->isText() ? platform::RTrim(name->str()) : std::string();
 }
 

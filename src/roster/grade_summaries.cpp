@@ -230,12 +230,9 @@ bool showGradesOf(const GradeSheetSubject& subject)
     const bool read = readClassDatabase([&] {
         reopenCnn();
         // Only the member's own grade table is shown under his name.
-        const RowGradeTable named = currentGradeTableOfRow(shown.row, member);
+        refusal = followOwnGradeTable(shown.row, member);
         TABLENAME = member;
-        if (named.refused()) {
-            refusal = rowNamesTableWords(shown.row, named);
-            return;
-        }
+        if (!refusal.empty()) return;
         checkFORtable(TABLENAME);
         found = tableEXISTS;
         if (!found) return;

@@ -78,24 +78,15 @@ std::string rowNamesTableWords(const MemberRowKey& row, const RowGradeTable& nam
            memberNumberCode(row.number) + " that names " + named.whose;
 }
 
-RowGradeTable currentGradeTableOfRow(const MemberRowKey& row, std::string& name)
+std::string followOwnGradeTable(const MemberRowKey& row, std::string& name)
 {
     // His row's password names his grade table: a teacher who changed it since `name` was taken
     // renamed the table to it.
     const std::optional<std::string> now =
         passwordOfMemberRow(static_cast<int>(platform::Val(row.classCode)), row.number);
     if (now && !sameNameAnyCase(*now, name)) name = platform::RTrim(*now);
-    return gradeTableOfRow(row, name);
-}
-
-std::string followOwnGradeTable(const MemberRowKey& row, std::string& name)
-{
-    const RowGradeTable named = currentGradeTableOfRow(row, name);
-    if (!named.refused()) return {};
-    if (memberByNumbers(static_cast<int>(platform::Val(row.classCode)), row.number)) return rowNamesTableWords(row, named);
-    // His row is gone: the name is the one he signed in with.
-    return "the name of the grade table that member " + memberNumberCode(row.number) + " of the class with the class code " +
-           row.classCode + " signed in with now names " + named.whose;
+    const RowGradeTable named = gradeTableOfRow(row, name);
+    return named.refused() ? rowNamesTableWords(row, named) : std::string();
 }
 
 std::string followSignedInGradeTable()

@@ -63,15 +63,13 @@ std::string rowNamesTableWords(const ClassMember& row, const RowGradeTable& name
 // The same for the row of `row`, read for its names and class; `cnn` must be open.
 std::string rowNamesTableWords(const MemberRowKey& row, const RowGradeTable& named);
 
-// The grade table of the member row `row` as it is now: `name` becomes the password that the row
-// holds now, read by its key (a teacher who changed his password since `name` was taken renamed
-// his grade table to it), and that table is asked of gradeTableOfRow. A row that cannot be read
-// now (gone, or its class row opens no member list) leaves `name` as it is. `cnn` must be open.
-RowGradeTable currentGradeTableOfRow(const MemberRowKey& row, std::string& name);
-// The same, for a reader that uses the table under `name`: the words that tell why the name is not
-// to be used (which row names whose table: a table of another kind, or another member's grade
-// table); "" when it names his own grade table, or no table at all (its readers tell a missing
-// table).
+// Makes `name` name the grade table of the member row `row` as it is now: `name` becomes the
+// password that the row holds now, read by its key (a teacher who changed his password since `name`
+// was taken renamed his grade table to it); a row that cannot be read now (gone, or its class row
+// opens no member list) leaves `name` as it is. That table is asked of gradeTableOfRow. Returns the
+// words that tell why the name is not to be used (rowNamesTableWords: which row names whose table,
+// a table of another kind or another member's grade table); "" when it names his own grade table,
+// or no table at all (its readers tell a missing table). `cnn` must be open.
 std::string followOwnGradeTable(const MemberRowKey& row, std::string& name);
 // The same for the signed-in member: his row is the one of class `classCODE`, member `studentCODE`,
 // and `StudentPW` the name.

@@ -147,9 +147,9 @@ void GradesForm::FlexGRADES_Click()
         // Only the member's own grade table is reset, under the name that his row gives it now: a
         // table that his row does not name as his is told, and nothing is reset.
         std::string member = gradeSheetSubject().member;
-        const RowGradeTable named = currentGradeTableOfRow(gradeSheetSubject().row, member);
+        if (const std::string notHis = followOwnGradeTable(gradeSheetSubject().row, member); !notHis.empty())
+            raiseDamagedClassDatabase(notHis);
         TABLENAME = member;
-        if (named.refused()) raiseDamagedClassDatabase(rowNamesTableWords(gradeSheetSubject().row, named));
         // A damaged table or row is told, and nothing is reset beside it.
         requireWholeGradeTable(TABLENAME);
         rs->Open(cnn, TABLENAME, gradeRowKey(CHapLIST, lesson), platform::LockType::Pessimistic);

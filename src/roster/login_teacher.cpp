@@ -237,14 +237,9 @@ void LoginForm::showFIRSTclassLIST()
     if (!readClassDatabase([&classes, &damagedNumbers] {
             if (!cnn || !cnn->isOpen()) openDBVovevez();
             classes->Open(cnn, "Classes");
-            std::vector<RowValues> rows;
-            for (classes->MoveFirst(); !classes->isEOF(); classes->MoveNext()) rows.push_back(rowValues(*classes));
-            classes->MoveFirst();
-            for (const RowValues& row : rows) {
-                if (!memberTableOfClassRow(row, rows).opensForTeacher())
-                    damagedNumbers.push_back(classes->Fields("NUMber").str());
-                classes->MoveNext();
-            }
+            const std::vector<RowValues> rows = everyRowValues(*classes);
+            for (const RowValues& row : rows)
+                if (!memberTableOfClassRow(row, rows).opensForTeacher()) damagedNumbers.push_back(row.value("NUMber")->str());
         }))
         return;
     rsCLASSES = classes;
